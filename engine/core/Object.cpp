@@ -1,0 +1,62 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;  // 0 never matches, so a default Ref is always null
+};
+
+struct HandleTable {
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeList;
+    int nextInstanceId = 1;
+    int live = 0;
+};
+
+HandleTable& Table() {
+    static HandleTable table;
+    return table;
+}
+
+}  // namespace
+
+Object::Object() {
+    HandleTable& t = Table();
+    m_instanceId = t.nextInstanceId++;
+    if (!t.freeList.empty()) {
+        m_handleIndex = t.freeList.back();
+        t.freeList.pop_back();
+    } else {
+        m_handleIndex = static_cast<uint32_t>(t.slots.size());
+        t.slots.push_back({});
+    }
+    Slot& slot = t.slots[m_handleIndex];
+    slot.object = this;
+    m_handleGeneration = slot.generation;
+    ++t.live;
+}
+
+Object::~Object() {
+    HandleTable& t = Table();
+    Slot& slot = t.slots[m_handleIndex];
+    slot.object = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    t.freeList.push_back(m_handleIndex);
+    --t.live;
+}
+
+Object* Object::Resolve(uint32_t index, uint32_t generation) {
+    HandleTable& t = Table();
+    if (index >= t.slots.size()) return nullptr;
+    const Slot& slot = t.slots[index];
+    return slot.generation == generation ? slot.object : nullptr;
+}
+
+int Object::LiveCount() { return Table().live; }
+
+}  // namespace engine

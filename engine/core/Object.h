@@ -1,0 +1,40 @@
+#pragma once
+// Base of everything in a scene (scene objects and components): an instance id and a slot in the
+// handle table, through which Ref<T> finds a live object or learns that it is gone.
+
+#include <cstdint>
+
+namespace engine {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Unique for the whole run, never reused; > 0.
+    int InstanceId() const { return m_instanceId; }
+
+    // True once Destroy() was asked for; the object stays usable until the end of the frame.
+    bool IsDestroyRequested() const { return m_destroyRequested; }
+
+    uint32_t HandleIndex() const { return m_handleIndex; }
+    uint32_t HandleGeneration() const { return m_handleGeneration; }
+
+    // The live object in a handle slot, or null when the generation no longer matches.
+    static Object* Resolve(uint32_t index, uint32_t generation);
+    // Number of live objects (scene objects and components); for leak checks in tests.
+    static int LiveCount();
+
+    // Engine-internal: Destroy() sets it.
+    void MarkDestroyRequested() { m_destroyRequested = true; }
+
+private:
+    int m_instanceId;
+    uint32_t m_handleIndex;
+    uint32_t m_handleGeneration;
+    bool m_destroyRequested = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,309 @@
+#include "engine/core/Runtime.h"
+
+#include <cassert>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FaultBoundary.h"
+#include "engine/core/PlatformLog.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+struct DelayedCall {
+    Ref<Component> target;
+    int targetId = 0;
+    std::string method;
+    double due = 0.0;     // scaled time
+    float period = 0.f;   // > 0: repeating
+    bool cancelled = false;
+};
+
+struct PendingDestroy {
+    Ref<Object> object;
+    double due = 0.0;
+};
+
+struct RuntimeState {
+    Runtime* current = nullptr;
+    std::vector<Component*> live;       // enabled, active and started; null slots are holes
+    int holes = 0;
+    int iterating = 0;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<DelayedCall> calls;
+    bool callsCancelled = false;
+    int callsDepth = 0;
+    std::vector<PendingDestroy> destroyQueue;
+};
+
+RuntimeState& R() {
+    static RuntimeState state;
+    return state;
+}
+
+}  // namespace
+
+void Runtime::CompactLive() {
+    RuntimeState& r = R();
+    if (r.iterating > 0 || r.holes == 0) return;
+    size_t out = 0;
+    for (Component* c : r.live) {
+        if (c == nullptr) continue;
+        c->m_liveIndex = static_cast<int>(out);
+        r.live[out++] = c;
+    }
+    r.live.resize(out);
+    r.holes = 0;
+}
+
+namespace {
+
+// Calls one per-frame entry point on every running component that uses it.
+template <unsigned Bit, class Call>
+void RunEntry(const char* entry, Call call) {
+    RuntimeState& r = R();
+    ++r.iterating;
+    const size_t count = r.live.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = r.live[i];
+        if (c == nullptr || (c->UnusedEntries() & Bit) != 0) continue;
+        try {
+            call(*c);
+        } catch (const std::exception& e) {
+            ReportFault(c, entry, e.what());
+        } catch (...) {
+            ReportFault(c, entry, "unknown exception");
+        }
+    }
+    --r.iterating;
+    Runtime::CompactLive();
+}
+
+}  // namespace
+
+void ReportFault(const Component* component, const char* entry, const char* what) {
+    std::string where = component ? component->FullName() : std::string("(no component)");
+    PlatformLog::Error(std::string("Exception in ") + entry + " of " + where + ": " + what);
+}
+
+Runtime::Runtime(RuntimeOptions options) {
+    RuntimeState& r = R();
+    assert(r.current == nullptr && "only one Runtime at a time");
+    SceneManager::Reset();
+    RoutineScheduler::Clear();
+    r = RuntimeState{};
+    r.current = this;
+    if (options.clock) {
+        m_clock = std::move(options.clock);
+    } else {
+        auto manual = std::make_unique<ManualClock>();
+        m_manual = manual.get();
+        m_clock = std::move(manual);
+    }
+    m_lastClock = m_clock->Now();
+    Time::Reset(options.fixedDeltaTime);
+    Time::SetMaximumDeltaTime(options.maximumDeltaTime);
+}
+
+Runtime::~Runtime() {
+    SceneManager::Reset();
+    RoutineScheduler::Clear();
+    RuntimeState& r = R();
+    r = RuntimeState{};
+}
+
+Runtime* Runtime::Current() { return R().current; }
+
+int Runtime::RunningComponentCount() { return static_cast<int>(R().live.size()) - R().holes; }
+
+void Runtime::Step(float seconds) {
+    if (m_manual) m_manual->Advance(seconds);
+    Frame();
+}
+
+void Runtime::StepFrames(int frames, float seconds) {
+    for (int i = 0; i < frames; ++i) Step(seconds);
+}
+
+void Runtime::Frame() {
+    const double now = m_clock->Now();
+    Time::BeginFrame(now - m_lastClock);
+    m_lastClock = now;
+
+    m_frameStart.Invoke();
+    FlushStarts();
+
+    // Physics time follows scaled game time in whole fixed steps.
+    const double fixed = Time::FixedDeltaTime();
+    while (m_physicsTime + fixed <= Time::CurrentTimeDouble() + 1e-9) {
+        m_physicsTime += fixed;
+        Time::SetInFixedStep(true);
+        FlushStarts();
+        RunEntry<Component::kFixedUpdate>("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        m_physicsStep.Invoke();
+        RoutineScheduler::RunPhysicsStepPass();
+        Time::SetInFixedStep(false);
+    }
+
+    RunEntry<Component::kUpdate>("Update", [](Component& c) { c.Update(); });
+    RoutineScheduler::RunFramePass();
+    RunDelayedCalls();
+    RunEntry<Component::kLateUpdate>("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    m_render.Invoke();
+    RunEntry<Component::kGui>("OnGUI", [](Component& c) { c.OnGUI(); });
+    RoutineScheduler::RunEndOfFramePass();
+    RunDestroyQueue();
+    m_frameEnd.Invoke();
+}
+
+void Runtime::FlushStarts() {
+    RuntimeState& r = R();
+    // Start may add components, which queue behind and start in this same pass.
+    for (size_t i = 0; i < r.pendingStart.size(); ++i) {
+        Component* c = r.pendingStart[i].Get();
+        if (c == nullptr) continue;
+        c->m_startQueued = false;
+        if (!c->m_enabledCalled || c->m_started) continue;  // disabled meanwhile: queued again on enable
+        c->m_started = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+        c = r.pendingStart[i].Get();
+        if (c != nullptr && c->m_enabledCalled && c->m_liveIndex < 0) {
+            c->m_liveIndex = static_cast<int>(r.live.size());
+            r.live.push_back(c);
+        }
+    }
+    r.pendingStart.clear();
+}
+
+void Runtime::Enlist(Component& c) {
+    RuntimeState& r = R();
+    if (c.m_started) {
+        if (c.m_liveIndex < 0) {
+            c.m_liveIndex = static_cast<int>(r.live.size());
+            r.live.push_back(&c);
+        }
+    } else if (!c.m_startQueued) {
+        c.m_startQueued = true;
+        r.pendingStart.emplace_back(c);
+    }
+}
+
+void Runtime::Delist(Component& c) {
+    RuntimeState& r = R();
+    if (c.m_liveIndex >= 0) {
+        r.live[static_cast<size_t>(c.m_liveIndex)] = nullptr;
+        c.m_liveIndex = -1;
+        ++r.holes;
+        CompactLive();
+    }
+}
+
+void Runtime::SendApplicationFocus(bool focused) {
+    RunEntry<0>("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    RunEntry<0>("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Runtime::SendApplicationQuit() {
+    RunEntry<0>("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    m_quitRequested = true;
+}
+
+// ----- delayed calls -----
+
+void Runtime::AddDelayedCall(Component& target, std::string_view method, float delay, float period) {
+    if (!target.HasMethod(method)) {
+        PlatformLog::Error("Component::Invoke() ... " + target.FullName() + " has no method '" +
+                           std::string(method) + "' callable by name");
+        return;
+    }
+    DelayedCall call;
+    call.target = Ref<Component>(target);
+    call.targetId = target.InstanceId();
+    call.method = std::string(method);
+    call.due = Time::CurrentTimeDouble() + std::max(0.f, delay);
+    call.period = period;
+    R().calls.push_back(std::move(call));
+}
+
+void Runtime::CancelDelayedCalls(const Component& target, std::string_view method) {
+    RuntimeState& r = R();
+    for (DelayedCall& call : r.calls) {
+        if (!call.cancelled && call.targetId == target.InstanceId() && (method.empty() || call.method == method)) {
+            call.cancelled = true;
+            r.callsCancelled = true;
+        }
+    }
+}
+
+bool Runtime::HasDelayedCall(const Component& target, std::string_view method) {
+    for (const DelayedCall& call : R().calls)
+        if (!call.cancelled && call.targetId == target.InstanceId() && (method.empty() || call.method == method))
+            return true;
+    return false;
+}
+
+void Runtime::RunDelayedCalls() {
+    RuntimeState& r = R();
+    const double now = Time::CurrentTimeDouble();
+    ++r.callsDepth;
+    const size_t count = r.calls.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (r.calls[i].cancelled || r.calls[i].due > now) continue;
+        Component* target = r.calls[i].target.Get();
+        if (target == nullptr) {
+            r.calls[i].cancelled = r.callsCancelled = true;
+            continue;
+        }
+        if (r.calls[i].period > 0.f) {
+            r.calls[i].due += r.calls[i].period;
+            if (r.calls[i].due <= now) r.calls[i].due = now + r.calls[i].period;  // at most once a frame
+        } else {
+            r.calls[i].cancelled = r.callsCancelled = true;
+        }
+        const std::string method = r.calls[i].method;  // the vector may grow during the call
+        target->CallMethod(method);
+    }
+    --r.callsDepth;
+    if (r.callsDepth == 0 && r.callsCancelled) {
+        std::erase_if(r.calls, [](const DelayedCall& c) { return c.cancelled; });
+        r.callsCancelled = false;
+    }
+}
+
+// ----- destruction -----
+
+void Runtime::QueueDestroy(Object& object, float delaySeconds) {
+    object.MarkDestroyRequested();
+    R().destroyQueue.push_back({Ref<Object>(object), Time::CurrentTimeDouble() + std::max(0.f, delaySeconds)});
+}
+
+void Runtime::RunDestroyQueue() {
+    RuntimeState& r = R();
+    if (r.destroyQueue.empty()) return;
+    const double now = Time::CurrentTimeDouble();
+    std::vector<PendingDestroy> later;
+    // Destroy steps may destroy more; a few passes take those too, the rest waits a frame.
+    for (int pass = 0; pass < 4 && !r.destroyQueue.empty(); ++pass) {
+        std::vector<PendingDestroy> batch;
+        batch.swap(r.destroyQueue);
+        for (PendingDestroy& p : batch) {
+            if (p.due > now) {
+                later.push_back(std::move(p));
+                continue;
+            }
+            if (Object* o = p.object.Get()) DestroyImmediate(*o);
+        }
+    }
+    for (PendingDestroy& p : later) r.destroyQueue.push_back(std::move(p));
+}
+
+}  // namespace engine

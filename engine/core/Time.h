@@ -1,0 +1,66 @@
+#pragma once
+// The frame clock. Scaled game time follows the time scale; real time does not. The clock source
+// is injectable: tests use a ManualClock and step it by a fixed amount each frame.
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+// Monotonic seconds source.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double Now() = 0;  // seconds, monotonic, arbitrary origin
+};
+
+class SystemClock final : public Clock {
+public:
+    double Now() override;
+};
+
+// A clock that moves only when told to; Runtime::Step(dt) advances it by dt before a frame.
+class ManualClock final : public Clock {
+public:
+    double Now() override { return m_now; }
+    void Advance(double seconds) { m_now += seconds; }
+
+private:
+    double m_now = 0.0;
+};
+
+class Time {
+public:
+    // Seconds of scaled game time since start-up (or since the runtime was created).
+    static float CurrentTime();
+    static double CurrentTimeDouble();
+    // Scaled duration of the current frame; inside a physics step, the fixed step.
+    static float DeltaTime();
+    // Real duration of the current frame (not scaled, not clamped by the time scale).
+    static float UnscaledDeltaTime();
+    // Physics step in scaled seconds (> 0).
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
+    // >= 0; 1 is normal speed, 0 stops scaled time and physics.
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    // A frame longer than this (real seconds) is counted as this long.
+    static float MaximumDeltaTime();
+    static void SetMaximumDeltaTime(float seconds);
+    static float RealtimeSinceStartup();
+    static double RealtimeSinceStartupDouble();
+    // Scaled seconds since the last single scene load.
+    static float TimeSinceLevelLoad();
+    // Number of the current frame; the first frame is 1.
+    static int FrameCount();
+    // True while physics steps run (DeltaTime() then returns the fixed step).
+    static bool InFixedStep();
+
+    // --- engine-internal: the runtime drives these ---
+    static void Reset(float fixedDeltaTime);
+    static void BeginFrame(double realDelta);
+    static void SetInFixedStep(bool inStep);
+    static void MarkLevelLoaded();
+};
+
+}  // namespace engine
