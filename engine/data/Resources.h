@@ -1,0 +1,43 @@
+#pragma once
+// Resources::Load(path): content by name from data/Resources. A path names a file without its
+// suffix; each resource class registers a loader for the file suffix it reads (in its own .cpp,
+// at static initialisation). Paths resolve only inside the data folder (DataPath); a missing or
+// escaping path logs an error and returns null, never crashes.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/data/Resource.h"
+
+namespace engine {
+
+struct ResourceLoader {
+    // File suffix this loader reads, e.g. ".prefab.json", ".txt", ".audio.json".
+    std::string suffix;
+    // Builds the resource from the file's bytes; logs (naming `path`) and returns null on bad data.
+    std::function<std::shared_ptr<Resource>(std::string_view path, const std::string& bytes)> load;
+};
+
+class Resources {
+public:
+    // The first registered loader whose file exists and whose result is a T. Cached per file.
+    template <class T = Resource>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(LoadMatching(path, [](const Resource& r) {
+            return dynamic_cast<const T*>(&r) != nullptr;
+        }));
+    }
+    static void RegisterLoader(ResourceLoader loader);
+    // Drops cached resources that nobody outside the cache holds; returns how many went.
+    static int UnloadUnusedAssets();
+    // Empties the cache (runtime shut-down, tests).
+    static void Clear();
+
+private:
+    static std::shared_ptr<Resource> LoadMatching(std::string_view path,
+                                                  const std::function<bool(const Resource&)>& accepts);
+};
+
+}  // namespace engine
