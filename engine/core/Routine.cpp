@@ -103,10 +103,10 @@ bool Due(const Entry& e, RoutineWait pass) {
         case RoutineWait::NextFrame:
             return pass == RoutineWait::NextFrame && p.mark < detail::RoutineFrameMark();
         case RoutineWait::ScaledSeconds:
-            return pass == RoutineWait::NextFrame && Time::CurrentTimeDouble() >= p.until &&
+            return pass == RoutineWait::NextFrame && Time::CurrentTimeDouble() + 1e-6 >= p.until &&
                    p.mark < detail::RoutineFrameMark();
         case RoutineWait::RealSeconds:
-            return pass == RoutineWait::NextFrame && Time::RealtimeSinceStartupDouble() >= p.until &&
+            return pass == RoutineWait::NextFrame && Time::RealtimeSinceStartupDouble() + 1e-6 >= p.until &&
                    p.mark < detail::RoutineFrameMark();
         case RoutineWait::Condition:
             return pass == RoutineWait::NextFrame && p.mark < detail::RoutineFrameMark() && p.condition &&

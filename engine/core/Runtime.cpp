@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct RuntimeState {
     int callsDepth = 0;
     std::vector<PendingDestroy> destroyQueue;
 };
+
+// Times are sums of float frame steps; a due time this close counts as reached.
+constexpr double kTimeEpsilon = 1e-6;
 
 RuntimeState& R() {
     static RuntimeState state;
@@ -139,9 +143,13 @@ void Runtime::Frame() {
     m_frameStart.Invoke();
     FlushStarts();
 
-    // Physics time follows scaled game time in whole fixed steps.
+    // Physics time follows scaled game time in whole fixed steps. A backlog longer than the
+    // longest counted frame (after a change of the step, say) is dropped, not caught up.
     const double fixed = Time::FixedDeltaTime();
-    while (m_physicsTime + fixed <= Time::CurrentTimeDouble() + 1e-9) {
+    const double lagLimit = static_cast<double>(Time::MaximumDeltaTime()) * std::max(1.f, Time::TimeScale());
+    if (Time::CurrentTimeDouble() - m_physicsTime > lagLimit + fixed)
+        m_physicsTime = Time::CurrentTimeDouble() - lagLimit;
+    while (m_physicsTime + fixed <= Time::CurrentTimeDouble() + kTimeEpsilon) {
         m_physicsTime += fixed;
         Time::SetInFixedStep(true);
         FlushStarts();
@@ -253,7 +261,7 @@ bool Runtime::HasDelayedCall(const Component& target, std::string_view method) {
 
 void Runtime::RunDelayedCalls() {
     RuntimeState& r = R();
-    const double now = Time::CurrentTimeDouble();
+    const double now = Time::CurrentTimeDouble() + kTimeEpsilon;
     ++r.callsDepth;
     const size_t count = r.calls.size();
     for (size_t i = 0; i < count; ++i) {
