@@ -28,14 +28,15 @@ TEST_F(ProjectSettingsTest, ShippedFileLoadsCleanly) {
     EXPECT_TRUE(log.Entries().empty()) << log.Text();
     const ProjectSettings& settings = ProjectSettings::Current();
 
-    EXPECT_EQ(settings.FirstScene(), "Start");
-    EXPECT_EQ(settings.SceneIndex("City"), 2);
+    EXPECT_EQ(settings.FirstScene(), "Smoke");
+    EXPECT_EQ(settings.SceneIndex("City"), 3);
 
     const std::pair<const char*, int> layers[] = {
         {"Default", 0},   {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},      {"UI", 5},
+        {"Ignore Bullets", 6}, {"Ignore Player", 7},
         {"Player", 8},    {"Enemy", 9},         {"PhysicsMetal", 10},  {"PhysicsDefault", 11},
-        {"Ragdoll", 12},  {"Hat", 13},          {"Trigger", 14},       {"EnemyBox", 15},  {"PlayerBox", 16},
-        {"DoorAi", 17},   {"Hitzone", 18},      {"Gui", 27},           {"GuiBack", 28},   {"GuiFront", 29},
+        {"Ragdoll", 12},  {"Hat", 13},          {"Floor", 14},         {"EnemyBox", 15},  {"InteractionIcon", 16},
+        {"DoorAi", 17},   {"Hitzone", 18},      {"Gui", 27},           {"GuiBack", 28},   {"Metal", 29},
         {"Radar", 30},    {"Hidden", 31}};
     for (const auto& [name, index] : layers) {
         EXPECT_EQ(ProjectSettings::NameToLayer(name), index) << name;
