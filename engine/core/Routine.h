@@ -109,7 +109,7 @@ struct SimpleWait {
 
 // Resume in the routine pass of the next frame.
 inline detail::SimpleWait NextFrame() { return {RoutineWait::NextFrame}; }
-// Resume after the frame's rendering, in the same frame.
+// Resume after the frame's LateUpdate pass, before rendering, in the same frame.
 inline detail::SimpleWait EndOfFrame() { return {RoutineWait::EndOfFrame}; }
 // Resume right after the next physics step.
 inline detail::SimpleWait NextPhysicsStep() { return {RoutineWait::PhysicsStep}; }

@@ -163,9 +163,9 @@ void Runtime::Frame() {
     RoutineScheduler::RunFramePass();
     RunDelayedCalls();
     RunEntry<Component::kLateUpdate>("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RoutineScheduler::RunEndOfFramePass();
     m_render.Invoke();
     RunEntry<Component::kGui>("OnGUI", [](Component& c) { c.OnGUI(); });
-    RoutineScheduler::RunEndOfFramePass();
     RunDestroyQueue();
     m_frameEnd.Invoke();
 }

@@ -5,8 +5,8 @@
 //
 // Frame order: start steps of new components; physics steps at the fixed step (FixedUpdate, the
 // physics hooks, routines waiting for a step) until physics time catches up with scaled game time;
-// Update; routines; delayed calls; LateUpdate; the render hooks and the GUI pass; end-of-frame
-// routines; then destruction of what was destroyed during the frame.
+// Update; routines; delayed calls; LateUpdate; end-of-frame routines; the render hooks and the GUI
+// pass; then destruction of what was destroyed during the frame.
 
 #include <memory>
 #include <string>
