@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -24,6 +25,12 @@ struct Registry {
         std::map<std::string, const ComponentTypeInfo*, std::less<>> providers;
     };
     std::unordered_map<std::type_index, Resolved> resolved;
+    // Per class: its fields and those of its registered bases.
+    struct FieldTable {
+        std::vector<const FieldInfo*> ordered;
+        std::map<std::string, const FieldInfo*, std::less<>> byName;
+    };
+    std::unordered_map<const ComponentTypeInfo*, FieldTable> fields;
 };
 
 Registry& Reg() {
@@ -51,6 +58,41 @@ const Registry::Resolved& Resolve(const Component& component) {
     return r.resolved.emplace(dynamicType, std::move(out)).first->second;
 }
 
+const Registry::FieldTable& ResolveFields(const ComponentTypeInfo& type) {
+    Registry& r = Reg();
+    auto it = r.fields.find(&type);
+    if (it != r.fields.end()) return it->second;
+    // The registered classes this one is (itself included), least derived first: a class that
+    // derives from more of the others is further down the hierarchy.
+    std::vector<std::pair<int, const ComponentTypeInfo*>> chain;
+    for (const auto& candidate : r.types) {
+        if (r.byType[candidate->Type()] != candidate.get()) continue;  // replaced by a re-registration
+        if (!type.DerivesFrom(*candidate)) continue;
+        int depth = 0;
+        for (const auto& other : r.types)
+            if (other.get() != candidate.get() && r.byType[other->Type()] == other.get() &&
+                candidate->DerivesFrom(*other))
+                ++depth;
+        chain.emplace_back(depth, candidate.get());
+    }
+    std::stable_sort(chain.begin(), chain.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Registry::FieldTable table;
+    for (const auto& [depth, owner] : chain) {
+        for (const FieldInfo& field : owner->OwnFields()) {
+            auto known = table.byName.find(field.name);
+            if (known != table.byName.end()) {
+                std::replace(table.ordered.begin(), table.ordered.end(), known->second, &field);
+                known->second = &field;
+            } else {
+                table.byName.emplace(field.name, &field);
+                table.ordered.push_back(&field);
+            }
+        }
+    }
+    return r.fields.emplace(&type, std::move(table)).first->second;
+}
+
 }  // namespace
 
 std::unique_ptr<Component> ComponentTypeInfo::Create() const {
@@ -70,10 +112,24 @@ ComponentTypeInfo& ComponentRegistry::Register(std::unique_ptr<ComponentTypeInfo
     r.byType[ref.m_type] = &ref;
     r.types.push_back(std::move(info));
     r.resolved.clear();
+    r.fields.clear();
     return ref;
 }
 
-void ComponentRegistry::InvalidateCache() { Reg().resolved.clear(); }
+void ComponentRegistry::InvalidateCache() {
+    Reg().resolved.clear();
+    Reg().fields.clear();
+}
+
+std::vector<const FieldInfo*> ComponentRegistry::Fields(const ComponentTypeInfo& type) {
+    return ResolveFields(type).ordered;
+}
+
+const FieldInfo* ComponentRegistry::FindField(const ComponentTypeInfo& type, std::string_view name) {
+    const auto& byName = ResolveFields(type).byName;
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+}
 
 const ComponentTypeInfo* ComponentRegistry::FindByName(std::string_view name) {
     auto& byName = Reg().byName;

@@ -9,6 +9,17 @@
 // A method takes no argument or one argument of any type. Looking a name up on a component finds the
 // method of its most derived registered class that has one; a name no class of the component has is
 // reported by the caller, never undefined.
+//
+// Data fields (what scene and prefab files set, and what cloning copies) register the same way, one
+// line per field; the member's C++ type picks its JSON form (engine/data/ValueType.h):
+//
+//   static const auto s_type = engine::ComponentType<Door>("Door")
+//       .Field("m_Speed", &Door::m_Speed)
+//       .Field("m_Target", &Door::m_Target)
+//       .Method("Open", &Door::Open);
+//
+// A class has the fields of its registered base classes too; a field of a derived class hides a base
+// field of the same name.
 
 #include <any>
 #include <functional>
@@ -19,6 +30,8 @@
 #include <type_traits>
 #include <typeindex>
 #include <vector>
+
+#include "engine/data/ValueType.h"
 
 namespace engine {
 
@@ -48,6 +61,8 @@ public:
     bool CanCreate() const { return static_cast<bool>(m_factory); }
     std::unique_ptr<Component> Create() const;
     const std::vector<MethodInfo>& OwnMethods() const { return m_methods; }
+    // Fields registered on this class itself (not its bases), in registration order.
+    const std::vector<FieldInfo>& OwnFields() const { return m_fields; }
     bool IsInstance(const Component& component) const { return m_isInstance(component); }
     // True when this class is `base` or is derived from it.
     bool DerivesFrom(const ComponentTypeInfo& base) const;
@@ -61,6 +76,7 @@ private:
     std::type_index m_type = typeid(void);
     std::function<std::unique_ptr<Component>()> m_factory;
     std::vector<MethodInfo> m_methods;
+    std::vector<FieldInfo> m_fields;
     bool (*m_isInstance)(const Component&) = nullptr;
     void (*m_throwNull)() = nullptr;             // throws a null pointer of this class
     bool (*m_catches)(void (*)()) = nullptr;     // whether a thrown class pointer converts to this one
@@ -75,6 +91,10 @@ public:
     // The method of that name on the component's class or its registered base classes; null if none.
     static const MethodInfo* FindMethod(const Component& component, std::string_view name);
     static std::vector<const ComponentTypeInfo*> All();
+    // Every field of the class and its registered base classes, base classes first.
+    static std::vector<const FieldInfo*> Fields(const ComponentTypeInfo& type);
+    // The field of that name on the class or its registered base classes; null if none.
+    static const FieldInfo* FindField(const ComponentTypeInfo& type, std::string_view name);
 
     // A class name for messages: the registered name, else the demangled C++ name.
     static std::string TypeName(const Component& component);
@@ -130,6 +150,18 @@ public:
         return Add(std::move(name), typeid(Arg), [method, label](Component& c, const std::any& arg) {
             (static_cast<C&>(c).*method)(ArgumentAs<Arg>(arg, label));
         });
+    }
+
+    // A data field. T B::* accepts members C inherits from a base B.
+    template <class T, class B>
+    ComponentType& Field(std::string name, T B::*member) {
+        static_assert(std::is_base_of_v<B, C>, "ComponentType<C>::Field: the member must belong to C or a base");
+        static_assert(!std::is_function_v<T>, "ComponentType<C>::Field: takes a data member; use Method()");
+        m_info->m_fields.push_back({std::move(name), &ValueTypeOf<T>(), [member](void* owner) -> void* {
+                                        return &(static_cast<C*>(static_cast<Component*>(owner))->*member);
+                                    }});
+        ComponentRegistry::InvalidateCache();
+        return *this;
     }
 
     const ComponentTypeInfo& Info() const { return *m_info; }

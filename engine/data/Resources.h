@@ -8,13 +8,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/Resource.h"
 
 namespace engine {
 
 struct ResourceLoader {
-    // File suffix this loader reads, e.g. ".prefab.json", ".txt", ".audio.json".
+    // File suffix this loader reads, e.g. ".json" (prefabs), ".txt", ".anim.json". Two loaders must
+    // not share a suffix; a compound one (".anim.json") keeps a file from being read as a prefab.
     std::string suffix;
     // Builds the resource from the file's bytes; logs (naming `path`) and returns null on bad data.
     std::function<std::shared_ptr<Resource>(std::string_view path, const std::string& bytes)> load;
@@ -30,6 +32,9 @@ public:
         }));
     }
     static void RegisterLoader(ResourceLoader loader);
+    // The suffixes of the registered loaders, in registration order (content checks use them to
+    // tell which loader a file belongs to).
+    static std::vector<std::string> LoaderSuffixes();
     // Drops cached resources that nobody outside the cache holds; returns how many went.
     static int UnloadUnusedAssets();
     // Empties the cache (runtime shut-down, tests).
