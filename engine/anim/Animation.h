@@ -1,0 +1,201 @@
+#pragma once
+// Plays named clips on a scene object and its child bones: states with time, speed, weight and
+// layer, cross-fades, blends, queued plays, events.
+//
+// Each Update (scaled time, or real time with m_UseUnscaledTime) runs, in this order:
+//   1. fades: weights move linearly from where they were to their target, reaching it exactly
+//      `fadeLength` seconds after the call; a state cross-faded out stops when it reaches 0;
+//   2. time: enabled states advance by delta * speed (synchronised layers: see SyncLayer); a Once
+//      state that reaches its end stops and rewinds to 0 (its final pose is still applied this
+//      frame), Loop repeats, PingPong turns at each end, ClampForever holds the last frame and
+//      stays playing;
+//   3. queued plays whose turn has come start;
+//   4. poses: the blended local poses are written to the bones;
+//   5. finished queued clones are removed;
+//   6. events passed in step 2 are sent, in time order per state.
+// Advance(seconds) runs the same steps for a caller that drives the component itself.
+//
+// Layer blending: layers are visited from the highest down with a remaining share of 1. A layer
+// whose enabled states weigh W in total takes min(W, 1) of what remains, split between its states
+// by weight (normalised when W > 1); the lower layers share the rest. This is done per bone and per
+// channel among the states that key it (and whose mixing transforms include the bone); the shares
+// are then normalised, so a lone state at weight 0.3 still poses the bone fully, and a bone no
+// enabled state keys keeps its pose. Additive states take no share: each adds its change from its
+// clip's first frame, scaled by its weight, on top.
+//
+// Events: an event fires once each time playback passes its time (each loop of a Loop state, in
+// both directions of a PingPong state); an event exactly at the time a state starts from (0 after
+// a stop or rewind, or the time last set) fires on its first update. Only enabled states with
+// weight > 0 fire events (after this update's fade): a state blended to weight 0 plays silently.
+// The method is sent with
+// Owner().SendMessage(name, argument, DontRequireReceiver).
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/WrapMode.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+enum class PlayMode {
+    StopSameLayer,  // stop (or fade out) the other states of the played state's layer
+    StopAll,        // stop (or fade out) every other state
+};
+
+enum class QueueMode {
+    CompleteOthers,  // start once the others of the same scope have finished (see PlayQueued)
+    PlayNow,         // start at once, as Play/CrossFade would
+};
+
+// Stored for the renderer (m_CullingType); the animation itself always runs.
+enum class AnimationCullingType { AlwaysAnimate, BasedOnRenderers, BasedOnClipBounds, BasedOnUserBounds };
+
+class Animation final : public Component {
+public:
+    Animation();
+    ~Animation() override;
+
+    // ----- Data fields (set from scene and prefab files; see the registration) -----
+    // The clip Play() without a name plays, and Start plays when m_PlayAutomatically.
+    std::shared_ptr<AnimationClip> m_Animation;
+    // Clips given states on Awake and Start (each under its name); AddClip and RemoveClip keep it
+    // up to date, so a copy of the object has the same clips.
+    std::vector<std::shared_ptr<AnimationClip>> m_Animations;
+    bool m_PlayAutomatically = true;
+    // Used by states whose own and whose clip's wrap mode are Default.
+    WrapMode m_WrapMode = WrapMode::Default;
+    // Stored for the physics and render layers; the animation itself always runs in Update.
+    bool m_AnimatePhysics = false;
+    AnimationCullingType m_CullingType = AnimationCullingType::AlwaysAnimate;
+    // Advance by real (unscaled) frame time, for animations that play while the game is paused.
+    bool m_UseUnscaledTime = false;
+
+    // Sets m_Animation and adds it under its name when no state plays it yet.
+    void SetClip(std::shared_ptr<AnimationClip> clip);
+
+    // ----- Clips and states -----
+    // Adds a state named `name` (empty: the clip's name) playing `clip`. A name already present
+    // keeps its state (and its settings) and takes the new clip.
+    void AddClip(std::shared_ptr<AnimationClip> clip, std::string name = {});
+    // Removes the state and its queued clones; a clip no state plays any more leaves m_Animations
+    // (and m_Animation). Unknown names are ignored.
+    void RemoveClip(std::string_view name);
+    // Removes every state playing `clip`.
+    void RemoveClip(const AnimationClip& clip);
+    // Number of added clips (queued clones not counted).
+    int GetClipCount() const;
+    // The state of that name (an added clip, never a clone), or null.
+    AnimationState* State(std::string_view name) const;
+    AnimationState* operator[](std::string_view name) const { return State(name); }
+    // Every state, clones included, in creation order; a snapshot, safe to use while playing.
+    std::vector<AnimationState*> States() const;
+    int GetStateCount() const { return static_cast<int>(m_states.size()); }
+
+    // ----- Playback -----
+    // Enables the state at weight 1 without rewinding it and stops the others (PlayMode). False,
+    // with an error logged, when there is no such state.
+    bool Play(std::string_view name, PlayMode mode = PlayMode::StopSameLayer);
+    // Plays the default clip; false when there is none.
+    bool Play(PlayMode mode = PlayMode::StopSameLayer);
+    // Fades the state in to weight 1 and the others (PlayMode) out over `fadeLength` seconds; the
+    // ones faded out stop when they reach 0. A state that was not playing starts from weight 0.
+    void CrossFade(std::string_view name, float fadeLength = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
+    // Fades the state's weight to `targetWeight` over `fadeLength` seconds, leaving the others
+    // alone. It stays enabled, even at weight 0.
+    void Blend(std::string_view name, float targetWeight = 1.f, float fadeLength = 0.3f);
+    // Plays a temporary clone of the state ("<name> - Queued Clone", same clip and settings).
+    // CompleteOthers: the clone starts in the first update in which every other enabled state of
+    // its scope (its layer for StopSameLayer, all for StopAll) has stopped or reached the end of a
+    // ClampForever clip -- at once when that already holds. Loop and PingPong states never finish,
+    // so a play queued behind one waits until it is stopped. Queued plays of one scope start in
+    // call order. PlayNow: the clone starts at once. A clone is removed at the end of the update
+    // in which it stops, or by Stop. Null (error logged) when there is no such state; the pointer
+    // is valid until the clone is removed.
+    AnimationState* PlayQueued(std::string_view name, QueueMode queue = QueueMode::CompleteOthers,
+                               PlayMode mode = PlayMode::StopSameLayer);
+    // As PlayQueued, cross-fading: with CompleteOthers the fade starts when the others have at most
+    // `fadeLength` seconds left.
+    AnimationState* CrossFadeQueued(std::string_view name, float fadeLength = 0.3f,
+                                    QueueMode queue = QueueMode::CompleteOthers,
+                                    PlayMode mode = PlayMode::StopSameLayer);
+    // Stopping disables a state, rewinds it to 0 and sets its weight to 0. Stop() also drops every
+    // queued play; both remove the clones they stop at once.
+    void Stop();
+    void Stop(std::string_view name);  // the state and its clones
+    void Rewind();
+    void Rewind(std::string_view name);
+    // Writes the current poses to the bones without advancing time or sending events.
+    void Sample();
+    bool IsPlaying() const;
+    // True while the state or one of its queued clones is enabled.
+    bool IsPlaying(std::string_view name) const;
+    // From now on, the enabled states of `layer` share one normalised time: each update it moves by
+    // the weight-averaged normalised speed of the states with weight > 0, from the normalised time
+    // of the heaviest one. A state that joins snaps to it without sending the events it skips.
+    void SyncLayer(int layer);
+
+    // One update step of `seconds` (see above); Update calls it with the frame time. A caller that
+    // drives the animation itself disables the component (no Update) and calls this.
+    void Advance(float seconds);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    struct QueuedPlay {
+        AnimationState* clone;
+        float fadeLength;  // <= 0: play, not cross-fade
+        PlayMode mode;
+    };
+    struct PendingEvent {
+        std::string function;
+        std::any argument;
+    };
+
+    AnimationState* FindForPlay(std::string_view name, const char* caller) const;
+    AnimationState& CreateState(std::string name, std::shared_ptr<AnimationClip> clip);
+    // States for the clips of m_Animations and m_Animation that have none.
+    void AddListedClips();
+    // Drops the clip from m_Animations and m_Animation when no state plays it any more.
+    void ForgetUnusedClip(const std::shared_ptr<AnimationClip>& clip);
+    AnimationState* MakeClone(AnimationState& source);
+    void RemoveStates(const std::function<bool(const AnimationState&)>& which);
+    void RemoveFinishedClones();
+    bool InScope(const AnimationState& played, const AnimationState& other, PlayMode mode) const;
+    void PlayState(AnimationState& state, PlayMode mode);
+    void CrossFadeState(AnimationState& state, float fadeLength, PlayMode mode);
+    AnimationState* Queue(std::string_view name, float fadeLength, QueueMode queue, PlayMode mode,
+                          const char* caller);
+    bool QueueReady(const QueuedPlay& entry) const;
+    void StartQueued();
+    void StopState(AnimationState& state);
+
+    void UpdateFades(double seconds);
+    void AdvanceTimes(double seconds, std::vector<PendingEvent>& events);
+    void AdvanceState(AnimationState& state, double delta, bool sendEvents, std::vector<PendingEvent>& events);
+    void CollectEvents(const AnimationState& state, double from, double to, bool includeFrom,
+                       std::vector<PendingEvent>& events) const;
+    std::any EventArgument(const AnimationClip& clip, const AnimationEvent& event) const;
+    void ApplyPoses();
+    Transform* Bone(const std::string& path);
+    void SendEvents(std::vector<PendingEvent>& events);
+
+    std::vector<std::unique_ptr<AnimationState>> m_states;
+    std::vector<QueuedPlay> m_queue;
+    std::vector<int> m_syncedLayers;
+    std::unordered_map<std::string, Ref<Transform>> m_bones;
+    std::unordered_set<std::string> m_missingBones;  // reported once each
+
+};
+
+}  // namespace engine

@@ -1,0 +1,372 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/PlatformLog.h"
+#include "engine/data/EnumType.h"
+#include "engine/data/Resources.h"
+
+namespace engine {
+
+namespace {
+const EnumType<WrapMode> s_wrapMode("WrapMode", {{"Default", WrapMode::Default},
+                                                 {"Once", WrapMode::Once},
+                                                 {"Loop", WrapMode::Loop},
+                                                 {"PingPong", WrapMode::PingPong},
+                                                 {"ClampForever", WrapMode::ClampForever}});
+}  // namespace
+
+std::optional<WrapMode> ParseWrapMode(std::string_view text) {
+    for (WrapMode mode : {WrapMode::Default, WrapMode::Once, WrapMode::Loop, WrapMode::PingPong,
+                          WrapMode::ClampForever})
+        if (text == WrapModeName(mode)) return mode;
+    return std::nullopt;
+}
+
+const char* WrapModeName(WrapMode mode) {
+    switch (mode) {
+        case WrapMode::Default: return "Default";
+        case WrapMode::Once: return "Once";
+        case WrapMode::Loop: return "Loop";
+        case WrapMode::PingPong: return "PingPong";
+        case WrapMode::ClampForever: return "ClampForever";
+    }
+    return "Default";
+}
+
+namespace {
+
+template <class T>
+void SortKeys(std::vector<Keyframe<T>>& keys) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
+}
+
+template <class T>
+void InsertKey(std::vector<Keyframe<T>>& keys, float time, const T& value) {
+    auto at = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const Keyframe<T>& k) { return t < k.time; });
+    keys.insert(at, Keyframe<T>{time, value});
+}
+
+// The pair of keys around `time` and the fraction between them; both indices equal outside the range.
+template <class T>
+void Bracket(const std::vector<Keyframe<T>>& keys, float time, size_t& a, size_t& b, float& t) {
+    if (time <= keys.front().time) {
+        a = b = 0;
+        t = 0.f;
+        return;
+    }
+    if (time >= keys.back().time) {
+        a = b = keys.size() - 1;
+        t = 0.f;
+        return;
+    }
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float v, const Keyframe<T>& k) { return v < k.time; });
+    b = static_cast<size_t>(next - keys.begin());
+    a = b - 1;
+    const float span = keys[b].time - keys[a].time;
+    t = span > 0.f ? (time - keys[a].time) / span : 1.f;
+}
+
+}  // namespace
+
+Vector3 TransformCurve::Evaluate(const std::vector<Keyframe<Vector3>>& keys, float time) {
+    if (keys.empty()) return Vector3::Zero();
+    size_t a, b;
+    float t;
+    Bracket(keys, time, a, b, t);
+    return a == b ? keys[a].value : Vector3::LerpUnclamped(keys[a].value, keys[b].value, t);
+}
+
+Quaternion TransformCurve::Evaluate(const std::vector<Keyframe<Quaternion>>& keys, float time) {
+    if (keys.empty()) return Quaternion::Identity();
+    size_t a, b;
+    float t;
+    Bracket(keys, time, a, b, t);
+    return a == b ? keys[a].value : Quaternion::Slerp(keys[a].value, keys[b].value, t);
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::Create(std::string name, float length, WrapMode wrapMode) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->SetPath(std::move(name));
+    clip->SetLength(length);
+    clip->m_wrapMode = wrapMode;
+    return clip;
+}
+
+void AnimationClip::SetLength(float seconds) {
+    m_length = std::isfinite(seconds) && seconds > 0.f ? seconds : 0.f;
+}
+
+void AnimationClip::SetFrameRate(float framesPerSecond) {
+    if (std::isfinite(framesPerSecond) && framesPerSecond > 0.f) m_frameRate = framesPerSecond;
+}
+
+void AnimationClip::AddEvent(AnimationEvent event) {
+    auto at = std::upper_bound(m_events.begin(), m_events.end(), event.time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    m_events.insert(at, std::move(event));
+}
+
+void AnimationClip::AddEvent(float time, std::string functionName) {
+    AnimationEvent event;
+    event.time = time;
+    event.functionName = std::move(functionName);
+    AddEvent(std::move(event));
+}
+
+void AnimationClip::AddCurve(TransformCurve curve) {
+    SortKeys(curve.position);
+    SortKeys(curve.rotation);
+    SortKeys(curve.scale);
+    for (TransformCurve& existing : m_curves) {
+        if (existing.path == curve.path) {
+            existing = std::move(curve);
+            return;
+        }
+    }
+    m_curves.push_back(std::move(curve));
+}
+
+TransformCurve& AnimationClip::CurveFor(std::string_view path) {
+    for (TransformCurve& c : m_curves)
+        if (c.path == path) return c;
+    m_curves.push_back(TransformCurve{std::string(path), {}, {}, {}});
+    return m_curves.back();
+}
+
+void AnimationClip::AddPositionKey(std::string_view path, float time, const Vector3& position) {
+    InsertKey(CurveFor(path).position, time, position);
+}
+
+void AnimationClip::AddRotationKey(std::string_view path, float time, const Quaternion& rotation) {
+    InsertKey(CurveFor(path).rotation, time, rotation.Normalized());
+}
+
+void AnimationClip::AddScaleKey(std::string_view path, float time, const Vector3& scale) {
+    InsertKey(CurveFor(path).scale, time, scale);
+}
+
+const TransformCurve* AnimationClip::FindCurve(std::string_view path) const {
+    for (const TransformCurve& c : m_curves)
+        if (c.path == path) return &c;
+    return nullptr;
+}
+
+// ----- file loading -----
+
+namespace {
+
+using nlohmann::json;
+
+void Complain(std::string_view path, const std::string& what) {
+    PlatformLog::Error("AnimationClip '" + std::string(path) + "': " + what);
+}
+
+bool IsFiniteNumber(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+
+// [t, x, y, z] (n = 3) or [t, x, y, z, w] (n = 4); false when the entry does not have that shape.
+bool ReadKey(const json& j, size_t n, float& time, float* values) {
+    if (!j.is_array() || j.size() != n + 1) return false;
+    for (const json& v : j)
+        if (!IsFiniteNumber(v)) return false;
+    time = j[0].get<float>();
+    for (size_t i = 0; i < n; ++i) values[i] = j[i + 1].get<float>();
+    return true;
+}
+
+template <class T, size_t N, class Make>
+void ReadChannel(std::string_view path, const json& curve, const char* channel, const std::string& bone,
+                 std::vector<Keyframe<T>>& out, Make make) {
+    const auto it = curve.find(channel);
+    if (it == curve.end()) return;
+    if (!it->is_array()) {
+        Complain(path, "curve '" + bone + "': \"" + channel + "\" must be an array of keys");
+        return;
+    }
+    for (size_t i = 0; i < it->size(); ++i) {
+        float time = 0.f;
+        float v[N];
+        if (!ReadKey((*it)[i], N, time, v)) {
+            Complain(path, "curve '" + bone + "': " + channel + " key " + std::to_string(i) + " must be [time" +
+                               (N == 4 ? ", x, y, z, w]" : ", x, y, z]") + " of finite numbers; skipped");
+            continue;
+        }
+        out.push_back(Keyframe<T>{time, make(v)});
+    }
+}
+
+void ReadEvents(std::string_view path, const json& doc, AnimationClip& clip) {
+    const auto it = doc.find("events");
+    if (it == doc.end()) return;
+    if (!it->is_array()) {
+        Complain(path, "\"events\" must be an array");
+        return;
+    }
+    for (size_t i = 0; i < it->size(); ++i) {
+        const json& e = (*it)[i];
+        const std::string where = "event " + std::to_string(i);
+        if (!e.is_object()) {
+            Complain(path, where + " must be an object; skipped");
+            continue;
+        }
+        const auto fn = e.find("function");
+        if (fn == e.end() || !fn->is_string() || fn->get<std::string>().empty()) {
+            Complain(path, where + " needs a non-empty \"function\" name; skipped");
+            continue;
+        }
+        AnimationEvent event;
+        event.functionName = fn->get<std::string>();
+        const auto time = e.find("time");
+        if (time != e.end()) {
+            if (IsFiniteNumber(*time)) {
+                event.time = time->get<float>();
+            } else {
+                Complain(path, where + " ('" + event.functionName + "'): \"time\" must be a number; 0 used");
+            }
+        }
+        int arguments = 0;
+        if (const auto f = e.find("float"); f != e.end()) {
+            ++arguments;
+            if (IsFiniteNumber(*f)) {
+                event.argument = AnimationEventArgument::Float;
+                event.floatParameter = f->get<float>();
+            }
+        }
+        if (const auto n = e.find("int"); n != e.end()) {
+            ++arguments;
+            if (n->is_number_integer()) {
+                event.argument = AnimationEventArgument::Int;
+                event.intParameter = n->get<int>();
+            }
+        }
+        if (const auto s = e.find("string"); s != e.end()) {
+            ++arguments;
+            if (s->is_string()) {
+                event.argument = AnimationEventArgument::String;
+                event.stringParameter = s->get<std::string>();
+            }
+        }
+        if (const auto o = e.find("object"); o != e.end()) {
+            ++arguments;
+            if (o->is_string()) {
+                event.argument = AnimationEventArgument::ObjectName;
+                event.stringParameter = o->get<std::string>();
+            }
+        }
+        if (arguments > 1 || (arguments == 1 && event.argument == AnimationEventArgument::None)) {
+            Complain(path, where + " ('" + event.functionName +
+                               "'): give at most one argument, one of \"float\" (number), \"int\" (integer), "
+                               "\"string\" or \"object\" (object name); skipped");
+            continue;
+        }
+        clip.AddEvent(std::move(event));
+    }
+}
+
+void ReadCurves(std::string_view path, const json& doc, AnimationClip& clip) {
+    const auto it = doc.find("curves");
+    if (it == doc.end()) return;
+    if (!it->is_array()) {
+        Complain(path, "\"curves\" must be an array");
+        return;
+    }
+    for (size_t i = 0; i < it->size(); ++i) {
+        const json& c = (*it)[i];
+        const auto p = c.is_object() ? c.find("path") : c.end();
+        if (!c.is_object() || p == c.end() || !p->is_string()) {
+            Complain(path, "curve " + std::to_string(i) + " needs a \"path\" string; skipped");
+            continue;
+        }
+        TransformCurve curve;
+        curve.path = p->get<std::string>();
+        ReadChannel<Vector3, 3>(path, c, "position", curve.path, curve.position,
+                                [](const float* v) { return Vector3(v[0], v[1], v[2]); });
+        ReadChannel<Quaternion, 4>(path, c, "rotation", curve.path, curve.rotation,
+                                   [](const float* v) { return Quaternion(v[0], v[1], v[2], v[3]).Normalized(); });
+        ReadChannel<Vector3, 3>(path, c, "scale", curve.path, curve.scale,
+                                [](const float* v) { return Vector3(v[0], v[1], v[2]); });
+        clip.AddCurve(std::move(curve));
+    }
+}
+
+float LatestTime(const AnimationClip& clip) {
+    float latest = 0.f;
+    for (const AnimationEvent& e : clip.Events()) latest = std::max(latest, e.time);
+    for (const TransformCurve& c : clip.Curves()) {
+        if (!c.position.empty()) latest = std::max(latest, c.position.back().time);
+        if (!c.rotation.empty()) latest = std::max(latest, c.rotation.back().time);
+        if (!c.scale.empty()) latest = std::max(latest, c.scale.back().time);
+    }
+    return latest;
+}
+
+// "Anim/Walk.anim.json" -> "Walk".
+std::string ClipNameFromPath(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+    constexpr std::string_view kSuffix = ".anim.json";
+    if (path.size() > kSuffix.size() && path.ends_with(kSuffix)) path.remove_suffix(kSuffix.size());
+    return std::string(path);
+}
+
+}  // namespace
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view path, const std::string& bytes) {
+    const json doc = json::parse(bytes, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Complain(path, "not a JSON object; the file gives no clip");
+        return nullptr;
+    }
+    auto clip = Create(ClipNameFromPath(path), 0.f);
+    if (const auto rate = doc.find("frameRate"); rate != doc.end()) {
+        if (IsFiniteNumber(*rate) && rate->get<float>() > 0.f) {
+            clip->SetFrameRate(rate->get<float>());
+        } else {
+            Complain(path, "\"frameRate\" must be a number > 0; 60 used");
+        }
+    }
+    if (const auto wrap = doc.find("wrapMode"); wrap != doc.end()) {
+        const auto mode = wrap->is_string() ? ParseWrapMode(wrap->get<std::string>()) : std::nullopt;
+        if (mode) {
+            clip->SetWrapMode(*mode);
+        } else {
+            Complain(path, "\"wrapMode\" must be one of Default, Once, Loop, PingPong, ClampForever; Default used");
+        }
+    }
+    ReadEvents(path, doc, *clip);
+    ReadCurves(path, doc, *clip);
+    const float latest = LatestTime(*clip);
+    clip->SetLength(latest);
+    if (const auto length = doc.find("length"); length != doc.end()) {
+        if (IsFiniteNumber(*length) && length->get<float>() >= 0.f) {
+            clip->SetLength(length->get<float>());
+        } else {
+            Complain(path, "\"length\" must be a number >= 0 (seconds); " + std::to_string(latest) +
+                               ", the latest key or event time, used");
+        }
+    }
+    for (const AnimationEvent& e : clip->Events()) {
+        if (e.time < 0.f || e.time > clip->Length())
+            PlatformLog::Warning("AnimationClip '" + std::string(path) + "': event '" + e.functionName +
+                                 "' at " + std::to_string(e.time) + " s lies outside the clip (0.." +
+                                 std::to_string(clip->Length()) + " s) and will not fire");
+    }
+    return clip;
+}
+
+namespace {
+const bool s_registered = [] {
+    Resources::RegisterLoader(ResourceLoader{
+        ".anim.json", [](std::string_view path, const std::string& bytes) -> std::shared_ptr<Resource> {
+            return AnimationClip::FromJson(path, bytes);
+        }});
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine

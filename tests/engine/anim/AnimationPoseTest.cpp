@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AnimFixture.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTol = 1e-4f;
+
+// Actor / Hips / Spine / Arm.
+class Poses : public test::AnimTest {
+protected:
+    static Transform& Child(const char* name, Transform& parent) {
+        Transform& t = SceneObject::Create(name).GetTransform();
+        t.SetParent(&parent, false);
+        return t;
+    }
+    // A clip holding `spine` at one local position.
+    AnimationState& Hold(const std::string& name, const Vector3& spine, int layer = 0) {
+        AnimationState& s = Add(name, 1.f, WrapMode::Loop, layer);
+        s.Clip()->AddPositionKey("Hips/Spine", 0.f, spine);
+        s.SetEnabled(true);
+        s.SetWeight(1.f);
+        return s;
+    }
+
+    Transform& hips = Child("Hips", actor.GetTransform());
+    Transform& spine = Child("Spine", hips);
+    Transform& arm = Child("Arm", spine);
+};
+
+TEST_F(Poses, CurvesMoveBonesFoundByPath) {
+    AnimationState& s = Add("Move", 1.f, WrapMode::Loop);
+    auto clip = s.Clip();
+    clip->AddPositionKey("Hips/Spine", 0.f, Vector3(0, 0, 0));
+    clip->AddPositionKey("Hips/Spine", 1.f, Vector3(3, 0, 0));
+    clip->AddRotationKey("Hips", 0.f, Quaternion::Identity());
+    clip->AddRotationKey("Hips", 1.f, Quaternion::Euler(0, 90, 0));
+    clip->AddPositionKey("", 0.f, Vector3(0, 0, 5));  // the animated object itself
+    hips.SetLocalScale(Vector3(2, 2, 2));             // not keyed: left alone
+    anim.Play("Move");
+    Frames(15);
+    EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), Vector3(1.5f, 0, 0), kTol));
+    EXPECT_TRUE(Quaternion::Approximately(hips.LocalRotation(), Quaternion::Euler(0, 45, 0), 0.01f));
+    EXPECT_TRUE(Vector3::Approximately(hips.LocalScale(), Vector3(2, 2, 2)));
+    EXPECT_TRUE(Vector3::Approximately(actor.GetTransform().Position(), Vector3(0, 0, 5)));
+    Frames(30);  // a loop later, same pose
+    EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), Vector3(1.5f, 0, 0), kTol));
+}
+
+TEST_F(Poses, ABoneBlendsTheStatesThatKeyItByLayerShare) {
+    AnimationState& low = Hold("Low", Vector3(2, 0, 0), 0);
+    AnimationState& high = Hold("High", Vector3(0, 2, 0), 1);
+    struct Case {
+        float low, high;
+        int highLayer;
+        Vector3 spine;
+    };
+    const Case cases[] = {
+        {1.f, 0.5f, 1, {1, 1, 0}},     // the upper layer takes half
+        {1.f, 1.f, 1, {0, 2, 0}},      // ... or all
+        {0.25f, 0.25f, 0, {1, 1, 0}},  // one layer under 1 in total: normalised
+        {0.3f, 0.f, 0, {2, 0, 0}},     // a lone state poses fully
+    };
+    for (const Case& c : cases) {
+        low.SetWeight(c.low);
+        high.SetWeight(c.high);
+        high.SetLayer(c.highLayer);
+        anim.Sample();
+        EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), c.spine, kTol))
+            << c.low << "/" << c.high << " -> " << spine.LocalPosition().x << "," << spine.LocalPosition().y;
+    }
+    // Rotations blend along the shorter arc.
+    low.Clip()->AddRotationKey("Hips", 0.f, Quaternion::Identity());
+    high.Clip()->AddRotationKey("Hips", 0.f, Quaternion::Euler(0, 90, 0));
+    low.SetWeight(1.f);
+    high.SetWeight(1.f);
+    anim.Sample();
+    EXPECT_TRUE(Quaternion::Approximately(hips.LocalRotation(), Quaternion::Euler(0, 45, 0), 0.01f));
+}
+
+TEST_F(Poses, MixingTransformsLimitTheBonesAState) {
+    AnimationState& s = Add("Reach", 1.f, WrapMode::Loop);
+    for (const char* path : {"Hips", "Hips/Spine", "Hips/Spine/Arm"}) s.Clip()->AddPositionKey(path, 0.f, Vector3(1, 0, 0));
+    s.AddMixingTransform(spine, false);
+    anim.Play("Reach");
+    anim.Sample();
+    EXPECT_FLOAT_EQ(hips.LocalPosition().x, 0.f);
+    EXPECT_FLOAT_EQ(spine.LocalPosition().x, 1.f);
+    EXPECT_FLOAT_EQ(arm.LocalPosition().x, 0.f);
+    s.AddMixingTransform(spine, true);
+    anim.Sample();
+    EXPECT_FLOAT_EQ(arm.LocalPosition().x, 1.f);
+    EXPECT_FLOAT_EQ(hips.LocalPosition().x, 0.f);
+}
+
+TEST_F(Poses, AdditiveStatesAddTheirChangeOnTop) {
+    Hold("Base", Vector3(2, 0, 0));
+    AnimationState& lean = Add("Lean", 1.f, WrapMode::Loop, 5);
+    lean.Clip()->AddPositionKey("Hips/Spine", 0.f, Vector3(0, 0, 0));
+    lean.Clip()->AddPositionKey("Hips/Spine", 1.f, Vector3(0, 0, 4));
+    lean.SetBlendMode(AnimationBlendMode::Additive);
+    lean.SetEnabled(true);
+    lean.SetWeight(0.5f);
+    lean.SetTime(0.5f);
+    anim.Sample();
+    EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), Vector3(2, 0, 1), kTol));
+    EXPECT_FLOAT_EQ(anim["Base"]->EffectiveWeight(), 1.f);  // additive states take no share
+}
+
+TEST_F(Poses, AOnceClipLeavesItsLastFrameAndMissingBonesAreReportedOnce) {
+    AnimationState& s = Add("Raise", 0.5f, WrapMode::Once);
+    s.Clip()->AddPositionKey("Hips/Spine", 0.f, Vector3(0, 0, 0));
+    s.Clip()->AddPositionKey("Hips/Spine", 0.5f, Vector3(1, 0, 0));
+    s.Clip()->AddPositionKey("Hips/Tail", 0.f, Vector3(1, 0, 0));
+    anim.Play("Raise");
+    Frames(15);
+    EXPECT_FALSE(s.Enabled());
+    EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), Vector3(1, 0, 0), kTol));
+    Frames(3);
+    EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), Vector3(1, 0, 0), kTol));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'Hips/Tail'"), 1);
+}
+
+}  // namespace
