@@ -1,0 +1,50 @@
+// Cost of the render pass over the null backend: culling, sorting and handing over the draws of
+// a level-sized scene (goal: under a millisecond for 2,000 renderers, half of them off screen; the
+// null backend's record of each draw is part of the cost).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+
+using namespace engine;
+
+namespace {
+
+void RenderPass(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Runtime runtime;
+    RenderSystem render(std::make_unique<NullRenderBackend>());
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    auto mesh = Mesh::Create("Quad");
+    mesh->SetVertices({{-0.5f, -0.5f, 0.f}, {-0.5f, 0.5f, 0.f}, {0.5f, 0.5f, 0.f}, {0.5f, -0.5f, 0.f}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    auto opaque = Material::Create("Diffuse");
+    auto glass = Material::Create("Transparent/Diffuse");
+    for (int i = 0; i < count; ++i) {
+        SceneObject& o = SceneObject::Create("R");
+        // Every other one behind the camera.
+        const float z = (i % 2 == 0 ? 1.f : -1.f) * (5.f + static_cast<float>(i % 97));
+        o.GetTransform().SetPosition({static_cast<float>(i % 13) - 6.f, static_cast<float>(i % 7) - 3.f, z});
+        o.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+        o.AddComponent<MeshRenderer>().SetSharedMaterial(i % 4 == 0 ? glass : opaque);
+    }
+    runtime.Step(0.016f);
+    // A whole frame: the pass dominates (the objects have no per-frame entry points).
+    for (auto _ : state) runtime.Step(0.016f);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(RenderPass)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

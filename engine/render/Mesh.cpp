@@ -1,0 +1,199 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+#include "engine/core/PlatformLog.h"
+
+namespace engine {
+
+Mesh::Mesh(const Mesh& other)
+    : Resource(),  // a copy is not the loaded file: no resource path
+      m_name(other.m_name),
+      m_vertices(other.m_vertices),
+      m_normals(other.m_normals),
+      m_tangents(other.m_tangents),
+      m_uv(other.m_uv),
+      m_uv2(other.m_uv2),
+      m_colors(other.m_colors),
+      m_boneWeights(other.m_boneWeights),
+      m_bindposes(other.m_bindposes),
+      m_submeshes(other.m_submeshes),
+      m_bounds(other.m_bounds),
+      m_dynamic(other.m_dynamic) {}
+
+std::shared_ptr<Mesh> Mesh::Create(std::string name) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->m_name = std::move(name);
+    return mesh;
+}
+
+template <class T>
+void Mesh::SetArray(std::vector<T>& target, std::vector<T> values, const char* what) {
+    if (!values.empty() && values.size() != m_vertices.size()) {
+        PlatformLog::Error(std::string("Mesh::Set") + what + "() ... mesh '" + m_name + "' has " +
+                           std::to_string(m_vertices.size()) + " vertices; " + std::to_string(values.size()) +
+                           " values given (set the vertices first, then arrays of the same length)");
+        return;
+    }
+    target = std::move(values);
+    Changed();
+}
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    m_vertices = std::move(vertices);
+    RecalculateBounds();
+    Changed();
+}
+
+void Mesh::SetNormals(std::vector<Vector3> normals) { SetArray(m_normals, std::move(normals), "Normals"); }
+void Mesh::SetTangents(std::vector<Vector4> tangents) { SetArray(m_tangents, std::move(tangents), "Tangents"); }
+void Mesh::SetUv(std::vector<Vector2> uv) { SetArray(m_uv, std::move(uv), "Uv"); }
+void Mesh::SetUv2(std::vector<Vector2> uv) { SetArray(m_uv2, std::move(uv), "Uv2"); }
+void Mesh::SetColors32(std::vector<Color32> colors) { SetArray(m_colors, std::move(colors), "Colors"); }
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) { SetArray(m_boneWeights, std::move(weights), "BoneWeights"); }
+
+void Mesh::SetColors(const std::vector<Color>& colors) {
+    std::vector<Color32> bytes;
+    bytes.reserve(colors.size());
+    for (const Color& c : colors) bytes.push_back(c.ToColor32());
+    SetColors32(std::move(bytes));
+}
+
+std::vector<Color> Mesh::Colors() const {
+    std::vector<Color> out;
+    out.reserve(m_colors.size());
+    for (const Color32& c : m_colors) out.push_back(Color(c));
+    return out;
+}
+
+void Mesh::SetBindposes(std::vector<Matrix4x4> bindposes) {
+    m_bindposes = std::move(bindposes);
+    Changed();
+}
+
+void Mesh::SetSubMeshCount(int count) {
+    m_submeshes.resize(static_cast<size_t>(std::max(1, count)));
+    Changed();
+}
+
+std::vector<int> Mesh::Triangles() const {
+    std::vector<int> out;
+    for (const SubMesh& s : m_submeshes)
+        if (s.topology == MeshTopology::Triangles) out.insert(out.end(), s.indices.begin(), s.indices.end());
+    return out;
+}
+
+bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int submesh, bool calculateBounds, bool onlySubmesh) {
+    auto fail = [&](const std::string& why) {
+        PlatformLog::Error("Mesh::SetIndices() ... mesh '" + m_name + "', submesh " + std::to_string(submesh) + ": " + why +
+                           "; the indices were not changed");
+        return false;
+    };
+    if (submesh < 0) return fail("a negative submesh index");
+    if (topology == MeshTopology::Triangles && indices.size() % 3 != 0)
+        return fail(std::to_string(indices.size()) + " indices are not whole triangles");
+    if (topology == MeshTopology::Lines && indices.size() % 2 != 0)
+        return fail(std::to_string(indices.size()) + " indices are not whole lines");
+    const int count = VertexCount();
+    for (int i : indices) {
+        if (i < 0 || i >= count)
+            return fail("index " + std::to_string(i) + " lies outside the " + std::to_string(count) + " vertices");
+    }
+    if (onlySubmesh) m_submeshes.resize(1);
+    if (static_cast<size_t>(submesh) >= m_submeshes.size()) m_submeshes.resize(static_cast<size_t>(submesh) + 1);
+    m_submeshes[static_cast<size_t>(submesh)].indices = std::move(indices);
+    m_submeshes[static_cast<size_t>(submesh)].topology = topology;
+    if (calculateBounds) RecalculateBounds();
+    Changed();
+    return true;
+}
+
+const std::vector<int>& Mesh::GetIndices(int submesh) const {
+    static const std::vector<int> none;
+    if (submesh < 0 || submesh >= SubMeshCount()) return none;
+    return m_submeshes[static_cast<size_t>(submesh)].indices;
+}
+
+std::vector<int> Mesh::GetTriangles(int submesh) const {
+    if (GetTopology(submesh) != MeshTopology::Triangles) return {};
+    return GetIndices(submesh);
+}
+
+MeshTopology Mesh::GetTopology(int submesh) const {
+    if (submesh < 0 || submesh >= SubMeshCount()) return MeshTopology::Triangles;
+    return m_submeshes[static_cast<size_t>(submesh)].topology;
+}
+
+void Mesh::SetBounds(const Bounds& bounds) {
+    m_bounds = bounds;
+    Changed();
+}
+
+void Mesh::RecalculateBounds() {
+    if (m_vertices.empty()) {
+        m_bounds = Bounds();
+    } else {
+        Vector3 lo = m_vertices.front(), hi = m_vertices.front();
+        for (const Vector3& v : m_vertices) {
+            lo = Vector3::Min(lo, v);
+            hi = Vector3::Max(hi, v);
+        }
+        m_bounds.SetMinMax(lo, hi);
+    }
+    Changed();
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> normals(m_vertices.size());
+    for (const SubMesh& s : m_submeshes) {
+        if (s.topology != MeshTopology::Triangles) continue;
+        for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+            const auto a = static_cast<size_t>(s.indices[i]), b = static_cast<size_t>(s.indices[i + 1]),
+                       c = static_cast<size_t>(s.indices[i + 2]);
+            if (a >= normals.size() || b >= normals.size() || c >= normals.size()) continue;
+            // Length is twice the area: larger faces weigh more.
+            const Vector3 face = Vector3::Cross(m_vertices[b] - m_vertices[a], m_vertices[c] - m_vertices[a]);
+            normals[a] += face;
+            normals[b] += face;
+            normals[c] += face;
+        }
+    }
+    for (Vector3& n : normals) n = n.Normalized();
+    m_normals = std::move(normals);
+    Changed();
+}
+
+void Mesh::Clear(bool /*keepVertexLayout*/) {
+    m_vertices.clear();
+    m_normals.clear();
+    m_tangents.clear();
+    m_uv.clear();
+    m_uv2.clear();
+    m_colors.clear();
+    m_boneWeights.clear();
+    m_submeshes.assign(1, SubMesh{});
+    m_bounds = Bounds();
+    Changed();
+}
+
+bool Mesh::IsConsistent() const {
+    if (m_checkedVersion != m_version) {
+        m_checkedVersion = m_version;
+        m_consistent = CheckConsistency();
+    }
+    return m_consistent;
+}
+
+bool Mesh::CheckConsistency() const {
+    const size_t n = m_vertices.size();
+    auto fits = [n](size_t size) { return size == 0 || size == n; };
+    if (!fits(m_normals.size()) || !fits(m_tangents.size()) || !fits(m_uv.size()) || !fits(m_uv2.size()) ||
+        !fits(m_colors.size()) || !fits(m_boneWeights.size()))
+        return false;
+    for (const SubMesh& s : m_submeshes)
+        for (int i : s.indices)
+            if (i < 0 || static_cast<size_t>(i) >= n) return false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,341 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/core/PlatformLog.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+namespace {
+RenderSystem* s_current = nullptr;
+}  // namespace
+
+struct RenderSystem::DrawItem {
+    enum class Kind { Mesh, Particles, Lines };
+    Kind kind = Kind::Mesh;
+    const Renderer* renderer = nullptr;
+    const ParticleSystem* system = nullptr;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const std::vector<Matrix4x4>* skin = nullptr;
+    Matrix4x4 matrix;
+    int submesh = 0;
+    int layer = 0;
+    int queue = 0;
+    int sortingOrder = 0;
+    float distance = 0.f;
+    size_t sequence = 0;
+    size_t lineIndex = 0;
+};
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : m_backend(std::move(backend)) {
+    assert(m_backend && "a render system needs a backend");
+    assert(s_current == nullptr && "only one RenderSystem at a time");
+    m_runtime = Runtime::Current();
+    assert(m_runtime && "make the Runtime before the RenderSystem");
+    s_current = this;
+    if (m_runtime == nullptr) {
+        PlatformLog::Error("RenderSystem ... made without a Runtime; nothing will be drawn until frames run");
+        return;
+    }
+    m_frameStartToken = m_runtime->FrameStartHooks().Add([this] {
+        m_inFrame = true;
+        m_backend->BeginFrame();
+    });
+    m_renderToken = m_runtime->RenderHooks().Add([this] { RenderFrame(); });
+    m_frameEndToken = m_runtime->FrameEndHooks().Add([this] {
+        if (!m_inFrame) m_backend->BeginFrame();  // made during a frame: that frame is complete now
+        m_backend->Present();
+        m_inFrame = false;
+    });
+}
+
+RenderSystem::~RenderSystem() {
+    if (Runtime::Current() == m_runtime && m_runtime != nullptr) {
+        m_runtime->FrameStartHooks().Remove(m_frameStartToken);
+        m_runtime->RenderHooks().Remove(m_renderToken);
+        m_runtime->FrameEndHooks().Remove(m_frameEndToken);
+    }
+    if (s_current == this) s_current = nullptr;
+    RenderTexture::SetActive(nullptr);
+}
+
+RenderSystem* RenderSystem::Current() { return s_current; }
+
+void RenderSystem::ResetGlobals() {
+    RenderState::Global().Reset();
+    RenderSettings::Reset();
+    QualitySettings::Reset();
+    Screen::Reset();
+    DebugLines::Clear();
+    RenderTexture::SetActive(nullptr);
+    RenderTexture::ReleaseAllTemporaries();
+}
+
+void RenderSystem::RenderFrame() {
+    if (!m_inFrame) {
+        m_backend->BeginFrame();
+        m_inFrame = true;
+    }
+    m_stats = FrameStats{};
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    m_debugCamera = Camera::Main();
+    if (m_debugCamera == nullptr) {
+        for (const Camera* c : cameras) {
+            if (!c->TargetTexture()) {
+                m_debugCamera = c;
+                break;
+            }
+        }
+    }
+    // Cameras may be switched off by image effects or messages; hold them by handle.
+    std::vector<Ref<Camera>> order(cameras.begin(), cameras.end());
+    for (const Ref<Camera>& camera : order)
+        if (Camera* c = camera.Get()) RenderCamera(*c);
+    m_debugCamera = nullptr;
+
+    // Visibility, and its messages, which may destroy or make renderers.
+    const std::vector<Renderer*>& all = Renderer::All();
+    std::vector<Ref<Renderer>> renderers(all.begin(), all.end());
+    for (const Ref<Renderer>& r : renderers)
+        if (Renderer* renderer = r.Get()) renderer->FinishPass();
+
+    RenderTexture::CollectTemporaries();
+    m_lastStats = m_stats;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    ++m_stats.cameras;
+    RenderTexture* const finalTarget = camera.TargetTexture().get();
+    const std::vector<ImageEffect> effects = camera.ImageEffects();
+    const int width = std::max(1, camera.PixelWidth()), height = std::max(1, camera.PixelHeight());
+    RenderTexture* target = effects.empty() ? finalTarget : RenderTexture::GetTemporary(width, height, 24);
+
+    CameraDraw view;
+    view.camera = &camera;
+    view.view = camera.WorldToCameraMatrix();
+    view.projection = camera.ProjectionMatrix();
+    view.position = camera.GetTransform().Position();
+    view.pixelRect = effects.empty() ? camera.PixelRect() : Rect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height));
+    view.target = target;
+    view.clearFlags = camera.ClearFlags();
+    view.backgroundColor = camera.BackgroundColor();
+    view.cullingMask = camera.CullingMask();
+    view.orthographic = camera.Orthographic();
+
+    RenderTexture* const previous = RenderTexture::Active();
+    RenderTexture::SetActive(target);
+    m_backend->BeginCamera(view);
+    Collect(camera, view);
+    Dispatch();
+    if (&camera == m_debugCamera) {
+        const std::vector<DebugLineSegment>& segments = DebugLines::Segments();
+        if (!segments.empty()) m_backend->DrawDebugLines(segments);
+    }
+    m_backend->EndCamera(view);
+
+    // Each effect reads the image so far and writes the next; the last writes the camera's target.
+    RenderTexture* source = target;
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        RenderTexture* destination = last ? finalTarget : RenderTexture::GetTemporary(width, height, 0);
+        RenderTexture::SetActive(destination);
+        try {
+            effects[i](source, destination);
+        } catch (const std::exception& e) {
+            PlatformLog::Error("RenderSystem ... image effect " + std::to_string(i) + " of camera '" + camera.Name() +
+                               "' failed: " + e.what());
+        } catch (...) {
+            PlatformLog::Error("RenderSystem ... image effect " + std::to_string(i) + " of camera '" + camera.Name() +
+                               "' failed with an unknown exception");
+        }
+        RenderTexture::ReleaseTemporary(source);
+        source = destination;
+    }
+    RenderTexture::SetActive(previous);
+}
+
+void RenderSystem::Collect(const Camera& camera, const CameraDraw& view) {
+    m_items.clear();
+    m_linePoints.clear();
+    const Frustum frustum = camera.WorldFrustum();
+    const Vector3 forward = camera.GetTransform().Forward();
+    const bool orthographic = view.orthographic;
+    size_t sequence = 0;
+    auto distanceTo = [&](const Vector3& point) {
+        const Vector3 d = point - view.position;
+        return orthographic ? Vector3::Dot(d, forward) : d.SqrMagnitude();
+    };
+    auto inMask = [&](int layer) { return layer >= 0 && layer < 32 && (view.cullingMask & (1u << layer)) != 0; };
+
+    for (Renderer* r : Renderer::All()) {
+        if (!r->IsActiveAndEnabled()) continue;
+        const int layer = r->Owner().Layer();
+        if (!inMask(layer)) continue;
+        const auto& materials = r->GetSharedMaterials();
+        if (materials.empty()) continue;
+
+        const Mesh* mesh = nullptr;
+        const std::vector<Matrix4x4>* skin = nullptr;
+        auto* lines = dynamic_cast<LineRenderer*>(r);
+        std::shared_ptr<Mesh> held;
+        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            held = mr->DrawnMesh();
+        } else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            held = sr->GetSharedMesh();
+        } else if (lines == nullptr) {
+            continue;  // a renderer kind this pass does not know
+        }
+        if (lines == nullptr) {
+            if (!held || held->VertexCount() == 0 || !held->IsConsistent()) continue;
+            mesh = held.get();
+        } else if (lines->PositionCount() < 2 || !materials.front()) {
+            continue;
+        }
+        const Bounds bounds = r->GetBounds();
+        if (!frustum.Intersects(bounds)) {
+            ++m_stats.culled;
+            continue;
+        }
+        r->MarkSeen();
+        const float distance = distanceTo(bounds.center);
+
+        if (lines != nullptr) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Lines;
+            item.renderer = r;
+            item.material = materials.front().get();
+            item.layer = layer;
+            item.queue = item.material->RenderQueue();
+            item.sortingOrder = r->SortingOrder();
+            item.distance = distance;
+            item.sequence = sequence++;
+            item.lineIndex = m_linePoints.size();
+            m_linePoints.push_back(lines->WorldPositions());
+            m_items.push_back(item);
+            continue;
+        }
+        if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(r)) skin = &sr->SkinMatrices();
+        const int submeshes = mesh->SubMeshCount();
+        const int draws = std::max(submeshes, static_cast<int>(materials.size()));
+        for (int i = 0; i < draws; ++i) {
+            if (i >= static_cast<int>(materials.size()) || !materials[static_cast<size_t>(i)]) continue;
+            const int submesh = std::min(i, submeshes - 1);
+            if (mesh->GetIndices(submesh).empty()) continue;
+            DrawItem item;
+            item.kind = DrawItem::Kind::Mesh;
+            item.renderer = r;
+            item.mesh = mesh;
+            item.material = materials[static_cast<size_t>(i)].get();
+            item.skin = skin;
+            item.matrix = r->GetTransform().LocalToWorldMatrix();
+            item.submesh = submesh;
+            item.layer = layer;
+            item.queue = item.material->RenderQueue();
+            item.sortingOrder = r->SortingOrder();
+            item.distance = distance;
+            item.sequence = sequence++;
+            m_items.push_back(item);
+        }
+    }
+
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (!ps->IsActiveAndEnabled() || ps->ParticleCount() == 0 || !ps->GetSharedMaterial()) continue;
+        const int layer = ps->Owner().Layer();
+        if (!inMask(layer)) continue;
+        const Bounds bounds = ps->GetBounds();
+        if (!frustum.Intersects(bounds)) {
+            ++m_stats.culled;
+            continue;
+        }
+        DrawItem item;
+        item.kind = DrawItem::Kind::Particles;
+        item.system = ps;
+        item.material = ps->GetSharedMaterial().get();
+        item.matrix = ps->SimulationToWorld();
+        item.layer = layer;
+        item.queue = item.material->RenderQueue();
+        item.sortingOrder = ps->SortingOrder();
+        item.distance = distanceTo(bounds.center);
+        item.sequence = sequence++;
+        m_items.push_back(item);
+    }
+
+    std::sort(m_items.begin(), m_items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.queue > Shader::kMaxOpaqueQueue) {
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            if (a.distance != b.distance) return a.distance > b.distance;
+        } else if (a.distance != b.distance) {
+            return a.distance < b.distance;
+        }
+        return a.sequence < b.sequence;
+    });
+}
+
+void RenderSystem::Dispatch() {
+    for (const DrawItem& item : m_items) {
+        ++m_stats.draws;
+        switch (item.kind) {
+            case DrawItem::Kind::Mesh: {
+                MeshDraw draw;
+                draw.mesh = item.mesh;
+                draw.matrix = item.matrix;
+                draw.material = item.material;
+                draw.submesh = item.submesh;
+                draw.layer = item.layer;
+                draw.queue = item.queue;
+                draw.renderer = item.renderer;
+                draw.skinMatrices = item.skin;
+                m_backend->DrawMesh(draw);
+                break;
+            }
+            case DrawItem::Kind::Particles: {
+                ParticleDraw draw;
+                draw.system = item.system;
+                draw.particles = &item.system->Particles();
+                draw.matrix = item.matrix;
+                draw.material = item.material;
+                draw.layer = item.layer;
+                draw.queue = item.queue;
+                m_backend->DrawParticles(draw);
+                break;
+            }
+            case DrawItem::Kind::Lines: {
+                const auto* lines = static_cast<const LineRenderer*>(item.renderer);
+                LineDraw draw;
+                draw.renderer = lines;
+                draw.positions = &m_linePoints[item.lineIndex];
+                draw.startWidth = lines->StartWidth();
+                draw.endWidth = lines->EndWidth();
+                draw.startColor = lines->StartColor();
+                draw.endColor = lines->EndColor();
+                draw.loop = lines->Loop();
+                draw.material = item.material;
+                draw.layer = item.layer;
+                draw.queue = item.queue;
+                m_backend->DrawLines(draw);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+class MeshTest : public test::RenderTest {};
+
+TEST_F(MeshTest, ArraysBoundsAndVersions) {
+    auto mesh = Quad();
+    const uint64_t v0 = mesh->Version();
+    EXPECT_EQ(mesh->VertexCount(), 4);
+    EXPECT_EQ(mesh->GetBounds(), Bounds({0.f, 0.f, 0.f}, {1.f, 1.f, 0.f}));
+
+    mesh->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetColors({Color::Red(), Color::Green(), Color::Blue(), Color::White()});
+    EXPECT_GT(mesh->Version(), v0);
+    EXPECT_EQ(mesh->Colors32()[1], Color32(0, 255, 0, 255));
+    EXPECT_EQ(mesh->Colors()[2], Color::Blue());
+
+    // New vertices move the bounds; an explicit box stays until the vertices change again.
+    mesh->SetVertices({{-2, 0, 0}, {0, 3, 0}, {2, 0, 1}, {0, -1, 0}});
+    EXPECT_EQ(mesh->GetBounds().Min(), Vector3(-2, -1, 0));
+    EXPECT_EQ(mesh->GetBounds().Max(), Vector3(2, 3, 1));
+    mesh->SetBounds(Bounds({}, {10, 10, 10}));
+    EXPECT_EQ(mesh->GetBounds().Size(), Vector3(10, 10, 10));
+    mesh->RecalculateBounds();
+    EXPECT_EQ(mesh->GetBounds().Max(), Vector3(2, 3, 1));
+
+    // Normals of a quad facing -Z (clockwise seen from -Z, the left-handed front).
+    mesh = Quad();
+    mesh->RecalculateNormals();
+    ASSERT_EQ(mesh->Normals().size(), 4u);
+    for (const Vector3& n : mesh->Normals()) EXPECT_TRUE(Vector3::Approximately(n, Vector3::Back()));
+
+    mesh->MarkDynamic();
+    EXPECT_TRUE(mesh->IsDynamic());
+    mesh->Clear();
+    EXPECT_EQ(mesh->VertexCount(), 0);
+    EXPECT_TRUE(mesh->Triangles().empty());
+    EXPECT_TRUE(mesh->Uv().empty());
+    EXPECT_EQ(mesh->SubMeshCount(), 1);
+}
+
+TEST_F(MeshTest, SubmeshesAndRefusedArrays) {
+    auto mesh = Quad();
+    mesh->SetSubMeshCount(2);
+    EXPECT_TRUE(mesh->SetTriangles({0, 1, 2}, 0));
+    EXPECT_TRUE(mesh->SetIndices({0, 2, 2, 3}, MeshTopology::Lines, 1));
+    EXPECT_EQ(mesh->GetTopology(1), MeshTopology::Lines);
+    EXPECT_EQ(mesh->Triangles(), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(mesh->GetTriangles(1).empty());
+    EXPECT_EQ(mesh->GetIndices(1).size(), 4u);
+    EXPECT_TRUE(mesh->GetIndices(7).empty());
+
+    const uint64_t version = mesh->Version();
+    struct Case {
+        std::vector<int> indices;
+        MeshTopology topology;
+        const char* fragment;
+    };
+    for (const Case& c : {Case{{0, 1, 9}, MeshTopology::Triangles, "index 9 lies outside the 4 vertices"},
+                          Case{{0, 1}, MeshTopology::Triangles, "not whole triangles"},
+                          Case{{0, 1, 2}, MeshTopology::Lines, "not whole lines"}}) {
+        EXPECT_FALSE(mesh->SetIndices(c.indices, c.topology, 0));
+        EXPECT_EQ(log.Count(LogLevel::Error, c.fragment), 1) << log.Text();
+    }
+    mesh->SetUv({{0, 0}});  // needs one per vertex
+    EXPECT_EQ(log.Count(LogLevel::Error, "Mesh::SetUv() ... mesh 'Quad' has 4 vertices; 1 values given"), 1) << log.Text();
+    EXPECT_TRUE(mesh->Uv().empty());
+    EXPECT_EQ(mesh->Version(), version);
+    EXPECT_EQ(mesh->Triangles(), (std::vector<int>{0, 1, 2}));
+
+    // Fewer vertices than the indices need: kept, but not drawable.
+    EXPECT_TRUE(mesh->IsConsistent());
+    mesh->SetVertices({{0, 0, 0}});
+    EXPECT_FALSE(mesh->IsConsistent());
+    log.Clear();
+}
+
+TEST_F(MeshTest, FilterGivesAnOwnCopyOnFirstUse) {
+    auto shared = Quad("Shared");
+    SceneObject& a = SceneObject::Create("A");
+    SceneObject& b = SceneObject::Create("B");
+    auto& fa = a.AddComponent<MeshFilter>();
+    auto& fb = b.AddComponent<MeshFilter>();
+    fa.SetSharedMesh(shared);
+    fb.SetSharedMesh(shared);
+
+    const std::shared_ptr<Mesh> own = fa.GetMesh();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(own->MeshName(), "Shared Instance");
+    EXPECT_EQ(fa.GetMesh(), own);  // once
+    own->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    EXPECT_EQ(shared->VertexCount(), 4);
+    EXPECT_EQ(fb.GetSharedMesh(), shared);
+
+    // Without a mesh, an empty one of its own.
+    SceneObject& c = SceneObject::Create("C");
+    EXPECT_EQ(c.AddComponent<MeshFilter>().GetMesh()->VertexCount(), 0);
+}
+
+TEST_F(MeshTest, SkinnedVerticesFollowTheirBones) {
+    SceneObject& body = SceneObject::Create("Body");
+    SceneObject& hips = SceneObject::Create("Hips");
+    SceneObject& arm = SceneObject::Create("Arm");
+    hips.GetTransform().SetParent(&body.GetTransform(), false);
+    arm.GetTransform().SetParent(&hips.GetTransform(), false);
+    arm.GetTransform().SetLocalPosition({1.f, 0.f, 0.f});
+
+    auto mesh = Mesh::Create("Skin");
+    mesh->SetVertices({{0, 0, 0}, {2, 0, 0}, {1.5f, 0, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    BoneWeight toHips, toArm, half;
+    toArm.boneIndex = {1, 0, 0, 0};
+    half.boneIndex = {0, 1, 0, 0};
+    half.weight = {0.5f, 0.5f, 0.f, 0.f};
+    mesh->SetBoneWeights({toHips, toArm, half});
+
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.SetSharedMesh(mesh);
+    EXPECT_EQ(skin.FindBones(body.GetTransform(), {"Hips", "Arm", "Tail"}), (std::vector<std::string>{"Tail"}));
+    ASSERT_EQ(skin.Bones().size(), 3u);
+    EXPECT_TRUE(skin.Bones()[2].IsNull());
+
+    // No bind poses in the mesh: the pose at first skinning is the bind pose.
+    skin.SkinMatrices();
+    arm.GetTransform().SetLocalPosition({1.f, 1.f, 0.f});
+    Mesh baked;
+    skin.BakeMesh(baked);
+    ASSERT_EQ(baked.VertexCount(), 3);
+    EXPECT_TRUE(Vector3::Approximately(baked.Vertices()[0], {0, 0, 0}));
+    EXPECT_TRUE(Vector3::Approximately(baked.Vertices()[1], {2, 1, 0}));
+    EXPECT_TRUE(Vector3::Approximately(baked.Vertices()[2], {1.5f, 0.5f, 0}));
+    EXPECT_EQ(baked.Triangles(), (std::vector<int>{0, 1, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/core/ComponentType.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts the visibility messages its object gets.
+class VisibilityProbe final : public Component {
+public:
+    void OnBecameVisible() { ++visible; }
+    void OnBecameInvisible() { ++invisible; }
+    int visible = 0;
+    int invisible = 0;
+};
+const auto s_probeType = ComponentType<VisibilityProbe>("VisibilityProbe")
+                             .Method("OnBecameVisible", &VisibilityProbe::OnBecameVisible)
+                             .Method("OnBecameInvisible", &VisibilityProbe::OnBecameInvisible);
+
+class RenderPassTest : public test::RenderTest {};
+
+TEST_F(RenderPassTest, OpaqueFrontToBackThenTransparentBackToFrontByQueue) {
+    Camera& camera = MakeCamera("Eye", {0.f, 0.f, -10.f});
+    // Created out of order on purpose.
+    MakeQuad("OpaqueFar", {0.f, 0.f, 5.f}, Opaque("Rock"));
+    MakeQuad("GlassNear", {0.5f, 0.f, 2.f}, Transparent("Glass"));
+    MakeQuad("OpaqueNear", {0.f, 0.f, 1.f}, Opaque("Rock"));
+    MakeQuad("GlassFar", {0.f, 0.5f, 6.f}, Transparent("Glass"));
+    MakeQuad("OpaqueMid", {0.f, 0.f, 3.f}, Opaque("Rock"));
+    MakeQuad("Sky", {0.f, 0.f, 50.f}, Opaque("Sky", Shader::kBackgroundQueue));
+    MakeQuad("Hud", {0.f, 0.f, 9.f}, Transparent("Hud", Shader::kOverlayQueue));
+    MakeQuad("GlassMid", {0.f, -0.5f, 4.f}, Transparent("Glass"));
+    Step();
+
+    EXPECT_EQ(null->DrawnObjects(&camera), (std::vector<std::string>{"Sky", "OpaqueNear", "OpaqueMid", "OpaqueFar",
+                                                                      "GlassFar", "GlassMid", "GlassNear", "Hud"}));
+    const auto draws = null->Of(RenderCallType::DrawMesh);
+    ASSERT_EQ(draws.size(), 8u);
+    EXPECT_EQ(draws[0]->queue, 1000);
+    EXPECT_EQ(draws[1]->materialName, "Rock");
+    EXPECT_EQ(draws[1]->shaderName, "Diffuse");
+    EXPECT_EQ(draws[4]->shaderName, "Transparent/Diffuse");
+    EXPECT_EQ(draws[4]->queue, 3000);
+    EXPECT_EQ(draws[7]->queue, 4000);
+    EXPECT_EQ(draws[1]->cameraName, "Eye");
+    EXPECT_EQ(draws[1]->meshName, "OpaqueNearMesh");
+    EXPECT_EQ(draws[1]->matrix.GetPosition(), Vector3(0.f, 0.f, 1.f));
+
+    // The frame's shape: begin, the camera's draws inside BeginCamera/EndCamera, present last.
+    const auto& calls = null->Calls();
+    ASSERT_GE(calls.size(), 12u);
+    EXPECT_EQ(calls.front().type, RenderCallType::BeginFrame);
+    EXPECT_EQ(calls[1].type, RenderCallType::BeginCamera);
+    EXPECT_EQ(calls[calls.size() - 2].type, RenderCallType::EndCamera);
+    EXPECT_EQ(calls.back().type, RenderCallType::Present);
+    EXPECT_EQ(render->LastFrame().draws, 8);
+
+    // Sorting order leads within a transparent queue.
+    MeshRenderer* near = SceneObject::Find("GlassNear")->GetComponent<MeshRenderer>();
+    near->SetSortingOrder(-1);
+    Step();
+    EXPECT_EQ(null->DrawnObjects()[4], "GlassNear");
+}
+
+TEST_F(RenderPassTest, CullingMaskAndCamerasByDepth) {
+    constexpr int kEnemy = 9, kGui = 27;
+    Camera& world = MakeCamera("World", {0.f, 0.f, -10.f}, 0.f);
+    Camera& gui = MakeCamera("GuiCamera", {0.f, 0.f, -10.f}, 5.f, false);
+    world.SetCullingMask(~(1u << kGui));
+    gui.SetCullingMask(1u << kGui);
+    gui.SetClearFlags(CameraClearFlags::Depth);
+    MakeQuad("Zombie", {}, Opaque("Skin"), kEnemy);
+    MakeQuad("Button", {}, Transparent("Gui"), kGui);
+    Step();
+
+    EXPECT_EQ(null->DrawnObjects(&world), std::vector<std::string>{"Zombie"});
+    EXPECT_EQ(null->DrawnObjects(&gui), std::vector<std::string>{"Button"});
+    const auto cameras = null->Of(RenderCallType::BeginCamera);
+    ASSERT_EQ(cameras.size(), 2u);
+    EXPECT_EQ(cameras[0]->cameraName, "World");
+    EXPECT_EQ(cameras[1]->cameraName, "GuiCamera");
+    EXPECT_EQ(null->Of(RenderCallType::DrawMesh)[1]->layer, kGui);
+
+    world.SetCullingMask(0);
+    Step();
+    EXPECT_TRUE(null->DrawnObjects(&world).empty());
+    EXPECT_FALSE(SceneObject::Find("Zombie")->GetComponent<MeshRenderer>()->IsVisible());
+}
+
+TEST_F(RenderPassTest, FrustumCullingAndVisibility) {
+    Camera& camera = MakeCamera("Eye", {0.f, 0.f, 0.f});
+    camera.SetFarClipPlane(100.f);
+    MeshRenderer& ahead = MakeQuad("Ahead", {0.f, 0.f, 10.f}, Opaque("M"));
+    MeshRenderer& behind = MakeQuad("Behind", {0.f, 0.f, -10.f}, Opaque("M"));
+    MeshRenderer& beyond = MakeQuad("Beyond", {0.f, 0.f, 150.f}, Opaque("M"));
+    MeshRenderer& aside = MakeQuad("Aside", {50.f, 0.f, 10.f}, Opaque("M"));
+    auto& probe = ahead.Owner().AddComponent<VisibilityProbe>();
+    auto& asideProbe = aside.Owner().AddComponent<VisibilityProbe>();
+    EXPECT_FALSE(ahead.IsVisible());
+    Step();
+
+    EXPECT_EQ(null->DrawnObjects(), std::vector<std::string>{"Ahead"});
+    EXPECT_EQ(render->LastFrame().culled, 3);
+    EXPECT_TRUE(ahead.IsVisible());
+    EXPECT_FALSE(behind.IsVisible());
+    EXPECT_FALSE(beyond.IsVisible());
+    EXPECT_EQ(probe.visible, 1);
+
+    // Bounds include scale and rotation: a wide object whose centre is off screen still shows.
+    aside.GetTransform().SetLocalScale({120.f, 1.f, 1.f});
+    camera.GetTransform().SetRotation(Quaternion::Euler(0.f, 180.f, 0.f));  // now facing -Z
+    Step();
+    EXPECT_EQ(null->DrawnObjects(), std::vector<std::string>{"Behind"});
+    EXPECT_EQ(probe.invisible, 1);
+    EXPECT_TRUE(behind.IsVisible());
+    camera.GetTransform().SetRotation(Quaternion::Identity());
+    Step();
+    EXPECT_TRUE(aside.IsVisible());
+    EXPECT_EQ(asideProbe.visible, 1);
+
+    // Disabled renderers and inactive objects are neither drawn nor visible.
+    ahead.SetEnabled(false);
+    aside.Owner().SetActive(false);
+    Step();
+    EXPECT_TRUE(null->DrawnObjects().empty());
+    EXPECT_FALSE(ahead.IsVisible());
+    EXPECT_EQ(probe.invisible, 2);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(RenderPassTest, GuiBatchesOnAnOrthographicCameraKeepVertexColoursAndQueueOrder) {
+    constexpr int kGui = 27;
+    Camera& gui = MakeCamera("GuiCamera", {0.f, 0.f, -1.f}, 10.f, false);
+    gui.SetOrthographic(true);
+    gui.SetOrthographicSize(300.f);  // one unit per pixel, origin at the screen centre
+    gui.SetNearClipPlane(0.1f);
+    gui.SetFarClipPlane(10.f);
+    gui.SetCullingMask(1u << kGui);
+    gui.SetClearFlags(CameraClearFlags::Depth);
+
+    // Three batches at the world origin, one per widget layer: queue 3000 + layer.
+    std::vector<MeshRenderer*> batches;
+    for (int layer : {2, 0, 1}) {
+        auto material = Material::Create("Sprites/Default");
+        material->SetName("GuiLayer" + std::to_string(layer));
+        material->SetRenderQueue(Shader::kTransparentQueue + layer);
+        SceneObject& object = SceneObject::Create("Batch" + std::to_string(layer));
+        object.SetLayer(kGui);
+        auto& filter = object.AddComponent<MeshFilter>();
+        const std::shared_ptr<Mesh>& mesh = filter.GetMesh();
+        mesh->MarkDynamic();
+        const float x = 100.f * static_cast<float>(layer);
+        mesh->SetVertices({{x, 0, 0}, {x, 50, 0}, {x + 80, 50, 0}, {x + 80, 0, 0}});
+        mesh->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        mesh->SetColors32(std::vector<Color32>(4, Color32(255, 128, 0, 200)));
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetSharedMaterial(material);
+        batches.push_back(&renderer);
+    }
+    Step();
+    EXPECT_EQ(null->DrawnObjects(&gui), (std::vector<std::string>{"Batch0", "Batch1", "Batch2"}));
+    const auto draws = null->Of(RenderCallType::DrawMesh);
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0]->queue, 3000);
+    EXPECT_EQ(draws[2]->queue, 3002);
+    ASSERT_NE(draws[0]->mesh, nullptr);
+    EXPECT_EQ(draws[0]->mesh->Colors32().front(), Color32(255, 128, 0, 200));
+
+    // A batch whose arrays changed comes with a new version; hidden quads at the origin keep it drawn.
+    const uint64_t before = draws[1]->meshVersion;
+    MeshFilter* filter = batches[2]->GetComponent<MeshFilter>();  // Batch1
+    filter->GetMesh()->SetVertices(std::vector<Vector3>(4, Vector3::Zero()));
+    Step();
+    const auto again = null->Of(RenderCallType::DrawMesh);
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_GT(again[1]->meshVersion, before);
+    EXPECT_EQ(again[1]->objectName, "Batch1");
+}
+
+TEST_F(RenderPassTest, ImageEffectsChainThroughTemporaryTextures) {
+    Camera& camera = MakeCamera("Eye", {0.f, 0.f, -10.f});
+    MakeQuad("Thing", {}, Opaque("M"));
+    auto wave = Material::Create("Hidden/BlitCopy");
+    wave->SetName("Wave");
+    std::vector<std::pair<RenderTexture*, RenderTexture*>> seen;
+    camera.AddImageEffect([&](RenderTexture* source, RenderTexture* destination) {
+        seen.emplace_back(source, destination);
+        Graphics::Blit(source, destination, wave.get(), 0);
+    });
+    const EventToken second = camera.AddImageEffect([&](RenderTexture* source, RenderTexture* destination) {
+        seen.emplace_back(source, destination);
+        Graphics::Blit(source, destination);
+    });
+    Step();
+
+    ASSERT_EQ(seen.size(), 2u);
+    const auto begin = null->Of(RenderCallType::BeginCamera);
+    ASSERT_EQ(begin.size(), 1u);
+    ASSERT_NE(begin[0]->destination, nullptr);  // the camera drew into a temporary texture
+    EXPECT_EQ(seen[0].first, begin[0]->destination);
+    ASSERT_NE(seen[0].second, nullptr);
+    EXPECT_EQ(seen[1].first, seen[0].second);
+    EXPECT_EQ(seen[1].second, nullptr);  // the last one writes the screen
+    EXPECT_EQ(seen[0].first->Width(), 800);
+
+    const auto blits = null->Of(RenderCallType::Blit);
+    ASSERT_EQ(blits.size(), 2u);
+    EXPECT_EQ(blits[0]->materialName, "Wave");
+    EXPECT_EQ(blits[0]->pass, 0);
+    EXPECT_EQ(blits[1]->shaderName, "Hidden/BlitCopy");
+    EXPECT_EQ(blits[1]->destination, nullptr);
+    EXPECT_EQ(RenderTexture::TemporaryInUseCount(), 0);
+
+    // One effect left: it reads the camera's image and writes the camera's target texture.
+    camera.RemoveImageEffect(second);
+    auto target = RenderTexture::Create(64, 64, 0);
+    camera.SetTargetTexture(target);
+    seen.clear();
+    Step();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].second, target.get());
+    EXPECT_EQ(seen[0].first->Width(), 64);
+}
+
+TEST_F(RenderPassTest, ImmediateDrawsAndManualCameraRenders) {
+    Camera& main = MakeCamera("Eye", {0.f, 0.f, -10.f});
+    Camera& mirror = MakeCamera("Mirror", {0.f, 0.f, 10.f}, 0.f, false);
+    mirror.SetEnabled(false);
+    auto mirrorTexture = RenderTexture::Create(128, 128, 16);
+    mirror.SetTargetTexture(mirrorTexture);
+    MakeQuad("Thing", {}, Opaque("M"));
+
+    auto mesh = Quad("Grid");
+    auto material = Material::Create("Hidden/BlitCopy");
+    mirror.Render();
+    Graphics::DrawMeshNow(*mesh, Matrix4x4::Translate({1.f, 2.f, 3.f}), *material, 0);
+    Graphics::DrawMeshNow(*mesh, Matrix4x4::Identity());  // no pass chosen yet
+    EXPECT_EQ(log.Count(LogLevel::Error, "no material pass is set"), 1);
+    log.Clear();
+    EXPECT_TRUE(material->SetPass(0));
+    EXPECT_FALSE(material->SetPass(3));
+    log.Clear();
+    Graphics::DrawMeshNow(*mesh, Matrix4x4::Identity());
+
+    const auto now = null->Of(RenderCallType::DrawMeshNow);
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(now[0]->meshName, "Grid");
+    EXPECT_EQ(now[0]->matrix.GetPosition(), Vector3(1.f, 2.f, 3.f));
+    EXPECT_EQ(now[1]->materialName, "Hidden/BlitCopy");
+    const auto cameras = null->Of(RenderCallType::BeginCamera);
+    ASSERT_EQ(cameras.size(), 1u);
+    EXPECT_EQ(cameras[0]->cameraName, "Mirror");
+    EXPECT_EQ(cameras[0]->destination, mirrorTexture.get());
+
+    // The frame: the disabled mirror is left out; the main camera draws.
+    Step();
+    EXPECT_EQ(null->Of(RenderCallType::BeginCamera).size(), 1u);
+    EXPECT_EQ(null->Of(RenderCallType::BeginCamera)[0]->camera, &main);
+}
+
+TEST_F(RenderPassTest, ParticlesLinesAndSkinnedMeshesReachTheBackend) {
+    MakeCamera("Eye", {0.f, 0.f, -10.f});
+    SceneObject& sparks = SceneObject::Create("Sparks");
+    auto& particles = sparks.AddComponent<ParticleSystem>();
+    particles.SetSharedMaterial(Material::Create("Particles/Additive"));
+    particles.SetStartSpeed(0.f);
+    particles.Emit(7);
+
+    SceneObject& beam = SceneObject::Create("Beam");
+    auto& line = beam.AddComponent<LineRenderer>();
+    line.SetPositions({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}});
+    line.SetSharedMaterial(Material::Create("Particles/Alpha Blended"));
+
+    SceneObject& body = SceneObject::Create("Body");
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.SetSharedMesh(Quad("BodyMesh"));
+    skin.SetBones({Ref<Transform>(body.GetTransform())});
+    skin.SetSharedMaterial(Opaque("Flesh"));
+    Step();
+
+    const auto particleDraws = null->Of(RenderCallType::DrawParticles);
+    ASSERT_EQ(particleDraws.size(), 1u);
+    EXPECT_EQ(particleDraws[0]->objectName, "Sparks");
+    EXPECT_EQ(particleDraws[0]->count, 7);
+    EXPECT_EQ(particleDraws[0]->shaderName, "Particles/Additive");
+    const auto lineDraws = null->Of(RenderCallType::DrawLines);
+    ASSERT_EQ(lineDraws.size(), 1u);
+    EXPECT_EQ(lineDraws[0]->count, 3);
+    EXPECT_EQ(lineDraws[0]->objectName, "Beam");
+    const auto meshes = null->Of(RenderCallType::DrawMesh);
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_EQ(meshes[0]->objectName, "Body");
+    EXPECT_EQ(meshes[0]->count, 1);  // one skinning matrix
+
+    // Without a material, particles are simulated but not drawn.
+    particles.SetSharedMaterial(nullptr);
+    Step();
+    EXPECT_EQ(null->Count(RenderCallType::DrawParticles), 0);
+}
+
+}  // namespace
