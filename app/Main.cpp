@@ -19,6 +19,9 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/imgui/ImmediateGuiContext.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 
@@ -71,6 +74,9 @@ int Run(const Options& options) {
     int exitCode = 0;
     {
         Runtime runtime(std::move(runtimeOptions));
+        // The services hook themselves into the runtime's frame; they go before it does.
+        RenderSystem render(std::make_unique<NullRenderBackend>());
+        ImmediateGuiContext gui;
         const std::string first = ProjectSettings::Current().FirstScene();
         if (first.empty() || !SceneLoader::LoadSceneNow(first, LoadSceneMode::Single)) {
             PlatformLog::Error("korvanth ... the first scene '" + first + "' could not be loaded");
