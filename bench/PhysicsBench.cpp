@@ -1,0 +1,165 @@
+// Costs of the physics queries and step in a level-sized scene: a 200 m floor with 900 boxes of
+// assorted sizes and turns (a 30 x 30 grid, 6 m apart) and 30 character controllers walking in
+// circles among them (one Move each frame). Rays run at chest height in seeded random
+// directions, 50 m long; the walkers move on between batches of queries.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+class Walker : public Component {
+public:
+    void Update() override {
+        angle += Time::DeltaTime() * 0.7f;
+        controller->SimpleMove(Vector3(std::cos(angle), 0, std::sin(angle)) * 3.f);
+    }
+    CharacterController* controller = nullptr;
+    float angle = 0.f;
+};
+const auto s_walker = ComponentType<Walker>("BenchWalker");
+
+// A capsule collider without a body carried round a circle by its Transform (an animated hit box).
+class Carrier : public Component {
+public:
+    void Update() override {
+        angle += Time::DeltaTime() * 0.7f;
+        GetTransform().SetPosition(center + Vector3(std::cos(angle), 0, std::sin(angle)) * 2.f);
+    }
+    Vector3 center;
+    float angle = 0.f;
+};
+const auto s_carrier = ComponentType<Carrier>("BenchCarrier");
+
+enum class Capsules { Standing, Walking, Carried };
+
+struct Level {
+    explicit Level(Capsules capsules) {
+        Time::SetFixedDeltaTime(kStep);
+        RandomGenerator random(99);
+        SceneObject& ground = SceneObject::Create("Ground");
+        ground.GetTransform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<BoxCollider>().SetSize({200, 1, 200});
+        for (int x = 0; x < 30; ++x) {
+            for (int z = 0; z < 30; ++z) {
+                SceneObject& box = SceneObject::Create("Box");
+                const Vector3 size(random.Range(1.f, 4.f), random.Range(1.f, 4.f), random.Range(1.f, 4.f));
+                box.GetTransform().SetPosition({(x - 15) * 6.f, size.y * 0.5f, (z - 15) * 6.f});
+                box.GetTransform().SetRotation(Quaternion::Euler(0, random.Range(0.f, 90.f), 0));
+                box.AddComponent<BoxCollider>().SetSize(size);
+            }
+        }
+        for (int i = 0; i < 30; ++i) {
+            SceneObject& agent = SceneObject::Create("Agent");
+            agent.GetTransform().SetPosition({(i % 6 - 3) * 6.f + 3.f, 1.1f, (i / 6 - 3) * 6.f + 3.f});
+            if (capsules == Capsules::Walking) {
+                auto& walker = agent.AddComponent<Walker>();
+                walker.controller = &agent.AddComponent<CharacterController>();
+                walker.angle = static_cast<float>(i);
+            } else {
+                agent.AddComponent<CapsuleCollider>();
+                if (capsules == Capsules::Carried) {
+                    auto& carrier = agent.AddComponent<Carrier>();
+                    carrier.center = agent.GetTransform().Position();
+                    carrier.angle = static_cast<float>(i);
+                }
+            }
+        }
+        for (int i = 0; i < 1024; ++i) {
+            const float a = random.Range(0.f, 6.2832f);
+            origins.push_back({random.Range(-90.f, 90.f), 1.2f, random.Range(-90.f, 90.f)});
+            directions.push_back({std::cos(a), random.Range(-0.1f, 0.1f), std::sin(a)});
+        }
+        runtime.StepFrames(5, kStep);
+    }
+    // Steps the walkers on every 256 queries, outside the timing.
+    void Advance(benchmark::State& state, size_t i) {
+        if ((i & 255) != 255) return;
+        state.PauseTiming();
+        runtime.Step(kStep);
+        state.ResumeTiming();
+    }
+
+    Runtime runtime;
+    std::vector<Vector3> origins, directions;
+};
+
+void PhysicsRaycast(benchmark::State& state) {
+    Level level(Capsules::Walking);
+    size_t i = 0, hits = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        const size_t k = i & 1023;
+        hits += Physics::Raycast(level.origins[k], level.directions[k], hit, 50.f) ? 1 : 0;
+        level.Advance(state, i++);
+    }
+    state.SetItemsProcessed(state.iterations());  // items/s: rays per second
+    state.counters["hit share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(PhysicsRaycast);
+
+void PhysicsRaycastAll(benchmark::State& state) {
+    Level level(Capsules::Walking);
+    std::vector<RaycastHit> hits;
+    size_t i = 0;
+    for (auto _ : state) {
+        const size_t k = i & 1023;
+        benchmark::DoNotOptimize(Physics::RaycastAll(Ray(level.origins[k], level.directions[k]), hits, 50.f));
+        level.Advance(state, i++);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PhysicsRaycastAll);
+
+void PhysicsSphereCast(benchmark::State& state) {
+    Level level(Capsules::Walking);
+    size_t i = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        const size_t k = i & 1023;
+        benchmark::DoNotOptimize(Physics::SphereCast(level.origins[k], 0.3f, level.directions[k], hit, 50.f));
+        level.Advance(state, i++);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PhysicsSphereCast);
+
+void PhysicsCheckSphere(benchmark::State& state) {
+    Level level(Capsules::Walking);
+    size_t i = 0;
+    for (auto _ : state) {
+        const size_t k = i & 1023;
+        benchmark::DoNotOptimize(Physics::CheckSphere(level.origins[k], 1.f));
+        level.Advance(state, i++);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PhysicsCheckSphere);
+
+// One frame with one physics step: the sync of the 931 colliders and the step, with the 30
+// capsules standing (arg 0), walking as controllers (arg 1, 30 moves) or carried by their
+// Transforms (arg 2, 30 static colliders moved).
+void PhysicsFrame(benchmark::State& state) {
+    Level level(static_cast<Capsules>(state.range(0)));
+    for (auto _ : state) level.runtime.Step(kStep);
+    state.SetItemsProcessed(state.iterations());  // items/s: frames per second
+}
+BENCHMARK(PhysicsFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "PhysicsTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+// A controller 2 m tall, radius 0.5, skin 0.08, step offset 0.3, slope limit 45, standing at the
+// origin of a flat floor; walks with SimpleMove at 3 m/s, one move per physics step.
+class Controllers : public test::PhysicsTest {
+protected:
+    Controllers() {
+        Ground();
+        SceneObject& player = Object("Player", {0, 1.2f, 0});
+        controller = &player.AddComponent<CharacterController>();
+        hits = &player.AddComponent<test::ContactLog>();
+    }
+
+    void Walk(Vector3 velocity, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            controller->SimpleMove(velocity);
+            PhysicsSteps(1);
+        }
+    }
+    Vector3 Feet() const { return controller->GetTransform().Position() - Vector3(0, 1, 0); }
+
+    // A ramp rising along +x from (1.5, 0, 0) at `degrees`.
+    void Ramp(float degrees) {
+        const float r = degrees * Mathf::Deg2Rad;
+        const Vector3 along(std::cos(r), std::sin(r), 0), normal(-std::sin(r), std::cos(r), 0);
+        const Vector3 top = Vector3(1.5f, 0, 0) + along * 5.f;
+        BoxCollider& ramp = Box("Ramp", top - normal * 0.5f, {10, 1, 4});
+        ramp.GetTransform().SetRotation(Quaternion::Euler(0, 0, degrees));
+        Physics::SyncTransforms();
+    }
+
+    CharacterController* controller = nullptr;
+    test::ContactLog* hits = nullptr;
+};
+
+TEST_F(Controllers, StandsOnFlatGroundAtTheSkinWidth) {
+    EXPECT_FALSE(controller->IsGrounded());
+    Walk(Vector3::Zero(), 30);
+    EXPECT_TRUE(controller->IsGrounded());
+    EXPECT_EQ(controller->Flags(), CollisionFlags::Below);
+    EXPECT_NEAR(Feet().y, 0.08f, 0.005f);
+    EXPECT_NEAR(controller->Velocity().y, 0.f, 0.1f);
+    EXPECT_TRUE(Vector3::Approximately(Vector3(Feet().x, 0, Feet().z), Vector3::Zero(), 1e-4f));
+    // Every grounded move touches the floor from above.
+    ASSERT_FALSE(hits->controllerHits.empty());
+    const ControllerColliderHit& hit = hits->controllerHits.back();
+    EXPECT_EQ(hit.GetCollider()->Name(), "Ground");
+    EXPECT_EQ(hit.controller.Get(), controller);
+    EXPECT_TRUE(Vector3::Approximately(hit.moveDirection, Vector3::Down(), 1e-5f));
+    EXPECT_TRUE(Vector3::Approximately(hit.normal, Vector3::Up(), 1e-3f));
+    EXPECT_NEAR(hit.point.y, 0.f, 0.01f);
+
+    // Walking keeps it grounded and moves it at the asked speed.
+    Walk({3, 0, 0}, 50);
+    EXPECT_TRUE(controller->IsGrounded());
+    EXPECT_NEAR(Feet().x, 3.f, 0.02f);
+    EXPECT_NEAR(controller->Velocity().x, 3.f, 0.05f);
+    EXPECT_NEAR(Feet().y, 0.08f, 0.005f);
+}
+
+struct StepCase {
+    float height;
+    bool climbs;
+};
+
+TEST_F(Controllers, ClimbsStepsUpToTheStepOffset) {
+    const StepCase cases[] = {{0.1f, true}, {0.25f, true}, {0.4f, false}, {1.0f, false}};
+    float z = 0;
+    for (const StepCase& c : cases) {
+        // A step whose face is at x = 1.5, one lane per case.
+        Box("Step", {3.5f, c.height * 0.5f, z}, {4, c.height, 3});
+        controller->GetTransform().SetPosition({0, 1.1f, z});
+        Walk(Vector3::Zero(), 5);
+        Walk({3, 0, 0}, 60);
+        const std::string label = "step " + std::to_string(c.height);
+        if (c.climbs) {
+            EXPECT_GT(Feet().x, 2.5f) << label;
+            EXPECT_NEAR(Feet().y, c.height + 0.08f, 0.01f) << label;
+            EXPECT_TRUE(controller->IsGrounded()) << label;
+        } else {
+            // Against the face, or the edge for a step lower than the bottom sphere's centre.
+            EXPECT_GT(Feet().x, 1.5f - 0.58f - 0.01f) << label;
+            EXPECT_LT(Feet().x, 1.f) << label;
+            EXPECT_NEAR(Feet().y, 0.08f, 0.01f) << label;
+            EXPECT_TRUE(Any(controller->Flags() & CollisionFlags::Sides)) << label;
+        }
+        z += 5;
+    }
+}
+
+TEST_F(Controllers, WalksUpSlopesWithinTheLimitOnly) {
+    Ramp(30);
+    Walk({3, 0, 0}, 100);
+    EXPECT_GT(Feet().y, 2.f);
+    EXPECT_TRUE(controller->IsGrounded());
+    // Near 4 m along the ramp, the feet lie at its surface (plus the skin along the normal).
+    const float along = Feet().x - 1.5f;
+    EXPECT_NEAR(Feet().y, along * std::tan(30 * Mathf::Deg2Rad) + 0.08f / std::cos(30 * Mathf::Deg2Rad) +
+                              0.5f * (1 / std::cos(30 * Mathf::Deg2Rad) - 1),
+                0.03f);
+}
+
+TEST_F(Controllers, DoesNotClimbSlopesSteeperThanTheLimit) {
+    Ramp(60);
+    Walk({3, 0, 0}, 100);
+    EXPECT_LT(Feet().y, 0.08f + 0.1f);
+    EXPECT_LT(Feet().x, 1.5f);
+    EXPECT_TRUE(Any(controller->Flags() & CollisionFlags::Sides));
+    // A steeper limit lets it up.
+    controller->SetSlopeLimit(70);
+    Walk({3, 0, 0}, 60);
+    EXPECT_GT(Feet().y, 1.f);
+}
+
+TEST_F(Controllers, SlidesAlongWallsAndReportsTheHits) {
+    // A wall turned 45 degrees across the path: walking +x slides off towards +z.
+    BoxCollider& wall = Box("Wall", {3, 1, 0}, {0.5f, 2, 10});
+    wall.GetTransform().SetRotation(Quaternion::Euler(0, 45, 0));
+    Physics::SyncTransforms();
+    Walk(Vector3::Zero(), 5);
+    hits->controllerHits.clear();
+    Walk({3, 0, 0}, 100);
+    EXPECT_GT(Feet().z, 1.5f);
+    EXPECT_TRUE(Any(controller->Flags() & CollisionFlags::Sides));
+    int wallHits = 0;
+    for (const ControllerColliderHit& h : hits->controllerHits) {
+        if (h.GetCollider() != &wall) continue;
+        ++wallHits;
+        EXPECT_TRUE(Vector3::Approximately(h.normal, Vector3(-0.70711f, 0, 0.70711f), 0.02f));
+        EXPECT_NEAR(h.moveDirection.y, 0.f, 1e-5f);
+        EXPECT_GE(h.moveLength, 0.f);
+        EXPECT_LE(h.moveLength, 0.06f + 1e-4f);
+    }
+    EXPECT_GT(wallHits, 10);
+    // Nothing was penetrated: the capsule's centre line keeps radius + skin from the wall plane.
+    const Vector3 n(-0.70711f, 0, 0.70711f);
+    const Vector3 face = wall.GetTransform().Position() + n * 0.25f;
+    EXPECT_GE(Vector3::Dot(controller->GetTransform().Position() - face, n), 0.58f - 0.005f);
+}
+
+TEST_F(Controllers, LayersIgnoresAndOwnCollidersLetItThrough) {
+    constexpr int kGhost = 9;
+    Box("GhostWall", {2, 1, 0}, {0.5f, 2, 4}, kGhost);
+    ProjectSettings::Current().SetLayersCollide(0, kGhost, false);
+    BoxCollider& ignored = Box("IgnoredWall", {4, 1, 0}, {0.5f, 2, 4});
+    Physics::IgnoreCollision(*controller, ignored);
+    // A hit box on a child of the player, overlapping its capsule.
+    SceneObject& child = Object("HitBox", {0, 0, 0});
+    child.GetTransform().SetParent(&controller->GetTransform(), false);
+    child.AddComponent<BoxCollider>().SetSize({1.2f, 1.2f, 1.2f});
+    Walk(Vector3::Zero(), 5);
+    Walk({3, 0, 0}, 60);
+    EXPECT_NEAR(Feet().x, 3.6f, 0.05f);
+    Box("Wall", {6, 1, 0}, {0.5f, 2, 4});
+    Walk({3, 0, 0}, 60);
+    EXPECT_NEAR(Feet().x, 5.75f - 0.58f, 0.01f);
+}
+
+TEST_F(Controllers, ItsCapsuleIsACollider) {
+    Walk(Vector3::Zero(), 5);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 1, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.GetCollider(), controller);
+    EXPECT_NEAR(hit.point.x, -0.5f, 1e-3f);
+    EXPECT_EQ(Physics::OverlapSphere(controller->GetTransform().Position(), 0.1f).size(), 1u);
+    const Bounds b = controller->Bounds();
+    EXPECT_TRUE(Vector3::Approximately(b.extents, {0.5f, 1, 0.5f}, 1e-4f));
+
+    // A dynamic crate dropped on the player's head collides with it and does not pass through.
+    BoxCollider& crate = Box("Crate", controller->GetTransform().Position() + Vector3(0.2f, 2, 0), {0.6f, 0.6f, 0.6f});
+    crate.Owner().AddComponent<Rigidbody>();
+    auto& crateLog = crate.Owner().AddComponent<test::ContactLog>();
+    float lowest = Mathf::Infinity;
+    for (int i = 0; i < 25; ++i) {  // 0.7 m of fall take 19 steps
+        PhysicsSteps(1);
+        lowest = std::min(lowest, crate.GetTransform().Position().y);
+    }
+    ASSERT_FALSE(crateLog.calls.empty());
+    EXPECT_EQ(crateLog.calls.front(), "CollisionEnter Player");
+    EXPECT_GT(lowest, 2.f);
+
+    controller->SetEnabled(false);
+    EXPECT_EQ(controller->Move({1, 0, 0}), CollisionFlags::None);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "CharacterController::Move"), 1);
+}
+
+}  // namespace
