@@ -28,7 +28,7 @@ TEST_F(ProjectSettingsTest, ShippedFileLoadsCleanly) {
     EXPECT_TRUE(log.Entries().empty()) << log.Text();
     const ProjectSettings& settings = ProjectSettings::Current();
 
-    EXPECT_EQ(settings.FirstScene(), "Smoke");
+    EXPECT_EQ(settings.FirstScene(), "Start");
     EXPECT_EQ(settings.SceneIndex("City"), 3);
 
     const std::pair<const char*, int> layers[] = {

@@ -54,7 +54,7 @@ TEST_F(DeviceProfileTest, ProfilesStandForTheirMachines) {
     const auto high = DeviceProfile::Load("PhoneHigh");
     ASSERT_TRUE(high);
     EXPECT_EQ(std::pair(high->screenWidth, high->screenHeight), std::pair(1920, 1080));
-    EXPECT_EQ(DeviceProfile::Load("SlidePad")->modelName, "R800i");
+    EXPECT_EQ(DeviceProfile::Load("SlidePad")->modelName, "Sony Ericsson R800i");
 
     const auto noFile = DeviceProfile::Load("NoExpansionFile");
     ASSERT_TRUE(noFile);

@@ -1,0 +1,110 @@
+#include "game/core/GameSaveLoadUtl.h"
+
+#include "game/core/DataFileJSON.h"
+#include "game/core/SaveGameCryptUtl.h"
+#include "game/foundation/Engine.h"
+
+namespace game {
+
+std::unique_ptr<IDataFile> GameSaveLoadUtl::OpenReadPlayerData() {
+    return OpenRead(PLAYER_DATA_KEY_ID);
+}
+
+std::unique_ptr<IDataFile> GameSaveLoadUtl::OpenReadGameData() {
+    return OpenRead(GAME_DATA_KEY_ID);
+}
+
+bool GameSaveLoadUtl::SavePlayerData(const IDataFile& data) {
+    return Save(PLAYER_DATA_KEY_ID, data);
+}
+
+bool GameSaveLoadUtl::SaveGameData(const IDataFile& data) {
+    return Save(GAME_DATA_KEY_ID, data);
+}
+
+bool GameSaveLoadUtl::DeletePlayerData() {
+    Preferences::DeleteKey(std::string(PLAYER_DATA_KEY_ID));
+    return Preferences::Save();
+}
+
+bool GameSaveLoadUtl::DeleteGameData() {
+    Preferences::DeleteKey(std::string(GAME_DATA_KEY_ID));
+    return Preferences::Save();
+}
+
+std::unique_ptr<IDataFile> GameSaveLoadUtl::OpenRead(std::string_view key) {
+    const std::string keyText(key);
+    const std::string stored = Preferences::GetString(keyText, "");
+    if (stored.empty()) return std::make_unique<DataFileJSON>("{}");
+    if (!SaveGameCryptUtl::HasKey()) {
+        PlatformLog::Error("GameSaveLoadUtl::OpenRead() ... no save key: the saved document \"" + keyText +
+                           "\" is left as it is and the defaults are used");
+        return std::make_unique<DataFileJSON>();
+    }
+    const std::optional<std::string> text = SaveGameCryptUtl::Decrypt(stored);
+    if (!text) {
+        KeepUnreadable(key, "the stored text is too short to hold the initialisation vector");
+        return std::make_unique<DataFileJSON>();
+    }
+    auto document = std::make_unique<DataFileJSON>(*text);
+    if (document->ParseFailed())
+        KeepUnreadable(key, "the decrypted text is not a JSON object (wrong key or damaged)");
+    return document;
+}
+
+bool GameSaveLoadUtl::Save(std::string_view key, const IDataFile& data) {
+    const std::string keyText(key);
+    const std::string text = data.ToString();
+    if (text.empty()) {
+        Preferences::DeleteKey(keyText);
+        return Preferences::Save();
+    }
+    const std::optional<std::string> encrypted = SaveGameCryptUtl::Encrypt(text);
+    if (!encrypted) {
+        PlatformLog::Error("GameSaveLoadUtl::Save() ... no save key: \"" + keyText + "\" was not saved");
+        return false;
+    }
+    Preferences::SetString(keyText, *encrypted);
+    return Preferences::Save();
+}
+
+std::string GameSaveLoadUtl::UnreadableKey(std::string_view key, int slot) {
+    std::string name(key);
+    name += UNREADABLE_SUFFIX;
+    if (slot > 0) {
+        name.push_back('.');
+        name += std::to_string(slot);
+    }
+    return name;
+}
+
+std::optional<std::string> GameSaveLoadUtl::KeepUnreadable(std::string_view key, std::string_view reason) {
+    const std::string keyText(key);
+    const std::string stored = Preferences::GetString(keyText, "");
+    if (stored.empty()) return std::nullopt;
+    for (int slot = 0; slot < MAX_UNREADABLE_COPIES; ++slot) {
+        const std::string copyKey = UnreadableKey(key, slot);
+        if (!Preferences::HasKey(copyKey)) {
+            Preferences::SetString(copyKey, stored);
+            // Persistent before anything can overwrite the original.
+            Preferences::Save();
+            PlatformLog::Error("GameSaveLoadUtl ... the saved document \"" + keyText + "\" cannot be read (" +
+                               std::string(reason) + "); it is kept unchanged under \"" + copyKey +
+                               "\" and the defaults are used");
+            return copyKey;
+        }
+        if (Preferences::GetString(copyKey, "") == stored) {
+            PlatformLog::Error("GameSaveLoadUtl ... the saved document \"" + keyText + "\" cannot be read (" +
+                               std::string(reason) + "); the same text is kept under \"" + copyKey +
+                               "\" already and the defaults are used");
+            return std::nullopt;
+        }
+    }
+    PlatformLog::Error(
+        "GameSaveLoadUtl ... the saved document \"" + keyText + "\" cannot be read (" + std::string(reason) +
+        ") and every copy slot \"" + UnreadableKey(key, 0) +
+        "\" .. is taken; move the kept copies away to keep this text too. The defaults are used");
+    return std::nullopt;
+}
+
+}  // namespace game
