@@ -10,6 +10,7 @@
 #include "game/foundation/DeviceInfo.h"
 #include "game/foundation/GraphicsDetailsUtl.h"
 #include "game/foundation/Log.h"
+#include "game/gui/QVGuiManager.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
@@ -85,6 +86,7 @@ std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
     static std::vector<LevelSingleton> singletons{
         Singleton<MusicManager>("MusicManager"),
         Singleton<GameBlackboard>("GameBlackboard"),
+        Singleton<QVGuiManager>("QVGuiManager"),
     };
     return singletons;
 }

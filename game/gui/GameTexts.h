@@ -1,0 +1,27 @@
+#pragma once
+// Text ids that game code names directly; the texts are in the text files (TextDatabase).
+
+namespace game {
+
+struct GameTexts {
+    static constexpr int Objective = 1010060;          // the city objective line's lead word
+    static constexpr int NonStoryObjective = 1010065;  // the city objective outside a story chapter
+    static constexpr int Gold = 1010145;
+    static constexpr int StoryDlgPage = 1010270;       // "%d1": the page, "%d2": the page count
+    static constexpr int Day = 1010290;
+    static constexpr int SafeHavenUnlocked = 1010300;
+    static constexpr int EquipUnlocked = 1010310;
+    static constexpr int ShopUnlocked = 1010320;
+    static constexpr int BankUnlocked = 1010330;
+    static constexpr int PostUnlocked = 1010340;
+    static constexpr int ArenaUnlocked = 1010350;
+    static constexpr int CasinoUnlocked = 1010360;
+    static constexpr int SupplyChopper = 1010400;
+    static constexpr int RadarLowRange = 3000100;
+    static constexpr int RadarHighRange = 3000110;
+    static constexpr int AmmoBoxPicked = 3001030;
+    static constexpr int Money_Briefcase = 3001050;    // "%d": the money picked up
+    static constexpr int Money_Pickup = 3001060;       // "%d": the money picked up
+};
+
+}  // namespace game
