@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Runtime.h"
@@ -22,8 +23,12 @@
 #include "engine/imgui/ImmediateGuiContext.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferences.h"
+#include "engine/window/FrameTimeReadout.h"
+#include "engine/window/Screenshot.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -37,6 +42,8 @@ struct Options {
     std::string dataDir;
     std::string prefsFile;
     std::string device = "Desktop";
+    std::string screenshot;     // PNG of the last frame; needs a window
+    bool frameTimes = false;    // log a frame-time line every 120 frames
 };
 
 std::string DefaultDataDir() {
@@ -62,9 +69,17 @@ int Run(const Options& options) {
     const std::string prefsPath = options.prefsFile.empty() ? Preferences::DefaultFilePath() : options.prefsFile;
     Preferences::Install(std::make_unique<SqlitePreferences>(prefsPath));
 
-    // A window layer does not exist yet: every run is headless for now.
-    if (!options.headless) PlatformLog::Info("korvanth ... no window layer in this build; running headless");
-    Application::SetHeadless(true);
+    // A window with an OpenGL context, unless asked not to or there is no display.
+    std::unique_ptr<Window> window;
+    if (!options.headless) {
+        WindowOptions windowOptions;
+        windowOptions.width = device->screenWidth;
+        windowOptions.height = device->screenHeight;
+        std::string reason;
+        window = Window::Open(windowOptions, &reason);
+        if (!window) PlatformLog::Info("korvanth ... no display exists (" + reason + "); running headless");
+    }
+    Application::SetHeadless(!window);
 
     const bool fixedClock = options.frames > 0;
     RuntimeOptions runtimeOptions;
@@ -75,8 +90,29 @@ int Run(const Options& options) {
     {
         Runtime runtime(std::move(runtimeOptions));
         // The services hook themselves into the runtime's frame; they go before it does.
-        RenderSystem render(std::make_unique<NullRenderBackend>());
+        std::unique_ptr<RenderBackend> backend;
+        GlRenderBackend* gl = nullptr;
+        if (window) {
+            GlRenderBackendOptions glOptions;
+            // The data folder's own programs first, then the game's shipped ones.
+            glOptions.shaderFolders.push_back(DataPath::Root() / "Shaders");
+            const std::filesystem::path shipped = std::filesystem::path(DefaultDataDir()) / "Shaders";
+            std::error_code ec;
+            if (std::filesystem::weakly_canonical(shipped, ec) != std::filesystem::weakly_canonical(glOptions.shaderFolders[0], ec))
+                glOptions.shaderFolders.push_back(shipped);
+            Window* w = window.get();
+            glOptions.present = [w] { w->Swap(); };
+            glOptions.drawableSize = [w](int& width, int& height) { w->DrawableSize(width, height); };
+            auto glBackend = std::make_unique<GlRenderBackend>(std::move(glOptions));
+            gl = glBackend.get();
+            PlatformLog::Info("korvanth ... drawing with " + gl->DriverDescription() + (window->VSync() ? ", vertical sync" : ""));
+            backend = std::move(glBackend);
+        } else {
+            backend = std::make_unique<NullRenderBackend>();
+        }
+        RenderSystem render(std::move(backend));
         ImmediateGuiContext gui;
+        FrameTimeReadout readout;
         const std::string first = ProjectSettings::Current().FirstScene();
         if (first.empty() || !SceneLoader::LoadSceneNow(first, LoadSceneMode::Single)) {
             PlatformLog::Error("korvanth ... the first scene '" + first + "' could not be loaded");
@@ -84,16 +120,43 @@ int Run(const Options& options) {
         } else {
             for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
                 if (g_interrupted || runtime.QuitRequested()) break;
+                if (window && !window->PumpEvents()) break;
+                const auto start = std::chrono::steady_clock::now();
                 if (fixedClock) {
                     runtime.Step(options.fixedStep);
                 } else {
-                    const auto start = std::chrono::steady_clock::now();
                     runtime.Frame();
-                    const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
-                    std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / fps));
+                }
+                const auto worked = std::chrono::steady_clock::now();
+                if (!fixedClock) {
+                    // The frame-rate target paces the loop; without one, vertical sync does (or 60 per second).
+                    int fps = Application::TargetFrameRate();
+                    if (fps <= 0) fps = window && window->VSync() ? 0 : 60;
+                    if (fps > 0) std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / fps));
+                }
+                if (options.frameTimes) {
+                    const auto end = std::chrono::steady_clock::now();
+                    if (readout.Add(std::chrono::duration<double>(end - start).count(),
+                                    std::chrono::duration<double>(worked - start).count()))
+                        PlatformLog::Info("korvanth ... " + readout.Report());
                 }
             }
             if (!runtime.QuitRequested()) runtime.SendApplicationQuit();
+            if (!options.screenshot.empty()) {
+                std::vector<Color32> pixels;
+                int width = 0, height = 0;
+                if (gl == nullptr) {
+                    PlatformLog::Error("korvanth ... --screenshot needs a window, and this run had none; nothing written to '" +
+                                       options.screenshot + "'");
+                    exitCode = 3;
+                } else if (!gl->ReadScreen(pixels, width, height) ||
+                           !Screenshot::WritePng(options.screenshot, width, height, pixels)) {
+                    exitCode = 3;
+                } else {
+                    PlatformLog::Info("korvanth ... screenshot of the last frame (" + std::to_string(width) + " x " +
+                                      std::to_string(height) + ") written to '" + options.screenshot + "'");
+                }
+            }
         }
         Preferences::Save();
     }
@@ -115,6 +178,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data", options.dataDir, "The game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--prefs", options.prefsFile, "The preferences file (default: in the user's data folder)");
     cli.add_option("--device", options.device, "Device profile from data/Device (default: Desktop)");
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file (needs a window)");
+    cli.add_flag("--frame-times", options.frameTimes, "Log frame times every 120 frames");
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, OnSignal);

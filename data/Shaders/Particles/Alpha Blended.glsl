@@ -1,0 +1,2 @@
+// Alpha-blended particles.
+#include "Include/Particles.glsl"

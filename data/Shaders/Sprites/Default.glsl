@@ -1,0 +1,2 @@
+// Sprites: texture times vertex colour times _Color.
+#include "Include/VertexColor.glsl"

@@ -1,0 +1,2 @@
+// The own GUI's batched sprite meshes: texture times vertex colour times _Color.
+#include "Include/VertexColor.glsl"
