@@ -19,7 +19,11 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/device/Application.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "engine/imgui/ImmediateGuiContext.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -112,6 +116,11 @@ int Run(const Options& options) {
         }
         RenderSystem render(std::move(backend));
         ImmediateGuiContext gui;
+        // With a window, real input and sound; headless runs keep the silent device and no input.
+        if (window) {
+            Input::SetBackend(std::make_unique<SdlInput>());
+            AudioSystem::OpenSdlOutput();
+        }
         FrameTimeReadout readout;
         const std::string first = ProjectSettings::Current().FirstScene();
         if (first.empty() || !SceneLoader::LoadSceneNow(first, LoadSceneMode::Single)) {
@@ -142,6 +151,8 @@ int Run(const Options& options) {
                 }
             }
             if (!runtime.QuitRequested()) runtime.SendApplicationQuit();
+            Input::SetBackend(nullptr);
+            AudioSystem::SetDevice(nullptr);
             if (!options.screenshot.empty()) {
                 std::vector<Color32> pixels;
                 int width = 0, height = 0;
