@@ -5,12 +5,15 @@
 #include "game/core/Checkpoint.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/GameSaveLoadUtl.h"
+#include "game/core/Mission.h"
 #include "game/core/MusicManager.h"
 #include "game/core/TimeManager.h"
 #include "game/foundation/DeviceInfo.h"
 #include "game/foundation/GraphicsDetailsUtl.h"
 #include "game/foundation/Log.h"
 #include "game/gui/QVGuiManager.h"
+#include "game/hud/GuiHUD.h"
+#include "game/hud/GuiIngameMenu.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
@@ -84,8 +87,11 @@ std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
     // effects before the level flags' blackboard; after it the weapons, the control customisation,
     // the HUD, the in-mission menu, the options menu, the subtitles renderer and the GUI manager.
     static std::vector<LevelSingleton> singletons{
+        Singleton<Mission>("Mission"),
         Singleton<MusicManager>("MusicManager"),
         Singleton<GameBlackboard>("GameBlackboard"),
+        Singleton<GuiHUD>("GuiHUD"),
+        Singleton<GuiIngameMenu>("GuiIngameMenu"),
         Singleton<QVGuiManager>("QVGuiManager"),
     };
     return singletons;

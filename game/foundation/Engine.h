@@ -70,6 +70,7 @@ using engine::BoxCollider;
 using engine::Camera;
 using engine::CameraClearFlags;
 using engine::CapsuleCollider;
+using engine::Collider;
 using engine::Color;
 using engine::Component;
 using engine::ComponentRegistry;

@@ -1,0 +1,9 @@
+#include "game/core/MissionBlackBoard.h"
+
+namespace game {
+namespace {
+
+const auto s_type = ComponentType<MissionBlackBoard>("MissionBlackBoard");
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/hud/GuiHUD.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioListener.h"
+#include "game/core/Game.h"
+#include "game/core/Mission.h"
+#include "game/core/TimeManager.h"
+#include "game/hud/GuiIngameMenu.h"
+
+namespace game {
+namespace {
+
+const auto s_type = ComponentType<GuiHUD>("GuiHUD");
+
+}  // namespace
+
+GuiHUD* GuiHUD::Instance() {
+    return s_Instance.Get();
+}
+
+void GuiHUD::ClearInstance() {
+    s_Instance = nullptr;
+}
+
+void GuiHUD::Awake() {
+    s_Instance = this;
+}
+
+void GuiHUD::OnDestroy() {
+    if (s_Instance.Get() == this) s_Instance = nullptr;
+}
+
+void GuiHUD::Init(Mission& mission) {
+    m_Mission = &mission;
+    m_Initialised = true;
+}
+
+void GuiHUD::Show() {
+    if (!Enabled() || m_CutscenePlaying) return;
+    m_IsHidden = false;
+}
+
+void GuiHUD::Hide() {
+    if (!Enabled()) return;
+    m_IsHidden = true;
+}
+
+void GuiHUD::SwitchToIngameMenu() {
+    ++m_IngameMenuOpenings;
+    if (Game* game = Game::Instance()) game->SetGameState(E_GameState::IngameMenu);
+    engine::AudioListener::SetPause(true);
+    if (TimeManager* time = TimeManager::Instance()) time->PauseTime();
+    if (GuiIngameMenu* menu = GuiIngameMenu::Instance()) menu->Show();
+}
+
+void GuiHUD::SwitchToFirstHelp() {
+    if (Game* game = Game::Instance()) game->SetGameState(E_GameState::IngameMenu);
+    if (TimeManager* time = TimeManager::Instance()) time->PauseTime();
+}
+
+void GuiHUD::SwitchToGame() {
+    if (GuiIngameMenu* menu = GuiIngameMenu::Instance()) menu->Hide();
+    if (Game* game = Game::Instance()) game->SetGameState(E_GameState::Game);
+    if (TimeManager* time = TimeManager::Instance()) time->UnpauseTime();
+    engine::AudioListener::SetPause(false);
+}
+
+void GuiHUD::ShowTutorial(int index, bool show) {
+    if (index < 0 || index >= TutorialCount) return;
+    m_Tutorials[static_cast<size_t>(index)] = show;
+}
+
+void GuiHUD::HideTutorials() {
+    m_Tutorials.fill(false);
+}
+
+bool GuiHUD::TutorialShown(int index) const {
+    return index >= 0 && index < TutorialCount && m_Tutorials[static_cast<size_t>(index)];
+}
+
+void GuiHUD::RegisterRadarObject(SceneObject* object, E_RadarObjectType type) {
+    if (object == nullptr || IsRadarObject(object, type)) return;
+    m_Radar.push_back({Ref<SceneObject>(object), type});
+}
+
+void GuiHUD::UnregisterRadarObject(SceneObject* object, E_RadarObjectType type) {
+    std::erase_if(m_Radar, [&](const RadarEntry& entry) {
+        return entry.object.IsNull() || (entry.object.Get() == object && entry.type == type);
+    });
+}
+
+bool GuiHUD::IsRadarObject(const SceneObject* object, E_RadarObjectType type) const {
+    return std::any_of(m_Radar.begin(), m_Radar.end(), [&](const RadarEntry& entry) {
+        return !entry.object.IsNull() && entry.object.Get() == object && entry.type == type;
+    });
+}
+
+}  // namespace game

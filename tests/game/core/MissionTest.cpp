@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "MissionFixture.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/device/Application.h"
+#include "game/core/Checkpoint.h"
+#include "game/core/TimeManager.h"
+#include "game/gui/QVGuiManager.h"
+#include "game/hud/GuiHUD.h"
+#include "game/hud/GuiIngameMenu.h"
+
+namespace {
+
+using MissionRunTest = test::MissionTest;
+
+using engine::SceneObject;
+using engine::Time;
+using game::Mission;
+
+std::vector<std::string> Names(const std::vector<test::TimedCall>& calls) {
+    std::vector<std::string> names;
+    for (const test::TimedCall& call : calls) names.push_back(call.what);
+    return names;
+}
+
+test::FlagProbe& Flags() {
+    return *SceneObject::Find("Blackboard")->GetComponent<test::FlagProbe>();
+}
+
+TEST_F(MissionRunTest, StartSequenceRunsAtItsTimes) {
+    MakeGame();
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("Mission")) << log.Text();
+    mission = Mission::Instance();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_NE(mission->GlobalNESController(), nullptr);
+    EXPECT_EQ(mission->CurrentGameZone(), &Zone(0));
+    Step(kFrame);
+    const float start = Time::CurrentTime();
+    // The first frame: the GUI scene joins the level behind a closed fade and is polled.
+    Step(kFrame);
+    ASSERT_NE(engine::SceneManager::FindScene("Gui_16_9"), nullptr);
+    EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Mission");
+    EXPECT_TRUE(mission->IsInvoking("WaitForLogGui"));
+    EXPECT_TRUE(engine::AudioListener::Pause());
+    EXPECT_EQ(game::Game::Instance()->CurrentLevel(), "Mission");
+    EXPECT_EQ(game::Game::Instance()->GameState(), game::E_GameState::Game);
+
+    ASSERT_TRUE(StepUntil([] { return !Flags().changes.empty(); }, 1.f));
+    // Polled at 0.1 s (platform ready by then), prepared 0.2 s later: RESET pulses in one frame.
+    const float prepared = Time::CurrentTime();
+    EXPECT_NEAR(prepared - start, 0.3f, 2 * kFrame + 1e-4f);
+    EXPECT_EQ(Names(Flags().changes), (std::vector<std::string>{"RESET=1", "RESET=0"}));
+    EXPECT_EQ(Flags().changes[0].time, Flags().changes[1].time);
+    EXPECT_TRUE(game::GuiHUD::Instance()->Initialised());
+    EXPECT_TRUE(game::GuiIngameMenu::Instance()->Initialised());
+    EXPECT_TRUE(mission->MissionResultScreen().Initialised());
+    EXPECT_EQ(game::Checkpoint::Load(game::NameOf(game::Game::Instance()->GameType())).zone, 0);
+    EXPECT_EQ(mission->PlayerAgent(), nullptr);
+
+    // 1 s later: the fade opens over 2 s and the player is spawned at zone 0's spawn point.
+    ASSERT_TRUE(StepUntil([&] { return mission->PlayerAgent() != nullptr; }, 1.5f));
+    EXPECT_NEAR(Time::CurrentTime() - prepared, 1.f, kFrame + 1e-4f);
+    EXPECT_EQ(Names(Player().calls), (std::vector<std::string>{"Initialize", "Activate Level/Zones/Zone0/Spawn"}));
+    EXPECT_TRUE(mission->PlayerAgent()->ActiveSelf());
+    EXPECT_EQ(mission->CurrentGuiState(), Mission::E_GuiState::E_GS_HUD);
+    EXPECT_FALSE(game::GuiHUD::Instance()->IsHidden());
+    EXPECT_FALSE(engine::AudioListener::Pause());
+    Step(kFrame);
+    EXPECT_EQ(game::QVGuiManager::Instance()->FadeState(), game::QVGuiManager::E_Fading::IntoTransparent);
+    EXPECT_NEAR(game::QVGuiManager::Instance()->FadeRemainingTime(), 2.f, 2 * kFrame);
+    EXPECT_GT(game::Game::Instance()->MissionResultData.MissionTime, 1.f);
+    EXPECT_EQ(UnexpectedErrors(), 0) << log.Text();
+}
+
+TEST_F(MissionRunTest, GuiSceneThatNeverLoadsKeepsTheMissionWaiting) {
+    MakeGame();
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("Mission")) << log.Text();
+    engine::DataPath::SetRoot(std::string(KORVANTH_TEST_DATA_DIR) + "/mission/none");
+    StepFrames(100, kFrame);
+    EXPECT_TRUE(Mission::Instance()->IsInvoking("WaitForLogGui"));
+    EXPECT_TRUE(Flags().changes.empty());
+    EXPECT_EQ(Mission::Instance()->PlayerAgent(), nullptr);
+}
+
+TEST_F(MissionRunTest, EndSequenceThenStandaloneRestartFromTheCheckpoint) {
+    StartMission();
+    SceneObject* crate = SceneObject::Find("Level/Crate");
+    EXPECT_EQ(crate, nullptr);  // inactive until a restart switches it on
+    Flags().changes.clear();
+    test::PlayerProbe& probe = Player();
+    bool touched = false;
+    mission->EndOfMission(false, [&] { touched = true; });
+    const float end = Time::CurrentTime();
+    EXPECT_TRUE(mission->EndOfMissionActive());
+    EXPECT_TRUE(game::GuiHUD::Instance()->IsHidden());
+    EXPECT_EQ(game::Game::Instance()->MissionResultData.Result, game::MissionResult::Type::FAIL);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "+++++++++++++++++++++++ AD Failed !!!!"), 1);
+
+    // 0.2 s of game time in slow motion, then the result screen.
+    ASSERT_TRUE(StepUntil([&] { return mission->MissionResultScreen().IsShown(); }, 1.f));
+    EXPECT_NEAR(Time::CurrentTime() - end, 0.2f, 0.01f);
+    EXPECT_LT(Time::TimeScale(), 0.5f);
+    EXPECT_FALSE(mission->MissionResultScreen().Success());
+    mission->MissionResultScreen().Delegate()();
+    EXPECT_TRUE(touched);
+
+    // 0.6 s later the fade closes and the checkpoint goes; 0.4 s after that time runs at 1 again.
+    const game::E_GameType type = game::Game::Instance()->GameType();
+    ASSERT_TRUE(StepUntil([&] { return !game::Checkpoint::IsResumePossible(game::NameOf(type)); }, 2.f));
+    EXPECT_NEAR(Time::CurrentTime() - end, 0.8f, 0.02f);
+    ASSERT_TRUE(StepUntil([&] { return !mission->EndOfMissionActive(); }, 2.f));
+    EXPECT_NEAR(Time::CurrentTime() - end, 1.2f, 0.03f);
+    EXPECT_FLOAT_EQ(game::TimeManager::Instance()->TimeScale(), 1.f);
+    EXPECT_FALSE(mission->MissionResultScreen().IsShown());
+
+    // The standalone restart, 3 s later: the player deactivated, the zone reloaded, RESET 0.1 s
+    // apart, the player given back and spawned again with the HUD shown.
+    const float restart = Time::CurrentTime();
+    ASSERT_TRUE(StepUntil([&] { return Flags().changes.size() >= 2; }, 8.f)) << log.Text();
+    EXPECT_EQ(Names(Flags().changes), (std::vector<std::string>{"RESET=1", "RESET=0"}));
+    EXPECT_NEAR(Flags().changes[1].time - Flags().changes[0].time, 0.1f, kFrame + 1e-4f);
+    EXPECT_GT(Flags().changes[0].time - restart, 3.f);
+    EXPECT_NE(SceneObject::Find("Level/Crate"), nullptr);
+    EXPECT_TRUE(game::Checkpoint::IsResumePossible(game::NameOf(type)));
+    EXPECT_EQ(game::GuiHUD::Instance()->MissionResets(), 1);
+    ASSERT_TRUE(StepUntil([&] { return probe.calls.size() >= 6; }, 3.f));
+    EXPECT_EQ(Names(probe.calls),
+              (std::vector<std::string>{"Initialize", "Activate Level/Zones/Zone0/Spawn", "Deactivate", "Deactivate",
+                                        "Initialize", "Activate Level/Zones/Zone0/Spawn"}));
+    EXPECT_FALSE(game::GuiHUD::Instance()->IsHidden());
+    EXPECT_LT(game::Game::Instance()->MissionResultData.MissionTime, 3.f);
+    EXPECT_EQ(UnexpectedErrors(), 0) << log.Text();
+}
+
+TEST_F(MissionRunTest, SecondEndRestartsTheEndSequence) {
+    StartMission();
+    mission->EndOfMission(true, nullptr);
+    StepFrames(5, kFrame);
+    const float second = Time::CurrentTime();
+    mission->EndOfMission(true, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return mission->MissionResultScreen().IsShown(); }, 1.f));
+    EXPECT_NEAR(Time::CurrentTime() - second, 0.2f, 0.01f);
+    EXPECT_TRUE(mission->MissionResultScreen().Success());
+    EXPECT_EQ(game::Game::Instance()->MissionResultData.Result, game::MissionResult::Type::SUCCESS);
+}
+
+TEST_F(MissionRunTest, FocusLossOrPauseOpensTheIngameMenu) {
+    StartMission();
+    game::GuiHUD* hud = game::GuiHUD::Instance();
+    engine::Application::NotifyFocus(false);
+    EXPECT_EQ(hud->IngameMenuOpenings(), 1);
+    EXPECT_TRUE(game::GuiIngameMenu::Instance()->IsShown());
+    EXPECT_TRUE(game::GuiIngameMenu::Instance()->RestartDisabled());
+    EXPECT_EQ(game::Game::Instance()->GameState(), game::E_GameState::IngameMenu);
+    EXPECT_TRUE(game::TimeManager::Instance()->IsPaused());
+    EXPECT_TRUE(engine::AudioListener::Pause());
+    // Already in the menu: only the audio is paused again.
+    engine::Application::NotifyFocus(true);
+    EXPECT_EQ(hud->IngameMenuOpenings(), 1);
+
+    // Back in play, a resume also opens the menu; with DisablePause nothing opens.
+    hud->SwitchToGame();
+    engine::Application::NotifyPause(true);
+    EXPECT_EQ(hud->IngameMenuOpenings(), 2);
+    hud->SwitchToGame();
+    engine::Application::NotifyPause(false);
+    EXPECT_EQ(hud->IngameMenuOpenings(), 3);
+    hud->SwitchToGame();
+    mission->DisablePause = true;
+    engine::Application::NotifyFocus(false);
+    EXPECT_EQ(hud->IngameMenuOpenings(), 3);
+    EXPECT_TRUE(engine::AudioListener::Pause());
+}
+
+TEST_F(MissionRunTest, MenuRestartAndAgentPool) {
+    StartMission();
+    SceneObject* player = mission->PlayerAgent();
+    test::PlayerProbe& probe = Player();
+    EXPECT_EQ(mission->GetAgentFromCache(game::E_AgentType::Player), nullptr);  // the one player is out
+    EXPECT_EQ(mission->GetAgentFromCache(game::E_AgentType::Boss1), nullptr);
+    game::GuiIngameMenu::Instance()->RestartFromCheckpoint();
+    ASSERT_TRUE(StepUntil([&] { return probe.calls.size() >= 6; }, 6.f)) << log.Text();
+    EXPECT_EQ(mission->PlayerAgent(), player);  // the same pooled object
+    EXPECT_EQ(UnexpectedErrors(), 0) << log.Text();
+}
+
+}  // namespace
