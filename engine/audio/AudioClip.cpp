@@ -85,23 +85,23 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view source, const std
         PlatformLog::Error(Where("FromWav", source) + SDL_GetError());
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length) == nullptr) {
         PlatformLog::Error(Where("FromWav", source) + "not a readable WAV file (" + SDL_GetError() + ")");
         return nullptr;
     }
-    if (spec.channels < 1 || spec.channels > kMaxChannels || spec.freq <= 0 || spec.freq > kMaxFrequency) {
-        PlatformLog::Error(Where("FromWav", source) + "unsupported layout: " + std::to_string(spec.channels) +
-                           " channels at " + std::to_string(spec.freq) +
+    if (wavFormat.channels < 1 || wavFormat.channels > kMaxChannels || wavFormat.freq <= 0 || wavFormat.freq > kMaxFrequency) {
+        PlatformLog::Error(Where("FromWav", source) + "unsupported layout: " + std::to_string(wavFormat.channels) +
+                           " channels at " + std::to_string(wavFormat.freq) +
                            " Hz (1..8 channels, up to 384 kHz)");
         SDL_FreeWAV(buffer);
         return nullptr;
     }
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels,
+                          wavFormat.freq) < 0) {
         PlatformLog::Error(Where("FromWav", source) + "sample format cannot be converted (" + SDL_GetError() +
                            ")");
         SDL_FreeWAV(buffer);
@@ -121,13 +121,13 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view source, const std
         }
         convertedBytes = static_cast<size_t>(cvt.len_cvt);
     }
-    const size_t frameBytes = sizeof(float) * static_cast<size_t>(spec.channels);
+    const size_t frameBytes = sizeof(float) * static_cast<size_t>(wavFormat.channels);
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->SetPath(std::string(source));
-    clip->m_channels = spec.channels;
-    clip->m_frequency = spec.freq;
+    clip->m_channels = wavFormat.channels;
+    clip->m_frequency = wavFormat.freq;
     clip->m_samples = static_cast<int>(convertedBytes / frameBytes);
-    clip->m_data.resize(static_cast<size_t>(clip->m_samples) * static_cast<size_t>(spec.channels));
+    clip->m_data.resize(static_cast<size_t>(clip->m_samples) * static_cast<size_t>(wavFormat.channels));
     std::memcpy(clip->m_data.data(), work.data(), clip->m_data.size() * sizeof(float));
     return clip;
 }
