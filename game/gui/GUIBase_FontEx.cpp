@@ -1,5 +1,7 @@
 #include "game/gui/GUIBase_FontEx.h"
 
+#include "game/gui/IntText.h"
+
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -15,21 +17,6 @@ const auto s_type = ComponentType<GUIBase_FontEx>("GUIBase_FontEx")
 
 constexpr int kReplacementGlyph = -1;
 constexpr int kSpace = 32;
-
-// A decimal integer with optional sign filling the whole field, within 32 bits.
-std::optional<int> ParseInt(std::string_view field) {
-    if (!field.empty() && field.front() == '+') {
-        field.remove_prefix(1);
-        if (!field.empty() && (field.front() == '+' || field.front() == '-')) return std::nullopt;
-    }
-    if (field.empty()) return std::nullopt;
-    long long value = 0;
-    const char* end = field.data() + field.size();
-    const auto [ptr, ec] = std::from_chars(field.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(value);
-}
 
 // Fields between every ' ' and '='; consecutive separators give empty fields.
 std::vector<std::string_view> SplitFields(std::string_view line) {
@@ -55,7 +42,7 @@ public:
             Note("'" + std::string(m_fields[index]) + "' has no value");
             return std::nullopt;
         }
-        std::optional<int> value = ParseInt(m_fields[index + 1]);
+        std::optional<int> value = ParseInt32(m_fields[index + 1]);
         if (!value) Note("'" + std::string(m_fields[index]) + "' has the value '" + std::string(m_fields[index + 1]) +
                          "', which is no integer");
         return value;

@@ -1,5 +1,7 @@
 #include "game/gui/TextDatabase.h"
 
+#include "game/gui/IntText.h"
+
 #include <charconv>
 #include <limits>
 #include <memory>
@@ -50,20 +52,7 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-std::optional<int> ParseId(std::string_view s) {
-    s = Trim(s);
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && (s.front() == '+' || s.front() == '-')) return std::nullopt;
-    }
-    if (s.empty()) return std::nullopt;
-    long long value = 0;
-    const char* end = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int>(value);
-}
+std::optional<int> ParseId(std::string_view s) { return ParseInt32(Trim(s)); }
 
 }  // namespace
 
