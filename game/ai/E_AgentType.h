@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -19,5 +20,8 @@ enum class E_AgentType : int32_t {
     Athlete = 9,
     Max = 10,
 };
+
+// The kind's name as written in data ("ZombieSlow1"); "Unknown" for a value outside the list.
+std::string_view NameOf(E_AgentType type);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/ai/EnemySettings.h"
 #include "game/core/Game.h"
 #include "game/foundation/Log.h"
 #include "game/playerdata/ItemSettingsManager.h"
@@ -58,19 +59,16 @@ void GameplayData::Load() {
                    "Can't find component PlayerLevelData in prefab Player/GameplayData in Resources folder!");
     }
 
-    // Looked up by its registered name: the enemy code is built on top of this one.
-    if (const ComponentTypeInfo* type = ComponentRegistry::FindByName("EnemySettings")) {
-        for (const auto& component : copy.Components()) {
-            if (type->IsInstance(*component)) {
-                m_EnemySettings = component.get();
-                break;
-            }
-        }
-        if (m_EnemySettings.IsNull())
-            Log::Error(
-                E_LogGroup::Quill,
-                "Can't find component EnemySettings in prefab Player/GameplayData in Resources folder!");
+    if (EnemySettings* settings = copy.GetComponent<EnemySettings>()) {
+        m_EnemySettings = settings;
+    } else {
+        Log::Error(E_LogGroup::Quill,
+                   "Can't find component EnemySettings in prefab Player/GameplayData in Resources folder!");
     }
+}
+
+EnemySettings* GameplayData::enemySettings() const {
+    return m_EnemySettings.Get();
 }
 
 const PlayerLevelData::PlayerLevelInfo* GameplayData::CurrentRow() {

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class EnemySettings;
+
 class GameplayData {
 public:
     using Difficulty = MissionFlowData::Difficulty;
@@ -26,10 +28,9 @@ public:
     // Drops the instance; the next Instance() loads anew (tests, a new run in the same process).
     static void Reset();
 
-    // The template's tables; null when the template or the component is missing. The enemy
-    // settings are a component of the enemy code; null too until that class is registered.
+    // The template's tables; null when the template or the component is missing.
     PlayerLevelData* playerLevelData() const { return m_PlayerLevelData.Get(); }
-    Component* enemySettings() const { return m_EnemySettings.Get(); }
+    EnemySettings* enemySettings() const;
 
     // round(enemyHealth of the row x the health modifier)
     int EnemyHealth();
@@ -82,7 +83,7 @@ private:
     Ref<SceneObject> m_Template;  // the live copy of the template, kept for the run
     bool m_TemplateLoaded = false;
     Ref<PlayerLevelData> m_PlayerLevelData;
-    Ref<Component> m_EnemySettings;
+    Ref<EnemySettings> m_EnemySettings;
     int m_CurrentRank = -1;
     std::optional<PlayerLevelData::PlayerLevelInfo> m_PlayerLevelInfo;  // the row of m_CurrentRank
     float m_MoneyModifierByItems = 1.f;

@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 #include "engine/core/SceneObject.h"
+#include "game/ai/EnemySettings.h"
 #include "game/core/Game.h"
 #include "game/core/GameplayData.h"
 #include "game/core/PlayerLevelData.h"
@@ -188,6 +189,36 @@ TEST_F(GameplayDataTest, LevelRowsAreFoundByRankAndByExperience) {
     EXPECT_EQ(table.GetInfo(4), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "PlayerLevelData: Can't find record for difficulty: 4"), 1)
         << log.Text();
+}
+
+TEST_F(GameplayDataTest, TheShippedEnemySettingsHaveOneRecordPerZombieKind) {
+    const game::EnemySettings* settings = GameplayData::Instance().enemySettings();
+    ASSERT_NE(settings, nullptr) << log.Text();
+    for (int kind = static_cast<int>(game::E_AgentType::ZombieSlow1); kind < static_cast<int>(game::E_AgentType::Max);
+         ++kind) {
+        const auto type = static_cast<game::E_AgentType>(kind);
+        SCOPED_TRACE(game::NameOf(type));
+        const game::EnemySettings::Info* info = settings->GetEnemyInfo(type);
+        ASSERT_NE(info, nullptr);
+        EXPECT_GE(info->sincePlayerRank, 1);
+        EXPECT_GT(info->healthModif, 0.f);
+        EXPECT_GT(info->attackModif, 0.f);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
+}
+
+TEST_F(GameplayDataTest, EnemyInfoIsTheFirstRecordOfItsKindAndAMissingKindIsAWarning) {
+    auto& settings = SceneObject::Create("Settings").AddComponent<game::EnemySettings>();
+    game::EnemySettings::Info first;
+    first.agentType = game::E_AgentType::Boss1;
+    first.sincePlayerRank = 4;
+    game::EnemySettings::Info second = first;
+    second.sincePlayerRank = 9;
+    settings.m_Data = {first, second};
+    ASSERT_NE(settings.GetEnemyInfo(game::E_AgentType::Boss1), nullptr);
+    EXPECT_EQ(settings.GetEnemyInfo(game::E_AgentType::Boss1)->sincePlayerRank, 4);
+    EXPECT_EQ(settings.GetEnemyInfo(game::E_AgentType::Swat), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Can't find enemy info: Swat"), 1) << log.Text();
 }
 
 }  // namespace
