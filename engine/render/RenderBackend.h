@@ -8,6 +8,7 @@
 // compares Mesh::Version(), Material::Version() and Texture::Version() to know when to re-upload.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -25,6 +26,7 @@ class Mesh;
 class ParticleSystem;
 class Renderer;
 class RenderTexture;
+class Shader;
 struct Particle;
 
 struct CameraDraw {
@@ -100,6 +102,10 @@ public:
     virtual void DrawMeshNow(const MeshDraw& draw) = 0;
     virtual void Blit(const BlitDraw& blit) = 0;
     virtual void Present() = 0;
+    // Makes ready whatever the backend needs to draw with these shaders (each once), so that the
+    // first draw with one does not wait for it; may come at any time outside a camera. Backends
+    // that need nothing ahead of a draw keep this default, which does nothing.
+    virtual void WarmupShaders(const std::vector<std::shared_ptr<Shader>>& /*shaders*/) {}
 };
 
 }  // namespace engine

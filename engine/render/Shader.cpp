@@ -9,6 +9,7 @@
 #include "engine/data/Resources.h"
 #include "engine/render/RenderJson.h"
 #include "engine/render/RenderState.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -309,6 +310,16 @@ void Shader::Unregister(std::string_view name) {
 std::shared_ptr<Shader> Shader::ErrorShader() {
     static const std::shared_ptr<Shader> error = Registry().shaders.at("Hidden/InternalErrorShader");
     return error;
+}
+
+void Shader::WarmupAllShaders() {
+    RenderSystem* system = RenderSystem::Current();
+    if (system == nullptr) return;
+    // A shader may be registered under two names (its own and the one it was asked for by).
+    std::vector<std::shared_ptr<Shader>> shaders;
+    for (const auto& [name, shader] : Registry().shaders)
+        if (shader && std::find(shaders.begin(), shaders.end(), shader) == shaders.end()) shaders.push_back(shader);
+    system->Backend().WarmupShaders(shaders);
 }
 
 void Shader::SetGlobalFloat(std::string_view name, float value) { RenderState::Global().SetFloat(name, value); }

@@ -74,6 +74,11 @@ public:
     static void Unregister(std::string_view name);
     // Magenta, for materials whose shader is missing.
     static std::shared_ptr<Shader> ErrorShader();
+    // Asks the renderer of the running render system to prepare every shader registered so far
+    // (built-in, registered in code, loaded from files) with the quality level and global keywords
+    // now set, so that no first draw waits for a program to be built. Nothing without a render
+    // system.
+    static void WarmupAllShaders();
 
     const std::string& ShaderName() const { return m_name; }
     const std::vector<ShaderProperty>& Properties() const { return m_properties; }

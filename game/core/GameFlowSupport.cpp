@@ -5,6 +5,7 @@
 #include "game/core/Game.h"
 #include "game/core/Mission.h"
 #include "game/core/NESActionAttribute.h"
+#include "game/core/PickupManager.h"
 #include "game/foundation/SceneObjectUtils.h"
 #include "game/hud/GuiHUD.h"
 
@@ -149,10 +150,12 @@ void GameFlowSupport::SpawnBoss(SceneObject* spawnPoint) {
 }
 
 void GameFlowSupport::SetGameplayType(const std::string& type) {
+    PickupManager* pickups = PickupManager::Instance();
+    if (pickups == nullptr) return;
     if (type == "static")
-        m_CollectAutomatically = true;
+        pickups->SetCollectAutomatically(true);
     else if (type == "run")
-        m_CollectAutomatically = false;
+        pickups->SetCollectAutomatically(false);
 }
 
 void GameFlowSupport::ShowTutorial(const std::string& type) {

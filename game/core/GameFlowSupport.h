@@ -44,7 +44,8 @@ public:
     void ChangeSpawnSettings(int index);
     // One Boss1 at the object's SpawnPointEnemy; nothing without an object.
     void SpawnBoss(SceneObject* spawnPoint);
-    // "static": pickups collected automatically; "run": not; other values change nothing.
+    // "static": the pickup manager's CollectAutomatically on; "run": off; other values, or a level
+    // without a pickup manager, change nothing.
     void SetGameplayType(const std::string& type);
     // HUD tutorial 1, 2, 3 for "tutorial2", "tutorial3", "tutorial4"; 0 for anything else.
     void ShowTutorial(const std::string& type);
@@ -65,8 +66,6 @@ public:
     SpawnDirector* Director() const { return m_SpawnDirector.get(); }
     SpawnSettings* Settings() const { return m_SpawnSettings.Get(); }
     int EnemySpawnCount() const { return m_EnemySpawnCount; }
-    // The last SetGameplayType: whether pickups are collected automatically (true before any).
-    bool CollectPickupsAutomatically() const { return m_CollectAutomatically; }
 
     E_MissionType MissionType = E_MissionType::KillZombies;
 
@@ -75,7 +74,6 @@ private:
     int m_EnemySpawnCount = 0;
     std::unique_ptr<SpawnDirector> m_SpawnDirector;
     Ref<SpawnSettings> m_SpawnSettings;
-    bool m_CollectAutomatically = true;
 };
 
 }  // namespace game

@@ -41,6 +41,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/nav/OffMeshLink.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -53,6 +54,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -107,6 +109,7 @@ using engine::MethodInfo;
 using engine::NetworkReachability;
 using engine::NextFrame;
 using engine::Object;
+using engine::OffMeshLink;
 using engine::PlatformLog;
 using engine::PlayMode;
 using engine::Prefab;
@@ -120,6 +123,7 @@ using engine::RecordType;
 using engine::Rect;
 using engine::Ref;
 using engine::RenderSettings;
+using engine::Renderer;
 using engine::Resources;
 using engine::Routine;
 using engine::Scene;

@@ -964,6 +964,18 @@ void GlRenderBackend::Blit(const BlitDraw& blit) {
     if (m.inCamera) m.BindTarget(previous);
 }
 
+void GlRenderBackend::WarmupShaders(const std::vector<std::shared_ptr<Shader>>& shaders) {
+    Impl& m = *m_impl;
+    m.RefreshFrameValues();
+    for (const std::shared_ptr<Shader>& shader : shaders) {
+        if (!shader) continue;
+        // A material without keywords of its own: the variant its first plain draw would pick.
+        const Material material(shader);
+        m.keywords = GlShaderSource::VariantKeywords(material, RenderState::Global());
+        for (int pass = 0; pass < shader->PassCount(); ++pass) m.Variant(shader->ShaderName(), shader->IsTransparent(), pass);
+    }
+}
+
 void GlRenderBackend::Present() {
     Impl& m = *m_impl;
     m.DrawGui();

@@ -90,6 +90,9 @@ public:
     void DrawMeshNow(const MeshDraw& draw) override;
     void Blit(const BlitDraw& blit) override;
     void Present() override;
+    // Builds the program of every pass of each shader for the quality level and global keywords now
+    // set (a draw then finds it made); failures are logged as a draw's would be.
+    void WarmupShaders(const std::vector<std::shared_ptr<Shader>>& shaders) override;
 
     // The screen's current image, bottom row first, `width` * `height` pixels. False (and an
     // error logged) when the image cannot be read.

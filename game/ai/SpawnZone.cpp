@@ -1,0 +1,50 @@
+#include "game/ai/SpawnZone.h"
+
+#include "game/core/NESActionAttribute.h"
+#include "game/core/PickupAutoCollectZone.h"
+
+namespace game {
+namespace {
+
+const auto s_type = ComponentType<SpawnZone>("SpawnZone")
+                        .Method("Enable", &SpawnZone::Enable)
+                        .Method("Disable", &SpawnZone::Disable);
+
+const auto& s_enable = NESActionAttribute::Declare<SpawnZone>("Enable");
+const auto& s_disable = NESActionAttribute::Declare<SpawnZone>("Disable");
+
+void SetActiveRecursively(SceneObject& object, bool active) {
+    object.SetActive(active);
+    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
+}
+
+}  // namespace
+
+void SpawnZone::Start() {
+    SetActiveRecursively(Owner(), false);
+}
+
+void SpawnZone::Enable() {
+    SpawnZoneBase::Enable();
+    SwitchPickupZones(true);
+}
+
+void SpawnZone::Disable() {
+    SpawnZoneBase::Disable();
+    SwitchPickupZones(false);
+}
+
+void SpawnZone::Reset() {
+    SpawnZoneBase::Reset();
+}
+
+void SpawnZone::SwitchPickupZones(bool enable) {
+    for (PickupAutoCollectZone* zone : Owner().GetComponentsInChildren<PickupAutoCollectZone>(true)) {
+        if (enable)
+            zone->Enable();
+        else
+            zone->Disable();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/hud/GuiHelpMenu.h"
+
+#include <string>
+
+#include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_Pivot.h"
+#include "game/gui/QVGuiManager.h"
+
+namespace game {
+namespace {
+
+const auto s_type = ComponentType<GuiHelpMenu>("GuiHelpMenu");
+
+}  // namespace
+
+GuiHelpMenu* GuiHelpMenu::Instance() {
+    return s_Instance.Get();
+}
+
+void GuiHelpMenu::ClearInstance() {
+    s_Instance = nullptr;
+}
+
+GUIBase_Layout* GuiHelpMenu::HelpLayout() const {
+    return m_HelpLayout.Get();
+}
+
+void GuiHelpMenu::Awake() {
+    s_Instance = this;
+}
+
+void GuiHelpMenu::OnDestroy() {
+    if (s_Instance.Get() == this) s_Instance = nullptr;
+}
+
+void GuiHelpMenu::Init() {
+    QVGuiManager* gui = QVGuiManager::Instance();
+    GUIBase_Pivot* pivot = gui != nullptr ? gui->GetPivot(PivotName) : nullptr;
+    if (pivot == nullptr) {
+        PlatformLog::Error(std::string("'") + PivotName + "' not found!");
+        return;
+    }
+    m_HelpLayout = pivot->GetLayout(LayoutName);
+    if (m_HelpLayout.IsNull())
+        PlatformLog::Error(std::string("'") + LayoutName + "' not found in pivot '" + PivotName + "'!");
+}
+
+void GuiHelpMenu::Show() {
+    PlatformLog::Info("Show help");
+    if (QVGuiManager* gui = QVGuiManager::Instance(); gui != nullptr && !m_HelpLayout.IsNull())
+        gui->ShowLayout(m_HelpLayout.Get(), true);
+}
+
+void GuiHelpMenu::Hide() {
+    PlatformLog::Info("Hidehelp");
+    if (QVGuiManager* gui = QVGuiManager::Instance(); gui != nullptr && !m_HelpLayout.IsNull())
+        gui->ShowLayout(m_HelpLayout.Get(), false);
+}
+
+}  // namespace game
