@@ -1,5 +1,10 @@
 #include "game/ai/SpawnManager.h"
 
+#include <algorithm>
+
+#include "game/ai/SpawnPointEnemy.h"
+#include "game/ai/SpawnZone.h"
+
 namespace game {
 
 std::unique_ptr<SpawnManager>& SpawnManager::Slot() {
@@ -36,6 +41,41 @@ void SpawnManager::Update(float deltaTime) {
 
 bool SpawnManager::SpawnEnemy(E_AgentType /*type*/, SpawnPointEnemy* /*location*/) {
     return false;
+}
+
+void SpawnManager::RegisterSpawnZone(SpawnZone& zone) {
+    if (GetSpawnZoneRec(zone) != nullptr) return;
+    auto record = std::make_unique<SpawnZoneRec>();
+    record->m_SpawnZone = &zone;
+    for (SpawnPointEnemy* point : zone.Owner().GetComponentsInChildren<SpawnPointEnemy>(false)) {
+        auto pointRecord = std::make_unique<SpawnPointRec>();
+        pointRecord->m_SpawnPoint = point;
+        pointRecord->m_SpawnZone = record.get();
+        record->m_SpawnPoints.push_back(std::move(pointRecord));
+    }
+    m_SpawnZones.push_back(std::move(record));
+}
+
+void SpawnManager::OnSpawnZoneStateChange(SpawnZone& zone) {
+    SpawnZoneRec* record = GetSpawnZoneRec(zone);
+    if (record == nullptr) {
+        RegisterSpawnZone(zone);
+        record = GetSpawnZoneRec(zone);
+    }
+    if (zone.Owner().ActiveSelf()) {
+        for (const auto& point : record->m_SpawnPoints) m_SpawnPoints.push_back(point.get());
+        return;
+    }
+    for (const auto& point : record->m_SpawnPoints) {
+        const auto found = std::find(m_SpawnPoints.begin(), m_SpawnPoints.end(), point.get());
+        if (found != m_SpawnPoints.end()) m_SpawnPoints.erase(found);
+    }
+}
+
+SpawnManager::SpawnZoneRec* SpawnManager::GetSpawnZoneRec(const SpawnZone& zone) const {
+    for (const auto& record : m_SpawnZones)
+        if (record->m_SpawnZone.Get() == &zone) return record.get();
+    return nullptr;
 }
 
 }  // namespace game

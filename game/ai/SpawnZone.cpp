@@ -1,5 +1,7 @@
 #include "game/ai/SpawnZone.h"
 
+#include "game/ai/SpawnManager.h"
+
 #include "game/core/NESActionAttribute.h"
 #include "game/core/PickupAutoCollectZone.h"
 
@@ -21,17 +23,21 @@ void SetActiveRecursively(SceneObject& object, bool active) {
 }  // namespace
 
 void SpawnZone::Start() {
+    // Recorded while its points are still active, so that they are found.
+    if (SpawnManager* manager = SpawnManager::Instance()) manager->RegisterSpawnZone(*this);
     SetActiveRecursively(Owner(), false);
 }
 
 void SpawnZone::Enable() {
     SpawnZoneBase::Enable();
     SwitchPickupZones(true);
+    if (SpawnManager* manager = SpawnManager::Instance()) manager->OnSpawnZoneStateChange(*this);
 }
 
 void SpawnZone::Disable() {
     SpawnZoneBase::Disable();
     SwitchPickupZones(false);
+    if (SpawnManager* manager = SpawnManager::Instance()) manager->OnSpawnZoneStateChange(*this);
 }
 
 void SpawnZone::Reset() {

@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
+#include "game/ai/FactsFactory.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
+#include "game/combat/ProjectileManager.h"
 #include "game/core/Checkpoint.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/GameSaveLoadUtl.h"
 #include "game/core/Mission.h"
+#include "game/core/MissionBlackBoard.h"
 #include "game/core/MusicManager.h"
 #include "game/core/TimeManager.h"
+#include "game/effects/CamExplosionFXMgr.h"
 #include "game/foundation/DeviceInfo.h"
 #include "game/foundation/GraphicsDetailsUtl.h"
 #include "game/foundation/Log.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiHUD.h"
 #include "game/hud/GuiIngameMenu.h"
+#include "game/hud/GuiSubtitlesRenderer.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
@@ -75,23 +82,29 @@ const std::string& Game::MainMenuLevelName() {
 }
 
 std::vector<std::function<void()>>& Game::LevelPools() {
-    // The pools of agent actions and of AI facts join here when they exist, in that order.
-    static std::vector<std::function<void()>> pools;
+    // The pool of agent actions joins before the facts.
+    static std::vector<std::function<void()>> pools{
+        [] { FactsFactory::Clear(); },
+    };
     return pools;
 }
 
 std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
     // In the order they are dropped. The per-level managers still to come take their places
-    // around these: the player's component, the game camera, the combat effects and the
-    // projectiles before the mission, then the music; the blood effects and the camera explosion
-    // effects before the level flags' blackboard; after it the weapons, the control customisation,
-    // the HUD, the in-mission menu, the options menu, the subtitles renderer and the GUI manager.
+    // around these: the game camera and the combat effects before the projectiles; the blood
+    // effects after the music; after the level flags' blackboard the weapons and the control
+    // customisation; the options menu before the subtitles renderer.
     static std::vector<LevelSingleton> singletons{
+        {"Player", [] { return static_cast<Component*>(Player::Instance()); }, [] { Player::ClearInstance(); }},
+        Singleton<ProjectileManager>("ProjectileManager"),
         Singleton<Mission>("Mission"),
+        Singleton<MissionBlackBoard>("MissionBlackBoard"),
         Singleton<MusicManager>("MusicManager"),
+        Singleton<CamExplosionFXMgr>("CamExplosionFXMgr"),
         Singleton<GameBlackboard>("GameBlackboard"),
         Singleton<GuiHUD>("GuiHUD"),
         Singleton<GuiIngameMenu>("GuiIngameMenu"),
+        Singleton<GuiSubtitlesRenderer>("GuiSubtitlesRenderer"),
         Singleton<QVGuiManager>("QVGuiManager"),
     };
     return singletons;
@@ -207,8 +220,8 @@ void Game::TryToCleanSomeMemory() {
 }
 
 void Game::Save_Save() {
-    // The mission's current zone is saved here once levels have missions; without one it is 0.
-    Checkpoint::Save(NameOf(m_GameType), SceneLoader::LoadedLevelName(), 0);
+    const Mission* mission = Mission::Instance();
+    Checkpoint::Save(NameOf(m_GameType), SceneLoader::LoadedLevelName(), mission != nullptr ? mission->GameZoneIndex() : 0);
 }
 
 void Game::Save_Load() {

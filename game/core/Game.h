@@ -121,6 +121,7 @@ public:
     bool KeypadSlided() const { return m_KeypadSlided; }
 
     // ----- Checkpoint -----
+    // Present, the loaded level and the mission's current zone index (0 without a mission).
     void Save_Save();
     void Save_Load();
     void Save_Clear();

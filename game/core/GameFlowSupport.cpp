@@ -1,13 +1,16 @@
 #include "game/core/GameFlowSupport.h"
 
+#include "game/ai/EnemySettings.h"
 #include "game/ai/SpawnManager.h"
 #include "game/ai/SpawnPointEnemy.h"
 #include "game/core/Game.h"
+#include "game/core/GameplayData.h"
 #include "game/core/Mission.h"
 #include "game/core/NESActionAttribute.h"
 #include "game/core/PickupManager.h"
 #include "game/foundation/SceneObjectUtils.h"
 #include "game/hud/GuiHUD.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
 namespace {
@@ -146,6 +149,11 @@ void GameFlowSupport::ChangeSpawnSettings(int index) {
 void GameFlowSupport::SpawnBoss(SceneObject* spawnPoint) {
     if (spawnPoint == nullptr) return;
     SpawnPointEnemy* point = spawnPoint->GetComponent<SpawnPointEnemy>();
+    // The boss comes only to players of its rank or above; without its settings it does not come.
+    const EnemySettings* settings = GameplayData::Instance().enemySettings();
+    const EnemySettings::Info* boss = settings != nullptr ? settings->GetEnemyInfo(E_AgentType::Boss1) : nullptr;
+    const Game* game = Game::Instance();
+    if (boss == nullptr || game == nullptr || game->PlayerPersistentInfo().rank() < boss->sincePlayerRank) return;
     if (SpawnManager* manager = SpawnManager::Instance()) manager->SpawnEnemy(E_AgentType::Boss1, point);
 }
 

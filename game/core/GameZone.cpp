@@ -1,7 +1,11 @@
 #include "game/core/GameZone.h"
 
+#include <algorithm>
+
 #include "engine/physics/CharacterController.h"
-#include "game/core/Checkpoint.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
 #include "game/core/Game.h"
 #include "game/core/Mission.h"
 
@@ -24,13 +28,23 @@ void GameZone::Start() {
     TimeToUpdate = Time::TimeSinceLevelLoad() + UpdatePeriod;
 }
 
+void GameZone::Update() {
+    if (m_Enemies.empty()) return;
+    const float now = Time::TimeSinceLevelLoad();
+    if (now < TimeToUpdate) return;
+    const auto dead = std::find_if(m_Enemies.begin(), m_Enemies.end(), [](const Ref<Agent>& entry) {
+        const Agent* enemy = entry.Get();
+        return enemy == nullptr || !enemy->IsAlive();
+    });
+    if (dead != m_Enemies.end()) m_Enemies.erase(dead);
+    TimeToUpdate = now + UpdatePeriod;
+}
+
 void GameZone::OnTriggerEnter(Collider& other) {
     if (State != E_State::E_WAITING_FOR_START) return;
-    Mission* mission = Mission::Instance();
-    if (mission == nullptr) return;
-    SceneObject* player = mission->PlayerAgent();
-    if (player == nullptr || dynamic_cast<engine::CharacterController*>(&other) == nullptr) return;
-    if (&other.Owner() != player) return;
+    const ComponentPlayer* player = Player::Instance();
+    const AgentHuman* agent = player != nullptr ? player->Owner() : nullptr;
+    if (agent == nullptr || &other != static_cast<Collider*>(agent->CharacterController())) return;
     Enable();
 }
 
@@ -41,10 +55,8 @@ void GameZone::Enable() {
         mission->SetCurrentGameZone(this);
         index = mission->GameZoneIndex();
     }
-    // The zone's own index goes with the checkpoint, so a reload starts here.
-    if (Game* game = Game::Instance()) {
-        Checkpoint::Save(NameOf(game->GameType()), SceneLoader::LoadedLevelName(), index);
-    }
+    // The checkpoint takes the mission's current zone, this one, so a reload starts here.
+    if (Game* game = Game::Instance()) game->Save_Save();
     if (mission != nullptr) {
         mission->Save_Save();
         if (index > 0) {

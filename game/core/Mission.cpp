@@ -4,11 +4,18 @@
 #include <chrono>
 
 #include "engine/audio/AudioListener.h"
+#include "game/ai/ArenaDirector.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
+#include "game/combat/ProjectileManager.h"
 #include "game/core/Game.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/GameplayData.h"
 #include "game/core/MusicManager.h"
+#include "game/core/PickupManager.h"
 #include "game/core/TimeManager.h"
+#include "game/effects/CamExplosionFXMgr.h"
 #include "game/foundation/DeviceInfo.h"
 #include "game/foundation/GuiOptions.h"
 #include "game/foundation/Log.h"
@@ -16,7 +23,10 @@
 #include "game/gui/GUIBase_Platform.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiHUD.h"
+#include "game/hud/GuiHelpMenu.h"
 #include "game/hud/GuiIngameMenu.h"
+#include "game/hud/GuiSubtitles.h"
+#include "game/online/PavlixSdk.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
@@ -50,6 +60,7 @@ void Mission::Awake() {
     m_EndOfMissionActive = false;
     s_Instance = this;
     m_ProgressNum = 0;
+    CamExplosionFXMgr::PreloadResources();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     Random::Seed(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count() % 60));
 
@@ -86,6 +97,7 @@ void Mission::Start() {
     }
     m_ExplosionCache.Init();
     SceneLoader::LoadScene(GuiSceneName, LoadSceneMode::Additive);
+    Shader::WarmupAllShaders();
     Invoke("WaitForLogGui", GuiPollPeriod);
     if (game != nullptr) game->PlayerPersistentInfo().MissionStart();
     GameplayData::Instance().RecomputeItemModifiers();
@@ -114,6 +126,7 @@ bool Mission::InitGui() {
     hud->Init(*this);
     menu->Init(*this);
     m_GuiMissionResult.Init();
+    if (GuiHelpMenu* help = GuiHelpMenu::Instance()) help->Init();
     return true;
 }
 
@@ -151,6 +164,7 @@ void Mission::SpawnPlayer() {
         return;
     }
     m_PlayerAgent = agent;
+    Player::SetInstance(agent->GetComponent<ComponentPlayer>());
     SetActiveRecursively(*agent, true);
     agent->SendMessage("Initialize");
     SpawnPointPlayer* spawn = m_CurrentGameZone.IsNull() ? nullptr : m_CurrentGameZone->PlayerSpawn.Get();
@@ -189,6 +203,7 @@ void Mission::OnFocusOrPause() {
 void Mission::EndOfMission(bool success, TouchDelegate touchDelegate) {
     m_EndOfMissionActive = true;
     StopAllRoutines();
+    GuiSubtitles::DeactivateAllRuning();
     if (GuiHUD* hud = GuiHUD::Instance()) hud->Hide();
     AudioSource* audio = Owner().GetComponent<AudioSource>();
     if (audio != nullptr) {
@@ -196,6 +211,7 @@ void Mission::EndOfMission(bool success, TouchDelegate touchDelegate) {
         audio->SetLoop(false);
     }
     PlatformLog::Info(success ? "+++++++++++++++++++++++ AD Success !!!!" : "+++++++++++++++++++++++ AD Failed !!!!");
+    if (PavlixSdk* ads = PavlixSdk::Instance()) ads->ShowInterstitial();
     if (Game* game = Game::Instance())
         game->MissionResultData.Result = success ? MissionResult::Type::SUCCESS : MissionResult::Type::FAIL;
     if (audio != nullptr) {
@@ -205,13 +221,28 @@ void Mission::EndOfMission(bool success, TouchDelegate touchDelegate) {
             audio->Play();
         }
     }
+    if (PickupManager* pickups = PickupManager::Instance()) pickups->OnEndOfMission();
     StartRoutine(EndRoutine(success, std::move(touchDelegate)), "EndRoutine");
 }
 
 Routine Mission::EndRoutine(bool success, TouchDelegate touchDelegate) {
     if (TimeManager* time = TimeManager::Instance()) time->SetTimeScale(0.15f, 0.15f, 0.f, 0.f, false);
+    if (ComponentPlayer* player = Player::Instance()) {
+        player->StopMove(true);
+        if (AgentHuman* agent = player->Owner()) {
+            agent->BlackBoard.Stop = true;
+            agent->BlackBoard.Invulnerable = true;
+        }
+    }
     co_await WaitSeconds(0.2f);
 
+    if (ArenaDirector* arena = ArenaDirector::Instance()) {
+        m_GuiMissionResult.SetArenaScore(arena->GetWave(), arena->GetScore());
+        if (Game* game = Game::Instance()) {
+            game->MissionResultData.ArenaScore = arena->GetScore();
+            game->MissionResultData.ArenaWaves = arena->GetWave();
+        }
+    }
     m_GuiMissionResult.ShowMissionResult(success, std::move(touchDelegate));
     if (MusicManager* music = MusicManager::Instance()) music->FadeOutMusic(0.4f);
     co_await WaitSeconds(0.6f);
@@ -224,7 +255,10 @@ Routine Mission::EndRoutine(bool success, TouchDelegate touchDelegate) {
     if (TimeManager* time = TimeManager::Instance()) time->SetTimeScale(1.f);
     game = Game::Instance();
     if (game == nullptr || game->StandaloneMission) {
-        // The current zone's living enemies are killed here once the zone keeps enemy agents.
+        if (GameZoneBase* zone = m_CurrentGameZone.Get()) {
+            ComponentPlayer* player = Player::Instance();
+            zone->KillAllEnemies(player != nullptr ? player->Owner() : nullptr);
+        }
         m_GuiMissionResult.HideMissionResult();
         m_EndOfMissionActive = false;
         StartRoutine(RestartRoutine(RestartDelayStandalone), "RestartRoutine");
@@ -234,6 +268,7 @@ Routine Mission::EndRoutine(bool success, TouchDelegate touchDelegate) {
 }
 
 void Mission::RestartCheckpoint() {
+    GuiSubtitles::DeactivateAllRuning();
     StopAllRoutines();
     StartRoutine(RestartRoutine(0.f), "RestartRoutine");
 }
@@ -258,6 +293,8 @@ Routine Mission::RestartRoutine(float delay) {
 
     if (GameZoneBase* zone = m_CurrentGameZone.Get()) zone->Disable();
     m_ExplosionCache.Reset();
+    if (ProjectileManager* projectiles = ProjectileManager::Instance()) projectiles->Reset();
+    if (CamExplosionFXMgr* effects = CamExplosionFXMgr::Instance()) effects->Reset();
     for (const Ref<SceneObject>& object : m_ManagedObjects)
         if (!object.IsNull()) SetActiveRecursively(*object, true);
     if (Game* game = Game::Instance()) game->Save_Load();
@@ -279,6 +316,7 @@ Routine Mission::RestartRoutine(float delay) {
 
     ReturnAgentToCache(m_PlayerAgent.Get());
     m_PlayerAgent = nullptr;
+    Player::ClearInstance();
     co_await WaitSeconds(0.1f);
 
     SpawnPlayer();
@@ -349,6 +387,8 @@ void Mission::ChangeGuiState(E_GuiState state) {
             if (menu != nullptr) menu->Hide();
             break;
         case E_GuiState::E_GS_FIRST_HELP:
+            if (GuiHelpMenu* help = GuiHelpMenu::Instance()) help->Hide();
+            break;
         case E_GuiState::E_GS_NONE:
             break;
     }
@@ -360,6 +400,8 @@ void Mission::ChangeGuiState(E_GuiState state) {
             if (menu != nullptr) menu->Show();
             break;
         case E_GuiState::E_GS_FIRST_HELP:
+            if (GuiHelpMenu* help = GuiHelpMenu::Instance()) help->Show();
+            break;
         case E_GuiState::E_GS_NONE:
             break;
         default:

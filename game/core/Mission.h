@@ -9,9 +9,11 @@
 // checkpoint), the flag "RESET" pulses True then False in the same frame and the audio comes back;
 // 1 s later the GUI fades in over 2 s and the player is spawned at the zone's spawn point.
 //
-// End (EndOfMission): slow motion 0.15, 0.2 s, result screen and music out, 0.6 s, fade out and
-// checkpoint cleared, 0.4 s, time scale 1; then back to the city, or, for a standalone mission, a
-// restart from the checkpoint 3 s later.
+// End (EndOfMission): slow motion 0.15 with the player stopped and invulnerable, 0.2 s, result
+// screen and music out, 0.6 s, fade out and checkpoint cleared, 0.4 s, time scale 1; then back to
+// the city, or, for a standalone mission, the current zone's living enemies killed by the player
+// and a restart from the checkpoint 3 s later. The spawn makes the agent's ComponentPlayer
+// Player::Instance; the restart clears it before the new spawn.
 //
 // Level data: {"type": "Mission", "fields": {"GameZones": [{"ref": "...", "component": "GameZone"}],
 // "m_ManagedObjects": [...], "DisablePause": false}}; the object's parent holds the child

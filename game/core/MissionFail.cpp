@@ -1,5 +1,8 @@
 #include "game/core/MissionFail.h"
 
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
 #include "game/core/Mission.h"
 #include "game/foundation/Log.h"
 
@@ -36,7 +39,10 @@ void MissionFail::OnActivate() {
 }
 
 void MissionFail::StopPlayer() {
-    // The player's component stops the player here.
+    ComponentPlayer* player = Player::Instance();
+    if (player == nullptr) return;
+    AgentHuman* agent = player->Owner();
+    if (agent != nullptr && agent->IsAlive()) player->StopMove(true);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/ai/SpawnManager.h"
 #include "game/ai/SpawnZone.h"
 #include "game/core/GameZone.h"
 #include "game/core/NESActionAttribute.h"
@@ -145,6 +146,38 @@ TEST_F(SpawnZoneTest, EnablingHidesTheFirstEnemySequenceAndResetWaitsForAStartAg
     EXPECT_EQ(level.spawn->State(), SpawnZoneBase::E_State::E_WAITING_FOR_START);
     EXPECT_TRUE(level.spawn->SendEvents);
     EXPECT_TRUE(level.spawn->SendEventsWhenDone);
+}
+
+TEST_F(SpawnZoneTest, ItsPointsAreActiveForTheSpawnManagerWhileTheZoneIsEnabled) {
+    SpawnManager& manager = SpawnManager::Create();
+    Level level = MakeLevel();
+    SpawnPointEnemy* point = level.point->GetComponent<SpawnPointEnemy>();
+    Step();  // recorded when it starts, with its point, which is not active yet
+    SpawnManager::SpawnZoneRec* record = manager.GetSpawnZoneRec(*level.spawn);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->m_SpawnPoints.size(), 1u);
+    EXPECT_EQ(record->m_SpawnPoints[0]->m_SpawnPoint.Get(), point);
+    EXPECT_TRUE(manager.ActiveSpawnPoints().empty());
+
+    level.spawn->Enable();
+    level.spawn->Enable();  // enabled twice: its points are listed twice
+    EXPECT_EQ(manager.ActiveSpawnPoints().size(), 2u);
+    level.spawn->Disable();  // one disable removes one copy
+    ASSERT_EQ(manager.ActiveSpawnPoints().size(), 1u);
+    EXPECT_EQ(manager.ActiveSpawnPoints()[0]->m_SpawnZone, record);
+    level.spawn->Disable();
+    EXPECT_TRUE(manager.ActiveSpawnPoints().empty());
+    SpawnManager::DestroyInstance();
+}
+
+TEST_F(SpawnZoneTest, AZoneSwitchedBeforeTheManagerKnewItIsRecordedThen) {
+    Level level = MakeLevel();
+    Step();  // no manager when it started
+    SpawnManager& manager = SpawnManager::Create();
+    level.spawn->Enable();
+    ASSERT_NE(manager.GetSpawnZoneRec(*level.spawn), nullptr);
+    EXPECT_EQ(manager.ActiveSpawnPoints().size(), 1u);
+    SpawnManager::DestroyInstance();
 }
 
 }  // namespace

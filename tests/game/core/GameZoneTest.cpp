@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "MissionFixture.h"
 #include "engine/physics/CharacterController.h"
 #include "game/ai/SpawnManager.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
 #include "game/core/Checkpoint.h"
 #include "game/core/GameFlowNode.h"
 #include "game/core/GameFlowRandom.h"
@@ -34,6 +38,29 @@ protected:
         StepFrames(3, kFrame);
     }
     int SavedZone() const { return game::Checkpoint::Load(game::NameOf(game::Game::Instance()->GameType())).zone; }
+
+    // A zombie standing at `position`, listed in zone 0; dead when `health` is 0.
+    game::AgentHuman& Zombie(const std::string& name, engine::Vector3 position, float health = 100.f) {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        auto& agent = object.AddComponent<game::AgentHuman>();
+        agent.SetAgentType(game::E_AgentType::ZombieSlow1);
+        agent.BlackBoard.Health = health;
+        Zone(0).AddEnemy(agent);
+        return agent;
+    }
+    game::AgentHuman& PlayerAgent() { return *game::Player::Instance()->Owner(); }
+};
+
+// An agent of another kind than AgentHuman: it only hears shots.
+class ListenerAgent : public game::Agent {
+public:
+    engine::Vector3 ChestPosition() const override { return Position(); }
+    bool IsAlive() const override { return true; }
+    bool IsInvulnerable() const override { return false; }
+    bool IsVisible() const override { return false; }
+    void OnShootSound(game::AgentHuman* /*inAgent*/) override { ++shots; }
+    int shots = 0;
 };
 
 TEST_F(GameZoneTest, EnteringZonesSavesTheCheckpointAndSwitchesZones) {
@@ -67,6 +94,128 @@ TEST_F(GameZoneTest, EnteringZonesSavesTheCheckpointAndSwitchesZones) {
     EXPECT_EQ(Child(1, "Door").disables, 2);
     EXPECT_EQ(Child(0, "Door").disables, 1);
     EXPECT_EQ(UnexpectedErrors(), 0) << log.Text();
+}
+
+TEST_F(GameZoneTest, NearestEnemyQueriesCountOnlyLivingEnemies) {
+    StartMission();
+    GameZone& zone = Zone(0);
+    const engine::Vector3 center(50.f, 0.f, 0.f);
+    constexpr float kNone = std::numeric_limits<float>::max();
+    EXPECT_EQ(zone.GetDistanceToNearestEnemy(center, nullptr), kNone);
+    Zombie("Dead1", {51.f, 0.f, 0.f}, 0.f);
+    Zombie("Dead2", {52.f, 0.f, 0.f}, 0.f);
+    EXPECT_EQ(zone.GetDistanceToNearestEnemy(center, nullptr), kNone);
+    EXPECT_FALSE(zone.IsEnemyInRange(center, 100.f));
+
+    game::AgentHuman& near = Zombie("Near", {53.f, 0.f, 0.f});
+    game::AgentHuman& far = Zombie("Far", {50.f, 0.f, 5.f});
+    zone.AddEnemy(near);  // listed once
+    EXPECT_EQ(zone.Enemies().size(), 4u);
+    EXPECT_FLOAT_EQ(zone.GetDistanceToNearestEnemy(center, nullptr), 3.f);
+    EXPECT_FLOAT_EQ(zone.GetDistanceToNearestEnemy(center, &near), 5.f);
+    EXPECT_FALSE(zone.IsEnemyInRange(center, 3.f));
+    EXPECT_TRUE(zone.IsEnemyInRange(center, 3.01f));
+
+    // From a seeker facing +z at the centre: `far` lies 5 m ahead, within 1..3 times 2.5 m.
+    game::AgentHuman& seeker = Zombie("Seeker", center);
+    EXPECT_EQ(zone.GetNearestAliveEnemy(seeker, game::E_Direction::Forward, 1.f), nullptr);
+    seeker.GetTransform().SetPosition(center + engine::Vector3(0.f, 0.f, 2.5f));
+    EXPECT_EQ(zone.GetNearestAliveEnemy(seeker, game::E_Direction::Forward, 1.f), &far);
+    EXPECT_EQ(zone.GetNearestAliveEnemy(seeker, game::E_Direction::Backward, 1.f), nullptr);
+    seeker.GetTransform().SetPosition({49.f, 0.f, 0.f});
+    // `near` lies 1 m past the segment's end: a radius of 1 does not count it.
+    EXPECT_EQ(zone.GetNearestAliveEnemy(seeker, game::E_Direction::Right, 1.f), nullptr);
+    EXPECT_EQ(zone.GetNearestAliveEnemy(seeker, game::E_Direction::Right, 1.5f), &near);
+    EXPECT_EQ(zone.GetNearestAliveEnemy(seeker, game::E_Direction::Left, 100.f), &near);  // 5 m against 5.4 m
+    for (game::E_Direction other : {game::E_Direction::ForwardLeft, game::E_Direction::ForwardRight,
+                                    game::E_Direction::BackwardLeft, game::E_Direction::BackwardRight})
+        EXPECT_EQ(zone.GetNearestAliveEnemy(seeker, other, 100.f), nullptr);
+}
+
+TEST_F(GameZoneTest, DeadEnemiesLeaveOnePerFifthOfASecondInListOrder) {
+    StartMission();
+    GameZone& zone = Zone(0);
+    game::AgentHuman& living = Zombie("Living", {50.f, 0.f, 0.f});
+    std::vector<game::AgentHuman*> dead;
+    for (int i = 0; i < 10; ++i) dead.push_back(&Zombie("Dead" + std::to_string(i), {50.f, 0.f, 2.f * i}, 0.f));
+    // The last pass lies far back, so the first one runs in the next frame.
+    Step(kFrame);
+    ASSERT_EQ(zone.Enemies().size(), 10u);
+    EXPECT_EQ(zone.Enemies()[1].Get(), dead[1]);
+    const float first = engine::Time::TimeSinceLevelLoad();
+    float last = first;
+    for (size_t left = 9; left >= 1; --left) {
+        ASSERT_TRUE(StepUntil([&] { return zone.Enemies().size() == left; }, 0.5f));
+        if (left > 1) {
+            EXPECT_EQ(zone.Enemies()[1].Get(), dead[11 - left]);
+        }
+        const float now = engine::Time::TimeSinceLevelLoad();
+        EXPECT_NEAR(now - last, game::GameZone::UpdatePeriod, kFrame + 1e-4f);
+        last = now;
+    }
+    StepFrames(30, kFrame);
+    ASSERT_EQ(zone.Enemies().size(), 1u);
+    EXPECT_EQ(zone.Enemies()[0].Get(), &living);
+}
+
+TEST_F(GameZoneTest, FactsReachTheOtherEnemiesInRangeAndAlarmThem) {
+    StartMission();
+    GameZone& zone = Zone(0);
+    game::AgentHuman& owner = Zombie("Owner", {50.f, 0.f, 0.f});
+    game::AgentHuman& inside = Zombie("Inside", {55.f, 0.f, 0.f});
+    game::AgentHuman& edge = Zombie("Edge", {60.f, 0.f, 0.f});
+    game::AgentHuman& attacker = Zombie("Attacker", {300.f, 0.f, 0.f}, 0.f);
+    zone.SendFactToEnemies(&owner, &attacker, game::E_EventTypes::EnemyStep, 10.f, 1.5f, false);
+    const game::Fact* fact = inside.Memory().GetFact(game::E_EventTypes::EnemyStep);
+    ASSERT_NE(fact, nullptr);
+    EXPECT_EQ(fact->Agent(), &attacker);
+    EXPECT_FLOAT_EQ(fact->LiveTime, 1.5f);
+    EXPECT_GE(fact->Delay, 0.3f);
+    EXPECT_LE(fact->Delay, 0.6f);
+    EXPECT_EQ(edge.Memory().GetFact(game::E_EventTypes::EnemyStep), nullptr);  // exactly 10 m is out
+    EXPECT_EQ(owner.Memory().GetFact(game::E_EventTypes::EnemyStep), nullptr);
+    // The first fact alarmed `inside`, which alerted every enemy within 100 m, and so on.
+    for (const game::AgentHuman* agent : {&owner, &inside, &edge}) {
+        EXPECT_TRUE(agent->BlackBoard.Alarmed) << agent->Owner().Name();
+        EXPECT_FLOAT_EQ(agent->BlackBoard.SightRange, 60.f);
+    }
+    EXPECT_NE(edge.Memory().GetFact(game::E_EventTypes::Alert), nullptr);
+    EXPECT_FALSE(attacker.BlackBoard.Alarmed);  // 245 m away
+
+    // Without an attacker the fact is about the owner. Other kinds of agents only hear the player's shots.
+    zone.SendFactToEnemies(&owner, nullptr, game::E_EventTypes::EnemySee, 10.f, 1.f, true);
+    EXPECT_EQ(inside.Memory().GetFact(game::E_EventTypes::EnemySee)->Agent(), &owner);
+    SceneObject& listener = SceneObject::Create("Listener");
+    auto& ears = listener.AddComponent<ListenerAgent>();
+    zone.AddEnemy(ears);
+    game::AgentHuman& player = PlayerAgent();
+    listener.GetTransform().SetPosition(player.Position() + engine::Vector3(0.f, 0.f, 3.f));
+    zone.SendFactToEnemies(&player, nullptr, game::E_EventTypes::EnemyFire, 4.f, 1.f, false);
+    zone.SendFactToEnemies(&player, nullptr, game::E_EventTypes::EnemyStep, 4.f, 1.f, false);
+    zone.SendFactToEnemies(&owner, nullptr, game::E_EventTypes::EnemyFire, 1000.f, 1.f, false);
+    zone.SendFactToEnemies(&player, nullptr, game::E_EventTypes::EnemyFire, 2.f, 1.f, false);
+    EXPECT_EQ(ears.shots, 1);
+}
+
+TEST_F(GameZoneTest, KillAllEnemiesSparesTheInvulnerableAndCountsThePlayersKills) {
+    StartMission();
+    game::AgentHuman& a = Zombie("A", {50.f, 0.f, 0.f});
+    game::AgentHuman& b = Zombie("B", {52.f, 0.f, 0.f}, 40.f);
+    game::AgentHuman& shielded = Zombie("Shielded", {54.f, 0.f, 0.f});
+    shielded.BlackBoard.Invulnerable = true;
+    game::AgentHuman& armoured = Zombie("Armoured", {56.f, 0.f, 0.f});
+    armoured.BlackBoard.DamageSetup.Invulnerable = true;
+    Zombie("Dead", {58.f, 0.f, 0.f}, 0.f);
+    const int kills = game::Game::Instance()->MissionResultData.KilledZombies;
+    Zone(0).KillAllEnemies(&PlayerAgent());
+    EXPECT_FALSE(a.IsAlive());
+    EXPECT_FALSE(b.IsAlive());
+    EXPECT_TRUE(a.BlackBoard.DontUpdate);
+    EXPECT_FLOAT_EQ(shielded.BlackBoard.Health, 100.f);
+    EXPECT_EQ(shielded.Memory().GetFact(game::E_EventTypes::EnemyInjuredMe), nullptr);
+    EXPECT_FLOAT_EQ(armoured.BlackBoard.Health, 100.f);
+    EXPECT_NE(armoured.Memory().GetFact(game::E_EventTypes::EnemyInjuredMe), nullptr);
+    EXPECT_EQ(game::Game::Instance()->MissionResultData.KilledZombies, kills + 2);
 }
 
 TEST_F(GameZoneTest, OnlyThePlayersControllerStartsAZone) {

@@ -21,7 +21,6 @@ void PlayerProbe::Initialize() {
 void PlayerProbe::Activate(game::SpawnPointPlayer* spawn) {
     calls.push_back({"Activate " + (spawn != nullptr ? spawn->Owner().FullName() : std::string("none")),
                      engine::Time::CurrentTime()});
-    if (spawn != nullptr) GetTransform().SetPosition(spawn->GetTransform().Position());
 }
 
 void PlayerProbe::Deactivate() {

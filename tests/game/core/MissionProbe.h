@@ -1,6 +1,6 @@
 #pragma once
-// Test components of the mission fixtures: the player's agent answering the mission's messages,
-// a zone child that counts its switches, and a recorder of the "RESET" flag.
+// Test components of the mission fixtures: a recorder of the messages the player's agent gets, a
+// zone child that counts its switches, and a recorder of the "RESET" flag.
 
 #include <string>
 #include <vector>
@@ -20,7 +20,6 @@ struct TimedCall {
 class PlayerProbe : public engine::Component {
 public:
     void Initialize();
-    // Moves the agent to the spawn point.
     void Activate(game::SpawnPointPlayer* spawn);
     void Deactivate();
 

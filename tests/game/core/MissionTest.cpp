@@ -3,6 +3,9 @@
 #include "MissionFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/device/Application.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
 #include "game/core/Checkpoint.h"
 #include "game/core/TimeManager.h"
 #include "game/gui/QVGuiManager.h"
@@ -88,9 +91,21 @@ TEST_F(MissionRunTest, EndSequenceThenStandaloneRestartFromTheCheckpoint) {
     EXPECT_EQ(crate, nullptr);  // inactive until a restart switches it on
     Flags().changes.clear();
     test::PlayerProbe& probe = Player();
+    game::ComponentPlayer* component = game::Player::Instance();
+    ASSERT_NE(component, nullptr);
+    game::AgentHuman& agent = *component->Owner();
+    EXPECT_EQ(&agent.Owner(), mission->PlayerAgent());
+    // A living zombie of the current zone, killed by the player when the standalone mission ends.
+    auto& zombie = SceneObject::Create("Zombie").AddComponent<game::AgentHuman>();
+    zombie.SetAgentType(game::E_AgentType::Walker1);
+    mission->CurrentGameZone()->AddEnemy(zombie);
     bool touched = false;
     mission->EndOfMission(false, [&] { touched = true; });
     const float end = Time::CurrentTime();
+    Step(kFrame);
+    EXPECT_TRUE(agent.BlackBoard.Stop);
+    EXPECT_TRUE(agent.BlackBoard.Invulnerable);
+    EXPECT_TRUE(zombie.IsAlive());
     EXPECT_TRUE(mission->EndOfMissionActive());
     EXPECT_TRUE(game::GuiHUD::Instance()->IsHidden());
     EXPECT_EQ(game::Game::Instance()->MissionResultData.Result, game::MissionResult::Type::FAIL);
@@ -112,6 +127,9 @@ TEST_F(MissionRunTest, EndSequenceThenStandaloneRestartFromTheCheckpoint) {
     EXPECT_NEAR(Time::CurrentTime() - end, 1.2f, 0.03f);
     EXPECT_FLOAT_EQ(game::TimeManager::Instance()->TimeScale(), 1.f);
     EXPECT_FALSE(mission->MissionResultScreen().IsShown());
+    EXPECT_FALSE(zombie.IsAlive());
+    EXPECT_EQ(game::Game::Instance()->MissionResultData.KilledZombies, 1);
+    EXPECT_TRUE(agent.BlackBoard.Stop);  // still held until the restart takes the agent back
 
     // The standalone restart, 3 s later: the player deactivated, the zone reloaded, RESET 0.1 s
     // apart, the player given back and spawned again with the HUD shown.
@@ -123,7 +141,14 @@ TEST_F(MissionRunTest, EndSequenceThenStandaloneRestartFromTheCheckpoint) {
     EXPECT_NE(SceneObject::Find("Level/Crate"), nullptr);
     EXPECT_TRUE(game::Checkpoint::IsResumePossible(game::NameOf(type)));
     EXPECT_EQ(game::GuiHUD::Instance()->MissionResets(), 1);
+    // Given back to the pool, the agent is no longer the player until the new spawn.
+    ASSERT_TRUE(StepUntil([&] { return probe.calls.size() >= 4; }, 3.f));
+    EXPECT_EQ(game::Player::Instance(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return probe.calls.size() >= 6; }, 3.f));
+    EXPECT_EQ(game::Player::Instance(), component);
+    EXPECT_FALSE(agent.BlackBoard.Stop);
+    EXPECT_FALSE(agent.BlackBoard.Invulnerable);
+    EXPECT_TRUE(agent.IsAlive());
     EXPECT_EQ(Names(probe.calls),
               (std::vector<std::string>{"Initialize", "Activate Level/Zones/Zone0/Spawn", "Deactivate", "Deactivate",
                                         "Initialize", "Activate Level/Zones/Zone0/Spawn"}));

@@ -1,0 +1,405 @@
+#include "game/characters/AgentHuman.h"
+
+#include <iomanip>
+#include <sstream>
+#include <string>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/ai/FactsFactory.h"
+#include "game/ai/SpawnPointPlayer.h"
+#include "game/core/Game.h"
+#include "game/core/GameZoneBase.h"
+#include "game/core/GameplayData.h"
+#include "game/core/Mission.h"
+#include "game/core/ObjectLayer.h"
+#include "game/foundation/SceneObjectUtils.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
+
+namespace game {
+namespace {
+
+const auto s_modData = RecordType<AgentHuman::ModData>("AgentHuman.ModData")
+                           .Field("m_Type", &AgentHuman::ModData::m_Type)
+                           .Field("m_Health", &AgentHuman::ModData::m_Health)
+                           .Field("m_AttackDamage", &AgentHuman::ModData::m_AttackDamage)
+                           .Field("m_MoveSpeedModif", &AgentHuman::ModData::m_MoveSpeedModif)
+                           .Field("m_AttackFreqModif", &AgentHuman::ModData::m_AttackFreqModif);
+
+const auto s_type = ComponentType<AgentHuman>("AgentHuman")
+                        .Field("BlackBoard", &AgentHuman::BlackBoard)
+                        .Field("RigidBodyPushingForce", &AgentHuman::RigidBodyPushingForce)
+                        .Field("debugGOAP", &AgentHuman::debugGOAP)
+                        .Field("debugAnims", &AgentHuman::debugAnims)
+                        .Field("debugMemory", &AgentHuman::debugMemory)
+                        .Field("debugAI", &AgentHuman::debugAI)
+                        .Method("ApplyModifications", &AgentHuman::ApplyModifications)
+                        .Method("Activate", &AgentHuman::Activate)
+                        .Method("Deactivate", &AgentHuman::Deactivate);
+
+// Layer 14 holds the ground that spawned agents stand on.
+constexpr std::uint32_t kSpawnGroundMask = 1u << 14;
+constexpr float kSpawnRayLift = 1.f;    // metres above the spawn point
+constexpr float kSpawnRayLength = 5.f;  // metres down
+
+// The registered class name of each zombie kind's configuration component.
+const char* EnemyConfigName(E_AgentType type) {
+    switch (type) {
+        case E_AgentType::ZombieSlow1:
+            return "EnemyConfigZombieSlow1";
+        case E_AgentType::ZombieFast1:
+            return "EnemyConfigZombieFast1";
+        case E_AgentType::Berserker1:
+            return "EnemyConfigZombieBerserk1";
+        case E_AgentType::Walker1:
+            return "EnemyConfigZombieWalker1";
+        case E_AgentType::Vomitter1:
+            return "EnemyConfigZombieVomit1";
+        case E_AgentType::Boss1:
+            return "EnemyConfigZombieBoss1";
+        case E_AgentType::Swat:
+            return "EnemyConfigZombieSwat";
+        case E_AgentType::Boss1_small:
+            return "EnemyConfigZombieBoss1small";
+        case E_AgentType::Athlete:
+            return "EnemyConfigZombieAthlete";
+        default:
+            return nullptr;
+    }
+}
+
+// Destroys the components of the object that are of the registered class `name` or derive from it.
+void DestroyComponentsOf(SceneObject& object, const char* name) {
+    const ComponentTypeInfo* info = ComponentRegistry::FindByName(name);
+    if (info == nullptr) return;
+    for (const auto& component : object.Components())
+        if (info->IsInstance(*component)) Destroy(*component);
+}
+
+std::string VectorText(const Vector3& v) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return out.str();
+}
+
+}  // namespace
+
+AgentHuman::AgentHuman()
+    : m_WorldState(std::make_unique<game::WorldState>()), m_Memory(std::make_unique<game::Memory>(this)) {}
+
+AgentHuman::~AgentHuman() = default;
+
+void AgentHuman::Awake() {
+    Initialize();
+    m_LodRenderers.clear();
+    for (engine::SkinnedMeshRenderer* renderer :
+         Owner().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        m_LodRenderers.emplace_back(renderer);
+    m_Renderer = m_LodRenderers.empty() ? nullptr : m_LodRenderers.front().Get();
+    m_CharacterController = Owner().GetComponent<engine::CharacterController>();
+    m_NavMeshAgent = Owner().GetComponent<engine::NavMeshAgent>();
+    if (engine::NavMeshAgent* nav = m_NavMeshAgent.Get()) {
+        nav->SetUpdateRotation(false);
+        nav->SetObstacleAvoidance(engine::ObstacleAvoidanceType::HighQualityObstacleAvoidance);
+    }
+    BlackBoard.Owner = this;
+    BlackBoard.Object = &Owner();
+    ResetAgent();
+    BlackBoard.DontUpdate = true;
+    TimeToUpdateAgent = 0.f;
+
+    const auto child = [this](std::string_view name) -> SceneObject* {
+        Transform* found = SceneObjectUtils::FindChildByName(&GetTransform(), name);
+        return found != nullptr ? &found->Owner() : nullptr;
+    };
+    CollBox = child("_Box");
+    CollCapsule = child("_Capsule");
+    CollSphere = child("_Sphere");
+    Colliders.clear();
+    // Without the layer table there is no Enemy layer to tell the agent's own colliders by.
+    if (ObjectLayerMask::Enemy != 0) {
+        for (Collider* collider : Owner().GetComponentsInChildren<Collider>(true))
+            if (collider->Owner().Layer() == ObjectLayer::Enemy) Colliders.emplace_back(collider);
+    }
+}
+
+void AgentHuman::ResetAgent() {
+    if (engine::NavMeshAgent* nav = m_NavMeshAgent.Get()) nav->SetEnabled(false);
+    StopAllRoutines();
+    BlackBoard.Reset();
+    game::WorldState& ws = *m_WorldState;
+    ws.Reset();
+    ws.SetWSProperty(E_PropKey::Idling, true);
+    ws.SetWSProperty(E_PropKey::AtTargetPos, true);
+    ws.SetWSProperty(E_PropKey::TargetNode, Position());
+    for (E_PropKey key :
+         {E_PropKey::KillTarget, E_PropKey::LookingAtTarget, E_PropKey::EnemyLookingAtMe,
+          E_PropKey::UseWorldObject, E_PropKey::PlayAnim, E_PropKey::InWeaponRange, E_PropKey::InContestRange,
+          E_PropKey::InVomitRange, E_PropKey::InDodge, E_PropKey::WeaponChange, E_PropKey::WeaponLoaded,
+          E_PropKey::SeeEnemy, E_PropKey::AheadOfEnemy, E_PropKey::EnemyAheadOfMe, E_PropKey::Teleport})
+        ws.SetWSProperty(key, false);
+    ws.SetWSProperty(E_PropKey::CoverState, E_CoverState::None);
+    ws.SetWSProperty(E_PropKey::BodyPose, E_BodyPose::Stand);
+    ws.SetWSProperty(E_PropKey::Event, E_EventTypes::None);
+    for (E_PropKey key :
+         {E_PropKey::DoSpawnAction, E_PropKey::Patrol, E_PropKey::CriticalInjury, E_PropKey::CheckBait,
+          E_PropKey::DestroyObject, E_PropKey::Contest, E_PropKey::Berserk})
+        ws.SetWSProperty(key, false);
+    m_Memory->Reset();
+    BlackBoard.DontUpdate = true;
+    ContestEnemy = nullptr;
+}
+
+void AgentHuman::Reset() {
+    ResetAgent();
+    ToggleCollisions(true, true);
+}
+
+void AgentHuman::ToggleCollisions(bool BlockPlayer, bool BlockRaycasts) {
+    if (SceneObject* box = CollBox.Get()) box->SetActive(BlockRaycasts);
+    if (SceneObject* capsule = CollCapsule.Get()) capsule->SetActive(BlockPlayer);
+    if (SceneObject* sphere = CollSphere.Get()) sphere->SetActive(BlockPlayer);
+    for (const Ref<Collider>& ref : Colliders) {
+        Collider* collider = ref.Get();
+        if (collider == nullptr) continue;
+        collider->SetEnabled(BlockPlayer || BlockRaycasts);
+        collider->Owner().SetLayer(BlockPlayer ? ObjectLayer::Enemy : ObjectLayer::IgnorePlayer);
+    }
+    if (engine::CharacterController* controller = m_CharacterController.Get())
+        controller->SetEnabled(BlockPlayer);
+}
+
+void AgentHuman::ApplyModifications(ModData data) {
+    const bool configured = CreateEnemyConfig(data.m_Type);
+    BlackBoard.BaseSetup.MaxHealth = data.m_Health;
+    BlackBoard.Health = data.m_Health;
+    BlackBoard.AttackSetup.MeleeAttackDamage = data.m_AttackDamage;
+    BlackBoard.AttackSetup.VomitAttackDamage = data.m_AttackDamage * 0.5f;
+    // The configuration has just set the kind's speeds; each zombie varies them by one factor.
+    if (configured) {
+        const float factor = Random::Range(0.9f, 1.1f);
+        BlackBoard.BaseSetup.MaxWalkSpeed *= factor;
+        BlackBoard.BaseSetup.MaxRunSpeed *= factor;
+    }
+    Mission* mission = Mission::Instance();
+    if (GameZoneBase* zone = mission != nullptr ? mission->CurrentGameZone() : nullptr) zone->AddEnemy(*this);
+}
+
+bool AgentHuman::CreateEnemyConfig(E_AgentType agentType) {
+    DestroyEnemyConfig();
+    m_AgentType = agentType;
+    TeleportTimer = Time::TimeSinceLevelLoad() + 10.f;
+    const char* name = EnemyConfigName(agentType);
+    if (name == nullptr) {
+        PlatformLog::Error("AgentHuman.CreateEnemyConfig() : UNSUPPORTED Agent Type=" +
+                           std::string(NameOf(agentType)) + ", agent=" + Owner().Name());
+        return false;
+    }
+    const ComponentTypeInfo* info = ComponentRegistry::FindByName(name);
+    if (info == nullptr || !info->CanCreate()) return false;
+    Owner().AddComponent(info->Create());
+    return true;
+}
+
+bool AgentHuman::DestroyEnemyConfig() {
+    DestroyComponentsOf(Owner(), "AnimSet");
+    DestroyComponentsOf(Owner(), "EnemyConfig");
+    BlackBoard.Desires.Reset();
+    return true;
+}
+
+void AgentHuman::Activate(SpawnPointPlayer* spawn) {
+    BlackBoard.DontUpdate = false;
+    if (spawn != nullptr) {
+        const Transform& point = spawn->GetTransform();
+        Vector3 position = point.Position();
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(position + Vector3::Up() * kSpawnRayLift, -Vector3::Up(), hit,
+                                     kSpawnRayLength, kSpawnGroundMask))
+            position = hit.point;
+        GetTransform().SetPositionAndRotation(position, point.Rotation());
+        BlackBoard.Desires.Rotation = point.Rotation();
+        BlackBoard.Desires.FireDirection = Forward();
+    } else {
+        PlatformLog::Error("AgentHuman::Activate() ... no spawn point for " + Owner().Name() +
+                           "; the agent stays where it is");
+    }
+    const Vector3 up = GetTransform().Up();
+    if (!(Vector3::Dot(up, Vector3::Up()) > 0.f))
+        PlatformLog::Warning("Player is probably upside down! " + VectorText(up));
+    StepTime = 0.f;
+    if (AudioSource* audio = Audio()) audio->SetPitch(1.f);
+    Owner().SetActive(true);
+    if (engine::NavMeshAgent* nav = m_NavMeshAgent.Get()) {
+        nav->SetEnabled(true);
+        nav->SetUpdatePosition(true);
+        nav->SetUpdateRotation(false);
+        nav->SetObstacleAvoidance(engine::ObstacleAvoidanceType::HighQualityObstacleAvoidance);
+    }
+    ContestEnemy = nullptr;
+    PrevHealth = BlackBoard.Health;
+    KillExperience = GameplayData::Instance().XpPerZombie();
+}
+
+void AgentHuman::Deactivate() {
+    Reset();
+}
+
+void AgentHuman::LateUpdate() {
+    const float change = BlackBoard.Health - PrevHealth;
+    if (change != 0.f) OnHealthChanged.Invoke(*this, change);
+    PrevHealth = BlackBoard.Health;
+    if (!IsAlive()) return;
+
+    BlackBoard.IdleTimer += Time::DeltaTime();
+    const float now = Time::TimeSinceLevelLoad();
+    if (TimeToUpdateAgent < now) {
+        UpdateAgent();
+        if (IsPlayer()) return;
+        TimeToUpdateAgent = now + AgentUpdateTime;
+    }
+    if (IsPlayer()) return;
+
+    // A zombie's voice follows slow motion, down to half pitch.
+    if (AudioSource* audio = Audio()) {
+        const float scale = Time::TimeScale();
+        const float target = scale < 1.f ? std::max(scale, 0.5f) : 1.f;
+        if (Time::DeltaTime() > 0.f && audio->Pitch() != target) audio->SetPitch(target);
+    }
+}
+
+void AgentHuman::UpdateAgent() {
+    if (BlackBoard.DontUpdate) return;
+    BlackBoard.Update();
+    m_Memory->Update();
+    // The agent idles while no goal drives it; goals are chosen by the planner when it has one.
+    m_WorldState->SetWSProperty(E_PropKey::Idling, true);
+}
+
+Vector3 AgentHuman::ChestPosition() const {
+    return Position() + GetTransform().Up() * 1.5f;
+}
+
+bool AgentHuman::IsAlive() const {
+    return BlackBoard.Health > 0.f && Owner().ActiveSelf();
+}
+
+bool AgentHuman::IsInvulnerable() const {
+    return BlackBoard.DamageSetup.Invulnerable || BlackBoard.Invulnerable;
+}
+
+bool AgentHuman::IsVisible() const {
+    const engine::SkinnedMeshRenderer* renderer = m_Renderer.Get();
+    return renderer != nullptr && renderer->IsVisible();
+}
+
+bool AgentHuman::IsFriend(const AgentHuman* other) const {
+    if (other == nullptr) return false;
+    return IsPlayer() == other->IsPlayer();
+}
+
+bool AgentHuman::IsInContest() const {
+    const WorldStateProp* contest = m_WorldState->GetWSProperty(E_PropKey::Contest);
+    return contest != nullptr && contest->GetBool() && !ContestEnemy.IsNull();
+}
+
+float AgentHuman::MaxRunSpeed() const {
+    return ModifierSpeed.Invoke(BlackBoard.BaseSetup.MaxRunSpeed);
+}
+
+float AgentHuman::MaxWalkSpeed() const {
+    return ModifierSpeed.Invoke(BlackBoard.BaseSetup.MaxWalkSpeed);
+}
+
+void AgentHuman::AddFactToMemory(std::unique_ptr<Fact> fact) {
+    if (fact == nullptr) return;
+    const E_EventTypes type = fact->Type();
+    const Fact* held = fact.get();
+    m_Memory->AddFact(std::move(fact));
+    BlackBoard.UpdateCombatSetting(*held);
+    m_WorldState->SetWSProperty(E_PropKey::Event, type);
+}
+
+void AgentHuman::AddFactToMemory(E_EventTypes eventType, AgentHuman* agent, float lifetime, float delay) {
+    std::unique_ptr<Fact> fact = FactsFactory::Create(eventType);
+    fact->SetAgent(agent);
+    fact->Delay = delay;
+    fact->LiveTime = lifetime;
+    fact->SetPosition(agent != nullptr ? agent->Position() : Vector3::Zero());
+    AddFactToMemory(std::move(fact));
+}
+
+bool AgentHuman::StartContest(AgentHuman* starter) {
+    ContestEnemy = starter;
+    m_WorldState->SetWSProperty(E_PropKey::Contest, true);
+    return true;
+}
+
+bool AgentHuman::StopContest(AgentHuman* /*starter*/) {
+    ContestEnemy = nullptr;
+    m_WorldState->SetWSProperty(E_PropKey::Contest, false);
+    return true;
+}
+
+void AgentHuman::TakeDamage(Agent* inAttacker, float inDamage, Transform* /*inHitTransform*/,
+                            const Vector3& /*inImpuls*/, E_WeaponID /*inWeaponID*/, E_WeaponType /*type*/,
+                            E_BodyPart /*bodyPart*/, bool /*bodyPartDestroyed*/) {
+    const Game* game = Game::Instance();
+    if (game != nullptr && game->MissionResultData.Result == MissionResult::Type::SUCCESS) return;
+    if (BlackBoard.Invulnerable) return;
+
+    AgentHuman* attacker = dynamic_cast<AgentHuman*>(inAttacker);
+    float damage = ModifierDamage.Invoke(inDamage);
+    if (inAttacker != nullptr) damage = inAttacker->ModifierDamage.Invoke(damage);
+    BlackBoard.Health = GetNewHealth(damage);
+
+    if (!IsAlive()) {
+        Die(attacker);
+        return;
+    }
+    m_WorldState->SetWSProperty(E_PropKey::Event, E_EventTypes::EnemyInjuredMe);
+    if (attacker != nullptr)
+        AddFactToMemory(E_EventTypes::EnemyInjuredMe, attacker, 1.f, Random::Range(2.1f, 2.3f));
+}
+
+void AgentHuman::Die(AgentHuman* attacker) {
+    BlackBoard.Desires.WeaponTriggerOn = false;
+    if (IsPlayer()) PlatformLog::Info("------------------------------------- DEATH");
+    m_WorldState->SetWSProperty(E_PropKey::Event, E_EventTypes::Died);
+    BlackBoard.DontUpdate = true;
+    if (!IsPlayer() && attacker != nullptr) attacker->KillEnemy();
+}
+
+float AgentHuman::GetNewHealth(float damage) const {
+    if (IsInvulnerable()) return BlackBoard.Health;
+    return std::max(0.f, BlackBoard.Health - damage);
+}
+
+void AgentHuman::Heal(float hp) {
+    BlackBoard.Health = std::min(BlackBoard.Health + hp, BlackBoard.BaseSetup.MaxHealth);
+}
+
+void AgentHuman::KillEnemy() {
+    const int experience = ModifierExperience.Invoke(KillExperience);
+    Game* game = Game::Instance();
+    if (game == nullptr) return;
+    game->MissionResultData.KilledZombies += 1;
+    game->PlayerPersistentInfo().AddExperience(experience);
+    game->PlayerPersistentInfo().AddKill();
+}
+
+engine::CharacterController* AgentHuman::CharacterController() const {
+    return m_CharacterController.Get();
+}
+
+engine::NavMeshAgent* AgentHuman::NavMeshAgent() const {
+    return m_NavMeshAgent.Get();
+}
+
+engine::SkinnedMeshRenderer* AgentHuman::Renderer() const {
+    return m_Renderer.Get();
+}
+
+}  // namespace game

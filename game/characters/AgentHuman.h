@@ -1,0 +1,148 @@
+#pragma once
+// The agent of the player and of every zombie. It owns the agent's blackboard, world state and
+// memory of facts, answers the pool's messages "ApplyModifications" (a zombie's kind, health and
+// attack), "Activate" (placed at its spawn point and brought into play) and "Deactivate" (reset
+// before it goes back to the pool), thinks every frame (the player) or every 0.1 s (zombies),
+// reports its health changes after each frame, and takes damage down to its death.
+//
+// Level data: {"type": "AgentHuman", "fields": {"AgentType": "Player", "BlackBoard": {...}}} beside a
+// CharacterController; optional children "_Box", "_Capsule", "_Sphere" and colliders on the
+// "Enemy" layer are switched by ToggleCollisions.
+
+#include <memory>
+#include <vector>
+
+#include "game/ai/BlackBoard.h"
+#include "game/ai/E_EventTypes.h"
+#include "game/ai/Memory.h"
+#include "game/ai/WorldState.h"
+#include "game/characters/Agent.h"
+#include "game/characters/E_BodyPart.h"
+
+namespace engine {
+class CharacterController;
+class NavMeshAgent;
+class SkinnedMeshRenderer;
+}  // namespace engine
+
+namespace game {
+
+class SpawnPointPlayer;
+
+class AgentHuman : public Agent {
+public:
+    // The argument of "ApplyModifications"; the agent reads the first three.
+    struct ModData {
+        E_AgentType m_Type = E_AgentType::None;
+        float m_Health = 0.f;        // hit points
+        float m_AttackDamage = 0.f;  // hit points of a melee attack
+        float m_MoveSpeedModif = 0.f;
+        float m_AttackFreqModif = 0.f;
+    };
+
+    // Seconds between two thinking steps of a zombie; also the step by which facts fade.
+    static constexpr float AgentUpdateTime = 0.1f;
+
+    AgentHuman();
+    ~AgentHuman() override;
+
+    // Creation: caches its parts, builds its AI state and resets it, not thinking yet.
+    void Awake() override;
+    // After each frame: reports a health change, then (alive only) thinks when due; zombies
+    // follow slow motion with their voice.
+    void LateUpdate() override;
+
+    // "ApplyModifications": the zombie's kind, health and attack damage; it joins the current
+    // zone's enemies.
+    void ApplyModifications(ModData data);
+    // Replaces the kind's configuration component; false when none was added (a kind without one
+    // is logged).
+    bool CreateEnemyConfig(E_AgentType agentType);
+    bool DestroyEnemyConfig();
+    // "Activate": placed on the ground below the spawn point (a ray 5 m down from 1 m above it,
+    // layer 14 only), facing as the point does, and brought into play. Without a spawn point the
+    // agent stays where it is.
+    void Activate(SpawnPointPlayer* spawn);
+    // "Deactivate": everything reset before the agent goes back to the pool.
+    void Deactivate();
+    // ResetAgent, collisions on.
+    void Reset();
+    void ResetAgent();
+    // The thinking step: nothing while the blackboard's DontUpdate is set.
+    void UpdateAgent();
+    // Box on with BlockRaycasts, capsule and sphere with BlockPlayer; the listed colliders enabled
+    // with either, on the Enemy layer with BlockPlayer, else on IgnorePlayer; the character
+    // controller with BlockPlayer.
+    void ToggleCollisions(bool BlockPlayer, bool BlockRaycasts);
+
+    // ----- Queries -----
+    Vector3 ChestPosition() const override;  // 1.5 m up the agent's up vector
+    // Health above 0 and the object active.
+    bool IsAlive() const override;
+    bool IsInvulnerable() const override;
+    bool IsPlayer() const override { return m_AgentType == E_AgentType::Player; }
+    bool IsVisible() const override;
+    // Both the player or both not: zombies are all friends, the player only its own.
+    bool IsFriend(const AgentHuman* other) const;
+    bool IsInContest() const;
+    bool IsActionPointOn() const { return BlackBoard.ActionPointOn; }
+    bool IsFullyHealed() const { return BlackBoard.Health == BlackBoard.RealMaxHealth(); }
+    float MaxRunSpeed() const;
+    float MaxWalkSpeed() const;
+
+    // ----- Commands -----
+    void Stop(bool stop) { BlackBoard.Stop = stop; }
+    // Into memory, then the blackboard's combat update, then the world-state Event.
+    void AddFactToMemory(std::unique_ptr<Fact> fact);
+    // A pooled fact about `agent` (its position, the lifetime and delay in seconds), as above.
+    void AddFactToMemory(E_EventTypes eventType, AgentHuman* agent, float lifetime, float delay);
+    bool StartContest(AgentHuman* starter);
+    bool StopContest(AgentHuman* starter);
+
+    // ----- Health -----
+    // The damage rule: nothing once the mission is won or while the blackboard is invulnerable;
+    // the damage passes the victim's and then the attacker's damage modifiers; the health falls
+    // (kept while invulnerable by its settings), not below 0. A survivor remembers the attacker;
+    // at 0 the agent dies: it stops thinking, and a zombie killed by an attacker counts as the
+    // attacker's kill. `inHitTransform` is not used.
+    void TakeDamage(Agent* inAttacker, float inDamage, Transform* inHitTransform, const Vector3& inImpuls,
+                    E_WeaponID inWeaponID, E_WeaponType type, E_BodyPart bodyPart, bool bodyPartDestroyed);
+    // The health after `damage`: unchanged while invulnerable, never below 0.
+    float GetNewHealth(float damage) const;
+    void Heal(float hp);
+    // On the attacker: the kill's experience and counters.
+    void KillEnemy();
+
+    game::WorldState& WorldState() { return *m_WorldState; }
+    const game::WorldState& WorldState() const { return *m_WorldState; }
+    game::Memory& Memory() { return *m_Memory; }
+    engine::CharacterController* CharacterController() const;
+    engine::NavMeshAgent* NavMeshAgent() const;
+    engine::SkinnedMeshRenderer* Renderer() const;
+
+    game::BlackBoard BlackBoard;
+    float RigidBodyPushingForce = 2.f;  // m/s given to loose bodies the agent walks into
+    Ref<AgentHuman> ContestEnemy;
+    bool debugGOAP = false, debugAnims = false, debugMemory = false, debugAI = false;
+    float StepTime = 0.f;           // level time of the next step sound
+    float TeleportTimer = 0.f;      // level time before which no catch-up teleport is tried
+    float TimeToUpdateAgent = 0.f;  // level time of the next thinking step
+    int KillExperience = 0;         // experience this agent earns per kill
+    // Raised after a frame in which the health changed: (agent, new health - previous health).
+    Event<AgentHuman&, float> OnHealthChanged;
+    Ref<SceneObject> CollSphere, CollCapsule, CollBox;
+    std::vector<Ref<Collider>> Colliders;  // on the Enemy layer at creation, hierarchy order
+    float PrevHealth = 0.f;
+
+private:
+    void Die(AgentHuman* attacker);
+
+    std::unique_ptr<game::WorldState> m_WorldState;
+    std::unique_ptr<game::Memory> m_Memory;
+    Ref<engine::CharacterController> m_CharacterController;
+    Ref<engine::NavMeshAgent> m_NavMeshAgent;
+    Ref<engine::SkinnedMeshRenderer> m_Renderer;
+    std::vector<Ref<engine::SkinnedMeshRenderer>> m_LodRenderers;
+};
+
+}  // namespace game
