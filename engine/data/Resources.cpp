@@ -115,6 +115,13 @@ std::shared_ptr<Resource> Resources::LoadMatching(std::string_view path,
     return nullptr;
 }
 
+std::vector<std::shared_ptr<Resource>> Resources::LoadedResourcesOfAnyType() {
+    std::vector<std::shared_ptr<Resource>> loaded;
+    for (const auto& [file, resource] : State().cache)
+        if (resource != nullptr) loaded.push_back(resource);
+    return loaded;
+}
+
 int Resources::UnloadUnusedAssets() {
     ResourceState& s = State();
     int dropped = 0;

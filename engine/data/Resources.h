@@ -35,12 +35,21 @@ public:
     // The suffixes of the registered loaders, in registration order (content checks use them to
     // tell which loader a file belongs to).
     static std::vector<std::string> LoaderSuffixes();
+    // Every loaded resource that is a T, in path order (diagnostics: what is in memory now).
+    template <class T = Resource>
+    static std::vector<std::shared_ptr<T>> LoadedResources() {
+        std::vector<std::shared_ptr<T>> found;
+        for (const std::shared_ptr<Resource>& resource : LoadedResourcesOfAnyType())
+            if (auto typed = std::dynamic_pointer_cast<T>(resource)) found.push_back(std::move(typed));
+        return found;
+    }
     // Drops cached resources that nobody outside the cache holds; returns how many went.
     static int UnloadUnusedAssets();
     // Empties the cache (runtime shut-down, tests).
     static void Clear();
 
 private:
+    static std::vector<std::shared_ptr<Resource>> LoadedResourcesOfAnyType();
     static std::shared_ptr<Resource> LoadMatching(std::string_view path,
                                                   const std::function<bool(const Resource&)>& accepts);
 };

@@ -415,6 +415,20 @@ void Mission::ShowHelpFirstTime() {
     if (GuiHUD* hud = GuiHUD::Instance()) hud->SwitchToFirstHelp();
 }
 
+void Mission::LogAnims() const {
+    for (const std::shared_ptr<AnimationClip>& clip : Resources::LoadedResources<AnimationClip>())
+        PlatformLog::Info("Resource loaded " + clip->Name() + " " + Log::FormatFloat(clip->Length()));
+}
+
+void Mission::LogTextures() const {
+    constexpr int64_t kLargestQuiet = 1049599;  // bytes
+    for (const std::shared_ptr<Texture>& texture : Resources::LoadedResources<Texture>()) {
+        const int64_t bytes = int64_t{texture->Width()} * texture->Height() * 4;
+        if (bytes > kLargestQuiet)
+            PlatformLog::Info("Resource loaded " + texture->Name() + " " + std::to_string(bytes / 1024) + "Kb");
+    }
+}
+
 void Mission::Save_Save() {
     if (GameBlackboard* blackboard = GameBlackboard::Instance()) blackboard->Save_Save();
 }

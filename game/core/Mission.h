@@ -90,6 +90,17 @@ public:
     void Save_Save();
     void Save_Load();
 
+    // Diagnostics, called by no game code: each logs "Resource loaded " with the name of every
+    // loaded animation clip and its length in seconds, of every loaded resource of class T, or of
+    // every loaded texture of more than 1049599 bytes at 4 bytes per pixel with its size in "Kb".
+    void LogAnims() const;
+    template <class T>
+    void LogResources() const {
+        for (const std::shared_ptr<T>& resource : Resources::LoadedResources<T>())
+            PlatformLog::Info("Resource loaded " + resource->Name());
+    }
+    void LogTextures() const;
+
     NESController* GlobalNESController() const { return m_NESController.Get(); }
     // The player's agent spawned last; null before the first spawn and while it is back in the pool.
     SceneObject* PlayerAgent() const { return m_PlayerAgent.Get(); }

@@ -44,7 +44,12 @@ TEST_F(ResourceLoading, UnloadUnusedAssetsDropsWhatNobodyHolds) {
     std::weak_ptr<Prefab> door = Resources::Load<Prefab>("Door");
     std::weak_ptr<Prefab> holder = Resources::Load<Prefab>("Holder");  // holds Door and Notes
     ASSERT_FALSE(door.expired());
+    EXPECT_EQ(Resources::LoadedResources().size(), 3u);
+    ASSERT_EQ(Resources::LoadedResources<TextAsset>().size(), 1u);
+    EXPECT_EQ(Resources::LoadedResources<TextAsset>()[0], kept);
+    EXPECT_EQ(Resources::LoadedResources<Prefab>().size(), 2u);
     EXPECT_EQ(Resources::UnloadUnusedAssets(), 2);  // Holder, then Door once Holder let go
+    EXPECT_TRUE(Resources::LoadedResources<Prefab>().empty());
     EXPECT_TRUE(door.expired());
     EXPECT_TRUE(holder.expired());
     EXPECT_EQ(Resources::Load<TextAsset>("Notes"), kept);

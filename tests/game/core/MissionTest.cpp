@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "MissionFixture.h"
+#include "engine/ads/AdService.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/device/Application.h"
+#include "game/ai/ArenaDirector.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
@@ -11,6 +13,7 @@
 #include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiHUD.h"
 #include "game/hud/GuiIngameMenu.h"
+#include "game/online/PavlixSdk.h"
 
 namespace {
 
@@ -167,6 +170,55 @@ TEST_F(MissionRunTest, SecondEndRestartsTheEndSequence) {
     EXPECT_NEAR(Time::CurrentTime() - second, 0.2f, 0.01f);
     EXPECT_TRUE(mission->MissionResultScreen().Success());
     EXPECT_EQ(game::Game::Instance()->MissionResultData.Result, game::MissionResult::Type::SUCCESS);
+}
+
+class CountingAdBackend final : public engine::AdBackend {
+public:
+    explicit CountingAdBackend(int& interstitials) : m_interstitials(interstitials) {}
+    void ShowInterstitial() override { ++m_interstitials; }
+    void ShowRewardedVideo(std::function<void()> /*onRewarded*/) override {}
+
+private:
+    int& m_interstitials;
+};
+
+TEST_F(MissionRunTest, EveryEndShowsAnAdvertAndAnArenaEndCarriesItsScore) {
+    int interstitials = 0;
+    engine::AdService::SetBackend(std::make_unique<CountingAdBackend>(interstitials));
+    SceneObject::Create("PavlixSdk").AddComponent<game::PavlixSdk>();
+    StartMission();
+    auto& arena = SceneObject::Create("Arena").AddComponent<game::ArenaDirector>();
+    Step(kFrame);
+    arena.AddScore(41.5f);
+    mission->EndOfMission(true, nullptr);
+    EXPECT_EQ(interstitials, 1);
+    mission->EndOfMission(true, nullptr);
+    EXPECT_EQ(interstitials, 2);
+    ASSERT_TRUE(StepUntil([&] { return mission->MissionResultScreen().IsShown(); }, 1.f));
+    EXPECT_EQ(mission->MissionResultScreen().Score(), 42);
+    EXPECT_EQ(mission->MissionResultScreen().Wave(), arena.GetWave());
+    EXPECT_EQ(game::Game::Instance()->MissionResultData.ArenaScore, 42);
+    EXPECT_EQ(game::Game::Instance()->MissionResultData.ArenaWaves, arena.GetWave());
+    EXPECT_EQ(UnexpectedErrors(), 0) << log.Text();
+    engine::AdService::SetBackend(nullptr);
+}
+
+TEST_F(MissionRunTest, ResourceDiagnosticsNameWhatIsLoaded) {
+    StartMission();
+    ASSERT_NE(engine::Resources::Load<engine::AnimationClip>("Diagnostics/Wave"), nullptr) << log.Text();
+    ASSERT_NE(engine::Resources::Load<engine::Texture>("Diagnostics/Large"), nullptr) << log.Text();
+    ASSERT_NE(engine::Resources::Load<engine::Texture>("Diagnostics/Small"), nullptr) << log.Text();
+    log.Clear();
+    mission->LogAnims();
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Resource loaded "), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("Resource loaded Wave 1.25")) << log.Text();
+    log.Clear();
+    mission->LogTextures();  // 1024 x 257 x 4 bytes is above the limit, 512 x 512 x 4 is not
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Resource loaded "), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("Resource loaded Large 1028Kb")) << log.Text();
+    log.Clear();
+    mission->LogResources<engine::Texture>();
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Resource loaded "), 2) << log.Text();
 }
 
 TEST_F(MissionRunTest, FocusLossOrPauseOpensTheIngameMenu) {
