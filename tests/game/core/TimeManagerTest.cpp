@@ -231,20 +231,28 @@ TEST_F(TimeManagerTest, ScreenEffectStartsTheSlowTimePassAndTheTimeWarpSounds) {
     EXPECT_FLOAT_EQ(wave.m_Duration, 2.f);
     EXPECT_EQ(wave.m_SlotIdx, 0);
     EXPECT_EQ(playerAudio.OneShotCount(), 1);  // TimeWarpIn
+    // The wave runs 4 times faster than the scaled frame time.
+    Step(0.125f);
+    ASSERT_EQ(fx.NumActiveEffects(), 1);
+    EXPECT_NEAR(fx.ActiveWaves()[0].m_Time, 4.f * Time::DeltaTime(), 1e-5f);
 
-    StepFrames(15, 0.125f);  // 1.875 s
+    StepFrames(14, 0.125f);  // 1.875 s
     EXPECT_EQ(playerAudio.OneShotCount(), 1);
     Step(0.125f);                              // 2 s
     EXPECT_EQ(playerAudio.OneShotCount(), 2);  // TimeWarpOut, once
     StepFrames(10, 0.125f);
     EXPECT_EQ(playerAudio.OneShotCount(), 2);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
+    // Its 2 s wave has ended long since, and the pass switched itself off.
+    EXPECT_EQ(fx.NumActiveEffects(), 0);
+    EXPECT_FALSE(fx.Enabled());
 
     // A change to scale 1, or one without the effect, starts neither the pass nor a sound.
     tm.SetTimeScale(1.f, 0.2f, 0.5f, 10.f, true);
     EXPECT_FALSE(tm.UseScreenEffect());
     tm.SetTimeScale(0.14f, 0.2f, 0.5f, 10.f, false);
-    EXPECT_EQ(fx.NumActiveEffects(), 1);
+    EXPECT_EQ(fx.NumActiveEffects(), 0);
+    EXPECT_FALSE(fx.Enabled());
     EXPECT_EQ(playerAudio.OneShotCount(), 2);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
