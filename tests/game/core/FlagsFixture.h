@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreFixture.h"
+#include "MissionFixture.h"
 #include "engine/data/SceneLoader.h"
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/core/GameBlackboard.h"
@@ -50,10 +50,9 @@ struct FlagJournal {
     std::vector<Entry> entries;
 };
 
-class FlagsTest : public CoreTest {
+// The mission fixture's stepping and error count over the level "Flags".
+class FlagsTest : public MissionTest {
 protected:
-    static constexpr float kFrame = 0.02f;
-
     FlagsTest() { engine::DataPath::SetRoot(std::string(KORVANTH_TEST_DATA_DIR) + "/flags"); }
 
     // The level loaded and played until the player is spawned (at most 3 s).
@@ -65,35 +64,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return mission->PlayerAgent() != nullptr; }, 3.f)) << log.Text();
     }
 
-    // Frames until `done` holds or `seconds` of game time passed; whether it held.
-    bool StepUntil(const std::function<bool()>& done, float seconds) {
-        const float end = engine::Time::CurrentTime() + seconds;
-        while (!done()) {
-            if (engine::Time::CurrentTime() > end) return false;
-            Step(kFrame);
-        }
-        return true;
-    }
-
     game::GameEvents& Table() { return game::GameBlackboard::Instance()->GameEvents(); }
     game::GameEvents::E_State State(const std::string& name) { return Table().GetState(name); }
-
-    // Errors other than those of resources this level leaves out (the GUI fade, the gameplay data
-    // template and the item settings).
-    int UnexpectedErrors() const {
-        int count = 0;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level != engine::LogLevel::Error) continue;
-            const std::string_view text = entry.text;
-            if (text.starts_with("Resources::Load() ... no resource") || text.starts_with("V Resourcech chybi") ||
-                text == "Can't find object Player/GameplayData in Resources folder!")
-                continue;
-            ++count;
-        }
-        return count;
-    }
-
-    game::Mission* mission = nullptr;
 };
 
 }  // namespace test
