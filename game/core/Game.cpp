@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ai/FactsFactory.h"
+#include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
 #include "game/combat/ProjectileManager.h"
@@ -134,6 +135,18 @@ void Game::Start() {
 void Game::LateUpdate() {
     if (Instance() != this) return;
     Shader::SetGlobalFloat("_GlobalTime", Time::CurrentTime());
+}
+
+void Game::FixedUpdate() {
+    if (Instance() != this) return;
+    ComponentPlayer* player = Player::Instance();
+    AgentHuman* agent = player != nullptr ? player->Owner() : nullptr;
+    if (agent == nullptr) return;
+    if (PlayerInvincible)
+        agent->BlackBoard.Invulnerable = true;
+    else if (m_InvincibleApplied)
+        agent->BlackBoard.Invulnerable = false;
+    m_InvincibleApplied = PlayerInvincible;
 }
 
 void Game::OnApplicationQuit() {

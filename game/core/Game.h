@@ -76,6 +76,11 @@ public:
     void Start() override;
     // The global shader value "_GlobalTime" = scaled game time in seconds.
     void LateUpdate() override;
+    // Each physics step: the developer switch PlayerInvincible keeps the player's agent
+    // invulnerable while it is on; when it goes off the flag is cleared once. Only the switch's
+    // own changes are written, so the invulnerability the game gives for a while (the end of a
+    // mission, a revival) is not taken back at the next step.
+    void FixedUpdate() override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
@@ -188,6 +193,7 @@ private:
     int m_CurrentGameZone = 0;
     bool m_IsXperiaPlay = false;
     bool m_KeypadSlided = false;
+    bool m_InvincibleApplied = false;  // PlayerInvincible as last written to the player
 };
 
 }  // namespace game

@@ -8,6 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Shader.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
 #include "game/core/Game.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/MusicManager.h"
@@ -340,6 +343,30 @@ TEST_F(GameTest, TheGlobalTimeFollowsTheScaledClock) {
     BootToCity();
     StepFrames(10, 0.1f);
     EXPECT_FLOAT_EQ(engine::Shader::GetGlobalFloat("_GlobalTime"), Time::CurrentTime());
+}
+
+TEST_F(GameTest, TheInvincibilitySwitchWritesOnlyItsOwnChangesToThePlayer) {
+    Game& game = SceneObject::Create("Game").AddComponent<Game>();
+    SceneObject& agentObject = SceneObject::Create("Player");
+    auto& agent = agentObject.AddComponent<game::AgentHuman>();
+    auto& component = agentObject.AddComponent<game::ComponentPlayer>();
+    game::Player::SetInstance(&component);
+    Step(0.1f);
+
+    game.PlayerInvincible = true;
+    Step(0.1f);
+    EXPECT_TRUE(agent.BlackBoard.Invulnerable);
+    agent.BlackBoard.Invulnerable = false;  // held while the switch is on
+    Step(0.1f);
+    EXPECT_TRUE(agent.BlackBoard.Invulnerable);
+
+    game.PlayerInvincible = false;  // cleared once
+    Step(0.1f);
+    EXPECT_FALSE(agent.BlackBoard.Invulnerable);
+    agent.BlackBoard.Invulnerable = true;  // the game's own invulnerability stays
+    Step(0.1f);
+    EXPECT_TRUE(agent.BlackBoard.Invulnerable);
+    game::Player::ClearInstance();
 }
 
 }  // namespace
