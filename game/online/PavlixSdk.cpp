@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/ads/AdService.h"
+#include "engine/net/AdService.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The one place where the game meets advertising: interstitial advertisements and rewarded videos,
-// asked of the engine's advertising layer (engine/ads), which returns at once and reports a watched
+// asked of the engine's advertising layer (engine/net), which returns at once and reports a watched
 // video later. One instance lives for the whole run: the first PavlixSdk created registers itself
 // and survives scene changes; a copy in a later scene destroys its own object.
 //

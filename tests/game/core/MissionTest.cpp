@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionFixture.h"
-#include "engine/ads/AdService.h"
+#include "engine/net/AdService.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/device/Application.h"
 #include "game/ai/ArenaDirector.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ads/AdService.h"
+#include "engine/net/AdService.h"
 #include "engine/core/SceneObject.h"
 #include "game/online/PavlixSdk.h"
 #include "support/EngineFixture.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ads/AdService.h"
+#include "engine/net/AdService.h"
 #include "engine/core/PlatformLog.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "engine/ads/AdService.h"
+#include "engine/net/AdService.h"
 
 #include <utility>
 
