@@ -57,6 +57,11 @@ void SceneObject::SetLayerRecursively(int layer) {
     for (Transform* child : m_transform->Children()) child->Owner().SetLayerRecursively(layer);
 }
 
+void SceneObject::SetActiveRecursively(bool active) {
+    SetActive(active);
+    for (Transform* child : m_transform->Children()) child->Owner().SetActiveRecursively(active);
+}
+
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;

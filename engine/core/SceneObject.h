@@ -44,6 +44,8 @@ public:
     void SetLayer(int layer);  // 0..31
     // Layer of this object and all its descendants.
     void SetLayerRecursively(int layer);
+    // SetActive of this object and all its descendants (each one's own flag), parents first.
+    void SetActiveRecursively(bool active);
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }

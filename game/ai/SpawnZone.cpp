@@ -15,17 +15,12 @@ const auto s_type = ComponentType<SpawnZone>("SpawnZone")
 const auto& s_enable = NESActionAttribute::Declare<SpawnZone>("Enable");
 const auto& s_disable = NESActionAttribute::Declare<SpawnZone>("Disable");
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 }  // namespace
 
 void SpawnZone::Start() {
     // Recorded while its points are still active, so that they are found.
     if (SpawnManager* manager = SpawnManager::Instance()) manager->RegisterSpawnZone(*this);
-    SetActiveRecursively(Owner(), false);
+    Owner().SetActiveRecursively(false);
 }
 
 void SpawnZone::Enable() {

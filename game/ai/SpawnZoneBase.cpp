@@ -28,11 +28,6 @@ const auto s_type = ComponentType<Base>("SpawnZoneBase")
                         .Field("GameEventsToSend", &Base::GameEventsToSend)
                         .Field("GameEventsToSendWhenDone", &Base::GameEventsToSendWhenDone);
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 }  // namespace
 
 void SpawnZoneBase::Awake() {
@@ -50,7 +45,7 @@ GameZone* SpawnZoneBase::MyGameZone() const {
 
 void SpawnZoneBase::Disable() {
     StopAllRoutines();
-    SetActiveRecursively(Owner(), false);
+    Owner().SetActiveRecursively(false);
 }
 
 void SpawnZoneBase::Enable() {
@@ -58,7 +53,7 @@ void SpawnZoneBase::Enable() {
         if (SceneObject* camera = FirstEnemyShow.Camera.Get()) camera->SetActive(false);
         if (SceneObject* enemy = FirstEnemyShow.Enemy.Get()) enemy->SetActive(false);
     }
-    SetActiveRecursively(Owner(), true);
+    Owner().SetActiveRecursively(true);
 }
 
 void SpawnZoneBase::Reset() {

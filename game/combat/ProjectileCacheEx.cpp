@@ -5,14 +5,6 @@
 #include "game/combat/Projectile.h"
 
 namespace game {
-namespace {
-
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
-}  // namespace
 
 ProjectileCacheEx::ProjectileCacheEx(std::string resourcePath, E_ProjectileType type, int initSize)
     : ResourceCache(std::move(resourcePath), initSize), m_ProjectileType(type) {}
@@ -29,7 +21,7 @@ Projectile* ProjectileCacheEx::GetProjectile() {
         return nullptr;
     }
     object->GetTransform().SetPosition(ParkingPosition);
-    SetActiveRecursively(*object, true);
+    object->SetActiveRecursively(true);
     projectile->ProjectileType = m_ProjectileType;
     return projectile;
 }

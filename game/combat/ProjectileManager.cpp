@@ -40,11 +40,6 @@ const auto s_type = ComponentType<ProjectileManager>("ProjectileManager")
                         .Field("ProjectileSounds", &ProjectileManager::ProjectileSounds)
                         .Field("GrenadeSounds", &ProjectileManager::GrenadeSounds);
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 bool GameIsPlayed() {
     const Game* game = Game::Instance();
     return game == nullptr || game->GameState() == E_GameState::Game;
@@ -136,7 +131,7 @@ void ProjectileManager::ReturnProjectile(Projectile* inProjectile) {
         return;
     }
     inProjectile->ProjectileDeinit();
-    SetActiveRecursively(inProjectile->Owner(), false);
+    inProjectile->Owner().SetActiveRecursively(false);
     it->second->Return(inProjectile);
 }
 

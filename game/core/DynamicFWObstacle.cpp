@@ -31,11 +31,6 @@ const auto& s_fullyOpen = NESActionAttribute::Declare<DynamicFWObstacle>("FullyO
 const auto& s_openForAi = NESActionAttribute::Declare<DynamicFWObstacle>("OpenForAi");
 const auto& s_showIcons = NESActionAttribute::Declare<DynamicFWObstacle>("ShowIcons");
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 // A part's direct children named "Icon" join the icons, hidden; its renderer is switched on.
 void TakePart(SceneObject& part, std::vector<Ref<SceneObject>>& icons) {
     for (Transform* child : part.GetTransform().Children()) {
@@ -120,7 +115,7 @@ void DynamicFWObstacle::OpenForAi() {
 
 void DynamicFWObstacle::ShowIcons(bool show) {
     for (const Ref<SceneObject>& icon : m_Icons)
-        if (SceneObject* object = icon.Get()) SetActiveRecursively(*object, show);
+        if (SceneObject* object = icon.Get()) object->SetActiveRecursively(show);
 }
 
 Routine DynamicFWObstacle::CloseRoutine() {

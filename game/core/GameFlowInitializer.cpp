@@ -31,11 +31,6 @@ const auto s_type = ComponentType<GameFlowInitializer>("GameFlowInitializer")
                         .Field("SpawnZones", &GameFlowInitializer::SpawnZones)
                         .Field("PickupZones", &GameFlowInitializer::PickupZones);
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 // Whether the marker keeps its objects off on a device of `grade`.
 bool TooCostly(const DisableBasedOnPerformance& marker, Performance grade) {
     switch (marker.UseForDevicePerformance) {
@@ -90,7 +85,7 @@ void GameFlowInitializer::ApplyObjects() {
         if (object == nullptr) continue;
         DisableBasedOnPerformance* marker = SceneObjectUtils::GetFirstComponentUpward<DisableBasedOnPerformance>(object);
         const bool on = entry.Enabled && (marker == nullptr || !TooCostly(*marker, grade));
-        SetActiveRecursively(*object, on);
+        object->SetActiveRecursively(on);
         if (marker != nullptr) marker->Owner().SetActive(true);
     }
 }

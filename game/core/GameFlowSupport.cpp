@@ -53,14 +53,9 @@ const auto& s_unregisterRadar = NESActionAttribute::Declare<GameFlowSupport>("Un
 const auto& s_endSuccess = NESActionAttribute::Declare<GameFlowSupport>("EndMissionSuccess");
 const auto& s_endFail = NESActionAttribute::Declare<GameFlowSupport>("EndMissionFail");
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 // Only `chosen` (among the root's direct children) stays on, with all its descendants.
 void KeepOnly(Transform& root, std::string_view chosen) {
-    for (Transform* child : root.Children()) SetActiveRecursively(child->Owner(), child->Owner().Name() == chosen);
+    for (Transform* child : root.Children()) child->Owner().SetActiveRecursively(child->Owner().Name() == chosen);
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ void GameFlowSupport::Awake() {
     Game* game = Game::Instance();
     const E_MissionType missionType = game != nullptr ? game->MissionType : E_MissionType::KillZombies;
     if (missionType != MissionType) {
-        SetActiveRecursively(Owner(), false);
+        Owner().SetActiveRecursively(false);
     } else {
         m_ActualGameplay = nullptr;
         Transform& root = GetTransform();

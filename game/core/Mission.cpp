@@ -41,11 +41,6 @@ const auto s_type = ComponentType<Mission>("Mission")
                         .Method("WaitForLogGui", &Mission::WaitForLogGui)
                         .Method("RestartCheckpoint", &Mission::RestartCheckpoint);
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 }  // namespace
 
 Mission* Mission::Instance() {
@@ -165,7 +160,7 @@ void Mission::SpawnPlayer() {
     }
     m_PlayerAgent = agent;
     Player::SetInstance(agent->GetComponent<ComponentPlayer>());
-    SetActiveRecursively(*agent, true);
+    agent->SetActiveRecursively(true);
     agent->SendMessage("Initialize");
     SpawnPointPlayer* spawn = m_CurrentGameZone.IsNull() ? nullptr : m_CurrentGameZone->PlayerSpawn.Get();
     agent->SendMessage("Activate", spawn);
@@ -296,7 +291,7 @@ Routine Mission::RestartRoutine(float delay) {
     if (ProjectileManager* projectiles = ProjectileManager::Instance()) projectiles->Reset();
     if (CamExplosionFXMgr* effects = CamExplosionFXMgr::Instance()) effects->Reset();
     for (const Ref<SceneObject>& object : m_ManagedObjects)
-        if (!object.IsNull()) SetActiveRecursively(*object, true);
+        if (!object.IsNull()) object->SetActiveRecursively(true);
     if (Game* game = Game::Instance()) game->Save_Load();
     Save_Load();
     co_await EndOfFrame();
@@ -325,14 +320,14 @@ Routine Mission::RestartRoutine(float delay) {
 
 SceneObject* Mission::GetAgentFromCache(E_AgentType type) {
     SceneObject* agent = m_AgentsCache.SpitOut(type);
-    if (agent != nullptr) SetActiveRecursively(*agent, true);
+    if (agent != nullptr) agent->SetActiveRecursively(true);
     return agent;
 }
 
 void Mission::ReturnAgentToCache(SceneObject* agent) {
     if (agent == nullptr) return;
     agent->SendMessage("Deactivate", {}, engine::SendOptions::DontRequireReceiver);
-    SetActiveRecursively(*agent, false);
+    agent->SetActiveRecursively(false);
     m_AgentsCache.Swallow(agent);
 }
 

@@ -10,11 +10,6 @@ const auto s_effects = RecordType<Pickup::Effects>("Pickup.Effects")
                            .Field("m_Animation", &Pickup::Effects::m_Animation)
                            .Field("m_Particle", &Pickup::Effects::m_Particle);
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 float RealDeltaTime() {
     if (TimeManager* time = TimeManager::Instance()) return time->GetRealDeltaTime();
     return Time::TimeScale() > 0.f ? Time::DeltaTime() / Time::TimeScale() : 0.f;
@@ -39,7 +34,7 @@ void Pickup::Update() {
         case E_Status::Deactivating:
             if (AreEffectsFinished()) {
                 m_Status = E_Status::Inactive;
-                SetActiveRecursively(Owner(), false);
+                Owner().SetActiveRecursively(false);
             }
             break;
         case E_Status::Inactive:
@@ -51,7 +46,7 @@ void Pickup::DroppedOut(Vector3 Pos, float Expiration) {
     m_Status = E_Status::Activating;
     m_Timer = 0.f;
     m_ExpirationTime = Expiration;
-    SetActiveRecursively(Owner(), true);
+    Owner().SetActiveRecursively(true);
     GetTransform().SetPosition(Pos);
     StartEffects(m_OnActivationEffects);
     IsMarked = false;

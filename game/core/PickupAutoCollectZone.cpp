@@ -17,11 +17,6 @@ const auto s_type = ComponentType<PickupAutoCollectZone>("PickupAutoCollectZone"
 const auto& s_enable = NESActionAttribute::Declare<PickupAutoCollectZone>("Enable");
 const auto& s_disable = NESActionAttribute::Declare<PickupAutoCollectZone>("Disable");
 
-void SetActiveRecursively(SceneObject& object, bool active) {
-    object.SetActive(active);
-    for (Transform* child : object.GetTransform().Children()) SetActiveRecursively(child->Owner(), active);
-}
-
 }  // namespace
 
 const Color PickupAutoCollectZone::Col{0.2f, 0.2f, 0.8f, 0.5f};
@@ -39,7 +34,7 @@ void PickupAutoCollectZone::Awake() {
 }
 
 void PickupAutoCollectZone::Enable() {
-    SetActiveRecursively(Owner(), true);
+    Owner().SetActiveRecursively(true);
     if (PickupManager* manager = PickupManager::Instance()) manager->RegisterAutoCollectZone(this);
 }
 

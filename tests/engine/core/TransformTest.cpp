@@ -88,6 +88,22 @@ TEST_F(Transforms, ActivationFollowsReparenting) {
     EXPECT_TRUE(o.ActiveInHierarchy());
 }
 
+TEST_F(Transforms, SetActiveRecursivelySetsEveryOwnFlagBelow) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& child = SceneObject::Create("Child");
+    SceneObject& grandchild = SceneObject::Create("Grandchild");
+    child.GetTransform().SetParent(&root.GetTransform());
+    grandchild.GetTransform().SetParent(&child.GetTransform());
+    grandchild.SetActive(false);
+    root.SetActiveRecursively(true);
+    EXPECT_TRUE(grandchild.ActiveSelf());
+    EXPECT_TRUE(grandchild.ActiveInHierarchy());
+    child.SetActiveRecursively(false);
+    EXPECT_TRUE(root.ActiveSelf());
+    EXPECT_FALSE(child.ActiveSelf());
+    EXPECT_FALSE(grandchild.ActiveSelf());
+}
+
 TEST_F(Transforms, LookAtAndRotations) {
     Transform& t = SceneObject::Create("T").GetTransform();
     t.SetPosition({0, 0, 0});
