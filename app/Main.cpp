@@ -1,9 +1,8 @@
 // korvanth: picks the backends, boots the first scene of the project settings and runs the loop.
 
-#include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/Options.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataPath.h"
@@ -39,16 +39,8 @@ namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnSignal(int) { g_interrupted = 1; }
 
-struct Options {
-    bool headless = false;
-    int frames = 0;             // 0: until the game quits
-    float fixedStep = 1.f / 60.f;  // seconds per frame of a headless run
-    std::string dataDir;
-    std::string prefsFile;
-    std::string device = "Desktop";
-    std::string screenshot;     // PNG of the last frame; needs a window
-    bool frameTimes = false;    // log a frame-time line every 120 frames
-};
+using app::Options;
+
 
 std::string DefaultDataDir() {
     if (const char* env = std::getenv("KORVANTH_DATA"); env != nullptr && *env != '\0') return env;
@@ -116,6 +108,8 @@ int Run(const Options& options) {
         }
         RenderSystem render(std::move(backend));
         ImmediateGuiContext gui;
+        // In a window the mouse and touches reach the immediate-mode GUI's buttons.
+        gui.SetFollowsInput(window != nullptr);
         // With a window, real input and sound; headless runs keep the silent device and no input.
         if (window) {
             Input::SetBackend(std::make_unique<SdlInput>());
@@ -179,21 +173,14 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    CLI::App cli{"KORVANTH, a first-person zombie shooter"};
-    cli.add_flag("--headless", options.headless, "Run without a window (null renderer, silent audio)");
-    cli.add_option("--frames", options.frames, "Run this many frames, then quit cleanly (0: until quit)")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--fixed-step", options.fixedStep, "Seconds per frame when --frames is given")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--data", options.dataDir, "The game's data folder")->check(CLI::ExistingDirectory);
-    cli.add_option("--prefs", options.prefsFile, "The preferences file (default: in the user's data folder)");
-    cli.add_option("--device", options.device, "Device profile from data/Device (default: Desktop)");
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file (needs a window)");
-    cli.add_flag("--frame-times", options.frameTimes, "Log frame times every 120 frames");
-    CLI11_PARSE(cli, argc, argv);
-
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const app::ParsedOptions parsed = app::ParseOptions(args);
+    if (parsed.exitCode >= 0) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s%s", parsed.message.c_str(),
+                     parsed.exitCode == 0 ? "" : "\nRun with --help for the options.\n");
+        return parsed.exitCode;
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    return Run(options);
+    return Run(parsed.options);
 }

@@ -11,6 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/imgui/GuiFrameState.h"
+#include "engine/imgui/ImmediateGui.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 
@@ -48,6 +50,7 @@ struct ImmediateGuiContext::Impl {
     EventToken renderToken, frameEndToken;
     bool frameOpen = false;
     bool hasDrawData = false;
+    bool followsInput = false;
 
     void Use() const { ImGui::SetCurrentContext(imgui); }
 };
@@ -101,8 +104,39 @@ GuiFrameState& ImmediateGuiContext::State() { return *m_impl->state; }
 
 bool ImmediateGuiContext::InPass() const { return m_impl->state->inPass; }
 
+void ImmediateGuiContext::SetFollowsInput(bool follows) { m_impl->followsInput = follows; }
+
+bool ImmediateGuiContext::FollowsInput() const { return m_impl->followsInput; }
+
+void ImmediateGuiContext::TakePointerFromInput() {
+    // Input counts pixel rows from the bottom one (row 0), the GUI from the top one.
+    const float top = static_cast<float>(Screen::Height()) - 1.f;
+    const auto toGui = [top](Vector2 p) { return Vector2(p.x, top - p.y); };
+    if (Input::TouchCount() > 0) {
+        const Touch touch = Input::GetTouch(0);
+        const Vector2 at = toGui(touch.position);
+        if (touch.phase == TouchPhase::Canceled) {
+            // Taken away by the system: let go where no widget is, so nothing counts it as a tap.
+            ImmediateGui::SetPointer(Vector2(-1e6f, -1e6f), false);
+            return;
+        }
+        const bool lifted = touch.phase == TouchPhase::Ended;
+        // A tap that began and ended between two passes still presses first.
+        if (lifted && !m_impl->state->pointerDown) ImmediateGui::SetPointer(at, true);
+        ImmediateGui::SetPointer(at, !lifted);
+        return;
+    }
+    const Vector3 mouse = Input::MousePosition();
+    const Vector2 at = toGui(Vector2(mouse.x, mouse.y));
+    const bool held = Input::GetMouseButton(0);
+    // A click shorter than a frame: pressed and released since the last pass.
+    if (!held && Input::GetMouseButtonDown(0) && !m_impl->state->pointerDown) ImmediateGui::SetPointer(at, true);
+    ImmediateGui::SetPointer(at, held);
+}
+
 void ImmediateGuiContext::BeginPass() {
     if (InPass()) EndPass();
+    if (m_impl->followsInput) TakePointerFromInput();
     m_impl->Use();
     ImGuiIO& io = ImGui::GetIO();
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());

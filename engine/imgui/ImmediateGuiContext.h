@@ -43,6 +43,12 @@ public:
 
     static ImmediateGuiContext* Current();
 
+    // With a window the pointer comes from Input at the start of each pass: the oldest touch while
+    // there is one, otherwise the mouse and its left button. Off by default: headless runs and
+    // tests drive the pointer through ImmediateGui::SetPointer and scripted clicks.
+    void SetFollowsInput(bool follows);
+    bool FollowsInput() const;
+
     void BeginPass();
     // Does nothing outside a pass.
     void EndPass();
@@ -61,6 +67,8 @@ public:
     Vector2 MeasureText(std::string_view text, float fontSize, float wrapWidth) const;
 
 private:
+    void TakePointerFromInput();
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

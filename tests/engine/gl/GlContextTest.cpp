@@ -2,6 +2,8 @@
 // test (scripts/screenshot-test) runs these under Xvfb with Mesa's software renderer.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/imgui/ImmediateGuiContext.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Graphics.h"
@@ -304,3 +308,67 @@ TEST_F(GlContextTest, LinesParticlesDebugLinesFogAndTheGui) {
 }
 
 }  // namespace
+
+namespace {
+
+// A button at GUI (100, 100)..(180, 130) that counts its clicks.
+class GuiFireButton final : public Component {
+public:
+    void OnGUI() override {
+        if (ImmediateGui::Button(Rect(100.f, 100.f, 80.f, 30.f), "Fire")) ++clicks;
+    }
+    int clicks = 0;
+};
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+}  // namespace
+
+// The windowed path of a player's click: SDL's mouse events, the input layer, the GUI's button.
+TEST_F(GlContextTest, TheMouseClicksAnImmediateGuiButtonThroughSdl) {
+    gui.emplace();
+    gui->SetFollowsInput(true);
+    auto backend = std::make_unique<SdlInput>();
+    backend->SetScreenSize({320.f, 240.f});
+    Input::SetBackend(std::move(backend));
+    MakeCamera();
+    auto& button = SceneObject::Create("Gui").AddComponent<GuiFireButton>();
+    Step();
+
+    // Down and up on the button, a frame apart.
+    PushMouse(SDL_MOUSEMOTION, 140, 115);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 140, 115);
+    Step();
+    EXPECT_EQ(button.clicks, 0) << "a button acts when released";
+    PushMouse(SDL_MOUSEBUTTONUP, 141, 116);
+    Step();
+    EXPECT_EQ(button.clicks, 1);
+
+    // Pressed on the button, released beside it: no action.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 140, 115);
+    Step();
+    PushMouse(SDL_MOUSEMOTION, 250, 200);
+    PushMouse(SDL_MOUSEBUTTONUP, 250, 200);
+    Step();
+    EXPECT_EQ(button.clicks, 1);
+
+    // A click quicker than a frame still counts.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 120, 105);
+    PushMouse(SDL_MOUSEBUTTONUP, 120, 105);
+    Step();
+    Step();
+    EXPECT_EQ(button.clicks, 2);
+    Input::SetBackend(nullptr);
+}

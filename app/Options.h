@@ -1,0 +1,31 @@
+#pragma once
+// The command line of korvanth: what a run is asked to do, read and checked before anything starts.
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    int frames = 0;                // 0: until the game quits
+    float fixedStep = 1.f / 60.f;  // seconds per frame of a run with --frames, > 0
+    std::string dataDir;
+    std::string prefsFile;
+    std::string device = "Desktop";
+    std::string screenshot;  // PNG of the last frame; needs a window
+    bool frameTimes = false; // log a frame-time line every 120 frames
+};
+
+struct ParsedOptions {
+    Options options;
+    // -1: go on and run. Otherwise the process ends with this code: 0 after --help, else an error.
+    int exitCode = -1;
+    // The help text, or the error in words ("--frames: 'abc' is not a whole number").
+    std::string message;
+};
+
+// `args` without the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+}  // namespace app
