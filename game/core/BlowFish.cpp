@@ -40,12 +40,35 @@ void StoreLittleEndian(uint32_t w, uint8_t* p) {
     p[3] = static_cast<uint8_t>(w >> 24);
 }
 
-// Text to bytes as 7-bit ASCII: every byte above 127 becomes '?'.
+// Bytes in a UTF-8 sequence that begins with `lead`, or 1 for a byte that begins none.
+size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 1;
+}
+
+// Text to bytes as 7-bit ASCII: every character outside it becomes one '?' (a whole UTF-8
+// sequence is one character; a byte that is not part of a well-formed sequence is one too).
 std::vector<uint8_t> AsciiBytes(std::string_view text) {
-    std::vector<uint8_t> bytes(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        bytes[i] = c > 127 ? static_cast<uint8_t>('?') : c;
+        if (c <= 127) {
+            bytes.push_back(c);
+            ++i;
+            continue;
+        }
+        size_t length = Utf8SequenceLength(c);
+        for (size_t k = 1; k < length; ++k) {
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                length = 1;
+                break;
+            }
+        }
+        bytes.push_back(static_cast<uint8_t>('?'));
+        i += length;
     }
     return bytes;
 }

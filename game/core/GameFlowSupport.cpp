@@ -76,7 +76,8 @@ void GameFlowSupport::Awake() {
         if (!subtype.empty()) {
             for (Transform* child : root.Children())
                 if (child->Owner().Name() == subtype) m_ActualGameplay = &child->Owner();
-            if (!m_ActualGameplay.IsNull()) KeepOnly(root, subtype);
+            // Every other child goes off, even when none is named so: variants must never run together.
+            KeepOnly(root, subtype);
         }
         if (m_ActualGameplay.IsNull()) {
             std::vector<std::string> names;

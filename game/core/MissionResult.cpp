@@ -1,5 +1,7 @@
 #include "game/core/MissionResult.h"
 
+#include "game/foundation/TimeUtils.h"
+
 #include <cmath>
 
 #include "game/foundation/Engine.h"
@@ -74,14 +76,9 @@ int MissionResult::FireAccuracy() const {
 }
 
 std::string MissionResult::GetMissionTime() const {
-    const int minutes = static_cast<int>(std::floor(MissionTime / 60.f));
-    int seconds = Mathf::RoundToInt(MissionTime);
-    if (minutes != 0) seconds -= 60 * minutes * (seconds / (60 * minutes));
-    std::string text = minutes < 10 ? "0" : "";
-    text += std::to_string(minutes);
-    text += seconds < 10 ? ":0" : ":";
-    text += std::to_string(seconds);
-    return text;
+    // One rule for every time text the player reads: whole seconds first, then minutes and seconds
+    // (59.6 s reads "01:00", never "00:60").
+    return TimeUtils::SecondsToString_MMSS(MissionTime);
 }
 
 E_WeaponID MissionResult::GetFavouriteWeapon() const {

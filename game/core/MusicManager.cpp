@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/core/NESActionAttribute.h"
 #include "game/foundation/GuiOptions.h"
 #include "game/foundation/Log.h"
 
@@ -26,6 +27,10 @@ const auto s_type = ComponentType<MusicManager>("MusicManager")
                         .Field("defaultEvent", &MusicManager::defaultEvent)
                         .Field("musicEvents", &MusicManager::musicEvents)
                         .Method("PlayMusic", &MusicManager::PlayMusic);
+
+// Level scripts pick the music by event name.
+const auto& s_playMusic = NESActionAttribute::Declare<MusicManager>("PlayMusic", "GetAvailibleMusicEvents",
+                                                                    &MusicManager::GetAvailibleMusicEvents);
 
 }  // namespace
 

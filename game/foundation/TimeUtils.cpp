@@ -16,7 +16,11 @@ std::string TwoDigits(long long value) {
 
 // The duration in whole seconds. Rounding the total first (instead of only the seconds part, as a
 // split before rounding would) keeps 59.6 s from reading as "00:60".
-long long WholeSeconds(float timeSeconds) { return std::llround(static_cast<double>(timeSeconds)); }
+// A negative or non-finite duration (a clock that was never started) reads as 0.
+long long WholeSeconds(float timeSeconds) {
+    if (!(timeSeconds > 0.f) || !std::isfinite(timeSeconds)) return 0;
+    return std::llround(static_cast<double>(timeSeconds));
+}
 
 }  // namespace
 

@@ -56,7 +56,9 @@ TEST_F(ProjectSettingsTest, ShippedFileLoadsCleanly) {
     EXPECT_EQ(settings.QualityLevelIndex("Ultra"), -1);
     EXPECT_EQ(settings.DefaultQualityLevel(), settings.QualityLevelIndex("QVHigh"));
 
-    EXPECT_FLOAT_EQ(settings.Physics().fixedTimestep, 0.02f);
+    // The game's time manager steps physics at 0.033 s at normal speed; the settings agree, so the
+    // step stays the same after the first slow motion.
+    EXPECT_FLOAT_EQ(settings.Physics().fixedTimestep, 0.033f);
     EXPECT_FLOAT_EQ(settings.Physics().gravity[1], -9.81f);
 
     const InputAxis* horizontal = settings.FindAxis("Horizontal");

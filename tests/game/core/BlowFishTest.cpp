@@ -133,8 +133,18 @@ TEST(BlowFishTest, OneVectorForTheRun) {
 
 TEST(BlowFishTest, AsciiTextAndNulRemoval) {
     BlowFish cipher(kKey);
-    // Characters above 127 are encrypted as '?'; NUL characters do not survive.
-    EXPECT_EQ(cipher.Decrypt_CBC(cipher.Encrypt_CBC(std::string_view("caf\xC3\xA9"))), "caf??");
+    // Each character above 127 is encrypted as one '?', however many UTF-8 bytes it takes; a byte
+    // of no well-formed sequence is one character. NUL characters do not survive.
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"caf\xC3\xA9", "caf?"},                        // two-byte e-acute
+        {"\xE3\x81\x93\xE3\x82\x93", "??"},              // two three-byte kana
+        {"x\xF0\x9F\x98\x80y", "x?y"},                   // a four-byte emoji
+        {"\xE9t\xE9", "?t?"},                            // Latin-1 bytes, not UTF-8
+        {"\xE3\x81", "??"},                              // a sequence cut short
+        {"\x80\xBF", "??"},                              // stray continuation bytes
+    };
+    for (const auto& [text, expected] : texts)
+        EXPECT_EQ(cipher.Decrypt_CBC(cipher.Encrypt_CBC(text)), expected) << text;
     EXPECT_EQ(cipher.Decrypt_CBC(cipher.Encrypt_CBC(std::string_view("a\0b", 3))), "ab");
     // Bytes above 127 in decrypted data read back as '?'.
     cipher.SetIV(Bytes({0, 0, 0, 0, 0, 0, 0, 0}));

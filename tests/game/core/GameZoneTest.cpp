@@ -290,6 +290,12 @@ TEST_F(FlowSupportTest, OtherMissionTypeOrNoCandidateKeepsNoVariant) {
     EXPECT_EQ(none.ActualGameplay(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Can't enable any GamePlay hierarchy!!!"), 1);
     EXPECT_FALSE(game.EnemyAutoSpawn);
+
+    // A subtype that names no child, with nothing to draw from: no scripted variant runs at all.
+    game::GameFlowSupport& unnamed = Root("NoSuchChild", {"StoryA", "HeliRide"});
+    EXPECT_EQ(unnamed.ActualGameplay(), nullptr);
+    EXPECT_EQ(Active(unnamed), "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Can't enable any GamePlay hierarchy!!!"), 2);
 }
 
 TEST_F(FlowSupportTest, ScriptActionsDriveSpawningTutorialsAndRadar) {

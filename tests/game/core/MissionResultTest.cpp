@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/MissionResult.h"
 
 namespace {
@@ -57,9 +59,10 @@ TEST(MissionResultTest, FireAccuracyIsTheRoundedPercentOfHits) {
 
 TEST(MissionResultTest, MissionTimeReadsMinutesAndSeconds) {
     const std::pair<float, const char*> cases[] = {
-        {0.f, "00:00"},   {9.4f, "00:09"},  {59.4f, "00:59"},   {59.6f, "00:60"},
-        {60.f, "01:00"},  {65.f, "01:05"},  {119.6f, "01:00"},  {150.f, "02:30"},
-        {720.f, "12:00"}, {599.f, "09:59"}, {6000.f, "100:00"},
+        {0.f, "00:00"},   {9.4f, "00:09"},  {59.4f, "00:59"},   {59.6f, "01:00"},
+        {60.f, "01:00"},  {65.f, "01:05"},  {119.6f, "02:00"},  {150.f, "02:30"},
+        {179.6f, "03:00"}, {720.f, "12:00"}, {599.f, "09:59"}, {6000.f, "100:00"},
+        {-5.f, "00:00"},  {std::nanf(""), "00:00"},
     };
     for (const auto& [seconds, text] : cases) {
         MissionResult result;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/core/MusicManager.h"
+#include "game/core/NESActionAttribute.h"
 #include "game/foundation/GuiOptions.h"
 #include "support/EngineFixture.h"
 
@@ -113,6 +114,12 @@ TEST_F(MusicManagerTest, DataSetsTheEventsAndKeepsWhatItLeavesOut) {
     EXPECT_FLOAT_EQ(loaded->musicEvents[0].m_FadeOutTime, 1.f);
     EXPECT_FLOAT_EQ(loaded->musicEvents[0].m_FadeInTime, 2.f);
     EXPECT_EQ(MusicManager::Instance(), loaded);
+
+    // Level scripts offer PlayMusic with the event names as its choices.
+    const game::NESActionAttribute* play = game::NESActionAttribute::Find(*loaded, "PlayMusic");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->Argument1(), "GetAvailibleMusicEvents");
+    EXPECT_EQ(play->Arguments(*loaded), (std::vector<std::string>{"default", "boss"}));
 }
 
 TEST_F(MusicManagerTest, TheDefaultMusicFadesInOnTheFirstFrame) {
