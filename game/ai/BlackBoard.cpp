@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "game/ai/AiRecon.h"
 #include "game/ai/Fact.h"
+#include "game/ai/IImportantObject.h"
 #include "game/ai/SpawnPointEnemy.h"
+#include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentHuman.h"
+#include "game/core/DestructibleObject.h"
 #include "game/core/GameZoneBase.h"
 #include "game/core/Mission.h"
 
@@ -58,6 +62,89 @@ const auto s_attack = RecordType<BlackBoard::AttackSettings>("BlackBoard.AttackS
                           .Field("VomitAttackDamage", &BlackBoard::AttackSettings::VomitAttackDamage)
                           .Field("ObjectAttackDamage", &BlackBoard::AttackSettings::ObjectAttackDamage);
 
+using GS = BlackBoard::GoapSettings;
+const auto s_goap = RecordType<GS>("BlackBoard.GoapSettings")
+    .Field("DodgeRelevancy", &GS::DodgeRelevancy)
+    .Field("MoveRelevancy", &GS::MoveRelevancy)
+    .Field("GoToRelevancy", &GS::GoToRelevancy)
+    .Field("AdvanceRelevancy", &GS::AdvanceRelevancy)
+    .Field("AdvanceToEnemyCoverRelevancy", &GS::AdvanceToEnemyCoverRelevancy)
+    .Field("FallbackRelevancy", &GS::FallbackRelevancy)
+    .Field("RunAwayRelevancy", &GS::RunAwayRelevancy)
+    .Field("KeepCombatRangeRelevancy", &GS::KeepCombatRangeRelevancy)
+    .Field("KeepCombatRangeTargetCoveredRelevancy", &GS::KeepCombatRangeTargetCoveredRelevancy)
+    .Field("HideInCoverRelevancy", &GS::HideInCoverRelevancy)
+    .Field("LookAtTargetRelevancy", &GS::LookAtTargetRelevancy)
+    .Field("CheckEventRelevancy", &GS::CheckEventRelevancy)
+    .Field("KillTargetRelevancy", &GS::KillTargetRelevancy)
+    .Field("SuppressiveFireRelevancy", &GS::SuppressiveFireRelevancy)
+    .Field("PlayAnimRelevancy", &GS::PlayAnimRelevancy)
+    .Field("UseWorlObjectRelevancy", &GS::UseWorlObjectRelevancy)
+    .Field("IdleActionRelevancy", &GS::IdleActionRelevancy)
+    .Field("SuppressedRelevancy", &GS::SuppressedRelevancy)
+    .Field("CoverRelevancy", &GS::CoverRelevancy)
+    .Field("ReloadRelevancy", &GS::ReloadRelevancy)
+    .Field("TeleportRelevancy", &GS::TeleportRelevancy)
+    .Field("WeaponChangeRelevancy", &GS::WeaponChangeRelevancy)
+    .Field("CriticalInjuryRelevancy", &GS::CriticalInjuryRelevancy)
+    .Field("CheckBaitRelevancy", &GS::CheckBaitRelevancy)
+    .Field("DestroyObjectRelevancy", &GS::DestroyObjectRelevancy)
+    .Field("ContestRelevancy", &GS::ContestRelevancy)
+    .Field("DodgeDelay", &GS::DodgeDelay)
+    .Field("MoveDelay", &GS::MoveDelay)
+    .Field("GoToDelay", &GS::GoToDelay)
+    .Field("AdvanceDelay", &GS::AdvanceDelay)
+    .Field("AdvanceToEnemyCoverDelay", &GS::AdvanceToEnemyCoverDelay)
+    .Field("FallbackDelay", &GS::FallbackDelay)
+    .Field("RunAwayDelay", &GS::RunAwayDelay)
+    .Field("KeepCombatRangeDelay", &GS::KeepCombatRangeDelay)
+    .Field("KeepCombatRangeTargetCoveredDelay", &GS::KeepCombatRangeTargetCoveredDelay)
+    .Field("HideInCoverDelay", &GS::HideInCoverDelay)
+    .Field("HideInCoverRelevancyDelay", &GS::HideInCoverRelevancyDelay)
+    .Field("LookAtTargetDelay", &GS::LookAtTargetDelay)
+    .Field("CheckEventDelay", &GS::CheckEventDelay)
+    .Field("KillTargetDelay", &GS::KillTargetDelay)
+    .Field("SuppressiveFireDelay", &GS::SuppressiveFireDelay)
+    .Field("CriticalInjuryDelay", &GS::CriticalInjuryDelay)
+    .Field("UseWorlObjectDelay", &GS::UseWorlObjectDelay)
+    .Field("IdleActionDelay", &GS::IdleActionDelay)
+    .Field("SuppressedDelay", &GS::SuppressedDelay)
+    .Field("CoverDelay", &GS::CoverDelay)
+    .Field("ReloadDelay", &GS::ReloadDelay)
+    .Field("TeleportDelay", &GS::TeleportDelay)
+    .Field("WeaponChangeDelay", &GS::WeaponChangeDelay)
+    .Field("MaxPlanNodes", &GS::MaxPlanNodes);
+
+using CoS = BlackBoard::CoverSettings;
+const auto s_cover = RecordType<CoS>("BlackBoard.CoverSettings")
+    .Field("RightMaxUp", &CoS::RightMaxUp)
+    .Field("RightMaxDown", &CoS::RightMaxDown)
+    .Field("RightMaxRight", &CoS::RightMaxRight)
+    .Field("RightMaxLeft", &CoS::RightMaxLeft)
+    .Field("LeftMaxUp", &CoS::LeftMaxUp)
+    .Field("LeftMaxDown", &CoS::LeftMaxDown)
+    .Field("LeftMaxRight", &CoS::LeftMaxRight)
+    .Field("LeftMaxLeft", &CoS::LeftMaxLeft)
+    .Field("CenterMaxUp", &CoS::CenterMaxUp)
+    .Field("CenterMaxDown", &CoS::CenterMaxDown)
+    .Field("CenterMaxRight", &CoS::CenterMaxRight)
+    .Field("CenterMaxLeft", &CoS::CenterMaxLeft);
+
+using SS = BlackBoard::StepsSettings;
+const auto s_steps = RecordType<SS>("BlackBoard.StepsSettings")
+    .Field("RunMinDelay", &SS::RunMinDelay)
+    .Field("RunMaxDelay", &SS::RunMaxDelay)
+    .Field("WalkMinDelay", &SS::WalkMinDelay)
+    .Field("WalkMaxDelay", &SS::WalkMaxDelay)
+    .Field("AnimMinDelay", &SS::AnimMinDelay)
+    .Field("AnimMaxDelay", &SS::AnimMaxDelay);
+
+const EnumType<F_MovementSkill> s_movementSkill("F_MovementSkill", {{"Walk", F_MovementSkill::Walk},
+                                                                {"Run", F_MovementSkill::Run},
+                                                                {"WalkAndRun", F_MovementSkill::WalkAndRun},
+                                                                {"Berserk", F_MovementSkill::Berserk},
+                                                                {"All", F_MovementSkill::All}});
+
 const auto s_blackBoard = RecordType<BlackBoard>("BlackBoard")
                               .Field("WeaponRange", &BlackBoard::WeaponRange)
                               .Field("ContestRange", &BlackBoard::ContestRange)
@@ -67,10 +154,14 @@ const auto s_blackBoard = RecordType<BlackBoard>("BlackBoard")
                               .Field("CrawlTimePlayerRange", &BlackBoard::CrawlTimePlayerRange)
                               .Field("BaitRange", &BlackBoard::BaitRange)
                               .Field("DestructibleObjectRange", &BlackBoard::DestructibleObjectRange)
+                              .Field("GoapSetup", &BlackBoard::GoapSetup)
                               .Field("BaseSetup", &BlackBoard::BaseSetup)
                               .Field("CombatSetup", &BlackBoard::CombatSetup)
                               .Field("DamageSetup", &BlackBoard::DamageSetup)
+                              .Field("CoverSetup", &BlackBoard::CoverSetup)
                               .Field("AttackSetup", &BlackBoard::AttackSetup)
+                              .Field("StepsSetup", &BlackBoard::StepsSetup)
+                              .Field("MovementSkill", &BlackBoard::MovementSkill)
                               .Field("ReactOnHits", &BlackBoard::ReactOnHits)
                               .Field("GrenadesExplodeOnHit", &BlackBoard::GrenadesExplodeOnHit)
                               .Field("DontDeathAnimMove", &BlackBoard::DontDeathAnimMove);
@@ -102,9 +193,18 @@ void BlackBoard::DesiredData::Reset() {
     PatrolPoints.clear();
 }
 
+BlackBoard::~BlackBoard() {
+    for (AgentAction* action : m_ActiveActions) ActionDone(action);
+}
+
 void BlackBoard::Reset() {
     Desires.Reset();
+    for (AgentAction* action : m_ActiveActions) ActionDone(action);
+    if (AiRecon != nullptr) AiRecon->Reset();
+    m_ActiveActions.clear();
     Stop = false;
+    MotionType = PrevMotionType = E_MotionType::None;
+    MoveType = E_MoveType::None;
     Speed = 0.f;
     Health = BaseSetup.MaxHealth;
     Rage = CombatSetup.RageMin;
@@ -178,6 +278,53 @@ void BlackBoard::UpdateCombatSetting(const Fact& fact) {
         default:
             break;
     }
+}
+
+void BlackBoard::UpdateCombatSetting(const AgentAction* action) {
+    if (action == nullptr) return;
+    // Kinds and their subkinds: each data class is made for exactly one kind.
+    if (action->Type == E_AgentActionType::Injury) {
+        SetFear(Fear + CombatSetup.FearInjuryModificator);
+        SetRage(Rage + CombatSetup.RageInjuryModificator);
+        SetDodge(Dodge + CombatSetup.DodgeInjuryModificator);
+    } else if (action->Type == E_AgentActionType::Attack) {
+        SetRage(Rage - CombatSetup.RageAttackModificator);
+        SetDodge(Dodge + CombatSetup.DodgeAttackModificator);
+        SetFear(Fear - CombatSetup.FearAttackModificator);
+    }
+}
+
+void BlackBoard::ActionAdd(AgentAction* action) {
+    if (action == nullptr || ActionHandler.Empty()) return;
+    IdleTimer = 0.f;
+    m_ActiveActions.push_back(action);
+    ActionHandler.Invoke(action);
+}
+
+void BlackBoard::ActionDone(AgentAction* action) {
+    AgentActionFactory::Return(action);
+}
+
+void BlackBoard::PostUpdate() {
+    for (auto it = m_ActiveActions.begin(); it != m_ActiveActions.end(); ++it) {
+        if ((*it)->IsActive()) continue;
+        AgentAction* done = *it;
+        m_ActiveActions.erase(it);
+        ActionDone(done);
+        return;
+    }
+}
+
+IImportantObject* BlackBoard::ImportantObject() const {
+    return dynamic_cast<IImportantObject*>(m_ImportantObject.Get());
+}
+
+void BlackBoard::SetImportantObject(IImportantObject* newObject) {
+    BaitPhase = E_BaitPhase::Surprise;
+    AgentHuman* owner = Owner.Get();
+    if (auto* old = dynamic_cast<DestructibleObject*>(ImportantObject())) old->UnregisterAgent(owner);
+    m_ImportantObject = dynamic_cast<Component*>(newObject);
+    if (auto* barricade = dynamic_cast<DestructibleObject*>(newObject)) barricade->RegisterAgent(owner);
 }
 
 void BlackBoard::SetRage(float value) {

@@ -1,17 +1,47 @@
 #include "game/ai/WorldStatePropFactory.h"
 
+#include <algorithm>
+
 #include "game/characters/AgentHuman.h"
 
 namespace game {
 
-Queue<std::unique_ptr<WorldStateProp>>& WorldStatePropFactory::Unused() {
-    static Queue<std::unique_ptr<WorldStateProp>> unused;
+namespace {
+constexpr size_t kFirstRingSize = 64;  // slots
+}  // namespace
+
+void WorldStatePropFactory::FreeRing::Enqueue(std::unique_ptr<WorldStateProp> prop) {
+    if (m_count == m_slots.size()) {
+        // Unroll the ring into a larger one, oldest first.
+        std::vector<std::unique_ptr<WorldStateProp>> larger(std::max(kFirstRingSize, m_slots.size() * 2));
+        for (uint32_t i = 0; i < m_count; ++i) larger[i] = std::move(m_slots[(m_head + i) % m_slots.size()]);
+        m_slots = std::move(larger);
+        m_head = 0;
+    }
+    m_slots[(m_head + m_count) % m_slots.size()] = std::move(prop);
+    ++m_count;
+}
+
+std::unique_ptr<WorldStateProp> WorldStatePropFactory::FreeRing::Dequeue() {
+    if (m_count == 0) return nullptr;
+    std::unique_ptr<WorldStateProp> prop = std::move(m_slots[m_head]);
+    m_head = static_cast<uint32_t>((m_head + 1) % m_slots.size());
+    --m_count;
+    return prop;
+}
+
+WorldStatePropFactory::FreeRing& WorldStatePropFactory::Unused() {
+    static FreeRing unused;
     return unused;
 }
 
+uint32_t WorldStatePropFactory::FreeCount() {
+    return Unused().Count();
+}
+
 std::unique_ptr<WorldStateProp> WorldStatePropFactory::Take(E_PropKey key, E_PropType type) {
-    std::unique_ptr<WorldStateProp> prop =
-        Unused().IsEmpty() ? std::make_unique<WorldStateProp>() : Unused().Dequeue();
+    std::unique_ptr<WorldStateProp> prop = Unused().Dequeue();
+    if (prop == nullptr) prop = std::make_unique<WorldStateProp>();
     prop->PropType = type;
     prop->Time = Time::TimeSinceLevelLoad();
     prop->PropKey = key;

@@ -1,11 +1,13 @@
 #pragma once
-// The pool of world-state properties shared by every agent's states. It never frees a property:
-// it grows to the largest number of properties that were back in it at one time.
+// The pool of world-state properties shared by every agent's states, first in first out. It never
+// frees a property: it grows to the largest number of properties that were back in it at one time.
+// The free list is a ring of slots that only grows, so once the pool is warm, taking and returning
+// properties (which the plan search does for every node) allocates nothing.
 
 #include <memory>
+#include <vector>
 
 #include "game/ai/WorldStateProp.h"
-#include "game/foundation/Queue.h"
 
 namespace game {
 
@@ -23,11 +25,24 @@ public:
     static std::unique_ptr<WorldStateProp> Create(E_PropKey key, E_BodyPose value);
     // Key back to Count, then into the pool.
     static void Return(std::unique_ptr<WorldStateProp> prop);
-    static uint32_t FreeCount() { return Unused().Count(); }
+    static uint32_t FreeCount();
 
 private:
+    // First in, first out over a ring of slots that doubles when full.
+    class FreeRing {
+    public:
+        void Enqueue(std::unique_ptr<WorldStateProp> prop);
+        std::unique_ptr<WorldStateProp> Dequeue();  // null when empty
+        uint32_t Count() const { return m_count; }
+
+    private:
+        std::vector<std::unique_ptr<WorldStateProp>> m_slots;
+        uint32_t m_head = 0;  // oldest
+        uint32_t m_count = 0;
+    };
+
     static std::unique_ptr<WorldStateProp> Take(E_PropKey key, E_PropType type);
-    static Queue<std::unique_ptr<WorldStateProp>>& Unused();
+    static FreeRing& Unused();
 };
 
 }  // namespace game

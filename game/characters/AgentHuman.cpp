@@ -9,6 +9,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/ai/FactsFactory.h"
+#include "game/ai/GOAPAction.h"
+#include "game/ai/GOAPActionFactory.h"
+#include "game/ai/GOAPGoal.h"
+#include "game/ai/GOAPManager.h"
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/core/Game.h"
 #include "game/core/GameZoneBase.h"
@@ -87,7 +91,9 @@ std::string VectorText(const Vector3& v) {
 }  // namespace
 
 AgentHuman::AgentHuman()
-    : m_WorldState(std::make_unique<game::WorldState>()), m_Memory(std::make_unique<game::Memory>(this)) {}
+    : m_WorldState(std::make_unique<game::WorldState>()),
+      m_Memory(std::make_unique<game::Memory>(this)),
+      m_GOAPManager(std::make_unique<game::GOAPManager>(this)) {}
 
 AgentHuman::~AgentHuman() = default;
 
@@ -128,6 +134,7 @@ void AgentHuman::Awake() {
 void AgentHuman::ResetAgent() {
     if (engine::NavMeshAgent* nav = m_NavMeshAgent.Get()) nav->SetEnabled(false);
     StopAllRoutines();
+    m_GOAPManager->Reset(false);
     BlackBoard.Reset();
     game::WorldState& ws = *m_WorldState;
     ws.Reset();
@@ -206,6 +213,8 @@ bool AgentHuman::CreateEnemyConfig(E_AgentType agentType) {
 bool AgentHuman::DestroyEnemyConfig() {
     DestroyComponentsOf(Owner(), "AnimSet");
     DestroyComponentsOf(Owner(), "EnemyConfig");
+    m_GOAPManager->Reset(true);
+    for (std::unique_ptr<GOAPAction>& action : m_Actions) action.reset();
     BlackBoard.Desires.Reset();
     return true;
 }
@@ -244,6 +253,8 @@ void AgentHuman::Activate(SpawnPointPlayer* spawn) {
 }
 
 void AgentHuman::Deactivate() {
+    // A zombie going back to the pool lets go of its barricade's attack point.
+    BlackBoard.SetImportantObject(nullptr);
     Reset();
 }
 
@@ -273,9 +284,39 @@ void AgentHuman::LateUpdate() {
 void AgentHuman::UpdateAgent() {
     if (BlackBoard.DontUpdate) return;
     BlackBoard.Update();
+    if (!BlackBoard.BusyAction) {
+        m_GOAPManager->UpdateCurrentGoal();
+        m_GOAPManager->ManageGoals();
+    }
     m_Memory->Update();
-    // The agent idles while no goal drives it; goals are chosen by the planner when it has one.
-    m_WorldState->SetWSProperty(E_PropKey::Idling, true);
+    BlackBoard.PostUpdate();
+    m_WorldState->SetWSProperty(E_PropKey::Idling, m_GOAPManager->CurrentGoal() == nullptr);
+}
+
+GOAPGoal* AgentHuman::AddGOAPGoal(E_GOAPGoals type) {
+    return m_GOAPManager->AddGoal(type);
+}
+
+GOAPAction* AgentHuman::AddGOAPAction(E_GOAPAction type) {
+    if (type == E_GOAPAction::Contest) return nullptr;
+    return AddGOAPAction(GOAPActionFactory::Create(type, this));
+}
+
+GOAPAction* AgentHuman::AddGOAPAction(std::unique_ptr<GOAPAction> action) {
+    if (action == nullptr || action->Type == E_GOAPAction::Contest) return nullptr;
+    const auto index = static_cast<size_t>(action->Type);
+    if (index >= m_Actions.size()) return nullptr;
+    m_Actions[index] = std::move(action);
+    return m_Actions[index].get();
+}
+
+void AgentHuman::InitializeGOAP() {
+    m_GOAPManager->Initialize();
+}
+
+GOAPAction* AgentHuman::GetAction(E_GOAPAction type) const {
+    const auto index = static_cast<size_t>(type);
+    return index < m_Actions.size() ? m_Actions[index].get() : nullptr;
 }
 
 Vector3 AgentHuman::ChestPosition() const {
@@ -369,6 +410,8 @@ void AgentHuman::Die(AgentHuman* attacker) {
     if (IsPlayer()) PlatformLog::Info("------------------------------------- DEATH");
     m_WorldState->SetWSProperty(E_PropKey::Event, E_EventTypes::Died);
     BlackBoard.DontUpdate = true;
+    // A dead zombie no longer holds its barricade's attack point.
+    BlackBoard.SetImportantObject(nullptr);
     if (!IsPlayer() && attacker != nullptr) attacker->KillEnemy();
 }
 

@@ -9,11 +9,14 @@
 // CharacterController; optional children "_Box", "_Capsule", "_Sphere" and colliders on the
 // "Enemy" layer are switched by ToggleCollisions.
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "game/ai/BlackBoard.h"
 #include "game/ai/E_EventTypes.h"
+#include "game/ai/E_GOAPAction.h"
+#include "game/ai/E_GOAPGoals.h"
 #include "game/ai/Memory.h"
 #include "game/ai/WorldState.h"
 #include "game/characters/Agent.h"
@@ -27,6 +30,9 @@ class SkinnedMeshRenderer;
 
 namespace game {
 
+class GOAPAction;
+class GOAPGoal;
+class GOAPManager;
 class SpawnPointPlayer;
 
 class AgentHuman : public Agent {
@@ -68,8 +74,22 @@ public:
     // ResetAgent, collisions on.
     void Reset();
     void ResetAgent();
-    // The thinking step: nothing while the blackboard's DontUpdate is set.
+    // The thinking step, nothing while the blackboard's DontUpdate is set: the blackboard, then
+    // (unless a busy action runs) the planner's current goal and its goal management, the memory,
+    // the blackboard's collection of finished actions; Idling records whether no goal drives it.
     void UpdateAgent();
+
+    // ----- Planner -----
+    // A goal of the kind for the planner (a kind already held is not added again).
+    GOAPGoal* AddGOAPGoal(E_GOAPGoals type);
+    // The action of the kind from the action factory, stored under its kind; Contest is refused.
+    GOAPAction* AddGOAPAction(E_GOAPAction type);
+    // Stores an action made elsewhere under its kind (Contest refused), replacing one held.
+    GOAPAction* AddGOAPAction(std::unique_ptr<GOAPAction> action);
+    // Once every goal and action is added: binds the planner's search to the actions.
+    void InitializeGOAP();
+    GOAPAction* GetAction(E_GOAPAction type) const;
+    game::GOAPManager& GOAPManager() { return *m_GOAPManager; }
     // Box on with BlockRaycasts, capsule and sphere with BlockPlayer; the listed colliders enabled
     // with either, on the Enemy layer with BlockPlayer, else on IgnorePlayer; the character
     // controller with BlockPlayer.
@@ -139,6 +159,9 @@ private:
 
     std::unique_ptr<game::WorldState> m_WorldState;
     std::unique_ptr<game::Memory> m_Memory;
+    // Actions before the manager: the manager (whose plans refer to actions) goes first.
+    std::array<std::unique_ptr<GOAPAction>, static_cast<size_t>(E_GOAPAction::Count)> m_Actions;
+    std::unique_ptr<game::GOAPManager> m_GOAPManager;
     Ref<engine::CharacterController> m_CharacterController;
     Ref<engine::NavMeshAgent> m_NavMeshAgent;
     Ref<engine::SkinnedMeshRenderer> m_Renderer;

@@ -1,0 +1,33 @@
+#pragma once
+// The plan search's goal: costs are the actions' costs, the heuristic counts the properties on
+// which a node's wanted and assumed states differ, and a node ends the search when they agree and
+// its chain of actions, played forwards from its wanted state, satisfies the planner's goal.
+
+#include "game/ai/AStarGoal.h"
+#include "game/ai/WorldState.h"
+
+namespace game {
+
+class AStarGOAPMap;
+class GOAPGoal;
+
+class AStarGOAPGoal : public AStarGoal {
+public:
+    void Initialise(AgentHuman* ai, AStarGOAPMap* map, GOAPGoal* goal);
+
+    void Cleanup() override {}
+    // nodeTwo takes copies of nodeOne's states; its action's cost (the largest float without one).
+    float GetActualCost(AStarNode& nodeOne, AStarNode& nodeTwo) override;
+    float GetHeuristicDistance(AgentHuman* ai, AStarNode& node, bool firstRun) override;
+    bool IsAStarFinished(AStarNode* currNode) override;
+    bool IsAStarNodePassable(int16_t /*node*/) override { return true; }
+    void SetDestNode(AStarNode* /*destNode*/) override {}
+
+    GOAPGoal* Goal = nullptr;
+    AStarGOAPMap* Map = nullptr;
+
+private:
+    WorldState m_Check;  // the forward check's state, kept to reuse its slots
+};
+
+}  // namespace game

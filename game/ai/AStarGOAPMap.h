@@ -1,0 +1,61 @@
+#pragma once
+// The plan search's graph: a node's neighbours are the agent's actions whose effects provide a
+// property the node still wants, found through a table of actions per property key.
+//
+// Nodes of one search live in an arena the map keeps: the storage's reset hands them all back and
+// the next search makes its nodes in the same places, so once the arena has grown to the largest
+// search, searching allocates nothing.
+//
+// Order: neighbours are listed by key, then by action kind, and sorted by ascending precedence
+// with a stable sort, so actions of equal precedence keep that order; together with the open
+// list's first-in-first-out order among equal costs this makes every search deterministic.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "game/ai/AStarGOAPNode.h"
+#include "game/ai/AStarMap.h"
+#include "game/ai/E_GOAPAction.h"
+#include "game/foundation/Engine.h"
+
+namespace game {
+
+class AgentHuman;
+class GOAPAction;
+
+class AStarGOAPMap : public AStarMap {
+public:
+    void Initialise(AgentHuman* ai);
+    // The agent's actions listed under every key their effects set, in kind order. Built once all
+    // actions are added; every key has a list, empty when no action provides it.
+    void BuildActionsEffectsTable();
+    GOAPAction* GetAction(int16_t nodeId) const;
+
+    void Cleanup() override {}
+    // True when node1's action has a higher precedence than node2's.
+    bool CompareNodes(const AStarNode& node1, const AStarNode& node2) const override;
+    AStarNode* CreateANode(int16_t id) override;
+    // Always unchecked: every neighbour is a new node.
+    AStarNode::E_AStarFlags GetAStarFlags(int16_t /*nodeId*/) const override {
+        return AStarNode::E_AStarFlags::Unchecked;
+    }
+    int16_t GetAStarNeighbour(const AStarNode& node, int16_t index) const override;
+    int GetNumAStarNeighbours(const AStarNode& node) override;
+    void ReleaseNodes() override { m_UsedNodes = 0; }
+
+    AgentHuman* Ai() const { return m_Ai.Get(); }
+    const std::vector<GOAPAction*>& ActionsFor(E_PropKey key) const {
+        return m_EffectsTable[static_cast<size_t>(key)];
+    }
+    size_t ArenaSize() const { return m_Nodes.size(); }
+
+private:
+    Ref<AgentHuman> m_Ai;
+    std::array<std::vector<GOAPAction*>, WorldState::Size> m_EffectsTable;
+    std::vector<GOAPAction*> m_Neighbours;
+    std::vector<std::unique_ptr<AStarGOAPNode>> m_Nodes;
+    size_t m_UsedNodes = 0;
+};
+
+}  // namespace game

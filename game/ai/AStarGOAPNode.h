@@ -1,0 +1,17 @@
+#pragma once
+// A node of the plan search: an A* node whose identifier is an action kind (-1 for the start), with
+// the world state still wanted at this point of the regression (GoalState) and the one assumed to
+// hold there (CurrentState).
+
+#include "game/ai/AStarNode.h"
+#include "game/ai/WorldState.h"
+
+namespace game {
+
+class AStarGOAPNode : public AStarNode {
+public:
+    WorldState CurrentState;
+    WorldState GoalState;
+};
+
+}  // namespace game

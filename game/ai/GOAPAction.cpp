@@ -1,0 +1,62 @@
+#include "game/ai/GOAPAction.h"
+
+#include "engine/core/PlatformLog.h"
+#include "game/characters/AgentHuman.h"
+
+namespace game {
+
+GOAPAction::GOAPAction(E_GOAPAction type, AgentHuman* owner) : Type(type), m_Owner(owner) {}
+
+AgentHuman* GOAPAction::Owner() const {
+    return m_Owner.Get();
+}
+
+void GOAPAction::DebugLog(const std::string& what) const {
+    const AgentHuman* owner = Owner();
+    if (owner == nullptr || !owner->debugGOAP) return;
+    engine::PlatformLog::Info(std::to_string(Time::TimeSinceLevelLoad()) + " " + ToString() + " - " + what);
+}
+
+void GOAPAction::Activate() {
+    const AgentHuman* owner = Owner();
+    if (owner != nullptr && owner->debugGOAP) DebugLogActivate();
+}
+
+void GOAPAction::Deactivate() {
+    DebugLog("Deactivated");
+}
+
+void GOAPAction::DebugLogActivate() {
+    engine::PlatformLog::Info(std::to_string(Time::TimeSinceLevelLoad()) + " " + ToString() + " - Activated");
+}
+
+void GOAPAction::SetPlanWSPreconditions(WorldState& goalState) {
+    for (int i = 0; i < WorldState::Size; ++i)
+        goalState.SetWSProperty(WorldPreconditions.GetWSProperty(static_cast<E_PropKey>(i)));
+}
+
+void GOAPAction::SolvePlanWSVariable(WorldState& currentState, const WorldState& goalState) {
+    for (int i = 0; i < WorldState::Size; ++i) {
+        const auto key = static_cast<E_PropKey>(i);
+        if (WorldEffects.IsWSPropertySet(key)) currentState.SetWSProperty(goalState.GetWSProperty(key));
+    }
+}
+
+bool GOAPAction::ValidateContextPreconditions(const WorldState* /*current*/, bool /*planning*/) {
+    return true;
+}
+
+void GOAPAction::ApplyWSEffects(WorldState& currentState, const WorldState* /*goalState*/) const {
+    for (int i = 0; i < WorldState::Size; ++i)
+        currentState.SetWSProperty(WorldEffects.GetWSProperty(static_cast<E_PropKey>(i)));
+}
+
+bool GOAPAction::ValidateWSPreconditions(const WorldState& current, const WorldState* /*goal*/) const {
+    return WorldPreconditions.GetNumUnsatisfiedWorldStateProps(current) == 0;
+}
+
+bool GOAPAction::ValidateWSEffects(const WorldState& current, const WorldState* /*goal*/) const {
+    return WorldEffects.GetNumUnsatisfiedWorldStateProps(current) == 0;
+}
+
+}  // namespace game

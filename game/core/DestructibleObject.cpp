@@ -1,0 +1,89 @@
+#include "game/core/DestructibleObject.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/ai/AttackPoint.h"
+#include "game/characters/Agent.h"
+#include "game/core/GameZoneBase.h"
+#include "game/core/Mission.h"
+
+namespace game {
+namespace {
+
+const auto s_type = ComponentType<DestructibleObject>("DestructibleObject").Field("Health", &DestructibleObject::Health);
+
+}  // namespace
+
+void DestructibleObject::Awake() {
+    AttackPoints.clear();
+    for (AttackPoint* point : Owner().GetComponentsInChildren<AttackPoint>(true)) AttackPoints.emplace_back(point);
+}
+
+void DestructibleObject::OnEnable() {
+    Mission* mission = Mission::Instance();
+    GameZoneBase* zone = mission != nullptr ? mission->CurrentGameZone() : nullptr;
+    if (zone == nullptr) return;
+    zone->RegisterImportantObject(*this);
+    m_Zone = zone;
+}
+
+void DestructibleObject::OnDisable() {
+    if (GameZoneBase* zone = m_Zone.Get()) zone->UnregisterImportantObject(*this);
+    m_Zone = nullptr;
+}
+
+void DestructibleObject::Compact() {
+    std::erase_if(m_RegisteredAgents, [](const Ref<Agent>& agent) { return agent.IsNull(); });
+}
+
+AttackPoint* DestructibleObject::FindAttackPoint(const Agent* agent) const {
+    for (const Ref<AttackPoint>& ref : AttackPoints) {
+        AttackPoint* point = ref.Get();
+        if (point == nullptr) continue;
+        if (point->RegisteredAgent.Get() == agent) return point;
+    }
+    return nullptr;
+}
+
+Transform* DestructibleObject::GetAttackPoint(const Agent* agent) const {
+    if (agent == nullptr) return nullptr;
+    AttackPoint* point = FindAttackPoint(agent);
+    return point != nullptr ? point->Transform.Get() : nullptr;
+}
+
+void DestructibleObject::RegisterAgent(Agent* agent) {
+    if (agent == nullptr) return;
+    Compact();
+    for (const Ref<Agent>& held : m_RegisteredAgents)
+        if (held.Get() == agent) return;
+    m_RegisteredAgents.emplace_back(agent);
+    AttackPoint* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    const Vector3 position = agent->Position();
+    for (const Ref<AttackPoint>& ref : AttackPoints) {
+        AttackPoint* point = ref.Get();
+        if (point == nullptr || !point->RegisteredAgent.IsNull()) continue;
+        const float distance = (point->GetTransform().Position() - position).SqrMagnitude();
+        if (distance < best) {
+            best = distance;
+            nearest = point;
+        }
+    }
+    if (nearest != nullptr) nearest->RegisteredAgent = agent;
+}
+
+void DestructibleObject::UnregisterAgent(Agent* agent) {
+    if (agent == nullptr) return;
+    std::erase_if(m_RegisteredAgents, [agent](const Ref<Agent>& held) { return held.IsNull() || held.Get() == agent; });
+    for (const Ref<AttackPoint>& ref : AttackPoints)
+        if (AttackPoint* point = ref.Get(); point != nullptr && point->RegisteredAgent.Get() == agent)
+            point->RegisteredAgent = nullptr;
+}
+
+int DestructibleObject::GetRegisteredAgentsCount() const {
+    return static_cast<int>(std::count_if(m_RegisteredAgents.begin(), m_RegisteredAgents.end(),
+                                          [](const Ref<Agent>& agent) { return !agent.IsNull(); }));
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// A barricade or other level object that zombies break down. It is an important object of the
+// current game zone while it is enabled (the vision sensor picks it as a target), and it hands the
+// attack points below it to the zombies that take it as their target, one zombie per point.
+//
+// This holds what the AI needs of such an object: its hit points, its attack points and the
+// registered attackers. Level data: {"type": "DestructibleObject", "fields": {"Health": 100}}
+// with AttackPoint children.
+
+#include <vector>
+
+#include "game/ai/IImportantObject.h"
+#include "game/foundation/Engine.h"
+
+namespace game {
+
+class Agent;
+class AttackPoint;
+class GameZoneBase;
+
+class DestructibleObject : public Component, public IImportantObject {
+public:
+    // Gathers the attack points below the object.
+    void Awake() override;
+    // Registers with the mission's current game zone (unregisters from it when disabled).
+    void OnEnable() override;
+    void OnDisable() override;
+
+    SceneObject* GetSceneObject() override { return &Owner(); }
+    E_ImportantObjectType GetImportantObjectType() const override { return E_ImportantObjectType::DestructibleObject; }
+    bool IsAlive() const { return Health > 0.f; }
+
+    // The first attack point held by `agent`; with none, the first free one; null when none fits.
+    AttackPoint* FindAttackPoint(const Agent* agent) const;
+    // The node of the point `agent` holds, or null.
+    Transform* GetAttackPoint(const Agent* agent) const;
+    // Adds the agent (once) and gives it the nearest free point, the first of equally near ones.
+    void RegisterAgent(Agent* agent);
+    // Removes the agent and frees its point.
+    void UnregisterAgent(Agent* agent);
+    int GetRegisteredAgentsCount() const;
+
+    float Health = 100.f;  // hit points; broken at 0 or below
+    std::vector<Ref<AttackPoint>> AttackPoints;
+
+private:
+    void Compact();
+
+    std::vector<Ref<Agent>> m_RegisteredAgents;
+    Ref<GameZoneBase> m_Zone;  // the zone it registered with
+};
+
+}  // namespace game
