@@ -127,6 +127,9 @@ std::unique_ptr<GOAPPlan> GOAPManager::BuildPlan(GOAPGoal* goal) {
     if (node == nullptr || node->NodeID == -1) return nullptr;
 
     auto plan = std::make_unique<GOAPPlan>();
+    size_t steps = 0;
+    for (const AStarNode* step = node; step != nullptr && step->NodeID != -1; step = step->Parent) ++steps;
+    plan->Reserve(steps);
     for (; node != nullptr && node->NodeID != -1; node = node->Parent) {
         GOAPAction* action = m_Map->GetAction(node->NodeID);
         if (action == nullptr) {

@@ -15,6 +15,7 @@ class GOAPGoal;
 class GOAPPlan {
 public:
     void PushBack(GOAPAction* action) { m_Actions.push_back(action); }
+    void Reserve(size_t steps) { m_Actions.reserve(steps); }
     // False for an empty plan, or when the first action refuses to start (it is not started).
     bool Activate(AgentHuman* ai, GOAPGoal* goal);
     void Update();

@@ -85,3 +85,25 @@ TEST_F(MemoryTest, ARecycledFactIsFreshButKeepsItsOldData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemoryTest, ABeliefFadesAfterItsDelayAndTheFactIsForgottenAtZero) {
+    Memory memory(nullptr);
+    memory.AddFact(Make(E_EventTypes::EnemyFire, 0.2f, 0.2f));  // 0.2 s delay, 0.2 s life
+    memory.Update();
+    EXPECT_EQ(memory.GetValidFact(E_EventTypes::EnemyFire), nullptr);  // still delayed
+    memory.Update();
+    ASSERT_NE(memory.GetValidFact(E_EventTypes::EnemyFire), nullptr);  // valid, not yet faded
+    EXPECT_FLOAT_EQ(memory.GetFact(E_EventTypes::EnemyFire)->Belief, 1.f);
+    memory.Update();
+    EXPECT_FLOAT_EQ(memory.GetFact(E_EventTypes::EnemyFire)->Belief, 0.5f);
+    EXPECT_TRUE(memory.HaveValidFact(E_EventTypes::EnemyFire, 0.5f));
+    EXPECT_FALSE(memory.HaveValidFact(E_EventTypes::EnemyFire, 0.6f));
+    const uint32_t pooled = game::FactsFactory::FreeCount();
+    memory.Update();
+    EXPECT_EQ(memory.GetFact(E_EventTypes::EnemyFire), nullptr);
+    EXPECT_EQ(game::FactsFactory::FreeCount(), pooled + 1);  // back in the pool
+}
+
+}  // namespace
