@@ -346,6 +346,30 @@ bool AgentHuman::IsInContest() const {
     return contest != nullptr && contest->GetBool() && !ContestEnemy.IsNull();
 }
 
+bool AgentHuman::CanDoContest(AgentHuman* enemy, bool checkMyself) const {
+    if (enemy == nullptr) return false;
+    const WorldStateProp* pose = m_WorldState->GetWSProperty(E_PropKey::BodyPose);
+    if (pose == nullptr || pose->GetBodyPose() != E_BodyPose::Stand) return false;
+    if (enemy->BlackBoard.BusyAction) return false;
+    if (Time::TimeSinceLevelLoad() < enemy->BlackBoard.ContestAllowNextTime) return false;
+    const WorldStateProp* range = m_WorldState->GetWSProperty(E_PropKey::InContestRange);
+    if (range == nullptr || !range->GetBool()) return false;
+    if (BlackBoard.ImportantObject() != nullptr) return false;
+    if (checkMyself && IsInContest()) return false;
+    return !enemy->IsInContest();
+}
+
+Vector3 AgentHuman::EyePosition() const {
+    constexpr float kEyeHeight = 1.7f;  // metres, without an eye node
+    if (const Transform* eye = TransformEye.Get()) return eye->Position();
+    return Position() + GetTransform().Up() * kEyeHeight;
+}
+
+Vector3 AgentHuman::TargetPosition() const {
+    if (const Transform* target = TransformTarget.Get()) return target->Position();
+    return ChestPosition();
+}
+
 float AgentHuman::MaxRunSpeed() const {
     return ModifierSpeed.Invoke(BlackBoard.BaseSetup.MaxRunSpeed);
 }

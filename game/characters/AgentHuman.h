@@ -105,6 +105,15 @@ public:
     // Both the player or both not: zombies are all friends, the player only its own.
     bool IsFriend(const AgentHuman* other) const;
     bool IsInContest() const;
+    // Whether a contest with `enemy` may start: the agent stands, is in contest range and has no
+    // important object; the enemy exists, is not busy or in a contest, and its next contest is
+    // allowed; with checkMyself the agent is not in one itself. (The enemy component's own
+    // permission, the weapon and the big-heads items join this when those parts exist.)
+    bool CanDoContest(AgentHuman* enemy, bool checkMyself) const;
+    // The eye point (TransformEye, else 1.7 m up the agent) and the point others aim at
+    // (TransformTarget, else the chest).
+    Vector3 EyePosition() const;
+    Vector3 TargetPosition() const;
     bool IsActionPointOn() const { return BlackBoard.ActionPointOn; }
     bool IsFullyHealed() const { return BlackBoard.Health == BlackBoard.RealMaxHealth(); }
     float MaxRunSpeed() const;
@@ -143,6 +152,7 @@ public:
     game::BlackBoard BlackBoard;
     float RigidBodyPushingForce = 2.f;  // m/s given to loose bodies the agent walks into
     Ref<AgentHuman> ContestEnemy;
+    Ref<Transform> TransformEye, TransformTarget;  // nodes of the agent's template; may be unset
     bool debugGOAP = false, debugAnims = false, debugMemory = false, debugAI = false;
     float StepTime = 0.f;           // level time of the next step sound
     float TeleportTimer = 0.f;      // level time before which no catch-up teleport is tried
