@@ -1,5 +1,7 @@
 #include "game/gui/GUIBase_Layout.h"
 
+#include <algorithm>
+
 #include "game/gui/GUIBase_Pivot.h"
 #include "game/gui/GUIBase_Platform.h"
 #include "game/gui/QVGuiManager.h"
@@ -60,6 +62,7 @@ void GUIBase_Layout::GUIUpdate(float parentAlpha) {
         LateInit();
         return;
     }
+    if (!m_LateWidgets.empty()) InitLateWidgets();
     if (!m_IsVisible) return;
     UpdateGUIInput();
     const float alpha = m_FadeAlpha * parentAlpha;
@@ -82,9 +85,38 @@ void GUIBase_Layout::LateInit() {
         }
     }
     m_TouchSensitiveWidgets = std::move(touchSensitive);
+    m_LateWidgets.clear();
     m_Initialized = true;
     // A layout shown before its first update had no widgets to show; they follow it now.
     if (m_IsVisible) ShowWidgetsOnShow();
+}
+
+void GUIBase_Layout::AddLateWidget(GUIBase_Widget& widget) {
+    m_LateWidgets.emplace_back(&widget);
+}
+
+void GUIBase_Layout::InitLateWidgets() {
+    // Taken first: an initialisation may make further widgets.
+    std::vector<Ref<GUIBase_Widget>> pending = std::move(m_LateWidgets);
+    m_LateWidgets.clear();
+    for (const Ref<GUIBase_Widget>& ref : pending) {
+        GUIBase_Widget* widget = ref.Get();
+        if (widget == nullptr || widget->GetLayout() != nullptr) continue;
+        if (std::find(m_Widgets.begin(), m_Widgets.end(), ref) != m_Widgets.end()) continue;
+        m_Widgets.push_back(ref);
+        if (widget->m_GuiWidgetLayer < 0 || widget->m_GuiWidgetLayer >= MAX_LAYERS) continue;
+        widget->Initialization(*this, m_LayoutScale);
+        if (widget->IsTouchSensitive()) {
+            // Kept in routing order: by layer, after the widgets of the same layer.
+            const auto at = std::find_if(m_TouchSensitiveWidgets.begin(), m_TouchSensitiveWidgets.end(),
+                                         [layer = widget->m_GuiWidgetLayer](const Ref<GUIBase_Widget>& w) {
+                                             const GUIBase_Widget* other = w.Get();
+                                             return other != nullptr && other->m_GuiWidgetLayer > layer;
+                                         });
+            m_TouchSensitiveWidgets.insert(at, ref);
+        }
+        if (m_IsVisible && widget->m_VisibleOnLayoutShow) widget->ShowImmediate(true, false);
+    }
 }
 
 // ----- Input -----
@@ -108,6 +140,10 @@ void GUIBase_Layout::UpdateGUIInput() {
                                            std::to_string(m_FingerId));
                         m_FingerId = -1;
                     }
+                } else if (touch.phase == TouchPhase::Canceled) {
+                    // The system took the touch away: it ends outside every widget, and the finger
+                    // number is free for the next touch.
+                    ReleaseTouchedWidget(false);
                 }
                 break;
             }
@@ -135,10 +171,8 @@ void GUIBase_Layout::HandleGuiInputEvent(GUIBase_Widget::E_TouchPhase touchPhase
     if (m_TouchSensitiveWidgets.empty()) return;
     const Vector2 pos(eventPos.x, static_cast<float>(Screen::Height()) - eventPos.y);
     if (touchPhase == GUIBase_Widget::E_TP_CLICK_RELEASE) {
-        if (GUIBase_Widget* touched = m_TouchedWidget.Get(); touched != nullptr && touched->IsVisible())
-            touched->HandleTouchEvent(GUIBase_Widget::E_TP_CLICK_RELEASE, touched->IsMouseOver(pos));
-        m_TouchedWidget = nullptr;
-        m_FingerId = -1;
+        const GUIBase_Widget* touched = m_TouchedWidget.Get();
+        ReleaseTouchedWidget(touched != nullptr && touched->IsMouseOver(pos));
         return;
     }
     if (touchPhase != GUIBase_Widget::E_TP_CLICK_BEGIN) return;
@@ -160,6 +194,14 @@ void GUIBase_Layout::HandleGuiInputEvent(GUIBase_Widget::E_TouchPhase touchPhase
         const LayoutTouchDelegate callback = m_LayoutTouchDelegate;
         callback();
     }
+}
+
+void GUIBase_Layout::ReleaseTouchedWidget(bool inside) {
+    GUIBase_Widget* touched = m_TouchedWidget.Get();
+    m_TouchedWidget = nullptr;
+    m_FingerId = -1;
+    if (touched != nullptr && touched->IsVisible())
+        touched->HandleTouchEvent(GUIBase_Widget::E_TP_CLICK_RELEASE, inside);
 }
 
 void GUIBase_Layout::ReleaseFinger(const Touch& touch) {
@@ -191,13 +233,26 @@ bool GUIBase_Layout::PlayOwnAnim(const std::shared_ptr<AnimationClip>& clip, int
 
 void GUIBase_Layout::ShowWidgetsOnShow() {
     for (const Ref<GUIBase_Widget>& ref : m_Widgets) {
-        if (GUIBase_Widget* widget = ref.Get())
-            widget->ShowImmediate(widget->m_VisibleOnLayoutShow ? true : widget->IsVisible(), false);
+        GUIBase_Widget* widget = ref.Get();
+        if (widget == nullptr) continue;
+        // A widget that keeps its own visibility and is hidden stays so without a word: a hide
+        // callback at every show would fire a button's cancel delegates each time.
+        if (widget->m_VisibleOnLayoutShow || widget->IsVisible()) widget->ShowImmediate(true, false);
     }
 }
 
 void GUIBase_Layout::ShowImmediate(bool showFlag, bool playAnimAndSound) {
     QVGuiManager* manager = Manager();
+    // The later request wins: a running in- or out-animation stops without its end callback, so a
+    // stale out-animation cannot hide a layout shown again meanwhile.
+    if (m_IsPlayingAnimation) {
+        // A show that stops the out-animation puts the layout back at that animation's start: the
+        // pose in which it was on view.
+        const bool backToShown = showFlag && m_PlayingOutAnim;
+        if (GUIBase_Platform* platform = Platform()) platform->StopAnim(m_Anim.Get(), backToShown ? 0.f : 1.f);
+        m_IsPlayingAnimation = false;
+    }
+    m_PlayingOutAnim = false;
     if (showFlag) {
         m_IsVisible = true;
         if (playAnimAndSound && m_InAnimation && PlayOwnAnim(m_InAnimation, GUIBase_Platform::E_SAI_INANIM))
@@ -209,6 +264,7 @@ void GUIBase_Layout::ShowImmediate(bool showFlag, bool playAnimAndSound) {
     bool hiding = false;
     if (playAnimAndSound && m_OutAnimation && PlayOwnAnim(m_OutAnimation, GUIBase_Platform::E_SAI_OUTANIM)) {
         m_IsPlayingAnimation = true;
+        m_PlayingOutAnim = true;
         hiding = true;
     }
     if (playAnimAndSound && m_OutSound && manager != nullptr) manager->PlayOneShot(m_OutSound);
@@ -223,6 +279,7 @@ void GUIBase_Layout::ShowImmediate(bool showFlag, bool playAnimAndSound) {
 
 void GUIBase_Layout::LayoutAnimFinished(int idx) {
     if (idx == GUIBase_Platform::E_SAI_OUTANIM) {
+        m_PlayingOutAnim = false;
         m_IsVisible = false;
         m_IsPlayingAnimation = false;
         for (const Ref<GUIBase_Widget>& ref : m_Widgets) {

@@ -53,6 +53,10 @@ public:
     void GUIUpdate(float parentAlpha);
     // Initialises the widgets layer by layer and collects the touch-sensitive ones.
     void LateInit();
+    // A widget that started under this layout after its late initialisation (a list's copy, a
+    // cloned tile); it is initialised at the start of the layout's next per-frame step, when every
+    // behaviour of its object has registered.
+    void AddLateWidget(GUIBase_Widget& widget);
     // Reads touches (or the mouse when there is none) and routes them.
     void UpdateGUIInput();
     // Routes one begin or release; eventPos in input pixels (y up from the bottom edge).
@@ -110,6 +114,10 @@ private:
     GUIBase_Platform* Platform() const;
     QVGuiManager* Manager() const;
     void ShowWidgetsOnShow();
+    void InitLateWidgets();
+    // Ends the tracked touch: the touched widget (when still visible) gets its release, inside or
+    // outside; the finger is freed.
+    void ReleaseTouchedWidget(bool inside);
     // Stops the own animation and plays the clip on it through the platform, calling
     // LayoutAnimFinished; false when that cannot be done (logged).
     bool PlayOwnAnim(const std::shared_ptr<AnimationClip>& clip, int customIdx);
@@ -117,6 +125,7 @@ private:
     Ref<Animation> m_Anim;
     std::vector<Ref<GUIBase_Widget>> m_Widgets;
     std::vector<Ref<GUIBase_Widget>> m_TouchSensitiveWidgets;
+    std::vector<Ref<GUIBase_Widget>> m_LateWidgets;
     Ref<GUIBase_Widget> m_TouchedWidget;
     Vector2 m_PlatformSize = Vector2::Zero();
     Ref<GUIBase_Pivot> m_ParentPivot;
@@ -126,6 +135,7 @@ private:
     Vector2 m_LayoutScale = Vector2::One();
     bool m_IsVisible = false;
     bool m_IsPlayingAnimation = false;
+    bool m_PlayingOutAnim = false;  // the running animation is the out-animation
     bool m_Initialized = false;
     Ref<QVGuiManager> m_GuiManager;
     int m_FingerId = -1;

@@ -56,8 +56,18 @@ GUIBase_Widget* GUIBase_Pivot::GetParentWidget() const {
 void GUIBase_Pivot::InitLayouts() {
     m_LayoutsInitialized = true;
     m_Layouts.clear();
-    for (GUIBase_Layout* layout : Owner().GetComponentsInChildren<GUIBase_Layout>(false))
-        m_Layouts[layout->Name()] = layout;
+    m_LayoutOrder.clear();
+    for (GUIBase_Layout* layout : Owner().GetComponentsInChildren<GUIBase_Layout>(false)) {
+        const auto [it, inserted] = m_Layouts.insert_or_assign(layout->Name(), layout);
+        if (!inserted) {
+            // The later duplicate replaces the earlier one, in the order as in the table.
+            std::erase_if(m_LayoutOrder, [&](const Ref<GUIBase_Layout>& l) {
+                const GUIBase_Layout* other = l.Get();
+                return other == nullptr || other->Name() == layout->Name();
+            });
+        }
+        m_LayoutOrder.emplace_back(layout);
+    }
 }
 
 GUIBase_Layout* GUIBase_Pivot::GetLayout(const std::string& layoutName) {
@@ -72,7 +82,8 @@ void GUIBase_Pivot::ShowLayouts(bool show) {
     if (manager == nullptr) {
         PlatformLog::Error("GuiManager prefab is not present!");
     } else {
-        for (const auto& [name, layout] : m_Layouts) manager->ShowLayout(layout.Get(), show);
+        // Queued in sub-tree order, so they appear and take input in the order the tree gives.
+        for (const Ref<GUIBase_Layout>& layout : m_LayoutOrder) manager->ShowLayout(layout.Get(), show);
     }
     m_IsVisible = show;
 }
@@ -100,18 +111,31 @@ bool GUIBase_Pivot::PlayOwnAnim(const std::shared_ptr<AnimationClip>& clip, int 
 }
 
 void GUIBase_Pivot::Show(bool show) {
+    // The later request wins: a running out-animation stops without its end callback, so it cannot
+    // hide a pivot shown again meanwhile.
+    if (m_PlayingOutAnim) {
+        m_PlayingOutAnim = false;
+        QVGuiManager* manager = Manager();
+        GUIBase_Platform* platform = manager != nullptr ? manager->GetPlatform(*this) : nullptr;
+        // A show puts the pivot back at the out-animation's start, the pose in which it was on view.
+        if (platform != nullptr) platform->StopAnim(m_Anim.Get(), show ? 0.f : 1.f);
+    }
     if (show) {
         ShowLayouts(true);
         if (m_InAnimation) PlayOwnAnim(m_InAnimation, GUIBase_Platform::E_SAI_INANIM);
         return;
     }
     // The layouts stay visible until the out-animation ends; one that cannot play hides them now.
-    if (m_OutAnimation && PlayOwnAnim(m_OutAnimation, GUIBase_Platform::E_SAI_OUTANIM)) return;
+    if (m_OutAnimation && PlayOwnAnim(m_OutAnimation, GUIBase_Platform::E_SAI_OUTANIM)) {
+        m_PlayingOutAnim = true;
+        return;
+    }
     ShowLayouts(false);
 }
 
 void GUIBase_Pivot::PivotAnimFinished(int idx) {
     if (idx == GUIBase_Platform::E_SAI_OUTANIM) {
+        m_PlayingOutAnim = false;
         ShowLayouts(false);
     } else if (idx == GUIBase_Platform::E_SAI_INANIM) {
         if (m_LoopAnimation) PlayOwnAnim(m_LoopAnimation, -1);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/foundation/Engine.h"
 
@@ -35,7 +36,7 @@ public:
     // Shows (at once, with the in- then loop animation) or hides (after the out-animation, or at
     // once without one) all its layouts.
     void Show(bool show);
-    // Queues show or hide of every layout in the table; m_IsVisible = show.
+    // Queues show or hide of every layout in the table, in sub-tree order; m_IsVisible = show.
     void ShowLayouts(bool show);
     // By layout object name (the table is built on first use); null when absent.
     GUIBase_Layout* GetLayout(const std::string& layoutName);
@@ -66,6 +67,8 @@ private:
     Ref<QVGuiManager> m_GuiManager;
     bool m_IsVisible = false;
     std::map<std::string, Ref<GUIBase_Layout>> m_Layouts;
+    std::vector<Ref<GUIBase_Layout>> m_LayoutOrder;  // the table's layouts in sub-tree order
+    bool m_PlayingOutAnim = false;
     bool m_LayoutsInitialized = false;
     Ref<GUIBase_Layout> m_ParentLayout;
     Ref<GUIBase_Pivot> m_ParentPivot;

@@ -101,7 +101,7 @@ void GUIBase_Platform::ProcessAnimations() {
     }
 }
 
-void GUIBase_Platform::StopAnim(Animation* animation) {
+void GUIBase_Platform::StopAnim(Animation* animation, float sampleTime) {
     if (animation == nullptr) return;
     animation->Stop();
     animation->Sample();
@@ -109,7 +109,7 @@ void GUIBase_Platform::StopAnim(Animation* animation) {
         std::find_if(m_PlayingAnims.begin(), m_PlayingAnims.end(),
                      [animation](const S_AnimDscr& d) { return d.m_Animation.Get() == animation; });
     if (found == m_PlayingAnims.end()) return;
-    Sample(*found, 1.f);
+    Sample(*found, sampleTime);
     // A stop is never queued for removal: the descriptor goes at once, without its callback.
     m_AnimsToRemove.erase(std::remove(m_AnimsToRemove.begin(), m_AnimsToRemove.end(), found->m_Serial),
                           m_AnimsToRemove.end());

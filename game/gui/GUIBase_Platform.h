@@ -62,8 +62,9 @@ public:
     // customIdx (unless -1); other wrap modes run until stopped.
     void PlayAnim(Animation& animation, GUIBase_Widget* widget, AnimFinishedDelegate finishDelegate,
                   int customIdx);
-    // Stops the animation, samples its first descriptor at 1 s and drops it without callback.
-    void StopAnim(Animation* animation);
+    // Stops the animation, samples its first descriptor at sampleTime (1 s unless told) and drops
+    // it without callback.
+    void StopAnim(Animation* animation, float sampleTime = 1.f);
     // The per-frame pass over the playing animations.
     void ProcessAnimations();
 

@@ -77,6 +77,14 @@ void GUIBase_Widget::Initialization(GUIBase_Layout& layout, Vector2 /*layoutScal
     m_IsModified = true;
 }
 
+void GUIBase_Widget::Start() {
+    // A widget made after its layout's late initialisation (a list's copy, a cloned tile) asks for
+    // its own; the others are initialised with the layout.
+    if (m_Layout) return;
+    GUIBase_Layout* layout = GetComponentInParent<GUIBase_Layout>();
+    if (layout != nullptr && layout->IsInitialized()) layout->AddLateWidget(*this);
+}
+
 void GUIBase_Widget::PrepareParent() {
     m_ParentLayout = nullptr;
     m_ParentPivot = nullptr;

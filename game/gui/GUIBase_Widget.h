@@ -9,8 +9,8 @@
 // corner with y down (the platform above scales design pixels to the screen). m_Width and
 // m_Height are design units, multiplied by the object's world scale.
 //
-// A widget is inert until its layout's late initialisation calls Initialization; its quads are made
-// hidden and appear when the widget is shown (normally by its layout being shown). Show() is
+// A widget is inert until its layout's late initialisation calls Initialization (a widget that
+// starts after that is initialised in the layout's next step); its quads are made hidden and appear when the widget is shown (normally by its layout being shown). Show() is
 // queued and applied in the GUI manager's next after-frame pass; ShowImmediate() applies at once.
 
 #include <functional>
@@ -182,6 +182,8 @@ public:
     GUIBase_Layout* GetParentLayout() const;
     bool IsModified() const { return m_IsModified; }
 
+    // Late widgets register with the initialised layout above them.
+    void Start() override;
     void OnDestroy() override;
 
 private:

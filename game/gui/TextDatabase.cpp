@@ -45,11 +45,37 @@ std::unique_ptr<TextDatabase>& Slot() {
     return instance;
 }
 
+// The UTF-8 length of the Unicode white space character at the start of `s` (0 when none): the
+// ASCII set, the next-line and no-break spaces, the ogham space, the en quad to hair space, the
+// line and paragraph separators, the narrow no-break, medium mathematical and ideographic spaces.
+size_t LeadingSpaceLength(std::string_view s) {
+    if (s.empty()) return 0;
+    if (kWhiteSpace.find(s[0]) != std::string_view::npos) return 1;
+    const auto byte = [&](size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+    if (byte(0) == 0xC2 && (byte(1) == 0x85 || byte(1) == 0xA0)) return 2;
+    if (byte(0) == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;  // U+1680
+    if (byte(0) == 0xE2 && byte(1) == 0x80 &&
+        ((byte(2) >= 0x80 && byte(2) <= 0x8A) || byte(2) == 0xA8 || byte(2) == 0xA9 || byte(2) == 0xAF))
+        return 3;                                                           // U+2000..200A, 2028, 2029, 202F
+    if (byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3;  // U+205F
+    if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;  // U+3000
+    return 0;
+}
+
+// The same at the end of `s`.
+size_t TrailingSpaceLength(std::string_view s) {
+    for (size_t length = 1; length <= 3 && length <= s.size(); ++length) {
+        const std::string_view tail = s.substr(s.size() - length);
+        if (LeadingSpaceLength(tail) == length) return length;
+    }
+    return 0;
+}
+
+// Drops Unicode white space at both ends (the CJK texts pad with ideographic spaces).
 std::string_view Trim(std::string_view s) {
-    const size_t first = s.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    const size_t last = s.find_last_not_of(kWhiteSpace);
-    return s.substr(first, last - first + 1);
+    while (const size_t n = LeadingSpaceLength(s)) s.remove_prefix(n);
+    while (const size_t n = TrailingSpaceLength(s)) s.remove_suffix(n);
+    return s;
 }
 
 std::optional<int> ParseId(std::string_view s) { return ParseInt32(Trim(s)); }

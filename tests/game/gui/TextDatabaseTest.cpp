@@ -79,6 +79,11 @@ TEST_F(TextDatabaseTest, LineGrammar) {
         {"several breaks", "1 a \\n \\n b\\n", true, 1, "a\n\nb\n"},
         {"backslash without n", "2 C:\\\\path\\t", true, 2, "C:\\\\path\\t"},
         {"UTF-8 text", "3 Équipement débloqué !", true, 3, "Équipement débloqué !"},
+        {"ideographic spaces around the text", "\u3000 6 \u3000決定\u3000\u3000", true, 6, "決定"},
+        {"ideographic space inside the text stays", "7 左\u3000右", true, 7, "左\u3000右"},
+        {"no-break and thin spaces at the end", "8 Prix\u00A0\u2009", true, 8, "Prix"},
+        {"only Unicode blanks", "\u3000\u00A0", true, -1, ""},
+        {"a lead byte alone is not a space", "9 x\xE3", true, 9, "x\xE3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
