@@ -65,6 +65,11 @@ void GUIBase_Button::Start() {
     m_Disabled = initStateDisabled;
 }
 
+GUIBase_Widget* GUIBase_Button::Widget() const {
+    if (GUIBase_Widget* widget = m_Widget.Get()) return widget;
+    return GetComponent<GUIBase_Widget>();
+}
+
 GUIBase_Widget* GUIBase_Button::AsLabel(GUIBase_Widget* widget) {
     if (widget == nullptr) return nullptr;
     if (widget->GetComponent<GUIBase_Label>() == nullptr && widget->GetComponent<GUIBase_Sprite>() == nullptr)

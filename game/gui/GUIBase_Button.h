@@ -107,7 +107,8 @@ public:
     void SetNewText(const std::string& text);
     // The database text of the caption id when it is not 0, else the literal.
     std::string GetText() const;
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    // The widget on the same object (looked up when the button has not started yet).
+    GUIBase_Widget* Widget() const;
     // The last release of a touch on the button ended over it (a keyboard release counts as over).
     bool IsReleaseInside() const { return m_ReleasedInside; }
     bool WasTouched() const { return m_WasTouched; }
