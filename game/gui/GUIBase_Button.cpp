@@ -70,6 +70,11 @@ GUIBase_Widget* GUIBase_Button::Widget() const {
     return GetComponent<GUIBase_Widget>();
 }
 
+GUIBase_Widget* GUIBase_Button::StateLabel(E_ButtonState state) const {
+    if (state < 0 || state >= E_BS_LAST_IDX) return nullptr;
+    return m_Labels[static_cast<size_t>(state)].Get();
+}
+
 GUIBase_Widget* GUIBase_Button::AsLabel(GUIBase_Widget* widget) {
     if (widget == nullptr) return nullptr;
     if (widget->GetComponent<GUIBase_Label>() == nullptr && widget->GetComponent<GUIBase_Sprite>() == nullptr)

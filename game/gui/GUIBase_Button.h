@@ -114,7 +114,7 @@ public:
     bool WasTouched() const { return m_WasTouched; }
     E_ButtonState CurrentState() const { return m_CurrentState; }
     const S_SpriteUV& SpriteUV(E_ButtonState state) const { return m_UsedSpritesUV[static_cast<size_t>(state)]; }
-    GUIBase_Widget* StateLabel(E_ButtonState state) const { return m_Labels[static_cast<size_t>(state)].Get(); }
+    GUIBase_Widget* StateLabel(E_ButtonState state) const;
 
     // Refreshes the look from the flags (only while the widget is visible).
     void ForceUpdateButtonVisualState();

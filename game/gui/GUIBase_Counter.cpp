@@ -86,4 +86,8 @@ Vector2 GUIBase_Counter::PipLowerLeftUV(int index) const {
     return slot != nullptr && slot->m_Sprite ? slot->m_Sprite->LowerLeftUV() : Vector2::Zero();
 }
 
+GUIBase_Widget* GUIBase_Counter::Widget() const {
+    return m_Widget.Get();
+}
+
 }  // namespace game

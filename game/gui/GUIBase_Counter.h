@@ -35,7 +35,7 @@ public:
     void SetCountSimple(int count);
     // The widget of a pip kind's sprite, or null out of range.
     GUIBase_Widget* GetSpriteWidget(int kind) const;
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    GUIBase_Widget* Widget() const;
     // The texture rectangle pip `index` shows (zero when out of range).
     Vector2 PipLowerLeftUV(int index) const;
 

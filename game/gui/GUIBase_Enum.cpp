@@ -59,4 +59,8 @@ void GUIBase_Enum::ChildButtonPressed(float v) {
     if (const ChangeValueDelegate change = m_ChangeValueDelegate) change(m_CurrentValue);
 }
 
+GUIBase_Widget* GUIBase_Enum::Widget() const {
+    return m_Widget.Get();
+}
+
 }  // namespace game

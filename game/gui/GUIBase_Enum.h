@@ -29,7 +29,7 @@ public:
     void SetValue(int v);
     int CurrentValue() const { return m_CurrentValue; }
     void RegisterDelegate(ChangeValueDelegate d) { m_ChangeValueDelegate = std::move(d); }
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    GUIBase_Widget* Widget() const;
 
 private:
     GUIBase_Widget* ValueWidget(int v) const;

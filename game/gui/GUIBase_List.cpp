@@ -40,4 +40,8 @@ GUIBase_Widget* GUIBase_List::GetWidgetOnLine(int line) const {
     return m_Lines[static_cast<size_t>(line)].Get();
 }
 
+GUIBase_Widget* GUIBase_List::Widget() const {
+    return m_Widget.Get();
+}
+
 }  // namespace game

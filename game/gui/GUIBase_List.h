@@ -23,7 +23,7 @@ public:
     GUIBase_Widget* GetWidgetOnLine(int line) const;
     // Lines held: 0 with fewer than two lines or no first line.
     int numOfLines() const { return static_cast<int>(m_Lines.size()); }
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    GUIBase_Widget* Widget() const;
 
 private:
     std::vector<Ref<GUIBase_Widget>> m_Lines;

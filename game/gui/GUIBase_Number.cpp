@@ -112,4 +112,8 @@ int GUIBase_Number::ShownDigits() const {
     return count;
 }
 
+GUIBase_Widget* GUIBase_Number::Widget() const {
+    return m_Widget.Get();
+}
+
 }  // namespace game

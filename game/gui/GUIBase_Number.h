@@ -26,7 +26,7 @@ public:
     // Shows the lesser of |number| and max; nothing happens when the number is the one shown.
     void SetNumber(int number, int max);
     int Value() const { return m_Value; }
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    GUIBase_Widget* Widget() const;
     // Digit sprites shown now (units first).
     int ShownDigits() const;
 

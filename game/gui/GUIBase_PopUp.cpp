@@ -54,4 +54,8 @@ void GUIBase_PopUp::ChildButtonReleased() {
     }
 }
 
+GUIBase_Widget* GUIBase_PopUp::Widget() const {
+    return m_Widget.Get();
+}
+
 }  // namespace game

@@ -30,7 +30,7 @@ public:
 
     void RegisterPopUpDelegate(PopUpDelegate d) { m_PopUpDelegate = std::move(d); }
     bool PopUpButtonsVisible() const { return m_PopUpButtonsVisible; }
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    GUIBase_Widget* Widget() const;
 
 private:
     void ShowButtons(bool show);

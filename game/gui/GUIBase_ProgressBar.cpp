@@ -75,4 +75,8 @@ void GUIBase_ProgressBar::SetBarColor(Color color) {
     if (GUIBase_Widget* widget = m_Widget.Get()) widget->m_Color = color;
 }
 
+GUIBase_Widget* GUIBase_ProgressBar::Widget() const {
+    return m_Widget.Get();
+}
+
 }  // namespace game

@@ -31,7 +31,7 @@ public:
     void PlayAnimClip(const std::shared_ptr<AnimationClip>& clip);
     void StopAnimClip();
     void SetBarColor(Color color);
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    GUIBase_Widget* Widget() const;
     int BarSpriteIndex() const { return m_BarIdx; }
 
 private:

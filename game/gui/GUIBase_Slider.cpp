@@ -119,4 +119,8 @@ void GUIBase_Slider::FireChange() {
     if (const ChangeValueDelegate change = m_ChangeValueDelegate) change(m_CurrentValue);
 }
 
+GUIBase_Widget* GUIBase_Slider::Widget() const {
+    return m_Widget.Get();
+}
+
 }  // namespace game

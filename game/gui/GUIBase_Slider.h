@@ -36,7 +36,7 @@ public:
     void SetValue(float v);
     float CurrentValue() const { return m_CurrentValue; }
     void RegisterChangeValueDelegate(ChangeValueDelegate d) { m_ChangeValueDelegate = std::move(d); }
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    GUIBase_Widget* Widget() const;
     // The bar's slot on the widget; -1 until initialised with a bar sprite.
     int BarSpriteIndex() const { return m_BarIdx; }
 

@@ -61,4 +61,8 @@ void GUIBase_Switch::SetValue(bool value) {
     if (widget != nullptr && widget->IsVisible()) ShowMatchingButton();
 }
 
+GUIBase_Widget* GUIBase_Switch::Widget() const {
+    return m_Widget.Get();
+}
+
 }  // namespace game

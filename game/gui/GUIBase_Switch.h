@@ -30,7 +30,7 @@ public:
     void SetValue(bool value);
     bool GetValue() const { return m_Value; }
     void RegisterDelegate(SwitchDelegate d) { m_SwitchDelegate = std::move(d); }
-    GUIBase_Widget* Widget() const { return m_Widget.Get(); }
+    GUIBase_Widget* Widget() const;
 
 private:
     GUIBase_Widget* ButtonWidget(int index) const;

@@ -1,0 +1,63 @@
+#include "game/gui/GuiExitConfirm.h"
+
+#include "game/gui/GUIBase_Label.h"
+#include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_Pivot.h"
+#include "game/gui/QVGuiManager.h"
+
+namespace game {
+
+namespace {
+
+const auto s_type = ComponentType<GuiExitConfirm>("GuiExitConfirm");
+
+}  // namespace
+
+void GuiExitConfirm::OnGUI_Init() {
+    m_ScreenPivot = GetPivot(kPivotName);
+    m_ScreenLayout = GetLayout(kPivotName, kLayoutName);
+    PrepareButton(m_ScreenLayout.Get(), "OK_Button", nullptr, [self = Ref<GuiExitConfirm>(this)](GUIBase_Widget* w) {
+        if (GuiExitConfirm* popup = self.Get()) popup->OnOk(w);
+    });
+    PrepareButton(m_ScreenLayout.Get(), "Cancel_Button", nullptr,
+                  [self = Ref<GuiExitConfirm>(this)](GUIBase_Widget* w) {
+                      if (GuiExitConfirm* popup = self.Get()) popup->OnCancel(w);
+                  });
+    m_CaptionLabel = PrepareLabel(m_ScreenLayout.Get(), "Caption_Label");
+    m_StatusLabel = PrepareLabel(m_ScreenLayout.Get(), "Text_Label");
+    SetInitialized(true);
+}
+
+void GuiExitConfirm::OnGUI_Show() {
+    BasePopupScreen::OnGUI_Show();
+    if (QVGuiManager* manager = QVGuiManager::Instance()) manager->ShowLayout(m_ScreenLayout.Get(), true);
+}
+
+void GuiExitConfirm::OnGUI_Hide() {
+    if (QVGuiManager* manager = QVGuiManager::Instance()) manager->ShowLayout(m_ScreenLayout.Get(), false);
+    BasePopupScreen::OnGUI_Hide();
+}
+
+void GuiExitConfirm::OnGUI_Update() {
+    BasePopupScreen::OnGUI_Update();
+}
+
+void GuiExitConfirm::SetCaption(const std::string& inCaption) {
+    if (GUIBase_Label* caption = m_CaptionLabel.Get()) caption->SetNewText(inCaption);
+}
+
+void GuiExitConfirm::SetText(const std::string& inText) {
+    if (GUIBase_Label* text = m_StatusLabel.Get()) text->SetNewText(inText);
+}
+
+void GuiExitConfirm::OnOk(GUIBase_Widget* /*widget*/) {
+    if (IScreenOwner* owner = OwnerMenu()) owner->Back();
+    SendResult(E_PopupResultCode::Ok);
+}
+
+void GuiExitConfirm::OnCancel(GUIBase_Widget* /*widget*/) {
+    if (IScreenOwner* owner = OwnerMenu()) owner->Back();
+    SendResult(E_PopupResultCode::Cancel);
+}
+
+}  // namespace game
