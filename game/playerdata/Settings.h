@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "game/gui/GUIBase_Widget.h"
 #include "game/playerdata/EnumText.h"
 #include "game/playerdata/SettingsBase.h"
 
@@ -27,7 +28,18 @@ public:
     bool NewInShop = false;
     std::string ImageName;  // the sprite on the engine's UI layer
 
+    // The icon widgets on the two templates (the own GUI's shop and dialogs copy their material and
+    // rectangle); null when the reference is empty.
+    GUIBase_Widget* ShopWidget() const { return WidgetOf(ShopWidgetPrefab); }
+    GUIBase_Widget* HudWidget() const { return WidgetOf(HudWidgetPrefab); }
+
     std::string GetIdAsStr() const override { return EnumText::Name(ID); }
+
+private:
+    static GUIBase_Widget* WidgetOf(const Ref<Transform>& prefab) {
+        const Transform* t = prefab.Get();
+        return t != nullptr ? t->Owner().GetComponent<GUIBase_Widget>() : nullptr;
+    }
 };
 
 }  // namespace game
