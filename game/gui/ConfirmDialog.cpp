@@ -61,4 +61,16 @@ void ConfirmDialog::OnCancel(GUIBase_Widget* /*widget*/) {
     SendResult(E_PopupResultCode::Cancel);
 }
 
+GUIBase_Label* ConfirmDialog::CaptionWidget() const {
+    return m_Caption.Get();
+}
+
+GUIBase_TextArea* ConfirmDialog::TextWidget() const {
+    return m_Message.Get();
+}
+
+GUIBase_Layout* ConfirmDialog::ScreenLayout() const {
+    return m_ScreenLayout.Get();
+}
+
 }  // namespace game

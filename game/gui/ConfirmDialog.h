@@ -28,9 +28,9 @@ public:
     void SetCaption(const std::string& inCaption) override;
     void SetText(const std::string& inText) override;
 
-    GUIBase_Label* CaptionWidget() const { return m_Caption.Get(); }
-    GUIBase_TextArea* TextWidget() const { return m_Message.Get(); }
-    GUIBase_Layout* ScreenLayout() const { return m_ScreenLayout.Get(); }
+    GUIBase_Label* CaptionWidget() const;
+    GUIBase_TextArea* TextWidget() const;
+    GUIBase_Layout* ScreenLayout() const;
 
 private:
     void OnOk(GUIBase_Widget* widget);

@@ -17,6 +17,11 @@ struct GameTexts {
     static constexpr int ArenaUnlocked = 1010350;
     static constexpr int CasinoUnlocked = 1010360;
     static constexpr int SupplyChopper = 1010400;
+    static constexpr int PopupOk = 1020000;            // the popups' buttons
+    static constexpr int PopupCancel = 1020010;
+    static constexpr int ExitCaption = 1020020;        // the exit question
+    static constexpr int ExitQuestion = 1020030;
+    static constexpr int InfoCaption = 1020040;        // the message box
     static constexpr int RadarLowRange = 3000100;
     static constexpr int RadarHighRange = 3000110;
     static constexpr int AmmoBoxPicked = 3001030;

@@ -60,4 +60,16 @@ void GuiExitConfirm::OnCancel(GUIBase_Widget* /*widget*/) {
     SendResult(E_PopupResultCode::Cancel);
 }
 
+GUIBase_Label* GuiExitConfirm::CaptionWidget() const {
+    return m_CaptionLabel.Get();
+}
+
+GUIBase_Label* GuiExitConfirm::TextWidget() const {
+    return m_StatusLabel.Get();
+}
+
+GUIBase_Layout* GuiExitConfirm::ScreenLayout() const {
+    return m_ScreenLayout.Get();
+}
+
 }  // namespace game

@@ -51,4 +51,16 @@ void GuiOkDialog::OnOk(GUIBase_Widget* /*widget*/) {
     SendResult(E_PopupResultCode::Ok);
 }
 
+GUIBase_Label* GuiOkDialog::CaptionWidget() const {
+    return m_CaptionLabel.Get();
+}
+
+GUIBase_Label* GuiOkDialog::TextWidget() const {
+    return m_StatusLabel.Get();
+}
+
+GUIBase_Layout* GuiOkDialog::ScreenLayout() const {
+    return m_ScreenLayout.Get();
+}
+
 }  // namespace game

@@ -26,9 +26,9 @@ public:
     void SetCaption(const std::string& inCaption) override;
     void SetText(const std::string& inText) override;
 
-    GUIBase_Label* CaptionWidget() const { return m_CaptionLabel.Get(); }
-    GUIBase_Label* TextWidget() const { return m_StatusLabel.Get(); }
-    GUIBase_Layout* ScreenLayout() const { return m_ScreenLayout.Get(); }
+    GUIBase_Label* CaptionWidget() const;
+    GUIBase_Label* TextWidget() const;
+    GUIBase_Layout* ScreenLayout() const;
 
 private:
     void OnOk(GUIBase_Widget* widget);

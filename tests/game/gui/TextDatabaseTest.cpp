@@ -260,7 +260,9 @@ TEST_F(ShippedTextsTest, EveryLanguageHasEveryTextOfTheCode) {
                        GameTexts::EquipUnlocked,  GameTexts::ShopUnlocked,      GameTexts::BankUnlocked,
                        GameTexts::PostUnlocked,   GameTexts::ArenaUnlocked,     GameTexts::CasinoUnlocked,
                        GameTexts::SupplyChopper,  GameTexts::RadarLowRange,     GameTexts::RadarHighRange,
-                       GameTexts::AmmoBoxPicked,  GameTexts::Money_Briefcase,   GameTexts::Money_Pickup};
+                       GameTexts::AmmoBoxPicked,  GameTexts::Money_Briefcase,   GameTexts::Money_Pickup,
+                       GameTexts::PopupOk,        GameTexts::PopupCancel,       GameTexts::ExitCaption,
+                       GameTexts::ExitQuestion,   GameTexts::InfoCaption};
     TextDatabase* db = TextDatabase::GetInstance();
     ASSERT_TRUE(db->Reload(SystemLanguage::English));
     const TextDatabase::Table english = db->Texts();
