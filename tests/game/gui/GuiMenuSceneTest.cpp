@@ -1,11 +1,16 @@
 // The test menu driven by scripted touches: the screen's buttons, a popup over it and back, the
 // item strip, a disabled button and a touch that slides off a button.
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GuiMenuScene.h"
+#include "game/gui/ConfirmDialog.h"
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_TextArea.h"
+#include "game/gui/GuiExitConfirm.h"
 #include "game/gui/GuiOkDialog.h"
 
 namespace test {
@@ -100,6 +105,26 @@ TEST_F(GuiMenuSceneTest, ScreenPopupAndStripFollowTheTouches) {
     Step();
     EXPECT_EQ(TakeActions(), std::vector<std::string>{"back"});
     EXPECT_EQ(host->screenStackDepth(), 1);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(GuiMenuSceneTest, EveryStockPopupOfTheShippedGuiSceneFindsItsWidgets) {
+    ASSERT_TRUE(GuiMenuScene::Load()) << log.Text();
+    StepFrames(3);
+    engine::SceneObject& object = engine::SceneObject::Create("Popups");
+    auto& confirm = object.AddComponent<game::ConfirmDialog>();
+    auto& exitConfirm = object.AddComponent<game::GuiExitConfirm>();
+    auto& ok = object.AddComponent<game::GuiOkDialog>();
+    for (game::BasePopupScreen* popup : std::initializer_list<game::BasePopupScreen*>{&confirm, &exitConfirm, &ok}) {
+        popup->Screen_Init(GuiMenuScene::Host());
+        EXPECT_TRUE(popup->isInitialized()) << popup->TypeName();
+    }
+    confirm.SetCaption("Caption");
+    confirm.SetText("A longer message that the confirmation wraps over its lines");
+    confirm.Screen_Show();
+    StepFrames(2);
+    EXPECT_TRUE(confirm.ScreenLayout()->IsVisible());
+    EXPECT_EQ(confirm.TextWidget()->Widget()->IsVisible(), true);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
