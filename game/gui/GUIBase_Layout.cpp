@@ -241,6 +241,19 @@ void GUIBase_Layout::ShowWidgetsOnShow() {
     }
 }
 
+void GUIBase_Layout::HideVisibleWidgets(bool queued) {
+    // Widgets hidden already get no second hide callback (a button would fire its cancel delegates).
+    for (const Ref<GUIBase_Widget>& ref : m_Widgets) {
+        GUIBase_Widget* widget = ref.Get();
+        if (widget == nullptr || !widget->IsVisible()) continue;
+        if (queued) {
+            widget->Show(false, false);
+        } else {
+            widget->ShowImmediate(false, false);
+        }
+    }
+}
+
 void GUIBase_Layout::ShowImmediate(bool showFlag, bool playAnimAndSound) {
     QVGuiManager* manager = Manager();
     // The later request wins: a running in- or out-animation stops without its end callback, so a
@@ -271,9 +284,7 @@ void GUIBase_Layout::ShowImmediate(bool showFlag, bool playAnimAndSound) {
     if (!hiding) {
         // Without an out-animation (or when it cannot play) the layout goes at once.
         m_IsVisible = false;
-        for (const Ref<GUIBase_Widget>& ref : m_Widgets) {
-            if (GUIBase_Widget* widget = ref.Get()) widget->ShowImmediate(false, false);
-        }
+        HideVisibleWidgets(false);
     }
 }
 
@@ -282,9 +293,7 @@ void GUIBase_Layout::LayoutAnimFinished(int idx) {
         m_PlayingOutAnim = false;
         m_IsVisible = false;
         m_IsPlayingAnimation = false;
-        for (const Ref<GUIBase_Widget>& ref : m_Widgets) {
-            if (GUIBase_Widget* widget = ref.Get()) widget->Show(false, false);
-        }
+        HideVisibleWidgets(true);
     } else if (idx == GUIBase_Platform::E_SAI_INANIM) {
         m_IsPlayingAnimation = false;
     }

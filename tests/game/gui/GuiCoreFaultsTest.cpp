@@ -167,6 +167,8 @@ TEST_F(GuiCoreFaultsTest, WidgetHiddenOnLayoutShowGetsNoHideCallbacks) {
         manager->ShowLayout(layout, true);
         Step();
     }
+    manager->ShowLayout(layout, false);  // and none at a hide either
+    Step();
     EXPECT_TRUE(JournalCallback::s_journal.empty());
     EXPECT_FALSE(keeps.IsVisible());
     // Shown by its owner, it follows later shows of the layout and gets hidden with it once.
