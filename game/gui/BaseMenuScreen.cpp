@@ -1,7 +1,5 @@
 #include "game/gui/BaseMenuScreen.h"
 
-#include <typeinfo>
-
 #include "engine/input/TouchScreenKeyboard.h"
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
