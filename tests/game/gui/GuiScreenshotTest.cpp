@@ -93,6 +93,16 @@ TEST_F(GuiScreenshotTest, TheScreenShowsItsButtonsAndThePopupCoversIt) {
     for (int x = 455; x <= 505 && !caption; ++x)
         for (int y = 460; y <= 480 && !caption; ++y) caption = At(screen, x, y).r > 200 && At(screen, x, y).g > 200;
     EXPECT_TRUE(caption) << "Info caption";
+    // The gold number's digits (1250 in a strip of five, right-aligned at x 920): lit segments in
+    // the four right cells, none in the leading one.
+    const auto lit = [&](int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            for (int y = 30; y < 66; ++y)
+                if (At(screen, x, y).r > 200) return true;
+        return false;
+    };
+    EXPECT_FALSE(lit(800, 824)) << "leading digit cell";
+    EXPECT_TRUE(lit(824, 920)) << "digits 1250";
 
     Touch(0, Vector2(480.f, 470.f), TouchPhase::Began);
     Step();

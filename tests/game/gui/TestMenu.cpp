@@ -2,6 +2,7 @@
 
 #include "game/gui/BasePopupScreen.h"
 #include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_Number.h"
 #include "game/gui/GUIBase_Pivot.h"
 #include "game/gui/GuiExitConfirm.h"
 #include "game/gui/GuiOkDialog.h"
@@ -103,6 +104,7 @@ void TestMainScreen::OnGUI_Init() {
                                });
     });
     PrepareButton(m_Layout.Get(), "Play_Button", nullptr, [this](game::GUIBase_Widget*) { Note("play"); });
+    m_Gold = GetWidget(m_Layout.Get(), "Gold_Number")->GetComponent<game::GUIBase_Number>();
 
     game::GUIBase_Layout* stripLayout = GetLayout("Strip_Background", "Strip_Layout");
     GetPivot("Strip_Pivot");
@@ -120,6 +122,7 @@ void TestMainScreen::OnGUI_Init() {
 
 void TestMainScreen::OnGUI_Show() {
     game::QVGuiManager::Instance()->ShowPivot(m_Pivot.Get(), true);
+    if (game::GUIBase_Number* gold = m_Gold.Get()) gold->SetNumber(kGold, kGoldMax);
     m_Strip.Show();
 }
 

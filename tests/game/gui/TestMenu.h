@@ -13,6 +13,10 @@
 #include "game/gui/GuiBaseUtils.h"
 #include "game/gui/GuiScroller.h"
 
+namespace game {
+class GUIBase_Number;
+}
+
 namespace test {
 
 class TestMenuHost : public game::BaseMenu {
@@ -37,6 +41,8 @@ private:
 class TestMainScreen : public game::BaseMenuScreen {
 public:
     static constexpr int kTiles = 5;
+    static constexpr int kGold = 1250;  // shown by the gold number
+    static constexpr int kGoldMax = 99999;
 
     void OnGUI_Init() override;
     void OnGUI_Show() override;
@@ -52,6 +58,7 @@ private:
 
     engine::Ref<game::GUIBase_Pivot> m_Pivot;
     engine::Ref<game::GUIBase_Layout> m_Layout;
+    engine::Ref<game::GUIBase_Number> m_Gold;
     game::GuiScroller<std::string> m_Strip;
 };
 
