@@ -1,0 +1,95 @@
+// korvanth_contentgen: writes the character models (zombies, the player's arms, the weapons) as
+// binary glTF under data/Resources/Models. Deterministic: the same build writes the same bytes.
+// With --check it writes nothing and reports every file that differs from what it would write.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/contentgen/CharacterModel.h"
+#include "tools/contentgen/ZombieModels.h"
+#include "tools/contentgen/ZombieMotions.h"
+
+namespace {
+
+using Files = std::map<std::string, std::vector<uint8_t>>;  // path under the output folder -> bytes
+
+void AddZombies(Files& files) {
+    for (const contentgen::ZombieVariant& variant : contentgen::ZombieVariants()) {
+        contentgen::Skeleton skeleton = contentgen::BuildHumanoid(variant.proportions);
+        for (const contentgen::EyeGlow& glow : contentgen::kEyeGlows) {
+            const float s = std::string(glow.colour) == variant.eyes ? 1.f : 0.f;
+            skeleton.At(skeleton.Find(glow.joint)).scale = {s, s, s};
+        }
+        contentgen::CharacterModelDef def;
+        def.rootName = variant.ModelName();
+        def.skeleton = &skeleton;
+        def.boxes = contentgen::ZombieBody(variant);
+        def.clips = contentgen::ZombieClips(variant.proportions, variant.motion);
+        for (contentgen::Clip& clip : contentgen::EyeClips()) def.clips.push_back(std::move(clip));
+        def.bodyBones = contentgen::ZombieBodyBones();
+        def.scale = variant.proportions.scale;
+        files["Zombies/" + def.rootName + ".glb"] = contentgen::BuildCharacterGlb(def);
+    }
+}
+
+Files Generate() {
+    Files files;
+    AddZombies(files);
+    return files;
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Writes the character models of KORVANTH as binary glTF."};
+    std::string out = "data/Resources/Models";
+    bool check = false;
+    app.add_option("--out", out, "output folder (the repository's data/Resources/Models)");
+    app.add_flag("--check", check, "compare with the files in --out instead of writing; exit 1 on a difference");
+    CLI11_PARSE(app, argc, argv);
+
+    Files files;
+    try {
+        files = Generate();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korvanth_contentgen: %s; nothing written\n", e.what());
+        return 2;
+    }
+    int differing = 0;
+    size_t bytes = 0;
+    for (const auto& [name, data] : files) {
+        const std::filesystem::path path = std::filesystem::path(out) / name;
+        bytes += data.size();
+        if (check) {
+            if (ReadFile(path) != data) {
+                std::fprintf(stderr, "korvanth_contentgen: %s differs from the generated model\n", path.c_str());
+                ++differing;
+            }
+            continue;
+        }
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        if (!file) {
+            std::fprintf(stderr, "korvanth_contentgen: cannot write %s; stopping\n", path.c_str());
+            return 2;
+        }
+    }
+    std::printf("korvanth_contentgen: %zu models, %zu bytes%s\n", files.size(), bytes,
+                check ? (differing ? ", some differ" : ", all up to date") : " written");
+    return differing ? 1 : 0;
+}
