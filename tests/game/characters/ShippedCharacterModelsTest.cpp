@@ -1,0 +1,236 @@
+// The committed character models under data/Resources/Models: each is a well-formed binary glTF, and
+// every clip, bone and anchor name the characters' code asks for exists on the model that needs it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/ai/E_AgentType.h"
+#include "game/combat/E_WeaponID.h"
+
+namespace game {
+namespace {
+
+const std::filesystem::path kModels = std::filesystem::path(KORVANTH_DATA_DIR) / "Resources" / "Models";
+
+// A .glb's JSON document and the length of its binary chunk; an empty document when damaged.
+struct Glb {
+    nlohmann::json doc;
+    size_t binaryLength = 0;
+    std::string error;
+};
+
+uint32_t Read32(const std::vector<uint8_t>& bytes, size_t at) {
+    uint32_t v = 0;
+    std::memcpy(&v, bytes.data() + at, 4);
+    return v;
+}
+
+Glb LoadGlb(const std::filesystem::path& path) {
+    Glb glb;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.size() < 28 || Read32(bytes, 0) != 0x46546C67 || Read32(bytes, 4) != 2) {
+        glb.error = "no glTF 2 binary header";
+        return glb;
+    }
+    if (Read32(bytes, 8) != bytes.size()) {
+        glb.error = "header length differs from the file size";
+        return glb;
+    }
+    const uint32_t jsonLength = Read32(bytes, 12);
+    if (Read32(bytes, 16) != 0x4E4F534A || 20 + jsonLength + 8 > bytes.size()) {
+        glb.error = "bad JSON chunk";
+        return glb;
+    }
+    glb.doc = nlohmann::json::parse(bytes.begin() + 20, bytes.begin() + 20 + jsonLength, nullptr, false);
+    if (glb.doc.is_discarded()) {
+        glb.error = "JSON chunk does not parse";
+        return glb;
+    }
+    const size_t bin = 20 + jsonLength;
+    if (Read32(bytes, bin + 4) != 0x004E4942) {
+        glb.error = "no binary chunk";
+        return glb;
+    }
+    glb.binaryLength = Read32(bytes, bin);
+    return glb;
+}
+
+// Node name -> "parent/.../name" below the scene roots (the roots themselves left out, as a model's
+// root becomes the object that paths are resolved from).
+std::map<std::string, std::string> NodePaths(const nlohmann::json& doc) {
+    std::map<std::string, std::string> paths;
+    const nlohmann::json& nodes = doc["nodes"];
+    std::function<void(size_t, const std::string&)> walk = [&](size_t index, const std::string& prefix) {
+        const std::string name = nodes[index]["name"];
+        const std::string path = prefix.empty() ? name : prefix + "/" + name;
+        paths[name] = path;
+        for (size_t child : nodes[index].value("children", std::vector<size_t>{})) walk(child, path);
+    };
+    for (size_t root : doc["scenes"][0]["nodes"])
+        for (size_t child : nodes[root].value("children", std::vector<size_t>{})) walk(child, "");
+    return paths;
+}
+
+std::set<std::string> ClipNames(const nlohmann::json& doc) {
+    std::set<std::string> names;
+    for (const nlohmann::json& a : doc.value("animations", nlohmann::json::array())) names.insert(a.value("name", ""));
+    return names;
+}
+
+std::set<std::string> JointNames(const nlohmann::json& doc) {
+    std::set<std::string> names;
+    for (const nlohmann::json& skin : doc.value("skins", nlohmann::json::array()))
+        for (size_t joint : skin["joints"]) names.insert(doc["nodes"][joint].value("name", ""));
+    return names;
+}
+
+// The structural rules of glTF that a loader relies on: accessors inside their views, views inside
+// the buffer, samplers with as many outputs as inputs, channels naming real nodes and samplers.
+void ExpectWellFormed(const Glb& glb, const std::string& file) {
+    ASSERT_TRUE(glb.error.empty()) << file << ": " << glb.error;
+    const nlohmann::json& doc = glb.doc;
+    EXPECT_EQ(doc["asset"]["version"], "2.0") << file;
+    ASSERT_EQ(doc["buffers"].size(), 1u) << file;
+    EXPECT_EQ(doc["buffers"][0]["byteLength"].get<size_t>(), glb.binaryLength) << file;
+    const std::map<std::string, size_t> width = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
+    const std::map<int, size_t> componentSize = {{5121, 1}, {5123, 2}, {5125, 4}, {5126, 4}};
+    for (const nlohmann::json& view : doc["bufferViews"])
+        EXPECT_LE(view.value("byteOffset", 0u) + view["byteLength"].get<size_t>(), glb.binaryLength) << file;
+    for (const nlohmann::json& accessor : doc["accessors"]) {
+        const nlohmann::json& view = doc["bufferViews"][accessor["bufferView"].get<size_t>()];
+        const size_t bytes = accessor["count"].get<size_t>() * width.at(accessor["type"]) *
+                             componentSize.at(accessor["componentType"]);
+        EXPECT_LE(accessor.value("byteOffset", 0u) + bytes, view["byteLength"].get<size_t>()) << file;
+    }
+    const size_t nodeCount = doc["nodes"].size();
+    for (const nlohmann::json& animation : doc.value("animations", nlohmann::json::array())) {
+        const std::string clip = animation.value("name", "");
+        const nlohmann::json& samplers = animation["samplers"];
+        for (const nlohmann::json& sampler : samplers) {
+            const nlohmann::json& input = doc["accessors"][sampler["input"].get<size_t>()];
+            const nlohmann::json& output = doc["accessors"][sampler["output"].get<size_t>()];
+            EXPECT_EQ(input["count"], output["count"]) << file << " clip " << clip;
+            EXPECT_TRUE(input.contains("min") && input.contains("max")) << file << " clip " << clip;
+        }
+        for (const nlohmann::json& channel : animation["channels"]) {
+            EXPECT_LT(channel["sampler"].get<size_t>(), samplers.size()) << file << " clip " << clip;
+            EXPECT_LT(channel["target"]["node"].get<size_t>(), nodeCount) << file << " clip " << clip;
+        }
+        const nlohmann::json extras = animation.value("extras", nlohmann::json::object());
+        EXPECT_TRUE(extras.contains("wrapMode")) << file << " clip " << clip;
+        if (extras.value("wrapMode", "") == "Loop") {
+            ASSERT_TRUE(extras.contains("events")) << file << " clip " << clip << " has no loop event";
+            EXPECT_EQ(extras["events"].back()["function"], "HandleAnimationEvent") << file << " clip " << clip;
+            EXPECT_EQ(extras["events"].back()["param"], 0) << file << " clip " << clip;
+        }
+    }
+}
+
+// "Walk" + 1..4 -> Walk1, Walk2, Walk3, Walk4.
+void AddNumbered(std::vector<std::string>& names, const std::string& stem, int last) {
+    for (int i = 1; i <= last; ++i) names.push_back(stem + std::to_string(i));
+}
+
+// Every clip the zombie animation sets can return, the kinds' overrides included, and the eye clips.
+std::vector<std::string> ZombieClipNames() {
+    std::vector<std::string> names = {
+        "CrawlIdle", "LookIdle1", "LookIdle2", "LookIdle3", "Idle1", "LookF", "LookL", "LookR",
+        "InjuryBodyDestroy", "InjuryLArmDestroy", "InjuryRArmDestroy", "InjuryLLegDestroy", "InjuryRLegDestroy",
+        "InjuryBodySmall", "InjuryLArmSmall", "InjuryRArmSmall", "InjuryLLegSmall", "InjuryRLegSmall",
+        "CrawlLeftHand", "CrawlRightHand", "Crawl1", "CrawlTurnL", "CrawlTurnR", "TurnL45", "TurnR45", "TurnL90",
+        "TurnR90", "TurnL180", "TurnR180", "Spit", "CrawlAttackR", "CrawlAttackL", "BerserkAttack", "AttackBite",
+        "Sprint3", "BossIdleLoop", "BossRun", "BossWalk", "ContestStart", "ContestLoopNormal", "ContestLoopGood",
+        "ContestLoopBad", "ContestWin", "ContestLoss"};
+    AddNumbered(names, "CrawlInjury", 2);
+    AddNumbered(names, "DeathBody", 3);
+    AddNumbered(names, "DeathHead", 4);
+    AddNumbered(names, "DeathLArm", 2);
+    AddNumbered(names, "DeathRArm", 2);
+    AddNumbered(names, "DeathLLeg", 1);
+    AddNumbered(names, "DeathRLeg", 2);
+    AddNumbered(names, "CrawlDeath", 3);
+    for (const char* walk : {"WalkSlow", "Walk", "WalkFast", "Run", "RunFast"}) AddNumbered(names, walk, 4);
+    AddNumbered(names, "Sprint", 2);
+    AddNumbered(names, "InjuryBodyHit", 4);
+    AddNumbered(names, "InjuryHeadHit", 2);
+    for (const char* limb : {"InjuryLArmHit", "InjuryRArmHit", "InjuryLLegHit", "InjuryRLegHit"})
+        AddNumbered(names, limb, 3);
+    AddNumbered(names, "AttackDestroy", 4);
+    AddNumbered(names, "AttackR", 3);
+    AddNumbered(names, "AttackL", 3);
+    AddNumbered(names, "BossAttack", 2);
+    AddNumbered(names, "ContestInjury", 2);
+    for (const char* eye : {"eye_green", "eye_orange", "eye_red"}) {
+        names.push_back(eye);
+        names.push_back(std::string(eye) + "_off");
+    }
+    return names;
+}
+
+std::vector<std::filesystem::path> ModelsIn(const char* folder) {
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(kModels / folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(kModels / folder))
+        if (entry.path().extension() == ".glb") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(ShippedCharacterModelsTest, EveryZombieKindHasAModel) {
+    for (int32_t kind = static_cast<int32_t>(E_AgentType::ZombieSlow1); kind < static_cast<int32_t>(E_AgentType::Max);
+         ++kind) {
+        const std::string name(NameOf(static_cast<E_AgentType>(kind)));
+        EXPECT_TRUE(std::filesystem::exists(kModels / "Zombies" / (name + "_1.glb"))) << name;
+    }
+}
+
+TEST(ShippedCharacterModelsTest, ZombieModelsHoldEveryClipBoneAndAnchorTheirCodeNames) {
+    // Bones found by path below the agent (the shadow), by name in the skin's bone list (limb
+    // scaling), hit zone names, the eyes' object and the contest buttons' anchors.
+    const std::map<std::string, std::string> paths = {
+        {"pelvis", "pelvis"},
+        {"Rfoot", "pelvis/Rthigh/Rcalf/Rfoot"},
+        {"Lfoot", "pelvis/Lthigh/Lcalf/Lfoot"},
+        {"Spine01", "pelvis/Spine01"},
+    };
+    const std::vector<std::string> joints = {"Head", "Larm", "Rarm", "Lcalf", "Rcalf", "Lforearm",
+                                             "Rforearm", "Lthigh", "Rthigh", "Spine01"};
+    const std::vector<std::string> anchors = {"Eyes", "ContestHit0", "ContestHit1", "ContestHit2", "ContestHit3",
+                                              "ContestHit4"};
+    const std::vector<std::string> clips = ZombieClipNames();
+    const auto files = ModelsIn("Zombies");
+    ASSERT_GE(files.size(), static_cast<size_t>(E_AgentType::Max) - 1);
+    for (const auto& path : files) {
+        const std::string file = path.filename().string();
+        const Glb glb = LoadGlb(path);
+        ExpectWellFormed(glb, file);
+        if (!glb.error.empty()) continue;
+        const auto nodePaths = NodePaths(glb.doc);
+        for (const auto& [bone, expected] : paths) {
+            ASSERT_TRUE(nodePaths.count(bone)) << file << " lacks " << bone;
+            EXPECT_EQ(nodePaths.at(bone), expected) << file;
+        }
+        const auto jointNames = JointNames(glb.doc);
+        for (const std::string& joint : joints) EXPECT_TRUE(jointNames.count(joint)) << file << " lacks joint " << joint;
+        for (const std::string& anchor : anchors) EXPECT_TRUE(nodePaths.count(anchor)) << file << " lacks " << anchor;
+        const auto clipNames = ClipNames(glb.doc);
+        for (const std::string& clip : clips) EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
+    }
+}
+
+}  // namespace
+}  // namespace game
