@@ -17,6 +17,9 @@ struct Pose {
     Vec3 rootOffset;                       // metres, added to the top bone's rest translation
     std::map<std::string, Vec3> scale;     // only for clips that animate scales
     std::map<std::string, Vec3> offset;    // metres from a node's rest translation (weapon parts)
+    // Whole local rotations that take the place of `rotation` for their bones (worked out by the
+    // arms' reach solver); Blend and Mirror leave them out.
+    std::map<std::string, Quat> orientation;
 
     Vec3& operator[](const std::string& bone) { return rotation[bone]; }
 };

@@ -14,6 +14,8 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/contentgen/CharacterModel.h"
+#include "tools/contentgen/PlayerModels.h"
+#include "tools/contentgen/WeaponModels.h"
 #include "tools/contentgen/ZombieModels.h"
 #include "tools/contentgen/ZombieMotions.h"
 
@@ -43,6 +45,9 @@ void AddZombies(Files& files) {
 Files Generate() {
     Files files;
     AddZombies(files);
+    files["Player/PlayerArms.glb"] = contentgen::BuildPlayerArmsGlb();
+    for (const contentgen::WeaponModel& weapon : contentgen::WeaponModels())
+        files["Weapons/" + weapon.name + ".glb"] = contentgen::BuildWeaponGlb(weapon);
     return files;
 }
 

@@ -157,6 +157,7 @@ void GltfBuilder::AddAnimation(const Clip& clip, const std::vector<int>& bodyNod
     std::set<std::string> moved;
     for (const Pose& pose : clip.keys) {
         for (const auto& entry : pose.rotation) named.insert(entry.first);
+        for (const auto& entry : pose.orientation) named.insert(entry.first);
         for (const auto& entry : pose.scale) scaled.insert(entry.first);
         for (const auto& entry : pose.offset) moved.insert(entry.first);
     }
@@ -185,8 +186,12 @@ void GltfBuilder::AddAnimation(const Clip& clip, const std::vector<int>& bodyNod
         tracks.push_back({data.size() * sizeof(float), node, "rotation", "VEC4"});
         Quat previous;
         for (const Pose& pose : clip.keys) {
-            const auto it = pose.rotation.find(m_nodes[static_cast<size_t>(node)].name);
-            Quat q = it == pose.rotation.end() ? Quat{} : FromEuler(it->second);
+            const std::string& name = m_nodes[static_cast<size_t>(node)].name;
+            const auto it = pose.rotation.find(name);
+            const auto exact = pose.orientation.find(name);
+            Quat q = exact != pose.orientation.end() ? exact->second
+                     : it == pose.rotation.end()     ? Quat{}
+                                                     : FromEuler(it->second);
             // Keep neighbouring keys on one hemisphere so interpolation takes the short way.
             if (q.x * previous.x + q.y * previous.y + q.z * previous.z + q.w * previous.w < 0.f)
                 q = {-q.x, -q.y, -q.z, -q.w};

@@ -10,15 +10,6 @@ namespace contentgen {
 
 namespace {
 
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-Vec3 Normalised(const Vec3& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 0.f ? v * (1.f / length) : Vec3{0.f, 1.f, 0.f};
-}
-
 }  // namespace
 
 MeshBuilder::MeshBuilder(const Skeleton& skeleton, std::vector<int> jointOf)

@@ -39,6 +39,36 @@ struct Quat {
     }
 };
 
+inline Quat Conjugate(const Quat& q) { return {-q.x, -q.y, -q.z, q.w}; }
+
+inline float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+inline Vec3 Cross(const Vec3& a, const Vec3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+inline float Length(const Vec3& v) { return std::sqrt(Dot(v, v)); }
+
+inline Vec3 Normalised(const Vec3& v) {
+    const float length = Length(v);
+    return length > 0.f ? v * (1.f / length) : Vec3{0.f, 1.f, 0.f};
+}
+
+inline Vec3 Rotate(const Quat& q, const Vec3& v) {
+    const Quat p = q * Quat{v.x, v.y, v.z, 0.f} * Conjugate(q);
+    return {p.x, p.y, p.z};
+}
+
+// The shortest rotation taking unit vector `from` to unit vector `to`.
+inline Quat FromTo(const Vec3& from, const Vec3& to) {
+    const float d = Dot(from, to);
+    if (d < -0.9999f) return {1.f, 0.f, 0.f, 0.f};  // opposite: half a turn about X
+    const Vec3 c = Cross(from, to);
+    const float w = 1.f + d;
+    const float n = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z + w * w);
+    return {c.x / n, c.y / n, c.z / n, w / n};
+}
+
 inline Quat AxisAngle(const Vec3& axis, float degrees) {
     const float half = degrees * kDegToRad * 0.5f;
     const float s = std::sin(half);

@@ -11,7 +11,7 @@ constexpr Colour kDarkBlood{0.25f, 0.02f, 0.02f};
 constexpr Colour kSocket{0.08f, 0.06f, 0.06f};
 constexpr Colour kBone{0.85f, 0.82f, 0.72f};
 constexpr Colour kVomit{0.45f, 0.55f, 0.12f};
-constexpr Colour kArmour{0.12f, 0.14f, 0.18f};
+constexpr Colour kArmour{0.20f, 0.24f, 0.30f};
 constexpr Colour kGlowRed{1.f, 0.12f, 0.05f};
 constexpr Colour kGlowOrange{1.f, 0.55f, 0.05f};
 constexpr Colour kGlowGreen{0.35f, 1.f, 0.2f};
@@ -211,8 +211,11 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
 
     // Hips, belly and chest; the chest widens to the shoulders.
     add("pelvis", {0.f, -0.03f, 0.f}, {p.hipWidth + 0.14f * b, 0.17f, 0.20f * b}, look.trousers);
-    add("Spine01", {0.f, p.spineLower * 0.5f, 0.01f * look.belly},
-        {0.28f * b * std::max(1.f, look.belly * 0.8f), p.spineLower, 0.18f * b * look.belly}, torso, 1.05f);
+    // A swollen belly bulges forward and sideways below the chest.
+    add("Spine01", {0.f, p.spineLower * 0.5f, 0.05f * (look.belly - 1.f)},
+        {0.28f * b * std::max(1.f, look.belly * 0.85f), p.spineLower * std::max(1.f, look.belly * 0.75f),
+         0.18f * b * look.belly},
+        torso, look.belly > 1.2f ? 0.8f : 1.05f);
     add("Spine02", {0.f, p.spineUpper * 0.5f, 0.f}, {p.shoulderWidth * 0.9f + 0.04f * b, p.spineUpper, 0.21f * b},
         torso, 1.1f);
     add("Neck", {0.f, p.neck * 0.5f, 0.f}, {0.09f * b, p.neck + 0.02f, 0.09f * b}, look.skin);
@@ -278,7 +281,7 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
             add("Spine01", {x * b, p.spineLower * 0.5f, 0.f}, {0.02f, p.spineLower, 0.185f * b}, look.accent);
     }
     if (look.belly > 1.3f)  // vomit down the front of the swollen belly
-        add("Spine01", {0.f, p.spineLower * 0.6f, (0.09f * look.belly + 0.01f) * b}, {0.12f, 0.16f, 0.012f}, kVomit);
+        add("Spine01", {0.f, p.spineLower * 0.6f, (0.09f * look.belly + 0.05f * (look.belly - 1.f) + 0.01f) * b}, {0.12f, 0.16f, 0.012f}, kVomit);
     if (look.belly > 1.3f) add("Head", {0.f, p.head * 0.05f, 0.08f}, {0.1f, 0.05f, 0.06f}, kVomit);
     if (look.armour) {
         add("Spine02", {0.f, p.spineUpper * 0.45f, 0.01f}, {p.shoulderWidth * 0.85f, p.spineUpper * 0.95f, 0.27f * b},

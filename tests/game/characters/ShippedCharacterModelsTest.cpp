@@ -232,5 +232,39 @@ TEST(ShippedCharacterModelsTest, ZombieModelsHoldEveryClipBoneAndAnchorTheirCode
     }
 }
 
+// The player's arms hold, per hand weapon, the clips of its player clip record ("<Weapon>_<Field>"),
+// the grenade throw and the contest clips; each weapon model holds its own record's clips.
+TEST(ShippedCharacterModelsTest, PlayerArmsAndWeaponsHoldTheirRecordsClips) {
+    const std::vector<std::string> playerFields = {"Run",     "Walk",    "Idle",         "Fire",         "Reload",
+                                                   "Arm",     "Disarm",  "InjuryL",      "InjuryR",      "InjuryFrontL",
+                                                   "InjuryFrontR", "Death", "StrafeL",   "StrafeR",      "AimIdle",
+                                                   "AimFire", "AimWalk"};
+    const std::vector<std::string> weaponClips = {"Run", "Walk", "Idle", "Fire", "Reload", "Arm", "Disarm"};
+    const Glb arms = LoadGlb(kModels / "Player" / "PlayerArms.glb");
+    ExpectWellFormed(arms, "PlayerArms.glb");
+    ASSERT_TRUE(arms.error.empty());
+    const auto armClips = ClipNames(arms.doc);
+    for (const char* clip : {"throwGrenade", "ContestStart", "ContestLoopNormal", "ContestLoopGood", "ContestLoopBad",
+                             "ContestInjury1", "ContestInjury2", "ContestWin", "ContestLoss"})
+        EXPECT_TRUE(armClips.count(clip)) << "PlayerArms.glb lacks clip " << clip;
+    EXPECT_TRUE(NodePaths(arms.doc).count("WeaponDummy"));
+
+    for (int32_t id = 1; id < static_cast<int32_t>(E_WeaponID::Max); ++id) {
+        const auto weapon = static_cast<E_WeaponID>(id);
+        if (weapon == E_WeaponID::VomitRed || weapon == E_WeaponID::VomitGreen) continue;  // no hand weapon
+        const std::string name(E_WeaponIDName(weapon));
+        for (const std::string& field : playerFields)
+            EXPECT_TRUE(armClips.count(name + "_" + field)) << "PlayerArms.glb lacks clip " << name << "_" << field;
+        const std::string file = name + ".glb";
+        const Glb glb = LoadGlb(kModels / "Weapons" / file);
+        ExpectWellFormed(glb, file);
+        if (!glb.error.empty()) continue;
+        const auto clipNames = ClipNames(glb.doc);
+        for (const std::string& clip : weaponClips) EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
+        EXPECT_TRUE(NodePaths(glb.doc).count("Muzzle")) << file;
+        EXPECT_EQ(glb.doc["nodes"][glb.doc["scenes"][0]["nodes"][0].get<size_t>()]["name"], name) << file;
+    }
+}
+
 }  // namespace
 }  // namespace game
