@@ -44,9 +44,10 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
 namespace {
 
 std::string MirrorName(const std::string& name) {
-    if (name.size() > 1 && name[0] == 'L') return "R" + name.substr(1);
-    if (name.size() > 1 && name[0] == 'R') return "L" + name.substr(1);
-    return name;
+    std::string mirrored = name;
+    if (name.size() > 1 && name[0] == 'L') mirrored[0] = 'R';
+    if (name.size() > 1 && name[0] == 'R') mirrored[0] = 'L';
+    return mirrored;
 }
 
 }  // namespace

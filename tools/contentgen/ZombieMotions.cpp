@@ -860,6 +860,29 @@ private:
             p["Rarm"].z -= 12.f;
             return p;
         }));
+        // The boss's pause to look around: a glance left, a glance right, then a roar with the arms
+        // thrown wide.
+        Add(SampleClip("BossIdle", 3.f, 15, false, [&](float t) {
+            const Pose stand = m.Stand(kTwoPi * t, 15.f);
+            Pose left = stand;
+            left["Head"].y += 50.f;
+            left["Spine02"].y += 20.f;
+            Pose right = stand;
+            right["Head"].y -= 50.f;
+            right["Spine02"].y -= 20.f;
+            Pose roar = stand;
+            roar["Spine01"].x -= 10.f;
+            roar["Spine02"].x -= 25.f;
+            roar["Neck"].x = -15.f;
+            roar["Head"].x = -25.f;
+            roar["Larm"] = {-40.f, 0.f, 70.f};
+            roar["Rarm"] = {-40.f, 0.f, -70.f};
+            roar["Lforearm"].x = -60.f;
+            roar["Rforearm"].x = -60.f;
+            return Sequence({{0.f, stand}, {0.2f, left}, {0.35f, left}, {0.5f, right}, {0.6f, right},
+                             {0.75f, roar}, {0.9f, roar}, {1.f, stand}},
+                            t);
+        }));
         const Shamble stomp{25.f, 20.f, 20.f, 18.f, 0.f, 5.f, 7.f};
         Add(SampleClip("BossWalk", 1.5f, kCycleKeys, true,
                        [&](float t) { return m.Locomotion(t, {"BossWalk", 1.6f, 1.5f, false}, stomp); }));

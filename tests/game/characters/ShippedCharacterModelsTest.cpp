@@ -152,7 +152,7 @@ std::vector<std::string> ZombieClipNames() {
         "InjuryBodyDestroy", "InjuryLArmDestroy", "InjuryRArmDestroy", "InjuryLLegDestroy", "InjuryRLegDestroy",
         "InjuryBodySmall", "InjuryLArmSmall", "InjuryRArmSmall", "InjuryLLegSmall", "InjuryRLegSmall",
         "CrawlLeftHand", "CrawlRightHand", "Crawl1", "CrawlTurnL", "CrawlTurnR", "TurnL45", "TurnR45", "TurnL90",
-        "TurnR90", "TurnL180", "TurnR180", "Spit", "CrawlAttackR", "CrawlAttackL", "BerserkAttack", "AttackBite",
+        "TurnR90", "TurnL180", "TurnR180", "Spit", "CrawlAttackR", "CrawlAttackL", "BerserkAttack", "AttackBite", "BossIdle",
         "Sprint3", "BossIdleLoop", "BossRun", "BossWalk", "ContestStart", "ContestLoopNormal", "ContestLoopGood",
         "ContestLoopBad", "ContestWin", "ContestLoss"};
     AddNumbered(names, "CrawlInjury", 2);
