@@ -48,7 +48,7 @@ Mount Aim(Grip grip) {
         case Grip::Pistol: return {{0.f, -0.09f, 0.45f}, {0.f, 0.f, 0.f}};
         case Grip::Heavy:
         case Grip::Saw: return Plus(Hold(grip), {0.06f, 0.04f, 0.f}, {0.f, -3.f, 0.f});
-        default: return {{0.f, -0.075f, 0.34f}, {0.f, 0.f, 0.f}};
+        default: return {{0.f, -0.10f, 0.40f}, {0.f, 0.f, 0.f}};
     }
 }
 
