@@ -113,7 +113,7 @@ private:
 
 Skeleton BuildArms() {
     Skeleton sk;
-    sk.Add("Spine02", "", {0.f, -0.22f, 0.f});
+    sk.Add("Spine02", "", {0.f, -0.22f, 0.f}, false);  // binds nothing; carries the sway
     for (int side = 0; side < 2; ++side) {
         const std::string n = side == 0 ? "L" : "R";
         const float x = side == 0 ? 1.f : -1.f;
@@ -134,6 +134,7 @@ std::vector<Box> ArmsBody() {
     std::vector<Box> boxes;
     for (const char* n : {"L", "R"}) {
         const std::string s(n);
+        boxes.push_back({s + "clavicle", {s == "L" ? 0.08f : -0.08f, 0.f, 0.02f}, {0.14f, 0.08f, 0.12f}, sleeve});
         boxes.push_back({s + "arm", {0.f, -kUpperArm * 0.5f, 0.f}, {0.11f, kUpperArm + 0.02f, 0.11f}, sleeve, 0.9f});
         boxes.push_back({s + "forearm", {0.f, -kForearm * 0.45f, 0.f}, {0.095f, kForearm * 0.9f, 0.095f}, sleeve, 1.1f});
         boxes.push_back({s + "forearm", {0.f, -kForearm * 0.93f, 0.f}, {0.1f, 0.05f, 0.1f}, cuff});

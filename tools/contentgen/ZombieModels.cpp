@@ -227,12 +227,17 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
     add("Head", {0.f, p.head * 0.42f, 0.11f}, {0.03f, 0.05f, 0.03f}, Darker(look.skin, 0.9f));  // nose
     if (!look.bald && !look.armour)
         add("Head", {0.f, p.head * 0.92f, -0.01f}, {0.19f, 0.05f, 0.22f}, look.hair);
-    for (float x : {0.045f, -0.045f})
-        add("Head", {x, p.head * 0.5f, 0.102f}, {0.045f, 0.03f, 0.008f}, kSocket);
+    for (float x : {0.045f, -0.045f}) add("Eyes", {x, 0.f, 0.102f - p.head * 0.42f}, {0.045f, 0.03f, 0.008f}, kSocket);
     const Colour glows[3] = {kGlowRed, kGlowOrange, kGlowGreen};
     for (int i = 0; i < 3; ++i)
         for (float x : {0.045f, -0.045f}) add(kEyeGlows[i].joint, {x, 0.f, 0.018f}, {0.03f, 0.018f, 0.006f}, glows[i]);
 
+    // Shoulders, hunched up round the neck.
+    for (const char* clavicle : {"Lclavicle", "Rclavicle"}) {
+        const float x = clavicle[0] == 'L' ? 1.f : -1.f;
+        add(clavicle, {x * p.shoulderWidth * 0.22f, 0.03f, 0.f}, {p.shoulderWidth * 0.4f, 0.07f * b, 0.16f * b}, torso,
+            0.8f);
+    }
     // Arms: sleeves or bare skin, forearms, clawed hands.
     for (int side = 0; side < 2; ++side) {
         const bool left = side == 0;
