@@ -44,7 +44,7 @@ struct Gait {
 class ZombieMotionMaker {
 public:
     ZombieMotionMaker(const Proportions& p, const KindMotion& kind)
-        : m_leg((p.thigh + p.calf + p.ankle) * p.scale), m_scale(p.scale), m_kind(kind) {}
+        : m_leg((p.thigh + p.calf + p.ankle) * p.scale), m_restPelvis(p.thigh + p.calf + p.ankle + 0.05f), m_kind(kind) {}
 
     // A cycle whose stance foot travels at `speed`: each step covers speed × cycle / 2, so the thigh
     // sweeps ±asin(step / (2 × leg length)) (runs spend part of the cycle in the air and sweep less).
@@ -221,7 +221,9 @@ public:
         return p;
     }
 
-    float RestPelvis() const { return m_leg + 0.05f * m_scale; }
+    // The top bone's rest height for a person of scale 1: poses give offsets at that scale and the
+    // model's scale is applied when the clip is written.
+    float RestPelvis() const { return m_restPelvis; }
 
     // Short, sudden head jerks for twitchy kinds.
     float Twitch(float w) const { return m_kind.twitch * 12.f * std::pow(std::sin(3.f * w), 9.f); }
@@ -229,8 +231,8 @@ public:
     const KindMotion& Kind() const { return m_kind; }
 
 private:
-    float m_leg;  // metres, hip joint to the floor
-    float m_scale;
+    float m_leg;  // metres, hip joint to the floor of this model (strides are fitted to it)
+    float m_restPelvis;  // metres, at scale 1
     KindMotion m_kind;
 };
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +31,7 @@ const std::filesystem::path kModels = std::filesystem::path(KORVANTH_DATA_DIR) /
 struct Glb {
     nlohmann::json doc;
     size_t binaryLength = 0;
+    std::vector<uint8_t> binary;
     std::string error;
 };
 
@@ -66,7 +69,25 @@ Glb LoadGlb(const std::filesystem::path& path) {
         return glb;
     }
     glb.binaryLength = Read32(bytes, bin);
+    if (bin + 8 + glb.binaryLength > bytes.size()) {
+        glb.error = "binary chunk runs past the end of the file";
+        return glb;
+    }
+    glb.binary.assign(bytes.begin() + static_cast<std::ptrdiff_t>(bin + 8),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(bin + 8 + glb.binaryLength));
     return glb;
+}
+
+// The floats of a float accessor (bounds already checked by ExpectWellFormed).
+std::vector<float> Floats(const Glb& glb, size_t accessorIndex) {
+    const nlohmann::json& accessor = glb.doc["accessors"][accessorIndex];
+    const nlohmann::json& view = glb.doc["bufferViews"][accessor["bufferView"].get<size_t>()];
+    const std::map<std::string, size_t> width = {{"SCALAR", 1}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
+    std::vector<float> values(accessor["count"].get<size_t>() * width.at(accessor["type"]));
+    const size_t offset = view.value("byteOffset", 0u) + accessor.value("byteOffset", 0u);
+    if (offset + values.size() * sizeof(float) <= glb.binary.size())
+        std::memcpy(values.data(), glb.binary.data() + offset, values.size() * sizeof(float));
+    return values;
 }
 
 // Node name -> "parent/.../name" below the scene roots (the roots themselves left out, as a model's
@@ -229,6 +250,33 @@ TEST(ShippedCharacterModelsTest, ZombieModelsHoldEveryClipBoneAndAnchorTheirCode
         for (const std::string& anchor : anchors) EXPECT_TRUE(nodePaths.count(anchor)) << file << " lacks " << anchor;
         const auto clipNames = ClipNames(glb.doc);
         for (const std::string& clip : clips) EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
+    }
+}
+
+// No clip puts the hips below the floor or throws the body far from where the agent stands (the
+// clips play in place; the agent's movement is its own).
+TEST(ShippedCharacterModelsTest, ZombieClipsKeepTheHipsAboveTheFloorAndNearTheAgent) {
+    constexpr float kMinHipHeight = 0.05f;  // metres, a body lying flat
+    constexpr float kMaxDrift = 1.2f;       // metres from the agent's origin, sideways or forward
+    for (const auto& path : ModelsIn("Zombies")) {
+        const std::string file = path.filename().string();
+        const Glb glb = LoadGlb(path);
+        ASSERT_TRUE(glb.error.empty()) << file;
+        size_t pelvis = 0;
+        while (glb.doc["nodes"][pelvis]["name"] != "pelvis") ++pelvis;
+        const float restHeight = glb.doc["nodes"][pelvis]["translation"][1].get<float>();
+        for (const nlohmann::json& animation : glb.doc["animations"]) {
+            for (const nlohmann::json& channel : animation["channels"]) {
+                if (channel["target"]["node"] != pelvis || channel["target"]["path"] != "translation") continue;
+                const size_t output = animation["samplers"][channel["sampler"].get<size_t>()]["output"];
+                const std::vector<float> keys = Floats(glb, output);
+                for (size_t i = 0; i + 2 < keys.size(); i += 3) {
+                    EXPECT_GT(keys[i + 1], kMinHipHeight) << file << " clip " << animation["name"];
+                    EXPECT_LT(keys[i + 1], restHeight * 1.1f) << file << " clip " << animation["name"];
+                    EXPECT_LT(std::hypot(keys[i], keys[i + 2]), kMaxDrift * restHeight) << file << " clip " << animation["name"];
+                }
+            }
+        }
     }
 }
 
