@@ -55,9 +55,10 @@ public:
         const float step = g.speed * g.cycle * 0.5f;
         const float reach = std::min(0.85f, step / (2.f * m_leg) * (g.run ? 0.7f : 1.f));
         const float sweep = Deg(std::asin(reach));
-        const float left = sweep * (st.limp > 0.f ? 0.6f : 1.f);
-        const float right = sweep * (st.limp < 0.f ? 0.6f : 1.f);
-        const float kneeSwing = g.run ? 95.f : 50.f;
+        // A stiff leg takes short steps and the good one long ones, so the two still cover the ground.
+        const float left = Deg(std::asin(std::min(0.85f, std::sin(sweep * kDegToRad) * (1.f - 0.3f * st.limp))));
+        const float right = Deg(std::asin(std::min(0.85f, std::sin(sweep * kDegToRad) * (1.f + 0.3f * st.limp))));
+        const float kneeSwing = g.run ? 95.f : 40.f;
         const float kneeStance = g.run ? 18.f : 6.f + 10.f * m_kind.heaviness;
         Pose p;
         p["Lthigh"].x = -left * s;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -276,6 +277,57 @@ TEST(ShippedCharacterModelsTest, ZombieClipsKeepTheHipsAboveTheFloorAndNearTheAg
                     EXPECT_LT(std::hypot(keys[i], keys[i + 2]), kMaxDrift * restHeight) << file << " clip " << animation["name"];
                 }
             }
+        }
+    }
+}
+
+// Walk cycles cover the ground at their speed key: one cycle of T seconds is two steps covering
+// speed × T, which the thighs' sweeps (from their rotation keys) and the model's hip height must
+// make, within a quarter. A limping zombie may split it unevenly between its legs.
+TEST(ShippedCharacterModelsTest, WalkStridesFitTheirSpeedKeys) {
+    const std::map<std::string, float> speedOf = {{"WalkSlow", 0.7f}, {"Walk", 1.1f}, {"WalkFast", 1.6f}};
+    for (const auto& path : ModelsIn("Zombies")) {
+        const std::string file = path.filename().string();
+        const Glb glb = LoadGlb(path);
+        ASSERT_TRUE(glb.error.empty()) << file;
+        const nlohmann::json& nodes = glb.doc["nodes"];
+        auto nodeNamed = [&](const char* name) {
+            size_t i = 0;
+            while (nodes[i]["name"] != name) ++i;
+            return i;
+        };
+        const size_t left = nodeNamed("Lthigh");
+        const size_t right = nodeNamed("Rthigh");
+        const float hipHeight = nodes[nodeNamed("pelvis")]["translation"][1].get<float>() +
+                                nodes[left]["translation"][1].get<float>();
+        for (const nlohmann::json& animation : glb.doc["animations"]) {
+            const std::string name = animation["name"];
+            const std::string group = name.substr(0, name.size() - 1);
+            if (!speedOf.count(group) || !std::isdigit(static_cast<unsigned char>(name.back()))) continue;
+            float covered = 0.f;  // metres per cycle, both steps
+            float length = 0.f;
+            for (const nlohmann::json& channel : animation["channels"]) {
+                const size_t node = channel["target"]["node"];
+                if ((node != left && node != right) || channel["target"]["path"] != "rotation") continue;
+                const nlohmann::json& sampler = animation["samplers"][channel["sampler"].get<size_t>()];
+                const std::vector<float> times = Floats(glb, sampler["input"]);
+                const std::vector<float> q = Floats(glb, sampler["output"]);
+                float lo = 90.f;
+                float hi = -90.f;
+                for (size_t i = 0; i + 3 < q.size(); i += 4) {
+                    // The thigh's direction: (0, -1, 0) turned by the key; its pitch in the side plane.
+                    const float x = q[i], y = q[i + 1], z = q[i + 2], w = q[i + 3];
+                    const float dy = -(1.f - 2.f * (x * x + z * z));
+                    const float dz = -(2.f * (y * z + w * x));
+                    const float pitch = std::atan2(dz, -dy);
+                    lo = std::min(lo, pitch);
+                    hi = std::max(hi, pitch);
+                }
+                covered += 2.f * hipHeight * std::sin((hi - lo) * 0.5f);
+                length = times.back();
+            }
+            const float expected = speedOf.at(group) * length;
+            EXPECT_NEAR(covered, expected, expected * 0.25f) << file << " clip " << name;
         }
     }
 }
