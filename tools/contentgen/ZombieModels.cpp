@@ -275,6 +275,19 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
         for (int rib = 0; rib < 3; ++rib)  // exposed ribs
             add("Spine02", {-0.06f, 0.06f + 0.04f * static_cast<float>(rib), 0.106f * b}, {0.08f, 0.012f, 0.01f}, kBone);
 
+    // Torn clothes: rotting skin through a rip in the shirt and a torn trouser knee.
+    const Colour rot = Darker(look.skin, 0.8f);
+    if (!look.shirtless && !look.armour) {
+        const float side = variant.number == 1 ? -1.f : 1.f;
+        add("Spine01", {side * 0.07f * b, p.spineLower * 0.45f, (0.09f * look.belly + 0.05f * (look.belly - 1.f)) * b},
+            {0.08f, 0.07f, 0.012f}, rot);
+        add("Spine02", {-side * 0.08f * b, p.spineUpper * 0.3f, -0.106f * b}, {0.1f, 0.08f, 0.01f}, rot);
+    }
+    if (!look.shorts && !look.armour)
+        add(variant.number == 1 ? "Lcalf" : "Rcalf", {0.f, -0.05f, 0.061f * b}, {0.07f, 0.06f, 0.01f}, rot);
+    if (!look.bald && !look.armour)  // a tuft of the hair left standing
+        add("Head", {0.04f, p.head * 0.98f, -0.04f}, {0.07f, 0.05f, 0.09f}, look.hair, 0.6f);
+
     if (look.tie) {
         add("Spine02", {0.f, p.spineUpper * 0.55f, 0.108f * b}, {0.04f, p.spineUpper * 0.8f, 0.01f}, look.accent, 0.7f);
         add("Spine01", {0.f, p.spineLower * 0.7f, 0.1f * b * look.belly}, {0.05f, p.spineLower * 0.6f, 0.01f},
