@@ -203,6 +203,26 @@ std::vector<std::string> ZombieClipNames() {
     return names;
 }
 
+// Every body clip of a model keys the same bones (the eye switches excepted), so that a clip never
+// leaves a bone in the pose of the clip played before it.
+void ExpectBodyClipsKeyTheSameBones(const Glb& glb, const std::string& file) {
+    std::set<size_t> first;
+    std::string firstName;
+    for (const nlohmann::json& animation : glb.doc.value("animations", nlohmann::json::array())) {
+        const std::string name = animation["name"];
+        if (name.rfind("eye_", 0) == 0) continue;
+        std::set<size_t> rotated;
+        for (const nlohmann::json& channel : animation["channels"])
+            if (channel["target"]["path"] == "rotation") rotated.insert(channel["target"]["node"].get<size_t>());
+        if (firstName.empty()) {
+            first = rotated;
+            firstName = name;
+            continue;
+        }
+        EXPECT_EQ(rotated, first) << file << ": clip " << name << " keys other bones than " << firstName;
+    }
+}
+
 std::vector<std::filesystem::path> ModelsIn(const char* folder) {
     std::vector<std::filesystem::path> files;
     if (!std::filesystem::is_directory(kModels / folder)) return files;
@@ -251,6 +271,7 @@ TEST(ShippedCharacterModelsTest, ZombieModelsHoldEveryClipBoneAndAnchorTheirCode
         for (const std::string& anchor : anchors) EXPECT_TRUE(nodePaths.count(anchor)) << file << " lacks " << anchor;
         const auto clipNames = ClipNames(glb.doc);
         for (const std::string& clip : clips) EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
+        ExpectBodyClipsKeyTheSameBones(glb, file);
     }
 }
 
@@ -348,6 +369,7 @@ TEST(ShippedCharacterModelsTest, PlayerArmsAndWeaponsHoldTheirRecordsClips) {
                              "ContestInjury1", "ContestInjury2", "ContestWin", "ContestLoss"})
         EXPECT_TRUE(armClips.count(clip)) << "PlayerArms.glb lacks clip " << clip;
     EXPECT_TRUE(NodePaths(arms.doc).count("WeaponDummy"));
+    ExpectBodyClipsKeyTheSameBones(arms, "PlayerArms.glb");
 
     for (int32_t id = 1; id < static_cast<int32_t>(E_WeaponID::Max); ++id) {
         const auto weapon = static_cast<E_WeaponID>(id);
