@@ -35,7 +35,8 @@ std::vector<uint8_t> BuildCharacterGlb(const CharacterModelDef& def) {
     std::vector<int> bodyNodes;
     for (const char* name : def.bodyBones) {
         const int bone = sk.Find(name);
-        if (bone < 0) throw std::invalid_argument(std::string("BuildCharacterGlb(): no body bone '") + name + "'");
+        if (bone < 0)
+            throw std::invalid_argument(std::string("BuildCharacterGlb(): no body bone '") + name + "'");
         bodyNodes.push_back(nodeOf[static_cast<size_t>(bone)]);
     }
     for (const Clip& clip : def.clips) gltf.AddAnimation(clip, bodyNodes, nodeOf.front(), def.scale);

@@ -13,12 +13,12 @@
 namespace contentgen {
 
 struct CharacterModelDef {
-    std::string rootName;                 // "ZombieSlow1_1"
-    const Skeleton* skeleton = nullptr;   // its first bone is the top bone clips move
+    std::string rootName;                // "ZombieSlow1_1"
+    const Skeleton* skeleton = nullptr;  // its first bone is the top bone clips move
     std::vector<Box> boxes;
     std::vector<Clip> clips;
-    std::vector<const char*> bodyBones;   // the bones every body clip keys
-    float scale = 1.f;                    // multiplies the clips' top-bone offsets
+    std::vector<const char*> bodyBones;  // the bones every body clip keys
+    float scale = 1.f;                   // multiplies the clips' top-bone offsets
 };
 
 // The model as binary glTF. Throws std::invalid_argument on an inconsistent definition.

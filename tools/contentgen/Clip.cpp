@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kLoopEventFunction = "HandleAnimationEvent";
 constexpr int kLoopEventValue = 0;  // the animation states' loop event
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     std::string out = "data/Resources/Models";
     bool check = false;
     app.add_option("--out", out, "output folder (the repository's data/Resources/Models)");
-    app.add_flag("--check", check, "compare with the files in --out instead of writing; exit 1 on a difference");
+    app.add_flag("--check", check,
+                 "compare with the files in --out instead of writing; exit 1 on a difference");
     CLI11_PARSE(app, argc, argv);
 
     Files files;
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
         bytes += data.size();
         if (check) {
             if (ReadFile(path) != data) {
-                std::fprintf(stderr, "korvanth_contentgen: %s differs from the generated model\n", path.c_str());
+                std::fprintf(stderr, "korvanth_contentgen: %s differs from the generated model\n",
+                             path.c_str());
                 ++differing;
             }
             continue;

@@ -22,7 +22,9 @@ constexpr uint32_t kGlbVersion = 2;
 constexpr uint32_t kChunkJson = 0x4E4F534A;
 constexpr uint32_t kChunkBin = 0x004E4942;
 
-nlohmann::json Vec3Json(const Vec3& v) { return {Quantise(v.x), Quantise(v.y), Quantise(v.z)}; }
+nlohmann::json Vec3Json(const Vec3& v) {
+    return {Quantise(v.x), Quantise(v.y), Quantise(v.z)};
+}
 
 // Min and max of each component of tightly packed float tuples.
 std::pair<nlohmann::json, nlohmann::json> Bounds(const std::vector<float>& values, int width) {
@@ -55,7 +57,8 @@ GltfBuilder::GltfBuilder() : m_json(std::make_unique<Arrays>()) {}
 GltfBuilder::~GltfBuilder() = default;
 
 int GltfBuilder::AddNode(const std::string& name, int parent, const Vec3& translation, const Vec3& scale) {
-    if (m_nodeByName.count(name)) throw std::invalid_argument("GltfBuilder::AddNode(): '" + name + "' exists");
+    if (m_nodeByName.count(name))
+        throw std::invalid_argument("GltfBuilder::AddNode(): '" + name + "' exists");
     Node node;
     node.name = name;
     node.parent = parent;
@@ -93,8 +96,8 @@ int GltfBuilder::AddView(const void* data, size_t bytes, int target) {
 }
 
 int GltfBuilder::AddAccessor(int view, size_t byteOffset, int componentType, size_t count, const char* type) {
-    nlohmann::json accessor = {{"bufferView", view}, {"componentType", componentType}, {"count", count},
-                               {"type", type}};
+    nlohmann::json accessor = {
+        {"bufferView", view}, {"componentType", componentType}, {"count", count}, {"type", type}};
     if (byteOffset) accessor["byteOffset"] = byteOffset;
     m_json->accessors.push_back(accessor);
     return static_cast<int>(m_json->accessors.size()) - 1;
@@ -121,7 +124,8 @@ int GltfBuilder::AddMesh(const std::string& name, const MeshData& mesh, int mate
         attributes["JOINTS_0"] = AddAccessor(jointView, 0, kUnsignedByte, n, "VEC4");
         attributes["WEIGHTS_0"] = floats(mesh.weights, "VEC4", 4, false);
     }
-    const int indexView = AddView(mesh.indices.data(), mesh.indices.size() * sizeof(uint16_t), kElementArrayBuffer);
+    const int indexView =
+        AddView(mesh.indices.data(), mesh.indices.size() * sizeof(uint16_t), kElementArrayBuffer);
     const int indices = AddAccessor(indexView, 0, kUnsignedShort, mesh.indices.size(), "SCALAR");
     m_json->meshes.push_back(
         {{"name", name},
@@ -139,17 +143,21 @@ int GltfBuilder::AddSkin(const std::string& name, const std::vector<int>& jointN
     std::vector<float> matrices;
     for (const Vec3& p : restPositions) {
         // Column-major translation by -p.
-        const float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -Quantise(p.x), -Quantise(p.y), -Quantise(p.z), 1};
+        const float m[16] = {
+            1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -Quantise(p.x), -Quantise(p.y), -Quantise(p.z), 1};
         matrices.insert(matrices.end(), std::begin(m), std::end(m));
     }
     const int view = AddView(matrices.data(), matrices.size() * sizeof(float), 0);
     const int accessor = AddAccessor(view, 0, kFloat, restPositions.size(), "MAT4");
-    m_json->skins.push_back(
-        {{"name", name}, {"joints", jointNodes}, {"inverseBindMatrices", accessor}, {"skeleton", skeletonRoot}});
+    m_json->skins.push_back({{"name", name},
+                             {"joints", jointNodes},
+                             {"inverseBindMatrices", accessor},
+                             {"skeleton", skeletonRoot}});
     return static_cast<int>(m_json->skins.size()) - 1;
 }
 
-void GltfBuilder::AddAnimation(const Clip& clip, const std::vector<int>& bodyNodes, int rootNode, float scale) {
+void GltfBuilder::AddAnimation(const Clip& clip, const std::vector<int>& bodyNodes, int rootNode,
+                               float scale) {
     // Which nodes get which tracks.
     std::vector<int> rotated = clip.body ? bodyNodes : std::vector<int>{};
     std::set<std::string> named;
@@ -163,12 +171,13 @@ void GltfBuilder::AddAnimation(const Clip& clip, const std::vector<int>& bodyNod
     }
     for (const std::string& bone : named) {
         const int node = FindNode(bone);
-        if (node < 0) throw std::invalid_argument("GltfBuilder::AddAnimation(): clip '" + clip.name +
-                                                  "' keys unknown node '" + bone + "'");
+        if (node < 0)
+            throw std::invalid_argument("GltfBuilder::AddAnimation(): clip '" + clip.name +
+                                        "' keys unknown node '" + bone + "'");
         if (std::find(rotated.begin(), rotated.end(), node) == rotated.end()) {
             if (clip.body)
-                throw std::invalid_argument("GltfBuilder::AddAnimation(): clip '" + clip.name +
-                                            "' keys '" + bone + "', which is no body bone");
+                throw std::invalid_argument("GltfBuilder::AddAnimation(): clip '" + clip.name + "' keys '" +
+                                            bone + "', which is no body bone");
             rotated.push_back(node);
         }
     }
@@ -222,8 +231,9 @@ void GltfBuilder::AddAnimation(const Clip& clip, const std::vector<int>& bodyNod
     }
     for (const std::string& name : scaled) {
         const int node = FindNode(name);
-        if (node < 0) throw std::invalid_argument("GltfBuilder::AddAnimation(): clip '" + clip.name +
-                                                  "' scales unknown node '" + name + "'");
+        if (node < 0)
+            throw std::invalid_argument("GltfBuilder::AddAnimation(): clip '" + clip.name +
+                                        "' scales unknown node '" + name + "'");
         tracks.push_back({data.size() * sizeof(float), node, "scale", "VEC3"});
         for (const Pose& pose : clip.keys) {
             const auto it = pose.scale.find(name);
@@ -241,7 +251,8 @@ void GltfBuilder::AddAnimation(const Clip& clip, const std::vector<int>& bodyNod
     for (const Track& track : tracks) {
         const int output = AddAccessor(view, track.offset, kFloat, keys, track.type);
         samplers.push_back({{"input", input}, {"output", output}});
-        channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", track.node}, {"path", track.path}}}});
+        channels.push_back(
+            {{"sampler", samplers.size() - 1}, {"target", {{"node", track.node}, {"path", track.path}}}});
     }
     nlohmann::json events = nlohmann::json::array();
     for (const ClipEvent& e : clip.events)

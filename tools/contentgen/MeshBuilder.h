@@ -23,7 +23,7 @@ struct Box {
     Vec3 centre;       // metres
     Vec3 size;         // metres, full extents along x, y, z
     Colour colour;
-    float topScale = 1.f;  // the +Y face's x and z extents are multiplied by this (tapered limbs)
+    float topScale = 1.f;    // the +Y face's x and z extents are multiplied by this (tapered limbs)
     float frontScale = 1.f;  // the +Z face's x and y extents are multiplied by this (wedges, muzzles)
 };
 

@@ -12,10 +12,10 @@ namespace contentgen {
 
 struct Bone {
     std::string name;
-    int parent = -1;         // index into the skeleton, -1 under the model's root node
-    Vec3 offset;             // metres, rest translation from the parent
+    int parent = -1;            // index into the skeleton, -1 under the model's root node
+    Vec3 offset;                // metres, rest translation from the parent
     Vec3 scale{1.f, 1.f, 1.f};  // rest scale (the eye glows of other colours start at 0)
-    bool joint = true;       // a skin joint; anchors are plain nodes
+    bool joint = true;          // a skin joint; anchors are plain nodes
 };
 
 class Skeleton {
@@ -37,15 +37,15 @@ private:
 
 // Lengths of the humanoid, metres. The defaults make an adult of about 1.8 m.
 struct Proportions {
-    float scale = 1.f;          // multiplies everything below (bosses are larger)
+    float scale = 1.f;  // multiplies everything below (bosses are larger)
     float thigh = 0.45f;
     float calf = 0.43f;
-    float ankle = 0.08f;        // ankle above the floor
-    float hipWidth = 0.20f;     // between the hip joints
-    float spineLower = 0.22f;   // pelvis top to chest bottom
-    float spineUpper = 0.28f;   // chest bottom to the neck
+    float ankle = 0.08f;       // ankle above the floor
+    float hipWidth = 0.20f;    // between the hip joints
+    float spineLower = 0.22f;  // pelvis top to chest bottom
+    float spineUpper = 0.28f;  // chest bottom to the neck
     float neck = 0.10f;
-    float head = 0.24f;         // head height
+    float head = 0.24f;           // head height
     float shoulderWidth = 0.40f;  // between the shoulder joints
     float upperArm = 0.30f;
     float forearm = 0.27f;
@@ -62,6 +62,7 @@ struct EyeGlow {
     const char* joint;   // "EyeGlowRed"
     const char* colour;  // "red", as in the clip "eye_red"
 };
-inline constexpr EyeGlow kEyeGlows[] = {{"EyeGlowRed", "red"}, {"EyeGlowOrange", "orange"}, {"EyeGlowGreen", "green"}};
+inline constexpr EyeGlow kEyeGlows[] = {
+    {"EyeGlowRed", "red"}, {"EyeGlowOrange", "orange"}, {"EyeGlowGreen", "green"}};
 
 }  // namespace contentgen

@@ -35,7 +35,7 @@ struct Shape {
     Vec3 muzzle;
     // How the moving parts move: the slide's travel when firing, the rotor's spin per shot.
     Vec3 slideTravel{0.f, 0.f, -0.05f};
-    float rotorSpin = 0.f;   // degrees about +Z per Fire clip
+    float rotorSpin = 0.f;     // degrees about +Z per Fire clip
     bool rotorPulses = false;  // the rotor glows up (scales) when firing
 };
 
@@ -54,15 +54,15 @@ Part& PartNamed(Shape& s, const std::string& name) {
 struct LongGun {
     float receiver = 0.22f;  // metres, length of the receiver
     float barrel = 0.35f;
-    float bore = 0.025f;     // barrel thickness
+    float bore = 0.025f;  // barrel thickness
     float stock = 0.25f;
     Colour furniture = kPolymer;  // stock and fore-end
     Colour metal = kGunMetal;
     Vec3 mag{0.03f, 0.16f, 0.06f};
-    float magZ = 0.08f;      // magazine position along the receiver
-    float magCurve = 0.f;    // the magazine's lean forward (AK)
+    float magZ = 0.08f;    // magazine position along the receiver
+    float magCurve = 0.f;  // the magazine's lean forward (AK)
     bool magOnTop = false;
-    bool foreEnd = true;     // a fore-end (pump on shotguns)
+    bool foreEnd = true;  // a fore-end (pump on shotguns)
 };
 
 Shape MakeLongGun(const LongGun& g) {
@@ -70,13 +70,16 @@ Shape MakeLongGun(const LongGun& g) {
     Part& body = PartNamed(s, "Body");
     const float top = 0.06f;
     body.boxes.push_back(B({0.f, 0.04f, g.receiver * 0.5f - 0.06f}, {0.045f, 0.07f, g.receiver}, g.metal));
-    body.boxes.push_back(B({0.f, top, g.receiver - 0.06f + g.barrel * 0.5f}, {g.bore, g.bore, g.barrel}, g.metal));
+    body.boxes.push_back(
+        B({0.f, top, g.receiver - 0.06f + g.barrel * 0.5f}, {g.bore, g.bore, g.barrel}, g.metal));
     body.boxes.push_back(B({0.f, -0.045f, -0.01f}, {0.03f, 0.09f, 0.04f}, kPolymer, 1.1f));  // pistol grip
-    body.boxes.push_back(B({0.f, -0.012f, 0.035f}, {0.008f, 0.02f, 0.025f}, g.metal));    // trigger guard
+    body.boxes.push_back(B({0.f, -0.012f, 0.035f}, {0.008f, 0.02f, 0.025f}, g.metal));       // trigger guard
     if (g.stock > 0.f)
-        body.boxes.push_back(B({0.f, 0.02f, -0.06f - g.stock * 0.5f}, {0.04f, 0.08f, g.stock}, g.furniture, 1.f, 0.8f));
-    body.boxes.push_back(B({0.f, 0.085f, g.receiver - 0.08f}, {0.012f, 0.02f, 0.02f}, g.metal));  // front sight
-    body.boxes.push_back(B({0.f, 0.085f, 0.f}, {0.03f, 0.02f, 0.03f}, g.metal));                  // rear sight
+        body.boxes.push_back(
+            B({0.f, 0.02f, -0.06f - g.stock * 0.5f}, {0.04f, 0.08f, g.stock}, g.furniture, 1.f, 0.8f));
+    body.boxes.push_back(
+        B({0.f, 0.085f, g.receiver - 0.08f}, {0.012f, 0.02f, 0.02f}, g.metal));   // front sight
+    body.boxes.push_back(B({0.f, 0.085f, 0.f}, {0.03f, 0.02f, 0.03f}, g.metal));  // rear sight
     s.muzzle = {0.f, top, g.receiver - 0.06f + g.barrel};
     Part& slide = PartNamed(s, "Slide");
     if (g.foreEnd) {  // the fore-end, which pump guns work back and forth
@@ -89,8 +92,8 @@ Shape MakeLongGun(const LongGun& g) {
     Part& mag = PartNamed(s, "Magazine");
     mag.position = {0.f, g.magOnTop ? 0.09f : -0.005f, g.magZ};
     const float sign = g.magOnTop ? 1.f : -1.f;
-    mag.boxes.push_back(B({0.f, sign * g.mag.y * 0.5f, g.magCurve * 0.5f}, g.mag, g.magOnTop ? kSteel : kPolymer,
-                          1.f, 1.f));
+    mag.boxes.push_back(
+        B({0.f, sign * g.mag.y * 0.5f, g.magCurve * 0.5f}, g.mag, g.magOnTop ? kSteel : kPolymer, 1.f, 1.f));
     return s;
 }
 
@@ -99,7 +102,7 @@ Shape MakePistol(Colour frame, Colour slideColour, float length) {
     Part& body = PartNamed(s, "Body");
     body.boxes.push_back(B({0.f, 0.02f, length * 0.35f}, {0.03f, 0.03f, length * 0.8f}, frame));
     body.boxes.push_back(B({0.f, -0.05f, -0.005f}, {0.03f, 0.11f, 0.045f}, frame, 1.f, 0.95f));  // grip
-    body.boxes.push_back(B({0.f, -0.005f, 0.04f}, {0.008f, 0.025f, 0.03f}, frame));             // trigger guard
+    body.boxes.push_back(B({0.f, -0.005f, 0.04f}, {0.008f, 0.025f, 0.03f}, frame));  // trigger guard
     Part& slide = PartNamed(s, "Slide");
     slide.position = {0.f, 0.05f, length * 0.35f};
     slide.boxes.push_back(B({0.f, 0.f, 0.f}, {0.032f, 0.032f, length}, slideColour));
@@ -159,8 +162,10 @@ Shape ShapeOf(const std::string& name) {
         g.stock = 0.22f;
         g.mag = {0.025f, 0.17f, 0.07f};
         Shape s = MakeLongGun(g);
-        PartNamed(s, "Body").boxes.push_back(B({0.f, 0.1f, 0.05f}, {0.02f, 0.03f, 0.14f}, kPolymer));  // carry handle
-        s.parts[1] = {"Slide", {-0.03f, 0.06f, 0.03f}, {B({-0.01f, 0.f, 0.f}, {0.02f, 0.015f, 0.02f}, kGunMetal)}};
+        PartNamed(s, "Body").boxes.push_back(
+            B({0.f, 0.1f, 0.05f}, {0.02f, 0.03f, 0.14f}, kPolymer));  // carry handle
+        s.parts[1] = {
+            "Slide", {-0.03f, 0.06f, 0.03f}, {B({-0.01f, 0.f, 0.f}, {0.02f, 0.015f, 0.02f}, kGunMetal)}};
         return s;
     }
     if (name == "AK47") {
@@ -172,8 +177,10 @@ Shape ShapeOf(const std::string& name) {
         g.mag = {0.028f, 0.2f, 0.07f};
         g.magCurve = 0.08f;
         Shape s = MakeLongGun(g);
-        s.parts[1] = {"Slide", {-0.03f, 0.06f, 0.1f}, {B({-0.01f, 0.f, 0.f}, {0.02f, 0.015f, 0.02f}, kGunMetal)}};
-        PartNamed(s, "Body").boxes.push_back(B({0.f, 0.03f, 0.34f}, {0.05f, 0.05f, 0.16f}, kWood));  // hand guard
+        s.parts[1] = {
+            "Slide", {-0.03f, 0.06f, 0.1f}, {B({-0.01f, 0.f, 0.f}, {0.02f, 0.015f, 0.02f}, kGunMetal)}};
+        PartNamed(s, "Body").boxes.push_back(
+            B({0.f, 0.03f, 0.34f}, {0.05f, 0.05f, 0.16f}, kWood));  // hand guard
         return s;
     }
     if (name == "Bren") {
@@ -198,9 +205,11 @@ Shape ShapeOf(const std::string& name) {
         g.mag = name == "Winchester" ? Vec3{0.02f, 0.02f, 0.02f} : Vec3{0.03f, 0.06f, 0.07f};
         g.foreEnd = false;
         Shape s = MakeLongGun(g);
-        PartNamed(s, "Body").boxes.push_back(B({0.f, 0.03f, 0.38f}, {0.05f, 0.04f, 0.36f}, kWood));  // fore stock
-        if (name == "Winchester") {  // the lever under the grip
-            s.parts[1] = {"Slide", {0.f, -0.03f, 0.03f}, {B({0.f, -0.03f, -0.01f}, {0.012f, 0.06f, 0.07f}, kBrass)}};
+        PartNamed(s, "Body").boxes.push_back(
+            B({0.f, 0.03f, 0.38f}, {0.05f, 0.04f, 0.36f}, kWood));  // fore stock
+        if (name == "Winchester") {                                 // the lever under the grip
+            s.parts[1] = {
+                "Slide", {0.f, -0.03f, 0.03f}, {B({0.f, -0.03f, -0.01f}, {0.012f, 0.06f, 0.07f}, kBrass)}};
             s.slideTravel = {0.f, -0.04f, 0.03f};
         } else {
             s.slideTravel = {0.f, 0.f, -0.08f};
@@ -218,8 +227,10 @@ Shape ShapeOf(const std::string& name) {
         g.magZ = 0.1f;
         Shape s = MakeLongGun(g);
         // The tube magazine under the barrel.
-        PartNamed(s, "Body").boxes.push_back(B({0.f, 0.03f, g.receiver + g.barrel * 0.4f}, {0.022f, 0.022f, g.barrel * 0.8f}, kGunMetal));
-        if (name == "KSG") PartNamed(s, "Body").boxes.push_back(B({0.f, 0.f, -0.02f}, {0.05f, 0.1f, 0.2f}, kPolymer));
+        PartNamed(s, "Body").boxes.push_back(
+            B({0.f, 0.03f, g.receiver + g.barrel * 0.4f}, {0.022f, 0.022f, g.barrel * 0.8f}, kGunMetal));
+        if (name == "KSG")
+            PartNamed(s, "Body").boxes.push_back(B({0.f, 0.f, -0.02f}, {0.05f, 0.1f, 0.2f}, kPolymer));
         s.slideTravel = {0.f, 0.f, -0.1f};
         return s;
     }
@@ -232,7 +243,8 @@ Shape ShapeOf(const std::string& name) {
         g.mag = {0.02f, 0.02f, 0.02f};
         g.foreEnd = false;
         Shape s = MakeLongGun(g);
-        s.parts.push_back({"Rotor", {0.f, 0.03f, 0.2f}, {B({0.f, 0.f, 0.f}, {0.15f, 0.15f, 0.09f}, kGunMetal)}});  // drum
+        s.parts.push_back(
+            {"Rotor", {0.f, 0.03f, 0.2f}, {B({0.f, 0.f, 0.f}, {0.15f, 0.15f, 0.09f}, kGunMetal)}});  // drum
         s.rotorSpin = 30.f;
         return s;
     }
@@ -246,7 +258,8 @@ Shape ShapeOf(const std::string& name) {
         g.mag = {0.02f, 0.02f, 0.02f};
         g.foreEnd = false;
         Shape s = MakeLongGun(g);
-        PartNamed(s, "Body").boxes.push_back(B({0.f, 0.06f + 0.03f, 0.06f + 0.15f}, {0.03f, 0.03f, 0.3f}, kGunMetal));  // second barrel
+        PartNamed(s, "Body").boxes.push_back(
+            B({0.f, 0.06f + 0.03f, 0.06f + 0.15f}, {0.03f, 0.03f, 0.3f}, kGunMetal));  // second barrel
         s.slideTravel = {0.f, 0.f, 0.f};
         return s;
     }
@@ -260,7 +273,8 @@ Shape ShapeOf(const std::string& name) {
         rotor.position = {0.f, 0.02f, 0.2f};
         for (int i = 0; i < 6; ++i) {
             const float a = static_cast<float>(i) * kPi / 3.f;
-            rotor.boxes.push_back(B({0.04f * std::cos(a), 0.04f * std::sin(a), 0.25f}, {0.022f, 0.022f, 0.5f}, kSteel));
+            rotor.boxes.push_back(
+                B({0.04f * std::cos(a), 0.04f * std::sin(a), 0.25f}, {0.022f, 0.022f, 0.5f}, kSteel));
         }
         rotor.boxes.push_back(B({0.f, 0.f, 0.45f}, {0.11f, 0.11f, 0.02f}, kGunMetal));  // barrel clamp
         PartNamed(s, "Slide").position = {0.f, 0.f, 0.f};
@@ -284,17 +298,18 @@ Shape ShapeOf(const std::string& name) {
         g.magOnTop = true;
         g.magZ = 0.06f;
         Shape s = MakeLongGun(g);
-        PartNamed(s, "Body").boxes.push_back(B({0.f, 0.12f, 0.12f}, {0.02f, 0.05f, 0.06f}, kGunMetal));  // top handle
+        PartNamed(s, "Body").boxes.push_back(
+            B({0.f, 0.12f, 0.12f}, {0.02f, 0.05f, 0.06f}, kGunMetal));  // top handle
         return s;
     }
     if (name == "Chainsaw") {
         Shape s;
         Part& body = PartNamed(s, "Body");
-        body.boxes.push_back(B({0.f, 0.05f, 0.06f}, {0.12f, 0.14f, 0.24f}, kOrange));           // motor
-        body.boxes.push_back(B({0.f, -0.02f, -0.04f}, {0.03f, 0.05f, 0.09f}, kPolymer));        // rear handle
-        body.boxes.push_back(B({0.f, 0.15f, 0.08f}, {0.16f, 0.025f, 0.03f}, kPolymer));         // top handle
+        body.boxes.push_back(B({0.f, 0.05f, 0.06f}, {0.12f, 0.14f, 0.24f}, kOrange));     // motor
+        body.boxes.push_back(B({0.f, -0.02f, -0.04f}, {0.03f, 0.05f, 0.09f}, kPolymer));  // rear handle
+        body.boxes.push_back(B({0.f, 0.15f, 0.08f}, {0.16f, 0.025f, 0.03f}, kPolymer));   // top handle
         body.boxes.push_back(B({0.f, 0.03f, 0.42f}, {0.015f, 0.07f, 0.5f}, kSteel, 1.f, 0.7f));  // bar
-        Part& rotor = PartNamed(s, "Rotor");  // the chain
+        Part& rotor = PartNamed(s, "Rotor");                                                     // the chain
         rotor.position = {0.f, 0.03f, 0.42f};
         rotor.boxes.push_back(B({0.f, 0.04f, 0.f}, {0.02f, 0.012f, 0.5f}, kGunMetal));
         rotor.boxes.push_back(B({0.f, -0.04f, 0.f}, {0.02f, 0.012f, 0.5f}, kGunMetal));
@@ -312,9 +327,9 @@ Shape ShapeOf(const std::string& name) {
         Part& body = PartNamed(s, "Body");
         body.boxes.push_back(B({0.f, 0.04f, 0.1f}, {0.1f, 0.1f, 0.22f}, {0.55f, 0.55f, 0.58f}));  // motor
         body.boxes.push_back(B({0.f, 0.1f, 0.21f}, {0.05f, 0.05f, 0.02f}, kOrange));              // hub
-        body.boxes.push_back(B({0.f, -0.02f, -0.04f}, {0.03f, 0.05f, 0.09f}, kPolymer));          // rear handle
-        body.boxes.push_back(B({0.f, 0.14f, 0.06f}, {0.14f, 0.025f, 0.03f}, kPolymer));           // top handle
-        Part& rotor = PartNamed(s, "Rotor");  // the blades
+        body.boxes.push_back(B({0.f, -0.02f, -0.04f}, {0.03f, 0.05f, 0.09f}, kPolymer));  // rear handle
+        body.boxes.push_back(B({0.f, 0.14f, 0.06f}, {0.14f, 0.025f, 0.03f}, kPolymer));   // top handle
+        Part& rotor = PartNamed(s, "Rotor");                                              // the blades
         rotor.position = {0.f, 0.04f, 0.24f};
         rotor.boxes.push_back(B({0.f, 0.f, 0.f}, {0.5f, 0.04f, 0.01f}, kSteel));
         rotor.boxes.push_back(B({0.f, 0.f, 0.f}, {0.04f, 0.5f, 0.01f}, kSteel));
@@ -333,7 +348,8 @@ Shape ShapeOf(const std::string& name) {
     body.boxes.push_back(B({0.f, 0.05f, 0.12f}, {0.08f, 0.09f, 0.34f}, kAlienShell, 0.7f, 0.5f));
     body.boxes.push_back(B({0.f, -0.045f, -0.01f}, {0.03f, 0.09f, 0.045f}, kAlienShell, 1.1f));
     for (int i = 0; i < 4; ++i)
-        body.boxes.push_back(B({0.f, 0.1f, 0.02f + 0.07f * static_cast<float>(i)}, {0.09f, 0.015f, 0.02f}, kAlienShell));
+        body.boxes.push_back(
+            B({0.f, 0.1f, 0.02f + 0.07f * static_cast<float>(i)}, {0.09f, 0.015f, 0.02f}, kAlienShell));
     body.boxes.push_back(B({0.f, 0.05f, 0.36f}, {0.03f, 0.03f, 0.14f}, kAlienShell, 1.f, 1.4f));
     Part& rotor = PartNamed(s, "Rotor");
     rotor.position = {0.f, 0.05f, 0.14f};

@@ -14,14 +14,14 @@ namespace contentgen {
 enum class Grip { Pistol, Smg, Rifle, Shotgun, Heavy, Saw };
 
 struct WeaponModel {
-    std::string name;     // the identifier's name, "Colt1911"; the model's file and root node
+    std::string name;  // the identifier's name, "Colt1911"; the model's file and root node
     Grip grip = Grip::Rifle;
-    float fireTime = 0.15f;    // seconds, the Fire clip's length
-    float reloadTime = 2.f;    // seconds, the Reload clip's length
-    float kick = 0.03f;        // metres the weapon jumps back when fired
-    bool pump = false;         // the left hand works a pump after each shot
-    Vec3 support;              // the left hand's grip, metres from the right hand's, weapon space
-    Vec3 magazine;             // where the left hand takes the magazine (or fuel cap) from
+    float fireTime = 0.15f;  // seconds, the Fire clip's length
+    float reloadTime = 2.f;  // seconds, the Reload clip's length
+    float kick = 0.03f;      // metres the weapon jumps back when fired
+    bool pump = false;       // the left hand works a pump after each shot
+    Vec3 support;            // the left hand's grip, metres from the right hand's, weapon space
+    Vec3 magazine;           // where the left hand takes the magazine (or fuel cap) from
 };
 
 // Every hand weapon, in identifier order.

@@ -16,7 +16,9 @@ constexpr Colour kGlowRed{1.f, 0.12f, 0.05f};
 constexpr Colour kGlowOrange{1.f, 0.55f, 0.05f};
 constexpr Colour kGlowGreen{0.35f, 1.f, 0.2f};
 
-Colour Darker(const Colour& c, float f) { return {c.r * f, c.g * f, c.b * f}; }
+Colour Darker(const Colour& c, float f) {
+    return {c.r * f, c.g * f, c.b * f};
+}
 
 ZombieVariant Make(const std::string& kind, int number, const char* eyes) {
     ZombieVariant v;
@@ -204,7 +206,8 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
     const float s = p.scale;
     const float b = look.build;
     std::vector<Box> boxes;
-    auto add = [&](const char* bone, Vec3 centre, Vec3 size, Colour colour, float top = 1.f, float front = 1.f) {
+    auto add = [&](const char* bone, Vec3 centre, Vec3 size, Colour colour, float top = 1.f,
+                   float front = 1.f) {
         boxes.push_back({bone, centre * s, size * s, colour, top, front});
     };
     const Colour torso = look.shirtless ? look.skin : look.shirt;
@@ -216,8 +219,8 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
         {0.28f * b * std::max(1.f, look.belly * 0.85f), p.spineLower * std::max(1.f, look.belly * 0.75f),
          0.18f * b * look.belly},
         torso, look.belly > 1.2f ? 0.8f : 1.05f);
-    add("Spine02", {0.f, p.spineUpper * 0.5f, 0.f}, {p.shoulderWidth * 0.9f + 0.04f * b, p.spineUpper, 0.21f * b},
-        torso, 1.1f);
+    add("Spine02", {0.f, p.spineUpper * 0.5f, 0.f},
+        {p.shoulderWidth * 0.9f + 0.04f * b, p.spineUpper, 0.21f * b}, torso, 1.1f);
     add("Neck", {0.f, p.neck * 0.5f, 0.f}, {0.09f * b, p.neck + 0.02f, 0.09f * b}, look.skin);
 
     // Head: skull, slack jaw, hair, dark eye sockets and the mouth's blood.
@@ -227,16 +230,18 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
     add("Head", {0.f, p.head * 0.42f, 0.11f}, {0.03f, 0.05f, 0.03f}, Darker(look.skin, 0.9f));  // nose
     if (!look.bald && !look.armour)
         add("Head", {0.f, p.head * 0.92f, -0.01f}, {0.19f, 0.05f, 0.22f}, look.hair);
-    for (float x : {0.045f, -0.045f}) add("Eyes", {x, 0.f, 0.102f - p.head * 0.42f}, {0.045f, 0.03f, 0.008f}, kSocket);
+    for (float x : {0.045f, -0.045f})
+        add("Eyes", {x, 0.f, 0.102f - p.head * 0.42f}, {0.045f, 0.03f, 0.008f}, kSocket);
     const Colour glows[3] = {kGlowRed, kGlowOrange, kGlowGreen};
     for (int i = 0; i < 3; ++i)
-        for (float x : {0.045f, -0.045f}) add(kEyeGlows[i].joint, {x, 0.f, 0.018f}, {0.03f, 0.018f, 0.006f}, glows[i]);
+        for (float x : {0.045f, -0.045f})
+            add(kEyeGlows[i].joint, {x, 0.f, 0.018f}, {0.03f, 0.018f, 0.006f}, glows[i]);
 
     // Shoulders, hunched up round the neck.
     for (const char* clavicle : {"Lclavicle", "Rclavicle"}) {
         const float x = clavicle[0] == 'L' ? 1.f : -1.f;
-        add(clavicle, {x * p.shoulderWidth * 0.22f, 0.03f, 0.f}, {p.shoulderWidth * 0.4f, 0.07f * b, 0.16f * b}, torso,
-            0.8f);
+        add(clavicle, {x * p.shoulderWidth * 0.22f, 0.03f, 0.f},
+            {p.shoulderWidth * 0.4f, 0.07f * b, 0.16f * b}, torso, 0.8f);
     }
     // Arms: sleeves or bare skin, forearms, clawed hands.
     for (int side = 0; side < 2; ++side) {
@@ -248,10 +253,10 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
         const bool sleeve = look.sleeves && !look.shirtless && !(left && variant.number == 2 && !look.armour);
         add(arm, {0.f, -p.upperArm * 0.5f, 0.f}, {0.09f * b * swell, p.upperArm + 0.02f, 0.095f * b * swell},
             sleeve ? look.shirt : look.skin, 1.1f);
-        add(forearm, {0.f, -p.forearm * 0.5f, 0.f}, {0.075f * b * swell, p.forearm, 0.08f * b * swell}, look.skin,
-            1.15f);
-        add(hand, {0.f, -p.hand * 0.45f, 0.01f}, {0.075f * std::max(1.f, swell * 0.8f), p.hand * 0.9f, 0.04f}, look.skin,
-            1.f, 0.9f);
+        add(forearm, {0.f, -p.forearm * 0.5f, 0.f}, {0.075f * b * swell, p.forearm, 0.08f * b * swell},
+            look.skin, 1.15f);
+        add(hand, {0.f, -p.hand * 0.45f, 0.01f}, {0.075f * std::max(1.f, swell * 0.8f), p.hand * 0.9f, 0.04f},
+            look.skin, 1.f, 0.9f);
         add(hand, {0.f, -p.hand * 0.95f, 0.02f}, {0.07f, 0.02f, 0.03f}, Darker(look.skin, 0.6f));  // claws
     }
     // Legs: trousers or shorts over bare calves, shoes.
@@ -264,7 +269,8 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
         if (look.shorts && look.jersey)
             add(left ? "Lcalf" : "Rcalf", {0.f, -p.calf * 0.8f, 0.f}, {0.115f * b, p.calf * 0.3f, 0.125f * b},
                 look.accent);  // socks
-        add(left ? "Lfoot" : "Rfoot", {0.f, -p.ankle * 0.5f, 0.05f}, {0.11f, p.ankle, 0.25f}, look.shoes, 1.f, 0.9f);
+        add(left ? "Lfoot" : "Rfoot", {0.f, -p.ankle * 0.5f, 0.05f}, {0.11f, p.ankle, 0.25f}, look.shoes, 1.f,
+            0.9f);
     }
 
     // Wounds and rot: a bloody bite on the chest, torn flesh on a forearm, a gash on a thigh.
@@ -273,13 +279,15 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
     add("Rthigh", {0.02f, -p.thigh * 0.3f, 0.075f * b}, {0.07f, 0.06f, 0.015f}, kDarkBlood);
     if (look.shirtless)
         for (int rib = 0; rib < 3; ++rib)  // exposed ribs
-            add("Spine02", {-0.06f, 0.06f + 0.04f * static_cast<float>(rib), 0.106f * b}, {0.08f, 0.012f, 0.01f}, kBone);
+            add("Spine02", {-0.06f, 0.06f + 0.04f * static_cast<float>(rib), 0.106f * b},
+                {0.08f, 0.012f, 0.01f}, kBone);
 
     // Torn clothes: rotting skin through a rip in the shirt and a torn trouser knee.
     const Colour rot = Darker(look.skin, 0.8f);
     if (!look.shirtless && !look.armour) {
         const float side = variant.number == 1 ? -1.f : 1.f;
-        add("Spine01", {side * 0.07f * b, p.spineLower * 0.45f, (0.09f * look.belly + 0.05f * (look.belly - 1.f)) * b},
+        add("Spine01",
+            {side * 0.07f * b, p.spineLower * 0.45f, (0.09f * look.belly + 0.05f * (look.belly - 1.f)) * b},
             {0.08f, 0.07f, 0.012f}, rot);
         add("Spine02", {-side * 0.08f * b, p.spineUpper * 0.3f, -0.106f * b}, {0.1f, 0.08f, 0.01f}, rot);
     }
@@ -289,7 +297,8 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
         add("Head", {0.04f, p.head * 0.98f, -0.04f}, {0.07f, 0.05f, 0.09f}, look.hair, 0.6f);
 
     if (look.tie) {
-        add("Spine02", {0.f, p.spineUpper * 0.55f, 0.108f * b}, {0.04f, p.spineUpper * 0.8f, 0.01f}, look.accent, 0.7f);
+        add("Spine02", {0.f, p.spineUpper * 0.55f, 0.108f * b}, {0.04f, p.spineUpper * 0.8f, 0.01f},
+            look.accent, 0.7f);
         add("Spine01", {0.f, p.spineLower * 0.7f, 0.1f * b * look.belly}, {0.05f, p.spineLower * 0.6f, 0.01f},
             look.accent, 1.2f);
     }
@@ -299,14 +308,18 @@ std::vector<Box> ZombieBody(const ZombieVariant& variant) {
             add("Spine01", {x * b, p.spineLower * 0.5f, 0.f}, {0.02f, p.spineLower, 0.185f * b}, look.accent);
     }
     if (look.belly > 1.3f)  // vomit down the front of the swollen belly
-        add("Spine01", {0.f, p.spineLower * 0.6f, (0.09f * look.belly + 0.05f * (look.belly - 1.f) + 0.01f) * b}, {0.12f, 0.16f, 0.012f}, kVomit);
+        add("Spine01",
+            {0.f, p.spineLower * 0.6f, (0.09f * look.belly + 0.05f * (look.belly - 1.f) + 0.01f) * b},
+            {0.12f, 0.16f, 0.012f}, kVomit);
     if (look.belly > 1.3f) add("Head", {0.f, p.head * 0.05f, 0.08f}, {0.1f, 0.05f, 0.06f}, kVomit);
     if (look.armour) {
-        add("Spine02", {0.f, p.spineUpper * 0.45f, 0.01f}, {p.shoulderWidth * 0.85f, p.spineUpper * 0.95f, 0.27f * b},
-            kArmour, 1.05f);
-        add("Spine01", {0.f, p.spineLower * 0.6f, 0.01f}, {0.33f * b, p.spineLower * 0.8f, 0.24f * b}, kArmour);
+        add("Spine02", {0.f, p.spineUpper * 0.45f, 0.01f},
+            {p.shoulderWidth * 0.85f, p.spineUpper * 0.95f, 0.27f * b}, kArmour, 1.05f);
+        add("Spine01", {0.f, p.spineLower * 0.6f, 0.01f}, {0.33f * b, p.spineLower * 0.8f, 0.24f * b},
+            kArmour);
         add("Spine02", {0.f, p.spineUpper * 0.55f, 0.146f * b}, {0.14f, 0.05f, 0.01f}, look.accent);  // badge
-        add("pelvis", {0.f, 0.04f, 0.f}, {p.hipWidth + 0.17f * b, 0.05f, 0.23f * b}, Darker(kArmour, 1.6f));  // belt
+        add("pelvis", {0.f, 0.04f, 0.f}, {p.hipWidth + 0.17f * b, 0.05f, 0.23f * b},
+            Darker(kArmour, 1.6f));                                                                  // belt
         add("Head", {0.f, p.head * 0.85f, -0.005f}, {0.22f, p.head * 0.4f, 0.25f}, kArmour, 0.85f);  // helmet
         add("Head", {0.f, p.head * 0.66f, 0.12f}, {0.2f, 0.04f, 0.02f}, Colour{0.2f, 0.25f, 0.3f});  // visor
         for (const char* knee : {"Lcalf", "Rcalf"})

@@ -18,22 +18,22 @@ struct ZombieLook {
     Colour shoes{0.15f, 0.12f, 0.10f};
     Colour hair{0.18f, 0.15f, 0.12f};
     Colour accent{0.60f, 0.10f, 0.10f};  // tie, jersey stripe, armour markings
-    float build = 1.f;     // limb and torso thickness
-    float belly = 1.f;     // belly width and depth
+    float build = 1.f;                   // limb and torso thickness
+    float belly = 1.f;                   // belly width and depth
     bool shirtless = false;
-    bool sleeves = true;   // false: bare arms (tank top, torn sleeves)
+    bool sleeves = true;  // false: bare arms (tank top, torn sleeves)
     bool shorts = false;
     bool bald = false;
     bool tie = false;
-    bool armour = false;   // vest, helmet, pads
-    bool spikes = false;   // bone spikes along the back
-    bool bigArm = false;   // one swollen right arm
-    bool jersey = false;   // sports stripe and number patch
+    bool armour = false;  // vest, helmet, pads
+    bool spikes = false;  // bone spikes along the back
+    bool bigArm = false;  // one swollen right arm
+    bool jersey = false;  // sports stripe and number patch
 };
 
 struct ZombieVariant {
-    std::string kind;   // the agent type's name, "ZombieSlow1"
-    int number = 1;     // variant number, from 1
+    std::string kind;  // the agent type's name, "ZombieSlow1"
+    int number = 1;    // variant number, from 1
     Proportions proportions;
     KindMotion motion;
     ZombieLook look;

@@ -13,24 +13,26 @@ constexpr float kLyingPelvisHeight = 0.13f;  // metres above the floor for a bod
 constexpr float kCrawlPelvisHeight = 0.24f;  // metres, propped on the arms
 constexpr int kCycleKeys = 9;                // keys of a locomotion cycle, the last closing the loop
 
-float Deg(float radians) { return radians / kDegToRad; }
+float Deg(float radians) {
+    return radians / kDegToRad;
+}
 
 // Four ways of shambling, one per numbered walk or run clip.
 struct Shamble {
-    float hunch;        // degrees of forward lean
-    float armsLeft;     // degrees the left arm is held forward
-    float armsRight;    // degrees the right arm is held forward
-    float armSwing;     // degrees of arm swing
-    float limp;         // +1 left leg stiff, -1 right leg stiff, 0 none
-    float headTilt;     // degrees of sideways head roll
-    float sway;         // degrees of side-to-side pelvis roll
+    float hunch;      // degrees of forward lean
+    float armsLeft;   // degrees the left arm is held forward
+    float armsRight;  // degrees the right arm is held forward
+    float armSwing;   // degrees of arm swing
+    float limp;       // +1 left leg stiff, -1 right leg stiff, 0 none
+    float headTilt;   // degrees of sideways head roll
+    float sway;       // degrees of side-to-side pelvis roll
 };
 
 constexpr Shamble kShambles[4] = {
-    {12.f, 75.f, 75.f, 8.f, 0.f, 8.f, 3.f},     // arms out in front, the classic
-    {22.f, 15.f, 25.f, 14.f, 1.f, 16.f, 6.f},   // dragging a stiff left leg, arms hanging
-    {32.f, 8.f, 8.f, 24.f, 0.f, -12.f, 4.f},    // bent double, arms dangling and swinging
-    {10.f, 70.f, 10.f, 6.f, -1.f, 22.f, 7.f},   // one arm reaching, the right leg dragged
+    {12.f, 75.f, 75.f, 8.f, 0.f, 8.f, 3.f},    // arms out in front, the classic
+    {22.f, 15.f, 25.f, 14.f, 1.f, 16.f, 6.f},  // dragging a stiff left leg, arms hanging
+    {32.f, 8.f, 8.f, 24.f, 0.f, -12.f, 4.f},   // bent double, arms dangling and swinging
+    {10.f, 70.f, 10.f, 6.f, -1.f, 22.f, 7.f},  // one arm reaching, the right leg dragged
 };
 
 // Cycle of one speed group: speed in metres per second and the time of two steps.
@@ -44,7 +46,9 @@ struct Gait {
 class ZombieMotionMaker {
 public:
     ZombieMotionMaker(const Proportions& p, const KindMotion& kind)
-        : m_leg((p.thigh + p.calf + p.ankle) * p.scale), m_restPelvis(p.thigh + p.calf + p.ankle + 0.05f), m_kind(kind) {}
+        : m_leg((p.thigh + p.calf + p.ankle) * p.scale),
+          m_restPelvis(p.thigh + p.calf + p.ankle + 0.05f),
+          m_kind(kind) {}
 
     // A cycle whose stance foot travels at `speed`: each step covers speed × cycle / 2, so the thigh
     // sweeps ±asin(step / (2 × leg length)) (runs spend part of the cycle in the air and sweep less).
@@ -56,8 +60,10 @@ public:
         const float reach = std::min(0.85f, step / (2.f * m_leg) * (g.run ? 0.7f : 1.f));
         const float sweep = Deg(std::asin(reach));
         // A stiff leg takes short steps and the good one long ones, so the two still cover the ground.
-        const float left = Deg(std::asin(std::min(0.85f, std::sin(sweep * kDegToRad) * (1.f - 0.3f * st.limp))));
-        const float right = Deg(std::asin(std::min(0.85f, std::sin(sweep * kDegToRad) * (1.f + 0.3f * st.limp))));
+        const float left =
+            Deg(std::asin(std::min(0.85f, std::sin(sweep * kDegToRad) * (1.f - 0.3f * st.limp))));
+        const float right =
+            Deg(std::asin(std::min(0.85f, std::sin(sweep * kDegToRad) * (1.f + 0.3f * st.limp))));
         const float kneeSwing = g.run ? 95.f : 40.f;
         const float kneeStance = g.run ? 18.f : 6.f + 10.f * m_kind.heaviness;
         Pose p;
@@ -232,7 +238,7 @@ public:
     const KindMotion& Kind() const { return m_kind; }
 
 private:
-    float m_leg;  // metres, hip joint to the floor of this model (strides are fitted to it)
+    float m_leg;         // metres, hip joint to the floor of this model (strides are fitted to it)
     float m_restPelvis;  // metres, at scale 1
     KindMotion m_kind;
 };
@@ -280,7 +286,7 @@ private:
 
     void Locomotion() {
         const Gait gaits[] = {
-            {"WalkSlow", 0.7f, 1.6f, false}, {"Walk", 1.1f, 1.3f, false}, {"WalkFast", 1.6f, 1.1f, false},
+            {"WalkSlow", 0.7f, 1.6f, false}, {"Walk", 1.1f, 1.3f, false},   {"WalkFast", 1.6f, 1.1f, false},
             {"Run", 2.5f, 0.8f, true},       {"RunFast", 3.5f, 0.7f, true},
         };
         for (const Gait& g : gaits)
@@ -484,7 +490,8 @@ private:
             // Falls on the side of the lost leg, then forward onto the hands.
             Pose fallen = Plus(m.Stand(0.f), sided(buckle), 1.4f);
             Add(SampleClip("Injury" + n + "LegDestroy", 1.6f, 11, false, [&](float t) {
-                return Sequence({{0.f, m.Stand(0.f)}, {0.3f, fallen}, {0.7f, m.Prone(0.f)}, {1.f, m.Prone(0.f)}}, t);
+                return Sequence(
+                    {{0.f, m.Stand(0.f)}, {0.3f, fallen}, {0.7f, m.Prone(0.f)}, {1.f, m.Prone(0.f)}}, t);
             }));
         }
     }
@@ -530,9 +537,16 @@ private:
         }());
         const Pose kneel = m.Kneel();
 
-        AddDeath("DeathBody1", 1.4f, {{0.f, stand}, {0.25f, reel}, {0.75f, m.LieBack(25.f, 10.f)}, {1.f, m.LieBack(30.f, 12.f)}});
-        AddDeath("DeathBody2", 1.6f, {{0.f, stand}, {0.3f, sag}, {0.55f, kneel}, {0.85f, m.LieFront(70.f, 10.f)}, {1.f, m.LieFront(75.f, 12.f)}});
-        AddDeath("DeathBody3", 1.5f, {{0.f, stand}, {0.3f, spin}, {0.8f, m.LieLeftSide(15.f)}, {1.f, m.LieLeftSide(18.f)}});
+        AddDeath("DeathBody1", 1.4f,
+                 {{0.f, stand}, {0.25f, reel}, {0.75f, m.LieBack(25.f, 10.f)}, {1.f, m.LieBack(30.f, 12.f)}});
+        AddDeath("DeathBody2", 1.6f,
+                 {{0.f, stand},
+                  {0.3f, sag},
+                  {0.55f, kneel},
+                  {0.85f, m.LieFront(70.f, 10.f)},
+                  {1.f, m.LieFront(75.f, 12.f)}});
+        AddDeath("DeathBody3", 1.5f,
+                 {{0.f, stand}, {0.3f, spin}, {0.8f, m.LieLeftSide(15.f)}, {1.f, m.LieLeftSide(18.f)}});
 
         Pose headSnap = Plus(reel, [] {
             Pose p;
@@ -540,10 +554,24 @@ private:
             p["Neck"].x = -20.f;
             return p;
         }());
-        AddDeath("DeathHead1", 1.2f, {{0.f, stand}, {0.15f, headSnap}, {0.7f, m.LieBack(0.f, 20.f)}, {1.f, m.LieBack(-10.f, 22.f)}});
-        AddDeath("DeathHead2", 1.4f, {{0.f, stand}, {0.35f, sag}, {0.8f, m.LieFront(-60.f, 5.f)}, {1.f, m.LieFront(-65.f, 6.f)}});
-        AddDeath("DeathHead3", 1.5f, {{0.f, stand}, {0.2f, headSnap}, {0.45f, Mirror(spin)}, {0.85f, Mirror(m.LieLeftSide(10.f))}, {1.f, Mirror(m.LieLeftSide(12.f))}});
-        AddDeath("DeathHead4", 1.8f, {{0.f, stand}, {0.25f, sag}, {0.5f, kneel}, {0.6f, kneel}, {0.9f, m.LieFront(80.f, 0.f)}, {1.f, m.LieFront(80.f, 2.f)}});
+        AddDeath(
+            "DeathHead1", 1.2f,
+            {{0.f, stand}, {0.15f, headSnap}, {0.7f, m.LieBack(0.f, 20.f)}, {1.f, m.LieBack(-10.f, 22.f)}});
+        AddDeath("DeathHead2", 1.4f,
+                 {{0.f, stand}, {0.35f, sag}, {0.8f, m.LieFront(-60.f, 5.f)}, {1.f, m.LieFront(-65.f, 6.f)}});
+        AddDeath("DeathHead3", 1.5f,
+                 {{0.f, stand},
+                  {0.2f, headSnap},
+                  {0.45f, Mirror(spin)},
+                  {0.85f, Mirror(m.LieLeftSide(10.f))},
+                  {1.f, Mirror(m.LieLeftSide(12.f))}});
+        AddDeath("DeathHead4", 1.8f,
+                 {{0.f, stand},
+                  {0.25f, sag},
+                  {0.5f, kneel},
+                  {0.6f, kneel},
+                  {0.9f, m.LieFront(80.f, 0.f)},
+                  {1.f, m.LieFront(80.f, 2.f)}});
 
         // Arm deaths spin towards the lost arm before falling.
         Pose armSpin = Plus(stand, [] {
@@ -558,8 +586,16 @@ private:
         for (int side = 0; side < 2; ++side) {
             const std::string n = side == 0 ? "L" : "R";
             auto sided = [&](const Pose& p) { return side == 0 ? p : Mirror(p); };
-            AddDeath("Death" + n + "Arm1", 1.5f, {{0.f, stand}, {0.3f, sided(armSpin)}, {0.8f, sided(m.LieLeftSide(20.f))}, {1.f, sided(m.LieLeftSide(22.f))}});
-            AddDeath("Death" + n + "Arm2", 1.4f, {{0.f, stand}, {0.25f, sided(armSpin)}, {0.75f, m.LieBack(side == 0 ? 40.f : -40.f, 15.f)}, {1.f, m.LieBack(side == 0 ? 45.f : -45.f, 16.f)}});
+            AddDeath("Death" + n + "Arm1", 1.5f,
+                     {{0.f, stand},
+                      {0.3f, sided(armSpin)},
+                      {0.8f, sided(m.LieLeftSide(20.f))},
+                      {1.f, sided(m.LieLeftSide(22.f))}});
+            AddDeath("Death" + n + "Arm2", 1.4f,
+                     {{0.f, stand},
+                      {0.25f, sided(armSpin)},
+                      {0.75f, m.LieBack(side == 0 ? 40.f : -40.f, 15.f)},
+                      {1.f, m.LieBack(side == 0 ? 45.f : -45.f, 16.f)}});
         }
 
         // Leg deaths: the leg gives way and the body topples onto that side or forward.
@@ -572,9 +608,19 @@ private:
             p.rootOffset = {0.05f, -0.25f, 0.f};
             return p;
         }());
-        AddDeath("DeathLLeg1", 1.4f, {{0.f, stand}, {0.3f, legGive}, {0.8f, m.LieLeftSide(10.f)}, {1.f, m.LieLeftSide(12.f)}});
-        AddDeath("DeathRLeg1", 1.4f, {{0.f, stand}, {0.3f, Mirror(legGive)}, {0.8f, Mirror(m.LieLeftSide(10.f))}, {1.f, Mirror(m.LieLeftSide(12.f))}});
-        AddDeath("DeathRLeg2", 1.5f, {{0.f, stand}, {0.3f, Mirror(legGive)}, {0.55f, kneel}, {0.9f, m.LieFront(-40.f, 8.f)}, {1.f, m.LieFront(-45.f, 9.f)}});
+        AddDeath("DeathLLeg1", 1.4f,
+                 {{0.f, stand}, {0.3f, legGive}, {0.8f, m.LieLeftSide(10.f)}, {1.f, m.LieLeftSide(12.f)}});
+        AddDeath("DeathRLeg1", 1.4f,
+                 {{0.f, stand},
+                  {0.3f, Mirror(legGive)},
+                  {0.8f, Mirror(m.LieLeftSide(10.f))},
+                  {1.f, Mirror(m.LieLeftSide(12.f))}});
+        AddDeath("DeathRLeg2", 1.5f,
+                 {{0.f, stand},
+                  {0.3f, Mirror(legGive)},
+                  {0.55f, kneel},
+                  {0.9f, m.LieFront(-40.f, 8.f)},
+                  {1.f, m.LieFront(-45.f, 9.f)}});
 
         // Crawling deaths: the arms give out and the head drops.
         Pose flat = m.Prone(0.f);
@@ -592,8 +638,13 @@ private:
         arch["Spine02"].x = -35.f;
         arch["Head"].x = -50.f;
         AddDeath("CrawlDeath1", 1.f, {{0.f, m.Prone(0.f)}, {0.7f, flat}, {1.f, flat}});
-        AddDeath("CrawlDeath2", 1.3f, {{0.f, m.Prone(0.f)}, {0.3f, arch}, {0.8f, Mirror(flat)}, {1.f, Mirror(flat)}});
-        AddDeath("CrawlDeath3", 1.5f, {{0.f, m.Prone(0.f)}, {0.5f, m.LieLeftSide(10.f)}, {0.8f, m.LieBack(20.f, 20.f)}, {1.f, m.LieBack(20.f, 22.f)}});
+        AddDeath("CrawlDeath2", 1.3f,
+                 {{0.f, m.Prone(0.f)}, {0.3f, arch}, {0.8f, Mirror(flat)}, {1.f, Mirror(flat)}});
+        AddDeath("CrawlDeath3", 1.5f,
+                 {{0.f, m.Prone(0.f)},
+                  {0.5f, m.LieLeftSide(10.f)},
+                  {0.8f, m.LieBack(20.f, 20.f)},
+                  {1.f, m.LieBack(20.f, 22.f)}});
     }
 
     void Crawling() {
@@ -613,8 +664,10 @@ private:
             return p;
         };
         Add(SampleClip("Crawl1", 1.6f, kCycleKeys, true, [&](float t) { return crawl(t, 1.f, 1.f); }));
-        Add(SampleClip("CrawlLeftHand", 1.8f, kCycleKeys, true, [&](float t) { return crawl(t, 1.f, 0.2f); }));
-        Add(SampleClip("CrawlRightHand", 1.8f, kCycleKeys, true, [&](float t) { return crawl(t, 0.2f, 1.f); }));
+        Add(SampleClip("CrawlLeftHand", 1.8f, kCycleKeys, true,
+                       [&](float t) { return crawl(t, 1.f, 0.2f); }));
+        Add(SampleClip("CrawlRightHand", 1.8f, kCycleKeys, true,
+                       [&](float t) { return crawl(t, 0.2f, 1.f); }));
         for (int side = 0; side < 2; ++side) {
             const float sign = side == 0 ? 1.f : -1.f;
             Add(SampleClip(side == 0 ? "CrawlTurnL" : "CrawlTurnR", 1.2f, 9, false, [&](float t) {
@@ -636,8 +689,10 @@ private:
         roll["pelvis"].z = 15.f;
         roll["Spine02"] = {-15.f, 10.f, 10.f};
         roll["Head"].x = -25.f;
-        Add(SampleClip("CrawlInjury1", 0.6f, 9, false, [&](float t) { return Flinch(m.Prone(0.f), jerk, t); }));
-        Add(SampleClip("CrawlInjury2", 0.6f, 9, false, [&](float t) { return Flinch(m.Prone(0.f), roll, t); }));
+        Add(SampleClip("CrawlInjury1", 0.6f, 9, false,
+                       [&](float t) { return Flinch(m.Prone(0.f), jerk, t); }));
+        Add(SampleClip("CrawlInjury2", 0.6f, 9, false,
+                       [&](float t) { return Flinch(m.Prone(0.f), roll, t); }));
     }
 
     // A standing swipe: wind up, strike, recover.
@@ -685,7 +740,8 @@ private:
 
     void Attacks() {
         for (int i = 0; i < 3; ++i) {
-            Add(SampleClip("AttackR" + std::to_string(i + 1), 1.1f, 11, false, [&](float t) { return Swipe(t, i); }));
+            Add(SampleClip("AttackR" + std::to_string(i + 1), 1.1f, 11, false,
+                           [&](float t) { return Swipe(t, i); }));
             Add(SampleClip("AttackL" + std::to_string(i + 1), 1.1f, 11, false,
                            [&](float t) { return Mirror(Swipe(t, i)); }));
         }
@@ -719,7 +775,13 @@ private:
         }));
         // Barricades: hammering fists, alternating punches, shoulder barge, tearing at it.
         Add(SampleClip("AttackDestroy1", 1.4f, 11, false, [&](float t) {
-            return Sequence({{0.f, stand}, {0.3f, overhead}, {0.45f, smash}, {0.65f, overhead}, {0.8f, smash}, {1.f, stand}}, t);
+            return Sequence({{0.f, stand},
+                             {0.3f, overhead},
+                             {0.45f, smash},
+                             {0.65f, overhead},
+                             {0.8f, smash},
+                             {1.f, stand}},
+                            t);
         }));
         Add(SampleClip("AttackDestroy2", 1.4f, 13, false, [&](float t) {
             Pose p = stand;
@@ -774,7 +836,14 @@ private:
             retch["Larm"] = {20.f, 0.f, 30.f};
             retch["Rarm"] = {20.f, 0.f, -30.f};
             retch.rootOffset.y = -0.05f;
-            return Sequence({{0.f, stand}, {0.25f, rear}, {0.35f, heave}, {0.45f, rear}, {0.55f, retch}, {0.8f, retch}, {1.f, stand}}, t);
+            return Sequence({{0.f, stand},
+                             {0.25f, rear},
+                             {0.35f, heave},
+                             {0.45f, rear},
+                             {0.55f, retch},
+                             {0.8f, retch},
+                             {1.f, stand}},
+                            t);
         }));
         // Crawling swipes with one hand.
         const Pose prone = m.Prone(0.f);
@@ -831,11 +900,16 @@ private:
         hit["Head"].x = -35.f;
         hit["Spine02"].x = -15.f;
         Add(SampleClip("ContestInjury1", 0.6f, 9, false, [&](float t) { return Flinch(grip, hit, t); }));
-        Add(SampleClip("ContestInjury2", 0.6f, 9, false, [&](float t) { return Flinch(grip, Plus(Mirror(hit), [] {
-                                                                              Pose p;
-                                                                              p["Head"].y = 30.f;
-                                                                              return p;
-                                                                          }()), t); }));
+        Add(SampleClip("ContestInjury2", 0.6f, 9, false, [&](float t) {
+            return Flinch(grip,
+                          Plus(Mirror(hit),
+                               [] {
+                                   Pose p;
+                                   p["Head"].y = 30.f;
+                                   return p;
+                               }()),
+                          t);
+        }));
         Add(SampleClip("ContestWin", 1.5f, 13, false, [&](float t) {
             Pose bite = grip;
             bite["Spine02"].x += 25.f;
@@ -849,7 +923,9 @@ private:
         shoved["Head"].x = -30.f;
         shoved.rootOffset.z = -0.3f;
         Clip loss = SampleClip("ContestLoss", 1.5f, 12, false, [&](float t) {
-            return Sequence({{0.f, grip}, {0.25f, shoved}, {0.75f, m.LieBack(20.f, 20.f)}, {1.f, m.LieBack(25.f, 22.f)}}, t);
+            return Sequence(
+                {{0.f, grip}, {0.25f, shoved}, {0.75f, m.LieBack(20.f, 20.f)}, {1.f, m.LieBack(25.f, 22.f)}},
+                t);
         });
         loss.clamp = true;
         Add(std::move(loss));
@@ -882,15 +958,23 @@ private:
             roar["Rarm"] = {-40.f, 0.f, -70.f};
             roar["Lforearm"].x = -60.f;
             roar["Rforearm"].x = -60.f;
-            return Sequence({{0.f, stand}, {0.2f, left}, {0.35f, left}, {0.5f, right}, {0.6f, right},
-                             {0.75f, roar}, {0.9f, roar}, {1.f, stand}},
+            return Sequence({{0.f, stand},
+                             {0.2f, left},
+                             {0.35f, left},
+                             {0.5f, right},
+                             {0.6f, right},
+                             {0.75f, roar},
+                             {0.9f, roar},
+                             {1.f, stand}},
                             t);
         }));
         const Shamble stomp{25.f, 20.f, 20.f, 18.f, 0.f, 5.f, 7.f};
-        Add(SampleClip("BossWalk", 1.5f, kCycleKeys, true,
-                       [&](float t) { return m.Locomotion(t, {"BossWalk", 1.6f, 1.5f, false}, stomp); }));
-        Add(SampleClip("BossRun", 0.9f, kCycleKeys, true,
-                       [&](float t) { return m.Locomotion(t, {"BossRun", 3.5f, 0.9f, true}, stomp); }));
+        Add(SampleClip("BossWalk", 1.5f, kCycleKeys, true, [&](float t) {
+            return m.Locomotion(t, {"BossWalk", 1.6f, 1.5f, false}, stomp);
+        }));
+        Add(SampleClip("BossRun", 0.9f, kCycleKeys, true, [&](float t) {
+            return m.Locomotion(t, {"BossRun", 3.5f, 0.9f, true}, stomp);
+        }));
         const Pose stand = m.Stand(0.f, 20.f);
         Pose raise = stand;
         raise["Larm"] = {-165.f, 0.f, 25.f};
@@ -931,8 +1015,8 @@ private:
 
 const std::vector<const char*>& ZombieBodyBones() {
     static const std::vector<const char*> kBones = {
-        "pelvis", "Spine01", "Spine02", "Neck",  "Head",  "Larm",  "Lforearm", "Lhand", "Rarm",
-        "Rforearm", "Rhand", "Lthigh", "Lcalf", "Lfoot", "Rthigh", "Rcalf",  "Rfoot"};
+        "pelvis",   "Spine01", "Spine02", "Neck",  "Head",  "Larm",   "Lforearm", "Lhand", "Rarm",
+        "Rforearm", "Rhand",   "Lthigh",  "Lcalf", "Lfoot", "Rthigh", "Rcalf",    "Rfoot"};
     return kBones;
 }
 

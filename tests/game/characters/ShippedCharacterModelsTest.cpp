@@ -109,7 +109,8 @@ std::map<std::string, std::string> NodePaths(const nlohmann::json& doc) {
 
 std::set<std::string> ClipNames(const nlohmann::json& doc) {
     std::set<std::string> names;
-    for (const nlohmann::json& a : doc.value("animations", nlohmann::json::array())) names.insert(a.value("name", ""));
+    for (const nlohmann::json& a : doc.value("animations", nlohmann::json::array()))
+        names.insert(a.value("name", ""));
     return names;
 }
 
@@ -128,7 +129,8 @@ void ExpectWellFormed(const Glb& glb, const std::string& file) {
     EXPECT_EQ(doc["asset"]["version"], "2.0") << file;
     ASSERT_EQ(doc["buffers"].size(), 1u) << file;
     EXPECT_EQ(doc["buffers"][0]["byteLength"].get<size_t>(), glb.binaryLength) << file;
-    const std::map<std::string, size_t> width = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
+    const std::map<std::string, size_t> width = {
+        {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
     const std::map<int, size_t> componentSize = {{5121, 1}, {5123, 2}, {5125, 4}, {5126, 4}};
     for (const nlohmann::json& view : doc["bufferViews"])
         EXPECT_LE(view.value("byteOffset", 0u) + view["byteLength"].get<size_t>(), glb.binaryLength) << file;
@@ -156,7 +158,8 @@ void ExpectWellFormed(const Glb& glb, const std::string& file) {
         EXPECT_TRUE(extras.contains("wrapMode")) << file << " clip " << clip;
         if (extras.value("wrapMode", "") == "Loop") {
             ASSERT_TRUE(extras.contains("events")) << file << " clip " << clip << " has no loop event";
-            EXPECT_EQ(extras["events"].back()["function"], "HandleAnimationEvent") << file << " clip " << clip;
+            EXPECT_EQ(extras["events"].back()["function"], "HandleAnimationEvent")
+                << file << " clip " << clip;
             EXPECT_EQ(extras["events"].back()["param"], 0) << file << " clip " << clip;
         }
     }
@@ -169,14 +172,51 @@ void AddNumbered(std::vector<std::string>& names, const std::string& stem, int l
 
 // Every clip the zombie animation sets can return, the kinds' overrides included, and the eye clips.
 std::vector<std::string> ZombieClipNames() {
-    std::vector<std::string> names = {
-        "CrawlIdle", "LookIdle1", "LookIdle2", "LookIdle3", "Idle1", "LookF", "LookL", "LookR",
-        "InjuryBodyDestroy", "InjuryLArmDestroy", "InjuryRArmDestroy", "InjuryLLegDestroy", "InjuryRLegDestroy",
-        "InjuryBodySmall", "InjuryLArmSmall", "InjuryRArmSmall", "InjuryLLegSmall", "InjuryRLegSmall",
-        "CrawlLeftHand", "CrawlRightHand", "Crawl1", "CrawlTurnL", "CrawlTurnR", "TurnL45", "TurnR45", "TurnL90",
-        "TurnR90", "TurnL180", "TurnR180", "Spit", "CrawlAttackR", "CrawlAttackL", "BerserkAttack", "AttackBite", "BossIdle",
-        "Sprint3", "BossIdleLoop", "BossRun", "BossWalk", "ContestStart", "ContestLoopNormal", "ContestLoopGood",
-        "ContestLoopBad", "ContestWin", "ContestLoss"};
+    std::vector<std::string> names = {"CrawlIdle",
+                                      "LookIdle1",
+                                      "LookIdle2",
+                                      "LookIdle3",
+                                      "Idle1",
+                                      "LookF",
+                                      "LookL",
+                                      "LookR",
+                                      "InjuryBodyDestroy",
+                                      "InjuryLArmDestroy",
+                                      "InjuryRArmDestroy",
+                                      "InjuryLLegDestroy",
+                                      "InjuryRLegDestroy",
+                                      "InjuryBodySmall",
+                                      "InjuryLArmSmall",
+                                      "InjuryRArmSmall",
+                                      "InjuryLLegSmall",
+                                      "InjuryRLegSmall",
+                                      "CrawlLeftHand",
+                                      "CrawlRightHand",
+                                      "Crawl1",
+                                      "CrawlTurnL",
+                                      "CrawlTurnR",
+                                      "TurnL45",
+                                      "TurnR45",
+                                      "TurnL90",
+                                      "TurnR90",
+                                      "TurnL180",
+                                      "TurnR180",
+                                      "Spit",
+                                      "CrawlAttackR",
+                                      "CrawlAttackL",
+                                      "BerserkAttack",
+                                      "AttackBite",
+                                      "BossIdle",
+                                      "Sprint3",
+                                      "BossIdleLoop",
+                                      "BossRun",
+                                      "BossWalk",
+                                      "ContestStart",
+                                      "ContestLoopNormal",
+                                      "ContestLoopGood",
+                                      "ContestLoopBad",
+                                      "ContestWin",
+                                      "ContestLoss"};
     AddNumbered(names, "CrawlInjury", 2);
     AddNumbered(names, "DeathBody", 3);
     AddNumbered(names, "DeathHead", 4);
@@ -213,7 +253,8 @@ void ExpectBodyClipsKeyTheSameBones(const Glb& glb, const std::string& file) {
         if (name.rfind("eye_", 0) == 0) continue;
         std::set<size_t> rotated;
         for (const nlohmann::json& channel : animation["channels"])
-            if (channel["target"]["path"] == "rotation") rotated.insert(channel["target"]["node"].get<size_t>());
+            if (channel["target"]["path"] == "rotation")
+                rotated.insert(channel["target"]["node"].get<size_t>());
         if (firstName.empty()) {
             first = rotated;
             firstName = name;
@@ -233,8 +274,8 @@ std::vector<std::filesystem::path> ModelsIn(const char* folder) {
 }
 
 TEST(ShippedCharacterModelsTest, EveryZombieKindHasAModel) {
-    for (int32_t kind = static_cast<int32_t>(E_AgentType::ZombieSlow1); kind < static_cast<int32_t>(E_AgentType::Max);
-         ++kind) {
+    for (int32_t kind = static_cast<int32_t>(E_AgentType::ZombieSlow1);
+         kind < static_cast<int32_t>(E_AgentType::Max); ++kind) {
         const std::string name(NameOf(static_cast<E_AgentType>(kind)));
         EXPECT_TRUE(std::filesystem::exists(kModels / "Zombies" / (name + "_1.glb"))) << name;
     }
@@ -249,10 +290,10 @@ TEST(ShippedCharacterModelsTest, ZombieModelsHoldEveryClipBoneAndAnchorTheirCode
         {"Lfoot", "pelvis/Lthigh/Lcalf/Lfoot"},
         {"Spine01", "pelvis/Spine01"},
     };
-    const std::vector<std::string> joints = {"Head", "Larm", "Rarm", "Lcalf", "Rcalf", "Lforearm",
-                                             "Rforearm", "Lthigh", "Rthigh", "Spine01"};
-    const std::vector<std::string> anchors = {"Eyes", "ContestHit0", "ContestHit1", "ContestHit2", "ContestHit3",
-                                              "ContestHit4"};
+    const std::vector<std::string> joints = {"Head",     "Larm",     "Rarm",   "Lcalf",  "Rcalf",
+                                             "Lforearm", "Rforearm", "Lthigh", "Rthigh", "Spine01"};
+    const std::vector<std::string> anchors = {"Eyes",        "ContestHit0", "ContestHit1",
+                                              "ContestHit2", "ContestHit3", "ContestHit4"};
     const std::vector<std::string> clips = ZombieClipNames();
     const auto files = ModelsIn("Zombies");
     ASSERT_GE(files.size(), static_cast<size_t>(E_AgentType::Max) - 1);
@@ -267,10 +308,13 @@ TEST(ShippedCharacterModelsTest, ZombieModelsHoldEveryClipBoneAndAnchorTheirCode
             EXPECT_EQ(nodePaths.at(bone), expected) << file;
         }
         const auto jointNames = JointNames(glb.doc);
-        for (const std::string& joint : joints) EXPECT_TRUE(jointNames.count(joint)) << file << " lacks joint " << joint;
-        for (const std::string& anchor : anchors) EXPECT_TRUE(nodePaths.count(anchor)) << file << " lacks " << anchor;
+        for (const std::string& joint : joints)
+            EXPECT_TRUE(jointNames.count(joint)) << file << " lacks joint " << joint;
+        for (const std::string& anchor : anchors)
+            EXPECT_TRUE(nodePaths.count(anchor)) << file << " lacks " << anchor;
         const auto clipNames = ClipNames(glb.doc);
-        for (const std::string& clip : clips) EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
+        for (const std::string& clip : clips)
+            EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
         ExpectBodyClipsKeyTheSameBones(glb, file);
     }
 }
@@ -289,13 +333,15 @@ TEST(ShippedCharacterModelsTest, ZombieClipsKeepTheHipsAboveTheFloorAndNearTheAg
         const float restHeight = glb.doc["nodes"][pelvis]["translation"][1].get<float>();
         for (const nlohmann::json& animation : glb.doc["animations"]) {
             for (const nlohmann::json& channel : animation["channels"]) {
-                if (channel["target"]["node"] != pelvis || channel["target"]["path"] != "translation") continue;
+                if (channel["target"]["node"] != pelvis || channel["target"]["path"] != "translation")
+                    continue;
                 const size_t output = animation["samplers"][channel["sampler"].get<size_t>()]["output"];
                 const std::vector<float> keys = Floats(glb, output);
                 for (size_t i = 0; i + 2 < keys.size(); i += 3) {
                     EXPECT_GT(keys[i + 1], kMinHipHeight) << file << " clip " << animation["name"];
                     EXPECT_LT(keys[i + 1], restHeight * 1.1f) << file << " clip " << animation["name"];
-                    EXPECT_LT(std::hypot(keys[i], keys[i + 2]), kMaxDrift * restHeight) << file << " clip " << animation["name"];
+                    EXPECT_LT(std::hypot(keys[i], keys[i + 2]), kMaxDrift * restHeight)
+                        << file << " clip " << animation["name"];
                 }
             }
         }
@@ -356,17 +402,18 @@ TEST(ShippedCharacterModelsTest, WalkStridesFitTheirSpeedKeys) {
 // The player's arms hold, per hand weapon, the clips of its player clip record ("<Weapon>_<Field>"),
 // the grenade throw and the contest clips; each weapon model holds its own record's clips.
 TEST(ShippedCharacterModelsTest, PlayerArmsAndWeaponsHoldTheirRecordsClips) {
-    const std::vector<std::string> playerFields = {"Run",     "Walk",    "Idle",         "Fire",         "Reload",
-                                                   "Arm",     "Disarm",  "InjuryL",      "InjuryR",      "InjuryFrontL",
-                                                   "InjuryFrontR", "Death", "StrafeL",   "StrafeR",      "AimIdle",
-                                                   "AimFire", "AimWalk"};
+    const std::vector<std::string> playerFields = {
+        "Run",     "Walk",    "Idle",    "Fire",         "Reload",       "Arm",
+        "Disarm",  "InjuryL", "InjuryR", "InjuryFrontL", "InjuryFrontR", "Death",
+        "StrafeL", "StrafeR", "AimIdle", "AimFire",      "AimWalk"};
     const std::vector<std::string> weaponClips = {"Run", "Walk", "Idle", "Fire", "Reload", "Arm", "Disarm"};
     const Glb arms = LoadGlb(kModels / "Player" / "PlayerArms.glb");
     ExpectWellFormed(arms, "PlayerArms.glb");
     ASSERT_TRUE(arms.error.empty());
     const auto armClips = ClipNames(arms.doc);
-    for (const char* clip : {"throwGrenade", "ContestStart", "ContestLoopNormal", "ContestLoopGood", "ContestLoopBad",
-                             "ContestInjury1", "ContestInjury2", "ContestWin", "ContestLoss"})
+    for (const char* clip :
+         {"throwGrenade", "ContestStart", "ContestLoopNormal", "ContestLoopGood", "ContestLoopBad",
+          "ContestInjury1", "ContestInjury2", "ContestWin", "ContestLoss"})
         EXPECT_TRUE(armClips.count(clip)) << "PlayerArms.glb lacks clip " << clip;
     EXPECT_TRUE(NodePaths(arms.doc).count("WeaponDummy"));
     ExpectBodyClipsKeyTheSameBones(arms, "PlayerArms.glb");
@@ -376,13 +423,15 @@ TEST(ShippedCharacterModelsTest, PlayerArmsAndWeaponsHoldTheirRecordsClips) {
         if (weapon == E_WeaponID::VomitRed || weapon == E_WeaponID::VomitGreen) continue;  // no hand weapon
         const std::string name(E_WeaponIDName(weapon));
         for (const std::string& field : playerFields)
-            EXPECT_TRUE(armClips.count(name + "_" + field)) << "PlayerArms.glb lacks clip " << name << "_" << field;
+            EXPECT_TRUE(armClips.count(name + "_" + field))
+                << "PlayerArms.glb lacks clip " << name << "_" << field;
         const std::string file = name + ".glb";
         const Glb glb = LoadGlb(kModels / "Weapons" / file);
         ExpectWellFormed(glb, file);
         if (!glb.error.empty()) continue;
         const auto clipNames = ClipNames(glb.doc);
-        for (const std::string& clip : weaponClips) EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
+        for (const std::string& clip : weaponClips)
+            EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
         EXPECT_TRUE(NodePaths(glb.doc).count("Muzzle")) << file;
         EXPECT_EQ(glb.doc["nodes"][glb.doc["scenes"][0]["nodes"][0].get<size_t>()]["name"], name) << file;
     }
