@@ -242,15 +242,53 @@ void GltfBuilder::AddAnimation(const Clip& clip, const std::vector<int>& bodyNod
         }
     }
 
-    const int view = AddView(data.data(), data.size() * sizeof(float), 0);
+    // A track whose keys are all equal is written as one key on a one-key input (a curve holds its
+    // nearest key outside its range), which saves about half the clips' data. One track keeps every
+    // key so the clip keeps its length.
+    auto widthOf = [](const Track& t) -> size_t { return std::strcmp(t.type, "VEC4") == 0 ? 4 : 3; };
+    std::vector<float> packed(clip.times.begin(), clip.times.end());
+    const size_t constantInputOffset = packed.size() * sizeof(float);
+    packed.push_back(clip.times.front());
+    std::vector<size_t> counts;
+    bool fullTrackKept = false;
+    for (Track& track : tracks) {
+        const size_t width = widthOf(track);
+        const size_t first = track.offset / sizeof(float);
+        bool constant = true;
+        for (size_t k = 1; k < keys && constant; ++k)
+            for (size_t c = 0; c < width; ++c)
+                if (data[first + k * width + c] != data[first + c]) constant = false;
+        if (!constant) fullTrackKept = true;
+        counts.push_back(constant ? 1 : keys);
+    }
+    if (!fullTrackKept && !counts.empty()) counts.front() = keys;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const size_t first = tracks[i].offset / sizeof(float);
+        tracks[i].offset = packed.size() * sizeof(float);
+        packed.insert(packed.end(), data.begin() + static_cast<std::ptrdiff_t>(first),
+                      data.begin() + static_cast<std::ptrdiff_t>(first + counts[i] * widthOf(tracks[i])));
+    }
+
+    const int view = AddView(packed.data(), packed.size() * sizeof(float), 0);
     const int input = AddAccessor(view, 0, kFloat, keys, "SCALAR");
     m_json->accessors[static_cast<size_t>(input)]["min"] = {clip.times.front()};
     m_json->accessors[static_cast<size_t>(input)]["max"] = {clip.times.back()};
+    int constantInput = -1;
     nlohmann::json samplers = nlohmann::json::array();
     nlohmann::json channels = nlohmann::json::array();
-    for (const Track& track : tracks) {
-        const int output = AddAccessor(view, track.offset, kFloat, keys, track.type);
-        samplers.push_back({{"input", input}, {"output", output}});
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const Track& track = tracks[i];
+        int trackInput = input;
+        if (counts[i] == 1 && keys > 1) {
+            if (constantInput < 0) {
+                constantInput = AddAccessor(view, constantInputOffset, kFloat, 1, "SCALAR");
+                m_json->accessors[static_cast<size_t>(constantInput)]["min"] = {clip.times.front()};
+                m_json->accessors[static_cast<size_t>(constantInput)]["max"] = {clip.times.front()};
+            }
+            trackInput = constantInput;
+        }
+        const int output = AddAccessor(view, track.offset, kFloat, counts[i], track.type);
+        samplers.push_back({{"input", trackInput}, {"output", output}});
         channels.push_back(
             {{"sampler", samplers.size() - 1}, {"target", {{"node", track.node}, {"path", track.path}}}});
     }
