@@ -451,6 +451,7 @@ std::vector<uint8_t> BuildWeaponGlb(const WeaponModel& weapon) {
         for (const std::string& part : parts) {
             p.offset[part] = {};
             p.rotation[part] = {};
+            p.scale[part] = {1.f, 1.f, 1.f};
         }
         return p;
     };

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -243,24 +244,24 @@ std::vector<std::string> ZombieClipNames() {
     return names;
 }
 
-// Every body clip of a model keys the same bones (the eye switches excepted), so that a clip never
-// leaves a bone in the pose of the clip played before it.
+// Every body clip of a model keys the same bones and paths (the eye switches excepted), so that a
+// clip never leaves a bone or part in the pose of the clip played before it.
 void ExpectBodyClipsKeyTheSameBones(const Glb& glb, const std::string& file) {
-    std::set<size_t> first;
+    std::set<std::pair<size_t, std::string>> first;
     std::string firstName;
     for (const nlohmann::json& animation : glb.doc.value("animations", nlohmann::json::array())) {
         const std::string name = animation["name"];
         if (name.rfind("eye_", 0) == 0) continue;
-        std::set<size_t> rotated;
+        std::set<std::pair<size_t, std::string>> keyed;
         for (const nlohmann::json& channel : animation["channels"])
-            if (channel["target"]["path"] == "rotation")
-                rotated.insert(channel["target"]["node"].get<size_t>());
+            keyed.insert(
+                {channel["target"]["node"].get<size_t>(), channel["target"]["path"].get<std::string>()});
         if (firstName.empty()) {
-            first = rotated;
+            first = keyed;
             firstName = name;
             continue;
         }
-        EXPECT_EQ(rotated, first) << file << ": clip " << name << " keys other bones than " << firstName;
+        EXPECT_EQ(keyed, first) << file << ": clip " << name << " keys other bones than " << firstName;
     }
 }
 
@@ -433,6 +434,7 @@ TEST(ShippedCharacterModelsTest, PlayerArmsAndWeaponsHoldTheirRecordsClips) {
         for (const std::string& clip : weaponClips)
             EXPECT_TRUE(clipNames.count(clip)) << file << " lacks clip " << clip;
         EXPECT_TRUE(NodePaths(glb.doc).count("Muzzle")) << file;
+        ExpectBodyClipsKeyTheSameBones(glb, file);
         EXPECT_EQ(glb.doc["nodes"][glb.doc["scenes"][0]["nodes"][0].get<size_t>()]["name"], name) << file;
     }
 }
