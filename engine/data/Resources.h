@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/data/Resource.h"
@@ -28,7 +29,11 @@ public:
     template <class T = Resource>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(LoadMatching(path, [](const Resource& r) {
-            return dynamic_cast<const T*>(&r) != nullptr;
+            if constexpr (std::is_same_v<T, Resource>) {
+                return true;  // every resource is one (and comparing a reference's address warns)
+            } else {
+                return dynamic_cast<const T*>(&r) != nullptr;
+            }
         }));
     }
     static void RegisterLoader(ResourceLoader loader);
