@@ -31,6 +31,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/MethodArgument.h"
 #include "engine/data/ValueType.h"
 
 namespace engine {
@@ -47,7 +48,8 @@ struct MethodInfo {
     std::string name;
     std::type_index argumentType = typeid(void);  // typeid(void): the method takes no argument
     // Calls the method. A method without parameter ignores the argument; one with a parameter
-    // throws MethodArgumentError when the argument is empty or of another type.
+    // converts the argument as MethodArgument.h says and throws MethodArgumentError when it is
+    // empty or does not convert.
     std::function<void(Component&, const std::any&)> invoke;
 
     bool TakesArgument() const { return argumentType != typeid(void); }
@@ -129,6 +131,7 @@ public:
             return false;
         };
         m_info = &ComponentRegistry::Register(std::move(info));
+        RegisterArgumentClass<C>();
     }
 
     template <class R>
@@ -168,8 +171,9 @@ public:
 
 private:
     template <class Arg>
-    static const Arg& ArgumentAs(const std::any& arg, const std::string& method) {
+    static Arg ArgumentAs(const std::any& arg, const std::string& method) {
         if (const Arg* value = std::any_cast<Arg>(&arg)) return *value;
+        if (std::optional<Arg> converted = ConvertArgument<Arg>(arg)) return std::move(*converted);
         throw MethodArgumentError("method '" + method + "' needs an argument of type " +
                                   typeid(Arg).name() +
                                   (arg.has_value() ? std::string(", got ") + arg.type().name() : ", got none"));

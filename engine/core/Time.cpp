@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -21,7 +22,21 @@ struct TimeState {
     bool inFixedStep = false;
 };
 TimeState g_time;
+std::shared_ptr<WallClock> g_wallClock;  // null: the system's
 }  // namespace
+
+int64_t SystemWallClock::SecondsSinceEpoch() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t Time::WallClockSeconds() {
+    if (g_wallClock != nullptr) return g_wallClock->SecondsSinceEpoch();
+    SystemWallClock system;
+    return system.SecondsSinceEpoch();
+}
+
+void Time::SetWallClock(std::shared_ptr<WallClock> clock) { g_wallClock = std::move(clock); }
 
 double SystemClock::Now() {
     using namespace std::chrono;

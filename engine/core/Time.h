@@ -29,6 +29,30 @@ private:
     double m_now = 0.0;
 };
 
+// Calendar seconds since 1970-01-01 UTC. What seeds a run from the date reads it through
+// Time::WallClockSeconds, so a test (or a person repeating a run) can fix it.
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    virtual int64_t SecondsSinceEpoch() = 0;
+};
+
+class SystemWallClock final : public WallClock {
+public:
+    int64_t SecondsSinceEpoch() override;
+};
+
+// Stands still at the second it is given.
+class FixedWallClock final : public WallClock {
+public:
+    explicit FixedWallClock(int64_t seconds) : m_seconds(seconds) {}
+    int64_t SecondsSinceEpoch() override { return m_seconds; }
+    void Set(int64_t seconds) { m_seconds = seconds; }
+
+private:
+    int64_t m_seconds;
+};
+
 class Time {
 public:
     // Seconds of scaled game time since start-up (or since the runtime was created).
@@ -53,6 +77,10 @@ public:
     static float TimeSinceLevelLoad();
     // Number of the current frame; the first frame is 1.
     static int FrameCount();
+    // The wall clock's calendar second; the system's unless one was set.
+    static int64_t WallClockSeconds();
+    // Null puts the system's wall clock back. The frame clock is not affected.
+    static void SetWallClock(std::shared_ptr<WallClock> clock);
     // True while physics steps run (DeltaTime() then returns the fixed step).
     static bool InFixedStep();
 

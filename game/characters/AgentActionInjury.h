@@ -3,6 +3,7 @@
 
 #include "game/characters/AgentAction.h"
 #include "game/characters/E_BodyPart.h"
+#include "game/characters/E_Direction.h"
 #include "game/combat/E_WeaponID.h"
 #include "game/combat/E_WeaponType.h"
 #include "game/foundation/Engine.h"
@@ -23,6 +24,7 @@ public:
     E_BodyPart BodyPart = E_BodyPart::Body;
     bool PlayAnim = true;
     bool Destroy = false;
+    E_Direction Direction = E_Direction::Forward;  // where the hit came from
 };
 
 }  // namespace game

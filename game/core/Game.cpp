@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ai/FactsFactory.h"
+#include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
@@ -83,8 +84,8 @@ const std::string& Game::MainMenuLevelName() {
 }
 
 std::vector<std::function<void()>>& Game::LevelPools() {
-    // The pool of agent actions joins before the facts.
     static std::vector<std::function<void()>> pools{
+        [] { AgentActionFactory::Clear(); },
         [] { FactsFactory::Clear(); },
     };
     return pools;

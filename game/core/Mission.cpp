@@ -1,7 +1,6 @@
 #include "game/core/Mission.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/audio/AudioListener.h"
 #include "game/ai/ArenaDirector.h"
@@ -56,8 +55,8 @@ void Mission::Awake() {
     s_Instance = this;
     m_ProgressNum = 0;
     CamExplosionFXMgr::PreloadResources();
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    Random::Seed(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count() % 60));
+    // The second of the wall clock seeds the run (injectable: Time::SetWallClock).
+    Random::Seed(static_cast<uint32_t>(Time::WallClockSeconds() % 60));
 
     Transform* parent = GetTransform().Parent();
     Transform* zoneRoot = parent != nullptr ? SceneObjectUtils::FindChildByName(parent, "_GameZone") : nullptr;
