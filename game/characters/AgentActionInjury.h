@@ -3,7 +3,7 @@
 
 #include "game/characters/AgentAction.h"
 #include "game/characters/E_BodyPart.h"
-#include "game/characters/E_Direction.h"
+#include "game/foundation/E_Direction.h"
 #include "game/combat/E_WeaponID.h"
 #include "game/combat/E_WeaponType.h"
 #include "game/foundation/Engine.h"

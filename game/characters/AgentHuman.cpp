@@ -4,7 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -13,7 +15,10 @@
 #include "game/ai/GOAPActionFactory.h"
 #include "game/ai/GOAPGoal.h"
 #include "game/ai/GOAPManager.h"
-#include "game/ai/SpawnPointPlayer.h"
+#include "game/ai/SpawnPoint.h"
+#include "game/characters/AnimComponent.h"
+#include "game/characters/AnimSet.h"
+#include "game/combat/HitZone.h"
 #include "game/core/Game.h"
 #include "game/core/GameZoneBase.h"
 #include "game/core/GameplayData.h"
@@ -42,6 +47,13 @@ const auto s_type = ComponentType<AgentHuman>("AgentHuman")
                         .Method("ApplyModifications", &AgentHuman::ApplyModifications)
                         .Method("Activate", &AgentHuman::Activate)
                         .Method("Deactivate", &AgentHuman::Deactivate);
+
+constexpr float kPushSteepDown = -0.75f;   // a move direction this steep down pushes along the facing
+constexpr float kPushMinLength = 1e-3f;    // shorter flattened pushes are no direction at all
+constexpr float kTeleportRetryBehind = 5.f;   // seconds after a teleport
+constexpr float kTeleportRetryInView = 1.f;   // seconds when the landing point would be seen
+constexpr float kTeleportRetryFacing = 2.f;   // seconds when the target faces the agent
+constexpr float kNewConfigTeleportDelay = 10.f;  // seconds
 
 // Layer 14 holds the ground that spawned agents stand on.
 constexpr std::uint32_t kSpawnGroundMask = 1u << 14;
@@ -79,7 +91,7 @@ void DestroyComponentsOf(SceneObject& object, const char* name) {
     const ComponentTypeInfo* info = ComponentRegistry::FindByName(name);
     if (info == nullptr) return;
     for (const auto& component : object.Components())
-        if (info->IsInstance(*component)) Destroy(*component);
+        if (info->IsInstance(*component) && !component->IsDestroyRequested()) Destroy(*component);
 }
 
 std::string VectorText(const Vector3& v) {
@@ -110,8 +122,10 @@ void AgentHuman::Awake() {
         nav->SetUpdateRotation(false);
         nav->SetObstacleAvoidance(engine::ObstacleAvoidanceType::HighQualityObstacleAvoidance);
     }
+    m_AnimComponent = Owner().GetComponent<game::AnimComponent>();
     BlackBoard.Owner = this;
     BlackBoard.Object = &Owner();
+    m_AnimationSet = LiveAnimSet();
     ResetAgent();
     BlackBoard.DontUpdate = true;
     TimeToUpdateAgent = 0.f;
@@ -154,6 +168,8 @@ void AgentHuman::ResetAgent() {
          {E_PropKey::DoSpawnAction, E_PropKey::Patrol, E_PropKey::CriticalInjury, E_PropKey::CheckBait,
           E_PropKey::DestroyObject, E_PropKey::Contest, E_PropKey::Berserk})
         ws.SetWSProperty(key, false);
+    // Only this agent's own hit zones: the limb damage of agents still in play stays.
+    for (HitZone* zone : Owner().GetComponentsInChildren<HitZone>(true)) zone->Reset();
     m_Memory->Reset();
     BlackBoard.DontUpdate = true;
     ContestEnemy = nullptr;
@@ -195,23 +211,26 @@ void AgentHuman::ApplyModifications(ModData data) {
 }
 
 bool AgentHuman::CreateEnemyConfig(E_AgentType agentType) {
-    DestroyEnemyConfig();
-    m_AgentType = agentType;
-    TeleportTimer = Time::TimeSinceLevelLoad() + 10.f;
+    // The kind is checked before anything is taken down: a refused kind leaves the agent as it was.
     const char* name = EnemyConfigName(agentType);
-    if (name == nullptr) {
+    const ComponentTypeInfo* info = name != nullptr ? ComponentRegistry::FindByName(name) : nullptr;
+    if (info == nullptr || !info->CanCreate()) {
         PlatformLog::Error("AgentHuman.CreateEnemyConfig() : UNSUPPORTED Agent Type=" +
-                           std::string(NameOf(agentType)) + ", agent=" + Owner().Name());
+                           std::string(NameOf(agentType)) + ", agent=" + Owner().Name() +
+                           "; the agent keeps its configuration");
         return false;
     }
-    const ComponentTypeInfo* info = ComponentRegistry::FindByName(name);
-    if (info == nullptr || !info->CanCreate()) return false;
+    DestroyEnemyConfig();
+    m_AgentType = agentType;
+    TeleportTimer = Time::TimeSinceLevelLoad() + kNewConfigTeleportDelay;
     Owner().AddComponent(info->Create());
+    m_AnimationSet = LiveAnimSet();
     return true;
 }
 
 bool AgentHuman::DestroyEnemyConfig() {
     DestroyComponentsOf(Owner(), "AnimSet");
+    m_AnimationSet = nullptr;
     DestroyComponentsOf(Owner(), "EnemyConfig");
     m_GOAPManager->Reset(true);
     for (std::unique_ptr<GOAPAction>& action : m_Actions) action.reset();
@@ -219,7 +238,12 @@ bool AgentHuman::DestroyEnemyConfig() {
     return true;
 }
 
-void AgentHuman::Activate(SpawnPointPlayer* spawn) {
+void AgentHuman::Activate(SpawnPoint* spawn) {
+    if (!IsPlayer()) {
+        // A zombie's clips all back to normal speed.
+        if (Animation* animation = GetAnimation())
+            for (engine::AnimationState* state : animation->States()) state->SetSpeed(1.f);
+    }
     BlackBoard.DontUpdate = false;
     if (spawn != nullptr) {
         const Transform& point = spawn->GetTransform();
@@ -250,12 +274,122 @@ void AgentHuman::Activate(SpawnPointPlayer* spawn) {
     ContestEnemy = nullptr;
     PrevHealth = BlackBoard.Health;
     KillExperience = GameplayData::Instance().XpPerZombie();
+    if (spawn != nullptr) spawn->OnSpawn();
 }
 
 void AgentHuman::Deactivate() {
     // A zombie going back to the pool lets go of its barricade's attack point.
     BlackBoard.SetImportantObject(nullptr);
     Reset();
+}
+
+void AgentHuman::Start() {
+    if (m_OwnHandler.id == 0) m_OwnHandler = BlackBoard.AddActionReceiver([](AgentAction*) {});
+}
+
+void AgentHuman::OnDestroy() {
+    BlackBoard.Reset();
+}
+
+game::AnimSet* AgentHuman::LiveAnimSet() const {
+    for (game::AnimSet* set : Owner().GetComponents<game::AnimSet>())
+        if (!set->IsDestroyRequested()) return set;
+    return nullptr;
+}
+
+game::AnimComponent* AgentHuman::AnimComponent() const {
+    return m_AnimComponent.Get();
+}
+
+game::AnimSet* AgentHuman::AnimSet() const {
+    if (game::AnimSet* set = m_AnimationSet.Get(); set != nullptr && !set->IsDestroyRequested()) return set;
+    return LiveAnimSet();
+}
+
+float AgentHuman::PlayAnim(const std::string& animName, E_TriState invulnerable) {
+    if (animName.empty()) return 0.f;
+    BlackBoard.Desires.Animation = animName;
+    BlackBoard.Desires.Invulnerable = invulnerable;
+    m_WorldState->SetWSProperty(E_PropKey::PlayAnim, true);
+    const Animation* animation = GetAnimation();
+    const engine::AnimationState* state = animation != nullptr ? animation->State(animName) : nullptr;
+    return state != nullptr ? state->Length() : 0.f;
+}
+
+void AgentHuman::Teleport(const Vector3& position, const Quaternion& rotation) {
+    engine::NavMeshAgent* nav = m_NavMeshAgent.Get();
+    if (nav != nullptr) {
+        nav->SetIsStopped(true);
+        nav->ResetPath();
+        nav->SetEnabled(false);
+    }
+    GetTransform().SetPositionAndRotation(position, rotation);
+    m_GOAPManager->Reset(false);
+    BlackBoard.MoveDir = Vector3::Zero();
+    BlackBoard.FireDir = Forward();
+    BlackBoard.Desires.Reset();
+    BlackBoard.Desires.Rotation = rotation;
+    BlackBoard.Desires.FireDirection = rotation * Vector3::Forward();
+    if (game::AnimComponent* anim = m_AnimComponent.Get()) anim->OnTeleport();
+    if (nav != nullptr) nav->SetEnabled(true);
+}
+
+void AgentHuman::Teleport(const Transform& destination) {
+    engine::NavMeshAgent* nav = m_NavMeshAgent.Get();
+    if (nav != nullptr) nav->SetEnabled(false);
+    m_GOAPManager->Reset(false);
+    const Quaternion rotation = destination.Rotation();
+    BlackBoard.Desires.Rotation = rotation;
+    BlackBoard.Desires.FireDirection = rotation * Vector3::Forward();
+    BlackBoard.Desires.WeaponTriggerOn = false;
+    BlackBoard.MoveDir = Vector3::Zero();
+    BlackBoard.FireDir = Forward();
+    BlackBoard.BusyAction = false;
+    BlackBoard.DangerousEnemy = nullptr;
+    BlackBoard.Invulnerable = false;
+    BlackBoard.ReactOnHits = true;
+    if (nav != nullptr) nav->SetEnabled(true);
+    if (game::AnimComponent* anim = m_AnimComponent.Get()) anim->OnTeleport();
+    GetTransform().SetPositionAndRotation(destination.Position(), rotation);
+}
+
+void AgentHuman::TryCatchUpTeleport() {
+    const float now = Time::TimeSinceLevelLoad();
+    AgentHuman* target = BlackBoard.VisibleTarget.Get();
+    if (TeleportTimer > now || target == nullptr || !(BlackBoard.DistanceToTarget > kTeleportDistance) ||
+        BlackBoard.ActionPointOn)
+        return;
+    const Vector3 targetForward = target->Forward();
+    if (Vector3::Angle(targetForward, -BlackBoard.DirToTarget) <= 90.f) {
+        TeleportTimer = now + kTeleportRetryFacing;
+        return;
+    }
+    engine::NavMeshAgent* nav = m_NavMeshAgent.Get();
+    engine::NavMeshHit hit;
+    if (nav != nullptr &&
+        nav->SamplePathPosition(engine::NavMesh::AllAreas, BlackBoard.DistanceToTarget - kTeleportShortOfTarget, hit) &&
+        Vector3::Angle(targetForward, hit.position - target->Position()) > 90.f) {
+        Teleport(hit.position, GetTransform().Rotation());
+        TeleportTimer = now + kTeleportRetryBehind;
+        return;
+    }
+    TeleportTimer = now + kTeleportRetryInView;
+}
+
+void AgentHuman::OnControllerColliderHit(const engine::ControllerColliderHit& hit) {
+    engine::Rigidbody* body = hit.GetRigidbody();
+    if (body == nullptr || body->IsKinematic()) return;
+    Vector3 direction;
+    if (hit.moveDirection.y < kPushSteepDown) {
+        const engine::CharacterController* controller = hit.controller.Get();
+        direction = controller != nullptr ? controller->GetTransform().Forward() : Forward();
+    } else {
+        direction = {hit.moveDirection.x, 0.f, hit.moveDirection.z};
+    }
+    // A straight-up or straight-down move flattens to nothing: no push rather than a push along
+    // a direction that does not exist.
+    if (direction.Magnitude() < kPushMinLength) return;
+    body->SetVelocity(direction.Normalized() * RigidBodyPushingForce);
 }
 
 void AgentHuman::LateUpdate() {
@@ -279,6 +413,7 @@ void AgentHuman::LateUpdate() {
         const float target = scale < 1.f ? std::max(scale, 0.5f) : 1.f;
         if (Time::DeltaTime() > 0.f && audio->Pitch() != target) audio->SetPitch(target);
     }
+    TryCatchUpTeleport();
 }
 
 void AgentHuman::UpdateAgent() {

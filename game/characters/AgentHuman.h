@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/ai/BlackBoard.h"
@@ -21,6 +22,7 @@
 #include "game/ai/WorldState.h"
 #include "game/characters/Agent.h"
 #include "game/characters/E_BodyPart.h"
+#include "game/characters/E_TriState.h"
 
 namespace engine {
 class CharacterController;
@@ -33,7 +35,9 @@ namespace game {
 class GOAPAction;
 class GOAPGoal;
 class GOAPManager;
-class SpawnPointPlayer;
+class AnimComponent;
+class AnimSet;
+class SpawnPoint;
 
 class AgentHuman : public Agent {
 public:
@@ -54,6 +58,11 @@ public:
 
     // Creation: caches its parts, builds its AI state and resets it, not thinking yet.
     void Awake() override;
+    // First frame: its own (empty) handler joins the blackboard's, so actions always have a taker.
+    void Start() override;
+    void OnDestroy() override;
+    // The character controller touched a collider while moving: loose rigid bodies are pushed.
+    void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
     // After each frame: reports a health change, then (alive only) thinks when due; zombies
     // follow slow motion with their voice.
     void LateUpdate() override;
@@ -61,18 +70,22 @@ public:
     // "ApplyModifications": the zombie's kind, health and attack damage; it joins the current
     // zone's enemies.
     void ApplyModifications(ModData data);
-    // Replaces the kind's configuration component; false when none was added (a kind without one
-    // is logged).
+    // Replaces the kind's configuration component; false when none was added. A kind without a
+    // configuration is logged and changes nothing: the agent keeps its kind, configuration and
+    // animation set.
     bool CreateEnemyConfig(E_AgentType agentType);
     bool DestroyEnemyConfig();
-    // "Activate": placed on the ground below the spawn point (a ray 5 m down from 1 m above it,
-    // layer 14 only), facing as the point does, and brought into play. Without a spawn point the
-    // agent stays where it is.
-    void Activate(SpawnPointPlayer* spawn);
-    // "Deactivate": everything reset before the agent goes back to the pool.
+    // "Activate" (the player's or an enemy's spawn point): placed on the ground below the point (a
+    // ray 5 m down from 1 m above it, layer 14 only), facing as the point does, and brought into
+    // play; the point's "On Spawn" event is raised. Without a spawn point the agent stays where it
+    // is.
+    void Activate(SpawnPoint* spawn);
+    // "Deactivate": everything reset before the agent goes back to the pool. A second call (a
+    // restart from a checkpoint sends it twice) finds nothing more to do.
     void Deactivate();
     // ResetAgent, collisions on.
     void Reset();
+    // The AI state back to its start, the hit zones below the agent whole again.
     void ResetAgent();
     // The thinking step, nothing while the blackboard's DontUpdate is set: the blackboard, then
     // (unless a busy action runs) the planner's current goal and its goal management, the memory,
@@ -119,8 +132,21 @@ public:
     float MaxRunSpeed() const;
     float MaxWalkSpeed() const;
 
+    // The object's animation set (the one its configuration added), or null.
+    game::AnimSet* AnimSet() const;
+    game::AnimComponent* AnimComponent() const;
+
     // ----- Commands -----
     void Stop(bool stop) { BlackBoard.Stop = stop; }
+    // Asks the planner to play the clip: its name and invulnerability become the desires, the
+    // world state's PlayAnim is set; the clip's length in seconds. No name: 0, nothing changed.
+    float PlayAnim(const std::string& animName, E_TriState invulnerable);
+    // Straight to the place (the navigation agent stopped and restarted, the planner's plan and
+    // the desires dropped, the animation machine restarted).
+    void Teleport(const Vector3& position, const Quaternion& rotation);
+    // To a transform's pose, as zone spawns and cutscenes do: also ends busy actions, the use of
+    // an object and invulnerability.
+    void Teleport(const Transform& destination);
     // Into memory, then the blackboard's combat update, then the world-state Event.
     void AddFactToMemory(std::unique_ptr<Fact> fact);
     // A pooled fact about `agent` (its position, the lifetime and delay in seconds), as above.
@@ -164,7 +190,15 @@ public:
     std::vector<Ref<Collider>> Colliders;  // on the Enemy layer at creation, hierarchy order
     float PrevHealth = 0.f;
 
+    // A catch-up teleport is tried only this far (metres, strictly more) from the target, and lands
+    // this far short of the target along the path.
+    static constexpr float kTeleportDistance = 15.f;
+    static constexpr float kTeleportShortOfTarget = 9.f;
+
 private:
+    void TryCatchUpTeleport();
+    game::AnimSet* LiveAnimSet() const;
+
     void Die(AgentHuman* attacker);
 
     std::unique_ptr<game::WorldState> m_WorldState;
@@ -172,6 +206,9 @@ private:
     // Actions before the manager: the manager (whose plans refer to actions) goes first.
     std::array<std::unique_ptr<GOAPAction>, static_cast<size_t>(E_GOAPAction::Count)> m_Actions;
     std::unique_ptr<game::GOAPManager> m_GOAPManager;
+    Ref<game::AnimSet> m_AnimationSet;
+    Ref<game::AnimComponent> m_AnimComponent;
+    EventToken m_OwnHandler{};
     Ref<engine::CharacterController> m_CharacterController;
     Ref<engine::NavMeshAgent> m_NavMeshAgent;
     Ref<engine::SkinnedMeshRenderer> m_Renderer;

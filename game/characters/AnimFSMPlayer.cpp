@@ -1,0 +1,21 @@
+#include "game/characters/AnimFSMPlayer.h"
+
+#include "game/characters/AgentHuman.h"
+#include "game/characters/AnimStateDeath.h"
+#include "game/characters/AnimStateIdle.h"
+#include "game/characters/AnimStateInjury.h"
+#include "game/characters/AnimStateMove.h"
+#include "game/characters/AnimStatePlayAnim.h"
+
+namespace game {
+
+void AnimFSMPlayer::Initialize() {
+    Add<AnimStateIdle>(E_AgentActionType::Idle);
+    Add<AnimStateMove>(E_AgentActionType::Move);
+    Add<AnimStateInjury>(E_AgentActionType::Injury);
+    Add<AnimStateDeath>(E_AgentActionType::Death);
+    Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);
+    m_DefaultAnimState = StateFor(E_AgentActionType::Idle);
+}
+
+}  // namespace game

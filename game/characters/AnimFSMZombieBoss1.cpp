@@ -1,0 +1,26 @@
+#include "game/characters/AnimFSMZombieBoss1.h"
+
+#include "game/characters/AgentHuman.h"
+#include "game/characters/AnimStateAttackMelee.h"
+#include "game/characters/AnimStateAttackVomit.h"
+#include "game/characters/AnimStateCrawlTo.h"
+#include "game/characters/AnimStateDeath.h"
+#include "game/characters/AnimStateGoTo.h"
+#include "game/characters/AnimStateIdle.h"
+#include "game/characters/AnimStatePlayAnim.h"
+
+namespace game {
+
+void AnimFSMZombieBoss1::Initialize() {
+    ClearStates();
+    Add<AnimStateIdle>(E_AgentActionType::Idle);
+    Add<AnimStateGoTo>(E_AgentActionType::Goto);
+    Add<AnimStateCrawlTo>(E_AgentActionType::CrawlTo);
+    Add<AnimStateAttackMelee>(E_AgentActionType::AttackMelee);
+    Add<AnimStateAttackVomit>(E_AgentActionType::AttackVomit);
+    Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);
+    Add<AnimStateDeath>(E_AgentActionType::Death);
+    m_DefaultAnimState = StateFor(E_AgentActionType::Idle);
+}
+
+}  // namespace game

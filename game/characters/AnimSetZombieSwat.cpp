@@ -1,0 +1,39 @@
+#include "game/characters/AnimSetZombieSwat.h"
+
+namespace game {
+namespace {
+
+const auto s_type = ComponentType<AnimSetZombieSwat>("AnimSetZombieSwat");
+
+}  // namespace
+
+AnimSetZombieSwat::SwatPools& AnimSetZombieSwat::SharedSwat() {
+    static SwatPools pools;
+    return pools;
+}
+
+std::string AnimSetZombieSwat::GetIdleAnim() {
+    return IdleAnim("LookIdle3");
+}
+
+std::string AnimSetZombieSwat::GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction /*direction*/) {
+    if (Crawling()) return Shared().InjuryCrawl.Get();
+    SwatPools& pools = SharedSwat();
+    switch (bodyPart) {
+        case E_BodyPart::Body:
+            return bDestroy ? "InjuryBodyDestroy" : pools.InjuryBody.Get();
+        case E_BodyPart::Head:
+            return Numbered("InjuryHeadHit", 1, 2);
+        case E_BodyPart::LeftArm:
+            return bDestroy ? "InjuryLArmDestroy" : pools.InjuryLArm.Get();
+        case E_BodyPart::RightArm:
+            return bDestroy ? "InjuryRArmDestroy" : pools.InjuryRArm.Get();
+        case E_BodyPart::LeftLeg:
+            return bDestroy ? "InjuryLLegDestroy" : pools.InjuryLegs.Get();
+        case E_BodyPart::RightLeg:
+            return bDestroy ? "InjuryRLegDestroy" : pools.InjuryLegs.Get();
+    }
+    ThrowOutOfRange("GetInjuryAnim", "bodyPart", static_cast<int>(bodyPart));
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// Standing: the set's idle clip; fire, reload and turn clips and hit reactions play over it
+// without leaving the state. The default state of every machine.
+
+#include <string>
+
+#include "game/characters/AgentAction.h"
+#include "game/characters/AnimState.h"
+
+namespace game {
+
+class AnimStateIdle : public AnimState {
+public:
+    using AnimState::AnimState;
+    std::string_view Name() const override { return "AnimStateIdle"; }
+
+    bool HandleNewAction(AgentAction* action) override;
+    void Initialize(AgentAction* action) override;
+    void OnDeactivate() override;
+    void Reset() override;
+    void Update() override;
+
+    // The set's idle clip, cross-faded in unless it plays already.
+    void PlayIdleAnim();
+
+private:
+    void DropActions();
+
+    std::string AnimNameBase;
+    AgentActionRef<> WeaponAction, ReloadAction, RotateAction;
+    float TimeToFinishWeaponAction = 0.f, TimeToFinishReloadAction = 0.f, TimeToFinishRotateAction = 0.f;
+};
+
+}  // namespace game
