@@ -298,7 +298,8 @@ game::AnimSet* AgentHuman::LiveAnimSet() const {
 }
 
 game::AnimComponent* AgentHuman::AnimComponent() const {
-    return m_AnimComponent.Get();
+    if (game::AnimComponent* anim = m_AnimComponent.Get()) return anim;
+    return Owner().GetComponent<game::AnimComponent>();  // added after the agent
 }
 
 game::AnimSet* AgentHuman::AnimSet() const {
@@ -330,7 +331,7 @@ void AgentHuman::Teleport(const Vector3& position, const Quaternion& rotation) {
     BlackBoard.Desires.Reset();
     BlackBoard.Desires.Rotation = rotation;
     BlackBoard.Desires.FireDirection = rotation * Vector3::Forward();
-    if (game::AnimComponent* anim = m_AnimComponent.Get()) anim->OnTeleport();
+    if (game::AnimComponent* anim = AnimComponent()) anim->OnTeleport();
     if (nav != nullptr) nav->SetEnabled(true);
 }
 
@@ -349,7 +350,7 @@ void AgentHuman::Teleport(const Transform& destination) {
     BlackBoard.Invulnerable = false;
     BlackBoard.ReactOnHits = true;
     if (nav != nullptr) nav->SetEnabled(true);
-    if (game::AnimComponent* anim = m_AnimComponent.Get()) anim->OnTeleport();
+    if (game::AnimComponent* anim = AnimComponent()) anim->OnTeleport();
     GetTransform().SetPositionAndRotation(destination.Position(), rotation);
 }
 

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CharactersFixture.h"
+#include "game/ai/SpawnPointEnemy.h"
+#include "game/characters/AgentActionFactory.h"
+#include "game/characters/AgentActionPlayAnim.h"
+#include "game/characters/AnimSetPlayer.h"
+#include "game/characters/AnimSetZombie.h"
+#include "game/characters/AnimState.h"
+
+namespace {
+
+using game::AgentAction;
+using game::AgentActionFactory;
+using game::AgentHuman;
+using game::AnimComponent;
+using game::E_AgentType;
+using game::E_AnimFSMTypes;
+using Kind = game::E_AgentActionType;
+
+class AnimComponentTest : public test::CharactersTest {
+protected:
+    AgentHuman& Animated(const std::string& name, E_AnimFSMTypes fsm, bool player = false) {
+        engine::SceneObject& object = AgentObject(name, player ? E_AgentType::Player : E_AgentType::ZombieSlow1);
+        if (player) {
+            auto& set = object.AddComponent<game::AnimSetPlayer>();
+            set.Anims.Idle = "Colt1911_Idle";
+            set.Anims.Walk = "Colt1911_Walk";
+            set.Anims.Run = "Colt1911_Run";
+            set.Anims.Death = "Colt1911_Death";
+            set.Anims.InjuryL = "Colt1911_InjuryL";
+            set.Anims.InjuryR = "Colt1911_InjuryR";
+        } else {
+            object.AddComponent<game::AnimSetZombie>();
+        }
+        auto component = std::make_unique<AnimComponent>();
+        component->TypeOfFSM = fsm;
+        object.AddComponent(std::move(component));
+        AgentHuman& agent = *object.GetComponent<AgentHuman>();
+        object.SendMessage("Activate", &Spawn());
+        Step();  // first frame: the handlers join the blackboard
+        return agent;
+    }
+    game::SpawnPointEnemy& Spawn() {
+        return engine::SceneObject::Create("Spawn").AddComponent<game::SpawnPointEnemy>();
+    }
+    static std::string Current(AgentHuman& agent) {
+        game::AnimState* state = agent.AnimComponent()->CurrentAnimState();
+        return state != nullptr ? std::string(state->Name()) : "none";
+    }
+    AgentAction* Send(AgentHuman& agent, Kind kind) {
+        AgentAction* action = AgentActionFactory::Create(kind);
+        if (auto* play = dynamic_cast<game::AgentActionPlayAnim*>(action)) play->AnimName = "Anim_Test";
+        agent.BlackBoard.ActionAdd(action);
+        return action;
+    }
+};
+
+TEST_F(AnimComponentTest, EachMachineMapsItsKindsAndFailsTheRest) {
+    struct Case {
+        E_AnimFSMTypes fsm;
+        Kind kind;
+        const char* state;  // current state after the action; "failed" when nobody took it
+        bool fails = false;  // taken, but failed at once (no navigation mesh here)
+    };
+    const Case cases[] = {
+        {E_AnimFSMTypes::Player, Kind::Move, "AnimStateMove"},
+        {E_AnimFSMTypes::Player, Kind::Death, "AnimStateDeath"},
+        {E_AnimFSMTypes::Player, Kind::PlayAnim, "AnimStatePlayAnim"},
+        {E_AnimFSMTypes::Player, Kind::Injury, "AnimStateIdle"},  // taken by the idle state itself
+        {E_AnimFSMTypes::Player, Kind::AttackMelee, "failed"},
+        {E_AnimFSMTypes::Player, Kind::CrawlTo, "failed"},
+        {E_AnimFSMTypes::ZombieNormal, Kind::Goto, "AnimStateGoTo", true},
+        {E_AnimFSMTypes::ZombieNormal, Kind::CrawlTo, "AnimStateCrawlTo", true},
+        {E_AnimFSMTypes::ZombieNormal, Kind::AttackMelee, "AnimStateAttackMelee"},
+        {E_AnimFSMTypes::ZombieNormal, Kind::PlayAnim, "AnimStatePlayAnim"},
+        {E_AnimFSMTypes::ZombieNormal, Kind::Death, "AnimStateDeath"},
+        {E_AnimFSMTypes::ZombieNormal, Kind::AttackVomit, "failed"},
+        {E_AnimFSMTypes::ZombieNormal, Kind::Move, "failed"},
+        {E_AnimFSMTypes::ZombieNormal, Kind::Teleport, "failed"},
+        {E_AnimFSMTypes::ZombieVomit, Kind::AttackVomit, "AnimStateAttackVomit"},
+        {E_AnimFSMTypes::ZombieVomit, Kind::AttackMelee, "AnimStateAttackMelee"},
+        {E_AnimFSMTypes::ZombieBoss1, Kind::AttackVomit, "AnimStateAttackVomit"},
+        {E_AnimFSMTypes::ZombieBoss1, Kind::Contest, "failed"},
+        {E_AnimFSMTypes::ZombieBoss1, Kind::UseItem, "failed"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        AgentHuman& agent = Animated("A" + std::to_string(n++), c.fsm, c.fsm == E_AnimFSMTypes::Player);
+        ASSERT_EQ(Current(agent), "AnimStateIdle");
+        AgentAction* action = Send(agent, c.kind);
+        if (std::string(c.state) == "failed") {
+            EXPECT_TRUE(action->IsFailed()) << game::NameOf(c.kind);
+            EXPECT_EQ(Current(agent), "AnimStateIdle");
+        } else {
+            EXPECT_EQ(action->IsFailed(), c.fails) << game::NameOf(c.kind);
+            EXPECT_EQ(Current(agent), c.state) << game::NameOf(c.kind);
+        }
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(AnimComponentTest, AFinishedStateFallsBackToTheDefaultAndClipsPlay) {
+    AgentHuman& zombie = Animated("Z", E_AnimFSMTypes::ZombieNormal);
+    engine::Animation& clips = *zombie.GetAnimation();
+    StepFrames(20);
+    EXPECT_TRUE(clips.IsPlaying("Idle1"));
+    game::AgentActionRef<> play = Send(zombie, Kind::PlayAnim);
+    EXPECT_EQ(Current(zombie), "AnimStatePlayAnim");
+    StepFrames(20);
+    EXPECT_TRUE(clips.IsPlaying("Anim_Test"));
+    StepFrames(60);  // past the 1 s clip
+    EXPECT_EQ(Current(zombie), "AnimStateIdle");
+    // Succeeded, and given back by a thinking step since.
+    EXPECT_TRUE(!play || play->IsSuccess());
+    EXPECT_GE(AgentActionFactory::FreeCount(Kind::PlayAnim), 1u);
+    // A second death is offered to the death state, which keeps it.
+    AgentAction* death = Send(zombie, Kind::Death);
+    EXPECT_EQ(Current(zombie), "AnimStateDeath");
+    AgentAction* again = Send(zombie, Kind::Death);
+    EXPECT_TRUE(death->IsSuccess());
+    EXPECT_TRUE(again->IsSuccess());
+    StepFrames(20);
+    bool dying = false;
+    for (const char* clip : {"DeathBody1", "DeathBody2", "DeathBody3"}) dying = dying || clips.IsPlaying(clip);
+    EXPECT_TRUE(dying);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(AnimComponentTest, DeactivatedOrWithoutMachineTheComponentLeavesActionsAlone) {
+    AgentHuman& zombie = Animated("Z", E_AnimFSMTypes::ZombieNormal);
+    zombie.Owner().SendMessage("Deactivate");
+    zombie.Owner().SendMessage("Deactivate");  // a restart from a checkpoint sends it twice
+    EXPECT_FALSE(zombie.AnimComponent()->Enabled());
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+
+    AgentHuman& odd = Animated("Odd", static_cast<E_AnimFSMTypes>(7));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Odd unkown type of FSM"), 1) << log.Text();
+    EXPECT_FALSE(odd.AnimComponent()->Enabled());
+    odd.Owner().SendMessage("Activate", &Spawn());
+    StepFrames(3);
+    EXPECT_FALSE(odd.AnimComponent()->Enabled());
+    AgentAction* action = Send(odd, Kind::Goto);
+    EXPECT_TRUE(action->IsActive());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "unkown type of FSM"), 1) << log.Text();
+
+    // A machine set later replaces nothing when its type is unknown too; a known one takes over.
+    odd.AnimComponent()->SetFSM(E_AnimFSMTypes::ZombieBoss1);
+    odd.Owner().SendMessage("Activate", &Spawn());
+    EXPECT_EQ(Current(odd), "AnimStateIdle");
+    EXPECT_TRUE(odd.AnimComponent()->Enabled());
+}
+
+}  // namespace
