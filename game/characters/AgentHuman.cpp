@@ -1,5 +1,6 @@
 #include "game/characters/AgentHuman.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -233,7 +234,7 @@ bool AgentHuman::DestroyEnemyConfig() {
     m_AnimationSet = nullptr;
     DestroyComponentsOf(Owner(), "EnemyConfig");
     m_GOAPManager->Reset(true);
-    for (std::unique_ptr<GOAPAction>& action : m_Actions) action.reset();
+    ClearActions();
     BlackBoard.Desires.Reset();
     return true;
 }
@@ -365,11 +366,15 @@ void AgentHuman::TryCatchUpTeleport() {
         TeleportTimer = now + kTeleportRetryFacing;
         return;
     }
+    // The point short of the target along the path the agent follows. The sample's result only
+    // says whether it stopped before that distance (at the path's end), which still gives a point.
     engine::NavMeshAgent* nav = m_NavMeshAgent.Get();
     engine::NavMeshHit hit;
-    if (nav != nullptr &&
-        nav->SamplePathPosition(engine::NavMesh::AllAreas, BlackBoard.DistanceToTarget - kTeleportShortOfTarget, hit) &&
-        Vector3::Angle(targetForward, hit.position - target->Position()) > 90.f) {
+    if (nav != nullptr && nav->Enabled() && nav->HasPath()) {
+        nav->SamplePathPosition(engine::NavMesh::AllAreas, BlackBoard.DistanceToTarget - kTeleportShortOfTarget, hit);
+        hit.hit = true;
+    }
+    if (hit.hit && Vector3::Angle(targetForward, hit.position - target->Position()) > 90.f) {
         Teleport(hit.position, GetTransform().Rotation());
         TeleportTimer = now + kTeleportRetryBehind;
         return;
@@ -448,6 +453,23 @@ GOAPAction* AgentHuman::AddGOAPAction(std::unique_ptr<GOAPAction> action) {
 
 void AgentHuman::InitializeGOAP() {
     m_GOAPManager->Initialize();
+}
+
+int AgentHuman::GetNumberOfActions() const {
+    return static_cast<int>(std::count_if(m_Actions.begin(), m_Actions.end(),
+                                          [](const std::unique_ptr<GOAPAction>& action) { return action != nullptr; }));
+}
+
+void AgentHuman::ClearActions() {
+    for (std::unique_ptr<GOAPAction>& action : m_Actions) action.reset();
+}
+
+GOAPGoal* AgentHuman::GetGOAPGoal(E_GOAPGoals goal) const {
+    return m_GOAPManager->GetGoal(goal);
+}
+
+GOAPPlan* AgentHuman::GetGOAPPlan() const {
+    return m_GOAPManager->GetPlan();
 }
 
 GOAPAction* AgentHuman::GetAction(E_GOAPAction type) const {

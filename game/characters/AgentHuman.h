@@ -35,6 +35,7 @@ namespace game {
 class GOAPAction;
 class GOAPGoal;
 class GOAPManager;
+class GOAPPlan;
 class AnimComponent;
 class AnimSet;
 class SpawnPoint;
@@ -85,6 +86,8 @@ public:
     void Deactivate();
     // ResetAgent, collisions on.
     void Reset();
+    // Nothing to prepare: kept for the callers that announce a start.
+    void PrepareForStart() {}
     // The AI state back to its start, the hit zones below the agent whole again.
     void ResetAgent();
     // The thinking step, nothing while the blackboard's DontUpdate is set: the blackboard, then
@@ -102,6 +105,13 @@ public:
     // Once every goal and action is added: binds the planner's search to the actions.
     void InitializeGOAP();
     GOAPAction* GetAction(E_GOAPAction type) const;
+    // How many kinds of planner action the agent holds.
+    int GetNumberOfActions() const;
+    // Empties the table of planner actions.
+    void ClearActions();
+    GOAPGoal* GetGOAPGoal(E_GOAPGoals goal) const;
+    // The planner's current plan, or null.
+    GOAPPlan* GetGOAPPlan() const;
     game::GOAPManager& GOAPManager() { return *m_GOAPManager; }
     // Box on with BlockRaycasts, capsule and sphere with BlockPlayer; the listed colliders enabled
     // with either, on the Enemy layer with BlockPlayer, else on IgnorePlayer; the character

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurfaceSource.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/FactsFactory.h"
+#include "game/ai/EnemyConfig.h"
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/characters/AgentHuman.h"
+#include "game/characters/AnimSet.h"
+#include "game/combat/HitZone.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
 #include "game/core/CoreFixture.h"
@@ -18,6 +25,13 @@ using game::AgentHuman;
 using game::E_AgentType;
 using game::E_EventTypes;
 using game::E_PropKey;
+
+// A hit zone that counts how often it was made whole again.
+class CountingHitZone : public game::HitZone {
+public:
+    void Reset() override { ++resets; }
+    int resets = 0;
+};
 
 class AgentHumanTest : public test::CoreTest {
 protected:
@@ -102,11 +116,20 @@ TEST_F(AgentHumanTest, AliveFriendsAndTheUnsupportedKind) {
     EXPECT_FLOAT_EQ(boss.BlackBoard.RealMaxHealth(), 40.f);
     EXPECT_FLOAT_EQ(boss.BlackBoard.AttackSetup.VomitAttackDamage, 5.f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "UNSUPPORTED"), 0);
+    game::AnimSet* set = boss.AnimSet();
+    ASSERT_NE(set, nullptr);
+    const float walk = boss.BlackBoard.BaseSetup.MaxWalkSpeed;
     data.m_Type = E_AgentType::Player;
     boss.ApplyModifications(data);
     EXPECT_EQ(log.Count(engine::LogLevel::Error,
                         "AgentHuman.CreateEnemyConfig() : UNSUPPORTED Agent Type=Player, agent=Boss"),
               1);
+    // The refused kind changed nothing: same kind, same configuration, same set and speeds.
+    StepFrames(1);
+    EXPECT_EQ(boss.AgentType(), E_AgentType::Walker1);
+    EXPECT_EQ(boss.AnimSet(), set);
+    EXPECT_NE(boss.Owner().GetComponent<game::EnemyConfig>(), nullptr);
+    EXPECT_FLOAT_EQ(boss.BlackBoard.BaseSetup.MaxWalkSpeed, walk);
 }
 
 TEST_F(AgentHumanTest, DamageDownToDeathAndTheTwoInvulnerabilities) {
@@ -211,6 +234,141 @@ TEST_F(AgentHumanTest, DeactivationResetsTheAgentForThePool) {
     EXPECT_FALSE(agent.WorldState().IsWSPropertySet(E_PropKey::UseGadget));
     EXPECT_TRUE(agent.CharacterController()->Enabled());
     EXPECT_FLOAT_EQ(agent.BlackBoard.Desires.MoveSpeedModifier, 1.f);
+}
+
+TEST_F(AgentHumanTest, ReturningOneZombieResetsOnlyItsOwnHitZonesAndToleratesASecondDeactivate) {
+    AgentHuman& first = Agent("First", E_AgentType::ZombieSlow1);
+    AgentHuman& second = Agent("Second", E_AgentType::ZombieSlow1);
+    const auto zoneBelow = [](AgentHuman& agent) -> CountingHitZone& {
+        SceneObject& limb = SceneObject::Create("Larm");
+        limb.GetTransform().SetParent(&agent.GetTransform());
+        return limb.AddComponent<CountingHitZone>();
+    };
+    CountingHitZone& firstZone = zoneBelow(first);
+    CountingHitZone& secondZone = zoneBelow(second);
+    first.Activate(&Spawn({0.f, 0.f, 0.f}, engine::Quaternion::Identity()));
+    second.Activate(&Spawn({2.f, 0.f, 0.f}, engine::Quaternion::Identity()));
+    const int secondBefore = secondZone.resets;
+
+    first.Deactivate();
+    EXPECT_EQ(firstZone.resets, 1);
+    EXPECT_EQ(secondZone.resets, secondBefore);  // the zombie still in play keeps its limb damage
+
+    // A restart from a checkpoint deactivates twice: the second call finds a reset agent.
+    first.Deactivate();
+    EXPECT_EQ(firstZone.resets, 2);
+    EXPECT_TRUE(first.BlackBoard.DontUpdate);
+    EXPECT_FLOAT_EQ(first.BlackBoard.Health, first.BlackBoard.RealMaxHealth());
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(AgentHumanTest, PushingLooseBodiesSkipsAMoveThatFlattensToNothing) {
+    AgentHuman& agent = Agent("Zombie", E_AgentType::ZombieSlow1);
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.GetTransform().SetPosition({0.f, 0.f, 1.f});
+    engine::BoxCollider& box = crate.AddComponent<engine::BoxCollider>();
+    engine::Rigidbody& body = crate.AddComponent<engine::Rigidbody>();
+    engine::ControllerColliderHit hit;
+    hit.controller = agent.CharacterController();
+    hit.collider = &box;
+
+    struct Case {
+        Vector3 move;
+        Vector3 pushed;  // velocity given to the crate
+    };
+    const Case cases[] = {
+        {{0.f, 0.f, 3.f}, {0.f, 0.f, 2.f}},     // flattened and normalised, times the pushing force
+        {{3.f, 0.5f, 0.f}, {2.f, 0.f, 0.f}},    // a rising move pushes level
+        {{0.f, -1.f, 0.f}, {0.f, 0.f, 2.f}},    // steeply down: along the agent's facing
+        {{0.f, 1.f, 0.f}, {0.f, 0.f, 0.f}},     // straight up flattens to nothing: no push
+        {{0.f, -0.7f, 0.f}, {0.f, 0.f, 0.f}},   // not steep enough for the facing, nothing flat either
+    };
+    for (const Case& c : cases) {
+        body.SetVelocity(Vector3::Zero());
+        hit.moveDirection = c.move;
+        agent.OnControllerColliderHit(hit);
+        const Vector3 v = body.Velocity();
+        EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z));
+        EXPECT_NEAR((v - c.pushed).Magnitude(), 0.f, 1e-4f) << c.move.x << " " << c.move.y << " " << c.move.z;
+    }
+    body.SetIsKinematic(true);
+    hit.moveDirection = {0.f, 0.f, 1.f};
+    agent.OnControllerColliderHit(hit);
+    EXPECT_NEAR(body.Velocity().Magnitude(), 0.f, 1e-4f);
+}
+
+TEST_F(AgentHumanTest, ZombiesThinkEveryTenthOfASecondAndCatchUpByTeleportBehindTheTarget) {
+    SceneObject& floor = SceneObject::Create("Floor");
+    floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
+    floor.AddComponent<engine::NavMeshSurfaceSource>().m_Size = {10.f, 1.f, 60.f};
+    ASSERT_TRUE(engine::NavMesh::BuildFromScene());
+
+    AgentHuman& player = Agent("Player", E_AgentType::Player, {0.f, 0.f, 16.f});
+    player.Activate(&Spawn({0.f, 0.f, 16.f}, engine::Quaternion::Identity()));  // faces +z, away
+    SceneObject& zombieObject = SceneObject::Create("Zombie");
+    zombieObject.AddComponent<engine::CharacterController>();
+    engine::NavMeshAgent& nav = zombieObject.AddComponent<engine::NavMeshAgent>();
+    nav.m_Speed = 0.f;  // the path is only sampled, never walked
+    AgentHuman& zombie = zombieObject.AddComponent<AgentHuman>();
+    zombie.SetAgentType(E_AgentType::ZombieSlow1);
+    zombie.Activate(&Spawn({0.f, 0.f, 0.f}, engine::Quaternion::Identity()));
+
+    // A zombie thinks once per 0.1 s: a fact of 0.3 s life fades over three or four thinking steps,
+    // 15 to 25 frames of 0.02 s (the player, thinking every frame, forgets it in three or four).
+    Step(0.02f);
+    zombie.AddFactToMemory(E_EventTypes::EnemyStep, &player, 0.3f, 0.f);
+    int frames = 0;
+    while (zombie.Memory().GetFact(E_EventTypes::EnemyStep) != nullptr && frames < 100) {
+        Step(0.02f);
+        ++frames;
+    }
+    EXPECT_GE(frames, 15);
+    EXPECT_LE(frames, 25);
+
+    const auto aim = [&](float distance) {
+        zombie.BlackBoard.VisibleTarget = &player;
+        zombie.BlackBoard.DistanceToTarget = distance;
+        zombie.BlackBoard.DirToTarget = (player.Position() - zombie.Position()).Normalized();
+        zombie.TeleportTimer = 0.f;
+    };
+    ASSERT_TRUE(nav.SetDestination(player.Position()));
+    Step(0.02f);
+
+    // Exactly 15 m: not tried.
+    aim(15.f);
+    Step(0.02f);
+    EXPECT_FLOAT_EQ(zombie.TeleportTimer, 0.f);
+
+    // 16 m behind a target facing away, the point 7 m along the path also behind it: moved there,
+    // and not tried again for 5 s.
+    aim(16.f);
+    Step(0.02f);
+    float now = engine::Time::TimeSinceLevelLoad();
+    EXPECT_NEAR(zombie.Position().z, 7.f, 0.3f);
+    EXPECT_NEAR(zombie.TeleportTimer, now + 5.f, 0.03f);
+
+    // Without a path to sample: tried again 1 s later.
+    nav.ResetPath();
+    aim(16.f);
+    Step(0.02f);
+    now = engine::Time::TimeSinceLevelLoad();
+    EXPECT_NEAR(zombie.TeleportTimer, now + 1.f, 0.03f);
+
+    // The target faces the zombie: 2 s later.
+    player.GetTransform().SetRotation(engine::Quaternion::Euler(0.f, 180.f, 0.f));
+    aim(16.f);
+    const Vector3 before = zombie.Position();
+    Step(0.02f);
+    now = engine::Time::TimeSinceLevelLoad();
+    EXPECT_NEAR(zombie.TeleportTimer, now + 2.f, 0.03f);
+    EXPECT_NEAR((zombie.Position() - before).Magnitude(), 0.f, 0.05f);
+
+    // A freshly configured zombie waits 10 s before any try.
+    game::AgentHuman::ModData data;
+    data.m_Type = E_AgentType::ZombieSlow1;
+    data.m_Health = 50.f;
+    zombie.ApplyModifications(data);
+    EXPECT_NEAR(zombie.TeleportTimer, engine::Time::TimeSinceLevelLoad() + 10.f, 1e-3f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "CharactersFixture.h"
 #include "game/ai/SpawnPointEnemy.h"
 #include "game/characters/AgentActionFactory.h"
+#include "game/characters/AgentActionAttackMelee.h"
 #include "game/characters/AgentActionPlayAnim.h"
 #include "game/characters/AnimSetPlayer.h"
 #include "game/characters/AnimSetZombie.h"
@@ -20,6 +21,19 @@ using game::AnimComponent;
 using game::E_AgentType;
 using game::E_AnimFSMTypes;
 using Kind = game::E_AgentActionType;
+
+// Sends one melee attack with an action the zombie sets have no clip for, from its first frame.
+class BadAttackProbe : public engine::Component {
+public:
+    void Update() override {
+        if (sent) return;
+        sent = true;
+        auto* attack = static_cast<game::AgentActionAttackMelee*>(AgentActionFactory::Create(Kind::AttackMelee));
+        attack->WeaponAction = game::E_WeaponAction::Fire;
+        Owner().GetComponent<AgentHuman>()->BlackBoard.ActionAdd(attack);
+    }
+    bool sent = false;
+};
 
 class AnimComponentTest : public test::CharactersTest {
 protected:
@@ -152,6 +166,19 @@ TEST_F(AnimComponentTest, DeactivatedOrWithoutMachineTheComponentLeavesActionsAl
     odd.Owner().SendMessage("Activate", &Spawn());
     EXPECT_EQ(Current(odd), "AnimStateIdle");
     EXPECT_TRUE(odd.AnimComponent()->Enabled());
+}
+
+TEST_F(AnimComponentTest, ASetsErrorEndsOnlyTheStepThatAskedAndNamesTheAgent) {
+    AgentHuman& zombie = Animated("Shambler", E_AnimFSMTypes::ZombieNormal);
+    zombie.Owner().AddComponent<BadAttackProbe>();
+    StepFrames(2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Shambler"), 1) << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GetWeaponAnim(): action = 2"), 1) << log.Text();
+    // The run goes on: the attack state gives way and the zombie idles again.
+    StepFrames(30);
+    EXPECT_EQ(Current(zombie), "AnimStateIdle");
+    EXPECT_TRUE(zombie.GetAnimation()->IsPlaying("Idle1"));
+    EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
 }
 
 }  // namespace

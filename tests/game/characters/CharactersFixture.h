@@ -8,6 +8,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/physics/CharacterController.h"
+#include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimComponent.h"
 #include "game/core/CoreFixture.h"
@@ -16,6 +17,9 @@ namespace test {
 
 class CharactersTest : public CoreTest {
 protected:
+    // Pooled actions keep the fields their last user set: each test starts from new ones.
+    CharactersTest() { game::AgentActionFactory::Clear(); }
+
     // Clips every test agent carries: the names the sets and states ask for.
     static std::vector<std::string> AllClips();
 

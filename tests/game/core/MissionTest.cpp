@@ -262,3 +262,26 @@ TEST_F(MissionRunTest, MenuRestartAndAgentPool) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mission seeds the shared random source from the wall clock's second: a fixed clock gives the
+// same draws in every run, another second other draws.
+TEST_F(MissionRunTest, TheSameWallClockSecondGivesTheSameRun) {
+    const auto draws = [&](int64_t second) {
+        engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(second));
+        Restart();
+        MakeGame();
+        EXPECT_TRUE(engine::SceneLoader::LoadSceneNow("Mission")) << log.Text();
+        std::vector<float> values;
+        for (int i = 0; i < 4; ++i) values.push_back(engine::Random::Value());
+        return values;
+    };
+    const std::vector<float> first = draws(1'700'000'017);
+    EXPECT_EQ(draws(1'700'000'017), first);
+    EXPECT_EQ(draws(1'700'000'077), first);  // the same second of the minute
+    EXPECT_NE(draws(1'700'000'018), first);
+    engine::Time::SetWallClock(nullptr);
+}
+
+}  // namespace
