@@ -13,6 +13,11 @@
 namespace game {
 namespace {
 
+const EnumType<E_AnimFSMTypes> s_fsmTypes("E_AnimFSMTypes", {{"Player", E_AnimFSMTypes::Player},
+                                                              {"ZombieNormal", E_AnimFSMTypes::ZombieNormal},
+                                                              {"ZombieVomit", E_AnimFSMTypes::ZombieVomit},
+                                                              {"ZombieBoss1", E_AnimFSMTypes::ZombieBoss1}});
+
 const auto s_type = ComponentType<AnimComponent>("AnimComponent")
                         .Field("TypeOfFSM", &AnimComponent::TypeOfFSM)
                         .Method("Activate", &AnimComponent::Activate)
