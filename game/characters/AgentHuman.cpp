@@ -26,6 +26,7 @@
 #include "game/core/Mission.h"
 #include "game/core/ObjectLayer.h"
 #include "game/foundation/SceneObjectUtils.h"
+#include "game/playerdata/PPIEquipList.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
@@ -505,9 +506,15 @@ bool AgentHuman::IsInContest() const {
 }
 
 bool AgentHuman::CanDoContest(AgentHuman* enemy, bool checkMyself) const {
-    if (enemy == nullptr) return false;
     const WorldStateProp* pose = m_WorldState->GetWSProperty(E_PropKey::BodyPose);
     if (pose == nullptr || pose->GetBodyPose() != E_BodyPose::Stand) return false;
+    // Big heads make the zombies' heads too large to grab the player by.
+    if (const Game* game = Game::Instance()) {
+        const std::vector<PPIItemData>& items = game->PlayerPersistentInfo().EquipList.Items;
+        if (std::any_of(items.begin(), items.end(), [](const PPIItemData& item) { return item.ID == E_ItemID::BigHeads; }))
+            return false;
+    }
+    if (enemy == nullptr) return false;
     if (enemy->BlackBoard.BusyAction) return false;
     if (Time::TimeSinceLevelLoad() < enemy->BlackBoard.ContestAllowNextTime) return false;
     const WorldStateProp* range = m_WorldState->GetWSProperty(E_PropKey::InContestRange);

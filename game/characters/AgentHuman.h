@@ -128,10 +128,11 @@ public:
     // Both the player or both not: zombies are all friends, the player only its own.
     bool IsFriend(const AgentHuman* other) const;
     bool IsInContest() const;
-    // Whether a contest with `enemy` may start: the agent stands, is in contest range and has no
-    // important object; the enemy exists, is not busy or in a contest, and its next contest is
-    // allowed; with checkMyself the agent is not in one itself. (The enemy component's own
-    // permission, the weapon and the big-heads items join this when those parts exist.)
+    // Whether a contest with `enemy` may start: the agent stands, the player's equip list holds no
+    // big heads, the agent is in contest range and has no important object; the enemy exists, is
+    // not busy or in a contest, and its next contest is allowed; with checkMyself the agent is not
+    // in one itself. (The enemy component's own permission, the enemy's weapon and the big-heads
+    // power-up join this with the enemy component, the weapons and the player's power-ups.)
     bool CanDoContest(AgentHuman* enemy, bool checkMyself) const;
     // The eye point (TransformEye, else 1.7 m up the agent) and the point others aim at
     // (TransformTarget, else the chest).

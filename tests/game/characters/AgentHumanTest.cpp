@@ -16,6 +16,9 @@
 #include "game/characters/Player.h"
 #include "game/core/CoreFixture.h"
 #include "game/core/Game.h"
+#include "game/core/ObjectLayer.h"
+#include "game/playerdata/PPIEquipList.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace {
 
@@ -369,6 +372,80 @@ TEST_F(AgentHumanTest, ZombiesThinkEveryTenthOfASecondAndCatchUpByTeleportBehind
     data.m_Health = 50.f;
     zombie.ApplyModifications(data);
     EXPECT_NEAR(zombie.TeleportTimer, engine::Time::TimeSinceLevelLoad() + 10.f, 1e-3f);
+}
+
+TEST_F(AgentHumanTest, CollisionsPlannerTableAnimationRequestsAndContests) {
+    // ToggleCollisions(false, true): box on, capsule and sphere off, listed colliders on the
+    // IgnorePlayer layer, character controller off; (true, true) puts everything back.
+    game::ObjectLayer::Setup();  // the layer numbers by name, as the loader finds them at start-up
+    SceneObject& object = SceneObject::Create("Zombie");
+    object.SetLayer(game::ObjectLayer::Enemy);
+    SceneObject* parts[3];
+    const char* names[3] = {"_Box", "_Capsule", "_Sphere"};
+    for (int i = 0; i < 3; ++i) {
+        parts[i] = &SceneObject::Create(names[i]);
+        parts[i]->GetTransform().SetParent(&object.GetTransform());
+    }
+    SceneObject& limb = SceneObject::Create("Limb");
+    limb.GetTransform().SetParent(&object.GetTransform());
+    limb.SetLayer(game::ObjectLayer::Enemy);
+    engine::BoxCollider& limbCollider = limb.AddComponent<engine::BoxCollider>();
+    object.AddComponent<engine::CharacterController>();
+    AgentHuman& zombie = object.AddComponent<AgentHuman>();
+    zombie.SetAgentType(E_AgentType::ZombieSlow1);
+    ASSERT_GE(zombie.Colliders.size(), 1u);
+    zombie.ToggleCollisions(false, true);
+    EXPECT_TRUE(parts[0]->ActiveSelf());
+    EXPECT_FALSE(parts[1]->ActiveSelf());
+    EXPECT_FALSE(parts[2]->ActiveSelf());
+    EXPECT_TRUE(limbCollider.Enabled());
+    EXPECT_EQ(limb.Layer(), game::ObjectLayer::IgnorePlayer);
+    EXPECT_FALSE(zombie.CharacterController()->Enabled());
+    zombie.ToggleCollisions(true, true);
+    EXPECT_TRUE(parts[1]->ActiveSelf());
+    EXPECT_EQ(limb.Layer(), game::ObjectLayer::Enemy);
+    EXPECT_TRUE(zombie.CharacterController()->Enabled());
+
+    // The planner's contest action is never carried; the table only counts what it holds.
+    EXPECT_EQ(zombie.AddGOAPAction(game::E_GOAPAction::Contest), nullptr);
+    EXPECT_EQ(zombie.GetNumberOfActions(), 0);
+
+    // A clip request without a name changes nothing; with one it becomes the planner's wish.
+    zombie.BlackBoard.Desires.Animation = "Before";
+    EXPECT_FLOAT_EQ(zombie.PlayAnim("", game::E_TriState::True), 0.f);
+    EXPECT_EQ(zombie.BlackBoard.Desires.Animation, "Before");
+    EXPECT_FALSE(zombie.WorldState().GetWSProperty(E_PropKey::PlayAnim)->GetBool());
+    zombie.PlayAnim("LookF", game::E_TriState::True);
+    EXPECT_EQ(zombie.BlackBoard.Desires.Animation, "LookF");
+    EXPECT_EQ(zombie.BlackBoard.Desires.Invulnerable, game::E_TriState::True);
+    EXPECT_TRUE(zombie.WorldState().GetWSProperty(E_PropKey::PlayAnim)->GetBool());
+
+    // Reconfigured from the pool, the speeds start from the kind's: both varied by one factor.
+    game::AgentHuman::ModData data;
+    data.m_Type = E_AgentType::ZombieSlow1;
+    data.m_Health = 50.f;
+    for (int i = 0; i < 5; ++i) {
+        zombie.ApplyModifications(data);
+        const float walk = zombie.BlackBoard.BaseSetup.MaxWalkSpeed, run = zombie.BlackBoard.BaseSetup.MaxRunSpeed;
+        EXPECT_GE(walk, 1.1f * 0.9f - 1e-5f);
+        EXPECT_LE(walk, 1.1f * 1.1f + 1e-5f);
+        EXPECT_NEAR(run / 2.5f, walk / 1.1f, 1e-5f);
+    }
+
+    // A contest needs the zombie standing, in range, and no big heads in the player's equip list.
+    game::Game& game = SceneObject::Create("Game").AddComponent<game::Game>();
+    AgentHuman& player = Agent("Player", E_AgentType::Player);
+    zombie.WorldState().SetWSProperty(E_PropKey::InContestRange, true);
+    EXPECT_TRUE(zombie.CanDoContest(&player, true));
+    EXPECT_FALSE(zombie.CanDoContest(nullptr, true));
+    game::PPIItemData bigHeads;
+    bigHeads.ID = game::E_ItemID::BigHeads;
+    bigHeads.EquipSlotIdx = 0;
+    game.PlayerPersistentInfo().EquipList.Items.push_back(bigHeads);
+    EXPECT_FALSE(zombie.CanDoContest(&player, true));
+    game.PlayerPersistentInfo().EquipList.Items.pop_back();
+    zombie.WorldState().SetWSProperty(E_PropKey::BodyPose, game::E_BodyPose::Crawl);
+    EXPECT_FALSE(zombie.CanDoContest(&player, true));
 }
 
 }  // namespace

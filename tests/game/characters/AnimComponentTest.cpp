@@ -4,6 +4,8 @@
 #include <string>
 
 #include "CharactersFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/ai/SpawnPointEnemy.h"
 #include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentActionAttackMelee.h"
@@ -179,6 +181,35 @@ TEST_F(AnimComponentTest, ASetsErrorEndsOnlyTheStepThatAskedAndNamesTheAgent) {
     EXPECT_EQ(Current(zombie), "AnimStateIdle");
     EXPECT_TRUE(zombie.GetAnimation()->IsPlaying("Idle1"));
     EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+}
+
+TEST_F(AnimComponentTest, AgentsRideMovingPlatformsAndNothingRunsWhileTimeStands) {
+    AgentHuman& zombie = Animated("Z", E_AnimFSMTypes::ZombieNormal);
+    engine::SceneObject& lift = engine::SceneObject::Create("Lift");
+    lift.GetTransform().SetPosition({0.f, -20.f, 0.f});  // far below: only its motion counts
+    engine::BoxCollider& box = lift.AddComponent<engine::BoxCollider>();
+    lift.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    engine::ControllerColliderHit hit;
+    hit.controller = zombie.CharacterController();
+    hit.collider = &box;
+    const auto ride = [&](float dx) {
+        zombie.AnimComponent()->OnControllerColliderHit(hit);
+        lift.GetTransform().SetPosition(lift.GetTransform().Position() + engine::Vector3(dx, 0.f, 0.f));
+        const float x = zombie.Position().x;
+        Step();
+        return zombie.Position().x - x;
+    };
+    EXPECT_NEAR(ride(0.5f), 0.5f, 0.02f);
+
+    // At a time scale of 0 the agent neither rides nor plays on: a clip action stays where it is.
+    engine::Time::SetTimeScale(0.f);
+    EXPECT_NEAR(ride(0.5f), 0.f, 1e-4f);
+    Send(zombie, Kind::PlayAnim);
+    StepFrames(120);
+    EXPECT_EQ(Current(zombie), "AnimStatePlayAnim");
+    engine::Time::SetTimeScale(1.f);
+    StepFrames(90);
+    EXPECT_EQ(Current(zombie), "AnimStateIdle");
 }
 
 }  // namespace
