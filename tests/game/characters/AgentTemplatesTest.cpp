@@ -261,11 +261,42 @@ TEST_F(AgentTemplatesTest, EveryZombieTemplatePlaysItsKindsClipsForEachAction) {
             Send<game::AgentActionDeath>(zombie, Kind::Death, [](auto& death) { death.BodyPart = game::E_BodyPart::Head; });
             StepFrames(2);
             EXPECT_TRUE(PlaysOneOf(zombie, {"DeathHead"})) << Text(Playing(zombie));
+            // Back to the pool; a restart from a checkpoint sends "Deactivate" twice.
+            zombie.Owner().SendMessage("Deactivate");
             zombie.Owner().SendMessage("Deactivate");
             zombie.Owner().SetActive(false);
         }
     }
     EXPECT_EQ(kinds.size(), expected.size());
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(AgentTemplatesTest, APooledZombieTakesItsNextKindWithItsSetAndMachine) {
+    AgentHuman& zombie = FromTemplate("Zombies/ZombieSlow1_1", kModels / "Zombies" / "ZombieSlow1_1.glb", {});
+    const auto spawn = [&](E_AgentType type) {
+        AgentHuman::ModData data;
+        data.m_Type = type;
+        data.m_Health = 100.f;
+        data.m_AttackDamage = 10.f;
+        zombie.Owner().SendMessage("ApplyModifications", data);
+        zombie.Owner().SendMessage("Activate", &SpawnAt<game::SpawnPointEnemy>({0.f, 0.f, 0.f}));
+        StepFrames(2);
+    };
+    spawn(E_AgentType::ZombieSlow1);
+    EXPECT_TRUE(zombie.GetAnimation()->IsPlaying("Idle1")) << Text(Playing(zombie));
+    zombie.Owner().SendMessage("Deactivate");
+    zombie.Owner().SetActive(false);
+    StepFrames(1);
+
+    // Its next life as the boss: the boss's set and machine (which maps the vomit attack).
+    spawn(E_AgentType::Boss1);
+    EXPECT_EQ(zombie.AgentType(), E_AgentType::Boss1);
+    EXPECT_EQ(zombie.Owner().GetComponents<game::AnimSet>().size(), 1u);
+    EXPECT_EQ(zombie.AnimComponent()->TypeOfFSM, game::E_AnimFSMTypes::ZombieBoss1);
+    EXPECT_TRUE(zombie.GetAnimation()->IsPlaying("BossIdleLoop")) << Text(Playing(zombie));
+    Send<game::AgentActionAttackVomit>(zombie, Kind::AttackVomit);
+    StepFrames(2);
+    EXPECT_TRUE(zombie.GetAnimation()->IsPlaying("Spit")) << Text(Playing(zombie));
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
