@@ -1,5 +1,8 @@
 #include "game/characters/AnimSetZombie.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "game/core/DestructibleObject.h"
+
 #include "game/ai/IImportantObject.h"
 #include "game/characters/AgentHuman.h"
 
@@ -161,6 +164,18 @@ std::string AnimSetZombie::GetStandToCrawlAnim(E_MotionSide side) {
     ThrowOutOfRange("GetStandToCrawlAnim", "side", static_cast<int>(side));
 }
 
+DestructibleObject* AnimSetZombie::AttackedObject() {
+    IImportantObject* important = BlackBoard().ImportantObject();
+    if (important == nullptr || important->GetImportantObjectType() != E_ImportantObjectType::DestructibleObject)
+        return nullptr;
+    return dynamic_cast<DestructibleObject*>(important);
+}
+
+bool AnimSetZombie::BerserkCharge() {
+    const WorldStateProp* berserk = WorldState().GetWSProperty(E_PropKey::Berserk);
+    return berserk != nullptr && berserk->GetBool() && BlackBoard().PrevMotionType == E_MotionType::Run;
+}
+
 std::string AnimSetZombie::GetWeaponAnim(E_WeaponAction action) {
     if (action == E_WeaponAction::Vomit) return "Spit";
     if (Crawling()) {
@@ -168,13 +183,13 @@ std::string AnimSetZombie::GetWeaponAnim(E_WeaponAction action) {
         if (action == E_WeaponAction::MeleeLeft) return "CrawlAttackL";
         ThrowOutOfRange("GetWeaponAnim", "action", static_cast<int>(action));
     }
-    // Barricades bring no clips of their own yet: the generic destroy attacks.
-    const IImportantObject* important = BlackBoard().ImportantObject();
-    if (important != nullptr && important->GetImportantObjectType() == E_ImportantObjectType::DestructibleObject)
-        return Numbered("AttackDestroy", 1, 4);
-    const WorldStateProp* berserk = WorldState().GetWSProperty(E_PropKey::Berserk);
-    if (berserk != nullptr && berserk->GetBool() && BlackBoard().PrevMotionType == E_MotionType::Run)
-        return "BerserkAttack";
+    if (const DestructibleObject* object = AttackedObject()) {
+        const auto& clips = object->m_AttackAnims;
+        if (clips.empty()) return Numbered("AttackDestroy", 1, 4);
+        const auto& clip = clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+        return clip != nullptr ? clip->Name() : Numbered("AttackDestroy", 1, 4);
+    }
+    if (BerserkCharge()) return "BerserkAttack";
     // (A zombie with both arms cut off bites; that joins with the enemy component's limb count.)
     if (action == E_WeaponAction::MeleeRight) return Numbered("AttackR", 1, 3);
     if (action == E_WeaponAction::MeleeLeft) return Numbered("AttackL", 1, 3);

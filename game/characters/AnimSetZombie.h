@@ -10,6 +10,7 @@
 namespace game {
 
 class AgentHuman;
+class DestructibleObject;
 class BlackBoard;
 class WorldState;
 
@@ -68,6 +69,10 @@ protected:
     bool Standing();
     // The idle rule with `baitStare` as the clip of staring at a bait.
     std::string IdleAnim(const char* baitStare);
+    // The destructible object the zombie deals with, or null.
+    DestructibleObject* AttackedObject();
+    // Berserk and coming from a run: the charging attack.
+    bool BerserkCharge();
 
 private:
     Ref<AgentHuman> m_Agent;

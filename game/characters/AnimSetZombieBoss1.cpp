@@ -1,7 +1,5 @@
 #include "game/characters/AnimSetZombieBoss1.h"
 
-#include "game/ai/IImportantObject.h"
-#include "game/ai/WorldState.h"
 #include "game/ai/BlackBoard.h"
 
 namespace game {
@@ -24,13 +22,9 @@ std::string AnimSetZombieBoss1::GetMoveAnim(E_MotionSide motionSide) {
 
 std::string AnimSetZombieBoss1::GetWeaponAnim(E_WeaponAction action) {
     if (action == E_WeaponAction::Vomit || Crawling()) return AnimSetZombie::GetWeaponAnim(action);
-    // The object's own clips are not consulted.
-    const IImportantObject* important = BlackBoard().ImportantObject();
-    if (important != nullptr && important->GetImportantObjectType() == E_ImportantObjectType::DestructibleObject)
-        return Numbered("AttackDestroy", 1, 4);
-    const WorldStateProp* berserk = WorldState().GetWSProperty(E_PropKey::Berserk);
-    if (berserk != nullptr && berserk->GetBool() && BlackBoard().PrevMotionType == E_MotionType::Run)
-        return "BerserkAttack";
+    // The object's own clips are not consulted: the boss has its own destroy attacks.
+    if (AttackedObject() != nullptr) return Numbered("AttackDestroy", 1, 4);
+    if (BerserkCharge()) return "BerserkAttack";
     return Numbered("BossAttack", 1, 2);
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/DestructibleObject.h"
 
+#include "engine/anim/AnimationClip.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -11,7 +13,9 @@
 namespace game {
 namespace {
 
-const auto s_type = ComponentType<DestructibleObject>("DestructibleObject").Field("Health", &DestructibleObject::Health);
+const auto s_type = ComponentType<DestructibleObject>("DestructibleObject")
+                        .Field("Health", &DestructibleObject::Health)
+                        .Field("m_AttackAnims", &DestructibleObject::m_AttackAnims);
 
 }  // namespace
 

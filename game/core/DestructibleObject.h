@@ -7,10 +7,15 @@
 // registered attackers. Level data: {"type": "DestructibleObject", "fields": {"Health": 100}}
 // with AttackPoint children.
 
+#include <memory>
 #include <vector>
 
 #include "game/ai/IImportantObject.h"
 #include "game/foundation/Engine.h"
+
+namespace engine {
+class AnimationClip;
+}  // namespace engine
 
 namespace game {
 
@@ -41,6 +46,8 @@ public:
     int GetRegisteredAgentsCount() const;
 
     float Health = 100.f;  // hit points; broken at 0 or below
+    // Clips zombies attack this object with, one drawn per attack; empty: their own destroy attacks.
+    std::vector<std::shared_ptr<engine::AnimationClip>> m_AttackAnims;
     std::vector<Ref<AttackPoint>> AttackPoints;
 
 private:

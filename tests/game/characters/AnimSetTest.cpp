@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CharactersFixture.h"
+#include "game/core/DestructibleObject.h"
 #include "game/characters/AnimSetPlayer.h"
 #include "game/characters/AnimSetZombie.h"
 #include "game/characters/AnimSetZombieAthlete.h"
@@ -155,6 +156,33 @@ TEST_F(AnimSetTest, KindsOverrideSingleLookups) {
     EXPECT_TRUE(small == "InjuryLLegSmall" || small == "InjuryRLegSmall") << small;
     EXPECT_EQ(swat.AnimSet()->GetInjuryAnim(E_BodyPart::LeftLeg, true, game::E_Direction::Forward),
               "InjuryLLegDestroy");
+}
+
+TEST_F(AnimSetTest, AttacksOnABarricadeTakeItsClipsExceptTheBossWhoKeepsItsOwn) {
+    game::DestructibleObject& barricade =
+        engine::SceneObject::Create("Barricade").AddComponent<game::DestructibleObject>();
+    AgentHuman& zombie = WithSet<AnimSetZombie>("Z", E_AgentType::ZombieSlow1);
+    AgentHuman& boss = WithSet<game::AnimSetZombieBoss1>("B", E_AgentType::Boss1);
+    const auto isDestroy = [](const std::string& clip) {
+        return clip.size() == 14 && clip.rfind("AttackDestroy", 0) == 0 && clip[13] >= '1' && clip[13] <= '4';
+    };
+    for (AgentHuman* agent : {&zombie, &boss}) {
+        agent->BlackBoard.SetImportantObject(&barricade);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(isDestroy(agent->AnimSet()->GetWeaponAnim(game::E_WeaponAction::MeleeLeft)))
+                << agent->Owner().Name();
+    }
+    barricade.m_AttackAnims = {engine::AnimationClip::Create("KickDoor", 1.f),
+                               engine::AnimationClip::Create("PushDoor", 1.f)};
+    std::set<std::string> drawn;
+    for (int i = 0; i < 40; ++i) drawn.insert(zombie.AnimSet()->GetWeaponAnim(game::E_WeaponAction::MeleeRight));
+    EXPECT_EQ(drawn, (std::set<std::string>{"KickDoor", "PushDoor"}));
+    EXPECT_TRUE(isDestroy(boss.AnimSet()->GetWeaponAnim(game::E_WeaponAction::MeleeRight)));
+    // Spitting and crawling come first.
+    EXPECT_EQ(zombie.AnimSet()->GetWeaponAnim(game::E_WeaponAction::Vomit), "Spit");
+    zombie.WorldState().SetWSProperty(E_PropKey::BodyPose, game::E_BodyPose::Crawl);
+    EXPECT_EQ(zombie.AnimSet()->GetWeaponAnim(game::E_WeaponAction::MeleeLeft), "CrawlAttackL");
+    for (AgentHuman* agent : {&zombie, &boss}) agent->BlackBoard.SetImportantObject(nullptr);
 }
 
 TEST_F(AnimSetTest, GoingDownToCrawlDiesCrawlingButStillStandsOtherwise) {
