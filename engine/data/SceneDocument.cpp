@@ -1,5 +1,6 @@
 #include "engine/data/SceneDocument.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,7 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Model.h"
 #include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
 #include "engine/data/ValueType.h"
 
 namespace engine {
@@ -39,6 +42,11 @@ struct ObjectEntry {
     Vector3 scale = Vector3::One();
     int parent = -1;
     std::vector<ComponentEntry> components;
+    // An object holding a model: the model, the clip it plays on start, and the entries of the
+    // model's nodes (in the model's node order).
+    std::shared_ptr<const Model> model;
+    std::string modelClip;
+    std::vector<int> modelNodes;
 };
 
 // What an instantiation created, per file object.
@@ -202,6 +210,7 @@ private:
 
         const json* components = nullptr;
         const json* children = nullptr;
+        const json* model = nullptr;
         std::optional<int64_t> id;
         for (const auto& [key, value] : in.items()) {
             if (key == "name") continue;
@@ -239,11 +248,13 @@ private:
                 components = &value;
             } else if (key == "children") {
                 children = &value;
+            } else if (key == "model") {
+                model = &value;
             } else {
                 return Fail(ObjectWhere(entry),
                             "unknown key '" + key +
                                 "' (an object has name, active, layer, tag, position, rotation, scale, id, "
-                                "components, children)");
+                                "components, model, children)");
             }
             if (!ok) return Fail(KeyWhere(entry, key), reader.ErrorMessage());
         }
@@ -256,9 +267,11 @@ private:
                                                        m_doc.objects[static_cast<size_t>(it->second)].path + "'");
         }
         if (components != nullptr && !ReadComponents(*components, entry)) return false;
+        if (model != nullptr && !ReadModel(*model, entry)) return false;
         m_doc.paths[entry.path].push_back(index);
         m_doc.objects.push_back(std::move(entry));
         if (parent < 0) m_doc.roots.push_back(index);
+        if (model != nullptr && !AddModelNodes(index)) return false;
 
         if (children != nullptr) {
             if (!children->is_array())
@@ -317,6 +330,65 @@ private:
             }
             entry.components.push_back(std::move(component));
         }
+        return true;
+    }
+
+    // "model": {"resource": "<path>", "clip": "<name>"}. The model's holder components join the
+    // object's own (a class it already has is not added twice).
+    bool ReadModel(const json& in, ObjectEntry& entry) {
+        const std::string where = KeyWhere(entry, "model");
+        if (!in.is_object() || !in.contains("resource") || !in["resource"].is_string() ||
+            in["resource"].get_ref<const std::string&>().empty())
+            return Fail(where, "expected {\"resource\": \"<model path>\", \"clip\": \"<name>\"}, got " + JsonKind(in));
+        for (const auto& [key, value] : in.items()) {
+            if (key == "resource") continue;
+            if (key != "clip") return Fail(where, "unknown key '" + key + "' (a model has resource, clip)");
+            if (!value.is_string()) return Fail(where + " 'clip'", "expected a clip name, got " + JsonKind(value));
+            entry.modelClip = value.get<std::string>();
+        }
+        const std::string path = in["resource"].get<std::string>();
+        std::shared_ptr<Model> model = Resources::Load<Model>(path);
+        if (!model) return Fail(where, "the model '" + path + "' could not be loaded (see the error before)");
+        if (!entry.modelClip.empty() && !model->FindClip(entry.modelClip))
+            return Fail(where + " 'clip'", "the model '" + path + "' has no clip '" + entry.modelClip + "'");
+        for (const std::string& typeName : model->HolderComponents()) {
+            const ComponentTypeInfo* type = ComponentRegistry::FindByName(typeName);
+            if (type == nullptr) return Fail(where, "the component class '" + typeName + "' is not registered");
+            const bool present = std::any_of(entry.components.begin(), entry.components.end(),
+                                             [&](const ComponentEntry& c) { return c.type->DerivesFrom(*type); });
+            if (!present) entry.components.push_back(ComponentEntry{type, true, {}});
+        }
+        entry.model = std::move(model);
+        return true;
+    }
+
+    // The model's nodes as objects of the file, right after the holder (so before its "children").
+    bool AddModelNodes(int holder) {
+        const std::shared_ptr<const Model> model = m_doc.objects[static_cast<size_t>(holder)].model;
+        std::vector<int> entries;
+        for (size_t n = 0; n < model->Nodes().size(); ++n) {
+            const Model::Node& node = model->Nodes()[n];
+            ObjectEntry entry;
+            entry.name = node.name;
+            entry.parent = node.parent >= 0 ? entries[static_cast<size_t>(node.parent)] : holder;
+            entry.path = m_doc.objects[static_cast<size_t>(entry.parent)].path + "/" + node.name;
+            entry.position = node.position;
+            entry.rotation = node.rotation;
+            entry.scale = node.scale;
+            entry.layer = m_doc.objects[static_cast<size_t>(holder)].layer;
+            for (const std::string& typeName : model->NodeComponents(static_cast<int>(n))) {
+                const ComponentTypeInfo* type = ComponentRegistry::FindByName(typeName);
+                if (type == nullptr)
+                    return Fail(KeyWhere(m_doc.objects[static_cast<size_t>(holder)], "model"),
+                                "the component class '" + typeName + "' is not registered");
+                entry.components.push_back(ComponentEntry{type, true, {}});
+            }
+            const int index = static_cast<int>(m_doc.objects.size());
+            m_doc.paths[entry.path].push_back(index);
+            m_doc.objects.push_back(std::move(entry));
+            entries.push_back(index);
+        }
+        m_doc.objects[static_cast<size_t>(holder)].modelNodes = std::move(entries);
         return true;
     }
 
@@ -425,6 +497,16 @@ std::vector<SceneObject*> SceneDocument::Instantiate(Scene& scene, const Instant
                                        entry.components[k].type->Name() + "' " + reader.Error());
             }
         }
+    }
+
+    // Models fill in the components made for their nodes and give the holder their clips.
+    for (size_t i = 0; i < doc.objects.size(); ++i) {
+        const ObjectEntry& entry = doc.objects[i];
+        if (!entry.model) continue;
+        std::vector<SceneObject*> nodes;
+        nodes.reserve(entry.modelNodes.size());
+        for (int node : entry.modelNodes) nodes.push_back(live[static_cast<size_t>(node)].object);
+        entry.model->Apply(*live[i].object, nodes, entry.modelClip);
     }
 
     std::vector<SceneObject*> roots;

@@ -12,8 +12,15 @@
 //     "scale": [x, y, z],             default [1, 1, 1]
 //     "id": 12,                       optional, unique in the file: the target of {"ref": 12}
 //     "components": [{"type": "Door", "enabled": true, "fields": {"m_Speed": 2.5}}],
+//     "model": {"resource": "Models/Zombie", "clip": "walk"},   optional; "clip" optional
 //     "children": [ <objects> ]
 //   }
+//
+// An object with "model" holds an instance of that model (engine/data/Model.h): the model's top
+// nodes become its first children (before those of "children") with the components the model
+// gives them, and its clips join the object's Animation component (one is added when the object's
+// components have none); "clip" names the clip it plays on start. References may point into the
+// model by path ("Zombie/pelvis/Head", or with "component" to a renderer of it).
 //
 // A scene file is {"objects": [<objects>]} (its root objects, in order). A prefab file is one
 // object, its root. Field values take the forms of engine/data/ValueType.h; a reference names an

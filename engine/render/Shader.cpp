@@ -23,6 +23,23 @@ ShaderProperty TextureProperty(std::string name, std::string defaultTexture = "w
     return {std::move(name), ShaderValue::OfTexture(nullptr), std::move(defaultTexture)};
 }
 ShaderProperty FloatProperty(std::string name, float value) { return {std::move(name), ShaderValue::OfFloat(value), {}}; }
+ShaderProperty VectorProperty(std::string name, Vector4 value) { return {std::move(name), ShaderValue::OfVector(value), {}}; }
+
+// The look of models (data/Shaders/Mannequin): lit, vertex colour x "_Color" x "_MainTex". "_Params"
+// y is the first-person flag (draw with the weapon camera's projection, "_ProjParams"). The
+// dissolve variant eats the model away over "_Duration" seconds from level time -"_TimeOffs"
+// ("_Invert" 1 builds it up instead), with an edge of "_FXColor".
+std::vector<ShaderProperty> MannequinProperties(bool dissolve) {
+    std::vector<ShaderProperty> properties{ColorProperty("_Color", Color::White()), TextureProperty("_MainTex"),
+                                           VectorProperty("_Params", Vector4(0.f, 0.f, 0.f, 0.f))};
+    if (dissolve) {
+        properties.push_back(FloatProperty("_TimeOffs", 0.f));
+        properties.push_back(FloatProperty("_Invert", 0.f));
+        properties.push_back(FloatProperty("_Duration", 1.f));
+        properties.push_back(ColorProperty("_FXColor", Color(1.f, 0.45f, 0.1f, 1.f)));
+    }
+    return properties;
+}
 
 std::shared_ptr<Shader> MakeBuiltIn(std::string name, std::vector<ShaderProperty> properties, BlendMode blend,
                                     bool zWrite = true, CullMode cull = CullMode::Back) {
@@ -61,6 +78,8 @@ struct ShaderRegistry {
                  MakeBuiltIn("Hidden/Internal-Colored", {ColorProperty("_Color", white)}, BlendMode::AlphaBlend, false,
                              CullMode::Off),
                  MakeBuiltIn("Hidden/InternalErrorShader", {}, BlendMode::Opaque),
+                 MakeBuiltIn("Mannequin/Lit", MannequinProperties(false), BlendMode::Opaque),
+                 MakeBuiltIn("Mannequin/Dissolve", MannequinProperties(true), BlendMode::Opaque),
              })
             shaders[shader->ShaderName()] = shader;
     }

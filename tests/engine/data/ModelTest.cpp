@@ -1,0 +1,372 @@
+// Models from glTF 2.0 files: the hand-made test mannequin (tests/data/models/Resources/Models/
+// Walker.gltf and WalkerBinary.glb: a skinned body on nine bones, a rigid hat, clips "walk" and
+// "idle"), the prefab that holds it as a child, and damaged files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/DataPath.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Model.h"
+#include "engine/data/ModelImporter.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneDocument.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTolerance = 1e-4f;  // metres
+
+// On the prefab's root: what it saw of the model when it woke, and the footsteps it heard.
+class ModelTestProbe : public Component {
+public:
+    void Awake() override {
+        footFoundOnWake = m_Foot.Get() != nullptr;
+        const Animation* animation = m_Foot ? m_Foot->Owner().GetComponentInParent<Animation>(true) : nullptr;
+        clipsOnWake = animation ? static_cast<int>(animation->m_Animations.size()) : -1;
+        meshOnWake = m_Body && m_Body->GetSharedMesh() != nullptr;
+    }
+    Ref<Transform> m_Foot;
+    Ref<SkinnedMeshRenderer> m_Body;
+    bool footFoundOnWake = false;
+    bool meshOnWake = false;
+    int clipsOnWake = -2;
+};
+
+// On a model's holder: the clip events sent to it.
+class ModelTestFootsteps : public Component {
+public:
+    void Footstep(std::string side) { steps.push_back(std::move(side)); }
+    std::vector<std::string> steps;
+};
+
+const bool s_registered = [] {
+    ComponentType<ModelTestProbe>("ModelTestProbe").Field("m_Foot", &ModelTestProbe::m_Foot).Field("m_Body", &ModelTestProbe::m_Body);
+    ComponentType<ModelTestFootsteps>("ModelTestFootsteps").Method("Footstep", &ModelTestFootsteps::Footstep);
+    return true;
+}();
+
+// The data root is tests/data/models while a test runs; the resource cache is emptied around it.
+class ModelTest : public test::EngineTest {
+protected:
+    ModelTest() : m_previousRoot(DataPath::Root()) {
+        Resources::Clear();
+        DataPath::SetRoot(std::filesystem::path(KORVANTH_TEST_DATA_DIR) / "models");
+    }
+    ~ModelTest() override {
+        Resources::Clear();
+        DataPath::SetRoot(m_previousRoot);
+    }
+
+    static std::shared_ptr<Model> Walker() { return Resources::Load<Model>("Models/Walker"); }
+    static std::shared_ptr<Model> WalkerBinary() { return Resources::Load<Model>("Models/WalkerBinary"); }
+
+    static Transform& Bone(SceneObject& holder, const char* path) {
+        Transform* bone = holder.GetTransform().Find(path);
+        if (bone == nullptr) throw std::runtime_error(std::string("no bone ") + path);
+        return *bone;
+    }
+
+private:
+    std::filesystem::path m_previousRoot;
+};
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, kTolerance) << what;
+}
+
+TEST_F(ModelTest, TextAndBinaryFilesGiveTheSameNodesBonesMaterialsAndClips) {
+    for (const auto& load : {&ModelTest::Walker, &ModelTest::WalkerBinary}) {
+        std::shared_ptr<Model> model = load();
+        ASSERT_TRUE(model) << log.Text();
+        SCOPED_TRACE(model->Path());
+        SceneObject& holder = model->Instantiate();
+        EXPECT_EQ(holder.Name(), model->Name() + "(Clone)");
+
+        // Every bone path resolves from the holder, and the model stands on its feet facing +Z
+        // with its right leg on +X.
+        for (const char* path : {"pelvis", "pelvis/Rthigh/Rcalf/Rfoot", "pelvis/Lthigh/Lcalf/Lfoot", "pelvis/spine/Head",
+                                 "pelvis/spine/Head/Hat", "Body"})
+            EXPECT_NE(holder.GetTransform().Find(path), nullptr) << path;
+        ExpectNear(Bone(holder, "pelvis").Position(), {0, 0.9f, 0}, "pelvis");
+        ExpectNear(Bone(holder, "pelvis/Rthigh/Rcalf/Rfoot").Position(), {0.12f, 0.05f, 0}, "right foot");
+        ExpectNear(Bone(holder, "pelvis/Lthigh/Lcalf/Lfoot").Position(), {-0.12f, 0.05f, 0}, "left foot");
+
+        // The skinned body: nine bones in the skin's joint order, bind poses in the mesh.
+        auto* body = Bone(holder, "Body").Owner().GetComponent<SkinnedMeshRenderer>();
+        ASSERT_NE(body, nullptr);
+        std::vector<std::string> boneNames;
+        for (const Ref<Transform>& bone : body->Bones()) boneNames.push_back(bone ? bone->Owner().Name() : "(null)");
+        EXPECT_EQ(boneNames, (std::vector<std::string>{"pelvis", "Rthigh", "Rcalf", "Rfoot", "Lthigh", "Lcalf", "Lfoot",
+                                                       "spine", "Head"}));
+        ASSERT_NE(body->GetSharedMesh(), nullptr);
+        EXPECT_EQ(body->GetSharedMesh()->VertexCount(), 216);
+        EXPECT_EQ(body->GetSharedMesh()->Bindposes().size(), 9u);
+        EXPECT_EQ(body->GetSharedMesh()->Colors32().size(), 216u);
+        EXPECT_TRUE(body->GetSharedMesh()->IsConsistent());
+        ASSERT_NE(body->GetSharedMaterial(), nullptr);
+        EXPECT_EQ(body->GetSharedMaterial()->GetShader()->ShaderName(), ModelImporter::kModelShader);
+        EXPECT_EQ(body->GetSharedMaterial()->MaterialName(), "Skin");
+
+        // The rigid hat: a mesh filter and renderer with the file's base colour.
+        SceneObject& hat = Bone(holder, "pelvis/spine/Head/Hat").Owner();
+        ASSERT_NE(hat.GetComponent<MeshFilter>(), nullptr);
+        ASSERT_NE(hat.GetComponent<MeshRenderer>(), nullptr);
+        EXPECT_EQ(hat.GetComponent<MeshFilter>()->GetSharedMesh()->MeshName(), "HatMesh");
+        const Color hatColor = hat.GetComponent<MeshRenderer>()->GetSharedMaterial()->GetColor();
+        EXPECT_NEAR(hatColor.r, 0.8f, 1e-5f);
+        EXPECT_NEAR(hatColor.g, 0.1f, 1e-5f);
+
+        // Clips under their own names, with the wrap mode and events of their extras.
+        auto* animation = holder.GetComponent<Animation>();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->GetClipCount(), 2);
+        ASSERT_NE(animation->State("walk"), nullptr);
+        ASSERT_NE(animation->State("idle"), nullptr);
+        const std::shared_ptr<AnimationClip> walk = model->FindClip("walk");
+        EXPECT_FLOAT_EQ(walk->Length(), 1.f);
+        EXPECT_FLOAT_EQ(model->FindClip("idle")->Length(), 2.f);
+        EXPECT_EQ(walk->GetWrapMode(), WrapMode::Loop);
+        ASSERT_EQ(walk->Events().size(), 2u);
+        EXPECT_EQ(walk->Events()[0].functionName, "Footstep");
+        EXPECT_EQ(walk->Events()[0].stringParameter, "right");
+        EXPECT_FLOAT_EQ(walk->Events()[1].time, 0.75f);
+        // Only what the file animates is keyed: the walk moves the pelvis but does not turn it.
+        const TransformCurve* pelvis = walk->FindCurve("pelvis");
+        ASSERT_NE(pelvis, nullptr);
+        EXPECT_EQ(pelvis->position.size(), 5u);
+        EXPECT_TRUE(pelvis->rotation.empty());
+        EXPECT_TRUE(pelvis->scale.empty());
+        EXPECT_NE(walk->FindCurve("pelvis/Rthigh"), nullptr);
+        EXPECT_EQ(walk->FindCurve("pelvis/spine"), nullptr);
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ModelTest, SkinnedVertexMovesWithTheBoneItIsBoundTo) {
+    std::shared_ptr<Model> model = Walker();
+    ASSERT_TRUE(model);
+    SceneObject& holder = model->Instantiate();
+    holder.GetTransform().SetPosition({5, 0, 2});
+    auto& body = *Bone(holder, "Body").Owner().GetComponent<SkinnedMeshRenderer>();
+    const Mesh& bind = *body.GetSharedMesh();
+
+    // The right foot's box: vertices weighted fully to "Rfoot" (bone 3); a head vertex is on bone 8.
+    int footVertex = -1, headVertex = -1;
+    for (int v = 0; v < bind.VertexCount(); ++v) {
+        const BoneWeight& w = bind.BoneWeights()[static_cast<size_t>(v)];
+        if (footVertex < 0 && w.boneIndex[0] == 3 && w.weight[0] == 1.f) footVertex = v;
+        if (headVertex < 0 && w.boneIndex[0] == 8 && w.weight[0] == 1.f) headVertex = v;
+    }
+    ASSERT_GE(footVertex, 0);
+    ASSERT_GE(headVertex, 0);
+
+    Mesh baked;
+    body.BakeMesh(baked);
+    ExpectNear(baked.Vertices()[static_cast<size_t>(footVertex)], bind.Vertices()[static_cast<size_t>(footVertex)],
+               "in the bind pose the mesh is as stored");
+
+    // Swing the right thigh forwards: the foot vertex goes where the foot bone takes it.
+    Transform& foot = Bone(holder, "pelvis/Rthigh/Rcalf/Rfoot");
+    const Vector3 offset = bind.Vertices()[static_cast<size_t>(footVertex)] - Vector3(0.12f, 0.05f, 0.f);
+    Bone(holder, "pelvis/Rthigh").SetLocalRotation(Quaternion::Euler(-60, 0, 0));
+    body.BakeMesh(baked);
+    const Vector3 expected = body.GetTransform().InverseTransformPoint(foot.TransformPoint(offset));
+    ExpectNear(baked.Vertices()[static_cast<size_t>(footVertex)], expected, "foot vertex after the swing");
+    EXPECT_GT(foot.Position().z - holder.GetTransform().Position().z, 0.3f) << "the leg swung forwards";
+    ExpectNear(baked.Vertices()[static_cast<size_t>(headVertex)], bind.Vertices()[static_cast<size_t>(headVertex)],
+               "the head is not on the thigh");
+
+    // The walk clip moves the same vertex through the bones.
+    auto& animation = *holder.GetComponent<Animation>();
+    ASSERT_TRUE(animation.Play("walk"));
+    animation.State("walk")->SetTime(0.5f);
+    animation.Sample();
+    body.BakeMesh(baked);
+    const Vector3 walked = body.GetTransform().InverseTransformPoint(foot.TransformPoint(offset));
+    ExpectNear(baked.Vertices()[static_cast<size_t>(footVertex)], walked, "foot vertex in the walk");
+    EXPECT_GT((walked - bind.Vertices()[static_cast<size_t>(footVertex)]).Magnitude(), 0.1f);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ModelTest, WalkClipPlaysOnTheModelAndSendsItsFootsteps) {
+    std::shared_ptr<Model> model = Walker();
+    ASSERT_TRUE(model);
+    SceneObject& holder = model->Instantiate(nullptr, "walk");
+    auto& steps = holder.AddComponent<ModelTestFootsteps>();
+    StepFrames(60);  // 1 s at 60 frames per second: one stride
+    EXPECT_TRUE(holder.GetComponent<Animation>()->IsPlaying("walk"));
+    EXPECT_EQ(steps.steps, (std::vector<std::string>{"right", "left"}));
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ModelTest, PrefabHoldsTheModelAsAChildWithReferencesIntoIt) {
+    std::shared_ptr<Prefab> prefab = Resources::Load<Prefab>("Characters/Mannequin");
+    ASSERT_TRUE(prefab) << log.Text();
+    SceneObject& a = Instantiate(*prefab);
+    SceneObject& b = Instantiate(*prefab, Vector3(3, 0, 0), Quaternion::Identity());
+    for (SceneObject* o : {&a, &b}) {
+        auto& probe = *o->GetComponent<ModelTestProbe>();
+        Transform* foot = o->GetTransform().Find("Model/pelvis/Rthigh/Rcalf/Rfoot");
+        ASSERT_NE(foot, nullptr);
+        EXPECT_EQ(probe.m_Foot.Get(), foot) << "each instance points at its own bone";
+        EXPECT_TRUE(probe.footFoundOnWake);
+        EXPECT_TRUE(probe.meshOnWake) << "the model's meshes are set before anything wakes";
+        EXPECT_EQ(probe.clipsOnWake, 2);
+        // The model's nodes come first, then the file's own children.
+        Transform& model = *o->GetTransform().Find("Model");
+        EXPECT_EQ(model.GetChild(0)->Owner().Name(), "Body");
+        EXPECT_EQ(model.GetChild(1)->Owner().Name(), "pelvis");
+        EXPECT_NE(o->GetTransform().Find("Shadow"), nullptr);
+    }
+    ExpectNear(b.GetTransform().Find("Model/pelvis/Rthigh/Rcalf/Rfoot")->Position(), {3.12f, 0.05f, 0}, "b's foot");
+    Step();
+    EXPECT_TRUE(a.GetTransform().Find("Model")->Owner().GetComponent<Animation>()->IsPlaying("walk"))
+        << "the file's default clip plays on start";
+
+    // A copy of a live instance points at its own bones too.
+    SceneObject& copy = Instantiate(a);
+    auto* body = copy.GetTransform().Find("Model/Body")->Owner().GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->Bones().size(), 9u);
+    EXPECT_EQ(body->Bones()[3].Get(), copy.GetTransform().Find("Model/pelvis/Rthigh/Rcalf/Rfoot"));
+    EXPECT_EQ(copy.GetComponent<ModelTestProbe>()->m_Body.Get(), body);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ModelTest, BadModelKeysInAFileAreErrorsNamingTheObject) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "model": "Models/Walker"})", "object 'A' key 'model': expected {\"resource\""},
+        {R"({"name": "A", "model": {"resource": "Models/Nothing"}})", "the model 'Models/Nothing' could not be loaded"},
+        {R"({"name": "A", "model": {"resource": "Models/Walker", "clip": "run"}})", "has no clip 'run'"},
+        {R"({"name": "A", "model": {"resource": "Models/Walker", "speed": 2}})", "unknown key 'speed'"},
+        {R"({"name": "A", "model": {"resource": "Models/Walker"}, "components": [{"type": "ModelTestProbe",
+            "fields": {"m_Foot": {"ref": "A/pelvis/Nothing"}}}]})", "no object at path 'A/pelvis/Nothing'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(SceneDocument::Parse(c.text, "Resources/Test.json", SceneDocument::Form::Prefab, error), nullptr) << c.text;
+        EXPECT_NE(error.find("Resources/Test.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+    // The model held at the prefab's root: bone paths start at the root.
+    std::string error;
+    auto document = SceneDocument::Parse(R"({"name": "Z", "model": {"resource": "Models/Walker"}, "components": [
+        {"type": "ModelTestProbe", "fields": {"m_Foot": {"ref": "Z/pelvis/Lthigh/Lcalf/Lfoot"}}}]})",
+                                         "Resources/Z.json", SceneDocument::Form::Prefab, error);
+    ASSERT_NE(document, nullptr) << error;
+    std::vector<SceneObject*> roots = document->Instantiate(SceneManager::ActiveScene(), {});
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetComponent<ModelTestProbe>()->m_Foot.Get(), roots[0]->GetTransform().Find("pelvis/Lthigh/Lcalf/Lfoot"));
+}
+
+TEST_F(ModelTest, DamagedAndUnsupportedFilesGiveOneErrorNamingTheFile) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"Models/Damaged", "Resources/Models/Damaged.gltf", "is not valid glTF JSON"},
+        {"Models/Truncated", "Resources/Models/Truncated.glb", "is truncated: its header gives 20940 bytes, the file has 10470"},
+        {"Models/Version1", "Resources/Models/Version1.gltf", "is glTF version 1.0; only glTF 2.0 is read"},
+        {"Models/MissingBuffer", "Resources/Models/MissingBuffer.gltf", "Missing.bin"},
+        {"Models/EscapingBuffer", "Resources/Models/EscapingBuffer.gltf", "could not be read"},
+        {"Models/BadAccessor", "Resources/Models/BadAccessor.gltf", "out of range"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_EQ(Resources::Load<Model>(c.name), nullptr) << c.name;
+        EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+        EXPECT_TRUE(log.Contains(std::string("'") + c.file + "'")) << log.Text();
+        EXPECT_TRUE(log.Contains(c.fragment)) << log.Text();
+        EXPECT_TRUE(log.Contains("the model is not loaded")) << log.Text();
+    }
+}
+
+TEST_F(ModelTest, EveryCutOfABinaryFileIsRefusedWithoutHarm) {
+    const std::optional<std::string> bytes = DataPath::ReadText("Resources/Models/WalkerBinary.glb");
+    ASSERT_TRUE(bytes);
+    constexpr size_t kStep = 97;  // bytes between cuts
+    for (size_t length = 0; length < bytes->size(); length += kStep) {
+        std::string error;
+        EXPECT_EQ(ModelImporter::FromGltf("Resources/Models/Cut.glb", bytes->substr(0, length), &error), nullptr) << length;
+        EXPECT_NE(error.find("'Resources/Models/Cut.glb'"), std::string::npos) << error;
+    }
+    // Garbage in the binary chunk (past the JSON) still loads or fails cleanly, never crashes.
+    std::string scrambled = *bytes;
+    for (size_t i = scrambled.size() / 2; i < scrambled.size(); i += 13) scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5a);
+    std::string error;
+    (void)ModelImporter::FromGltf("Resources/Models/Scrambled.glb", scrambled, &error);
+    EXPECT_EQ(log.ErrorCount(), 0) << "errors went to the caller's string";
+}
+
+TEST_F(ModelTest, RecordedDrawsUseTheMannequinShadersAndTheFadeValuesAreReady) {
+    RenderSystem::ResetGlobals();
+    Screen::SetResolution(800, 600);
+    auto backend = std::make_unique<NullRenderBackend>();
+    NullRenderBackend& null = *backend;
+    std::optional<RenderSystem> render;
+    render.emplace(std::move(backend));
+
+    SceneObject& cameraObject = SceneObject::Create("Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition({0, 1, 4});
+    cameraObject.GetTransform().SetRotation(Quaternion::Euler(0, 180, 0));
+    cameraObject.AddComponent<Camera>();
+    std::shared_ptr<Model> model = Walker();
+    ASSERT_TRUE(model);
+    SceneObject& holder = model->Instantiate(nullptr, "walk");
+    Step();
+    std::vector<std::string> drawn = null.DrawnObjects();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Body", "Hat"}));
+    for (const RenderCall* call : null.Of(RenderCallType::DrawMesh)) EXPECT_EQ(call->shaderName, "Mannequin/Lit");
+
+    // The fade-out material as the agent sets it: its values are the shader's own properties.
+    auto& body = *holder.GetTransform().Find("Body")->Owner().GetComponent<SkinnedMeshRenderer>();
+    body.SetMaterial(Material::Create("Mannequin/Dissolve"));
+    const std::shared_ptr<Material> fade = body.GetMaterial();
+    for (const char* property : {"_TimeOffs", "_Invert", "_Duration", "_FXColor", "_Params", "_Color", "_MainTex"})
+        EXPECT_TRUE(fade->HasProperty(property)) << property;
+    EXPECT_TRUE(body.GetSharedMaterial()->HasProperty("_Params")) << "the first-person flag is there before a fade";
+    fade->SetFloat("_TimeOffs", -Time::TimeSinceLevelLoad());
+    fade->SetFloat("_Duration", 2.f);
+    Step();
+    bool fadeDrawn = false;
+    for (const RenderCall* call : null.Of(RenderCallType::DrawMesh))
+        if (call->objectName == "Body") fadeDrawn = call->shaderName == "Mannequin/Dissolve";
+    EXPECT_TRUE(fadeDrawn);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    render.reset();
+    RenderSystem::ResetGlobals();
+}
+
+}  // namespace
