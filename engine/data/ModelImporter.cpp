@@ -386,11 +386,11 @@ private:
             for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
                 const aiFace& face = mesh->mFaces[f];
                 if (face.mNumIndices != 3) continue;
-                for (unsigned k = 0; k < 3; ++k) {
+                // The mirrored model looks as it did in the file, fronts counter-clockwise; the
+                // engine's fronts are clockwise, so each triangle is turned round.
+                for (unsigned k : {0u, 2u, 1u}) {
                     if (face.mIndices[k] >= mesh->mNumVertices)
                         throw BadFile{"has a triangle outside the vertices of mesh '" + std::string(mesh->mName.C_Str()) + "'"};
-                    // Mirroring one axis turns the file's counter-clockwise fronts into the engine's
-                    // clockwise ones, so the order stays.
                     indices.push_back(static_cast<int>(base + face.mIndices[k]));
                 }
             }

@@ -127,6 +127,12 @@ TEST_F(ModelTest, TextAndBinaryFilesGiveTheSameNodesBonesMaterialsAndClips) {
         EXPECT_EQ(body->GetSharedMesh()->Bindposes().size(), 9u);
         EXPECT_EQ(body->GetSharedMesh()->Colors32().size(), 216u);
         EXPECT_TRUE(body->GetSharedMesh()->IsConsistent());
+        // Fronts are wound the engine's way round: normals made from the triangles agree with the
+        // file's (the boxes share no vertices between faces).
+        Mesh rewound(*body->GetSharedMesh());
+        rewound.RecalculateNormals();
+        for (size_t v = 0; v < rewound.Normals().size(); ++v)
+            ASSERT_GT(Vector3::Dot(rewound.Normals()[v], body->GetSharedMesh()->Normals()[v]), 0.99f) << "vertex " << v;
         ASSERT_NE(body->GetSharedMaterial(), nullptr);
         EXPECT_EQ(body->GetSharedMaterial()->GetShader()->ShaderName(), ModelImporter::kModelShader);
         EXPECT_EQ(body->GetSharedMaterial()->MaterialName(), "Skin");
@@ -164,6 +170,24 @@ TEST_F(ModelTest, TextAndBinaryFilesGiveTheSameNodesBonesMaterialsAndClips) {
         EXPECT_EQ(walk->FindCurve("pelvis/spine"), nullptr);
     }
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ModelTest, OnlyTheDefaultScenesNodesAreRead) {
+    // The same file whose scene holds the skeleton alone: its one root node is the holder's child.
+    std::string text = *DataPath::ReadText("Resources/Models/Walker.gltf");
+    const std::string nodes = "\"nodes\": [\n    0,\n    1\n   ]";
+    ASSERT_NE(text.find(nodes), std::string::npos);
+    text.replace(text.find(nodes), nodes.size(), "\"nodes\": [1]");
+    std::string error;
+    std::shared_ptr<Model> model = ModelImporter::FromGltf("Resources/Models/Skeleton.gltf", text, &error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_EQ(model->Name(), "Skeleton");
+    SceneObject& holder = model->Instantiate();
+    ASSERT_EQ(holder.GetTransform().ChildCount(), 1);
+    EXPECT_EQ(holder.GetTransform().GetChild(0)->Owner().Name(), "pelvis");
+    ExpectNear(Bone(holder, "pelvis/Rthigh/Rcalf/Rfoot").Position(), {0.12f, 0.05f, 0}, "right foot");
+    EXPECT_EQ(holder.GetTransform().Find("Body"), nullptr);
+    EXPECT_EQ(model->FindNode("pelvis/spine/Head/Hat"), 9);
 }
 
 TEST_F(ModelTest, SkinnedVertexMovesWithTheBoneItIsBoundTo) {

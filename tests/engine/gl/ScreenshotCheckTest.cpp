@@ -27,7 +27,10 @@ TEST(ScreenshotCheck, FixtureSceneShowsTheExpectedColours) {
     std::string error;
     const std::optional<DecodedImage> image = ImageDecoder::Decode(ReadFile(shot), &error);
     ASSERT_TRUE(image) << shot << ": " << error;
-    const nlohmann::json expected = nlohmann::json::parse(ReadFile(std::string(KORVANTH_TEST_DATA_DIR) + "/gl/Expected.json"));
+    // Another fixture's list when the script names one.
+    const char* list = std::getenv("KORVANTH_SCREENSHOT_EXPECTED");
+    const std::string listFile = list != nullptr && *list != '\0' ? list : std::string(KORVANTH_TEST_DATA_DIR) + "/gl/Expected.json";
+    const nlohmann::json expected = nlohmann::json::parse(ReadFile(listFile));
     ASSERT_EQ(image->width, expected["size"][0].get<int>());
     ASSERT_EQ(image->height, expected["size"][1].get<int>());
     for (const nlohmann::json& p : expected["pixels"]) {
