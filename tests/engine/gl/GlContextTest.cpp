@@ -12,6 +12,7 @@
 
 #include "support/EngineFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/imgui/ImmediateGuiContext.h"
@@ -251,6 +252,49 @@ TEST_F(GlContextTest, BonesMoveSkinnedVertices) {
     Step();
     ExpectColor(At(-3.f, 0.f), 255, 0, 0, "following the bone");
     ExpectColor(At(3.f, 0.f), 0, 0, 0, "");
+}
+
+// The model shaders: vertex colour x _Color, lit; the dissolve variant eats the surface away as
+// level time passes -_TimeOffs, over _Duration seconds, or builds it up with _Invert.
+TEST_F(GlContextTest, MannequinShadersLightVertexColoursAndDissolve) {
+    MakeCamera();
+    auto lit = Material::Create("Mannequin/Lit");
+    lit->SetColor(Color(1.f, 1.f, 1.f, 1.f));
+    MakeQuad({-2.5f, 0.f, 0.f}, 3.f, lit, Color(1.f, 0.f, 0.f, 1.f));
+    auto dissolve = Material::Create("Mannequin/Dissolve");
+    MakeQuad({2.5f, 0.f, 0.f}, 3.f, dissolve, Color(0.f, 1.f, 0.f, 1.f));
+    // Samples of the dissolving quad: how many show its colour, how many the background.
+    const auto visible = [&] {
+        int shown = 0;
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j) shown += At(1.15f + 0.3f * static_cast<float>(i), -1.35f + 0.3f * static_cast<float>(j)).g > 20 ? 1 : 0;
+        return shown;
+    };
+
+    dissolve->SetFloat("_TimeOffs", 1000.f);  // long over: gone
+    Step();
+    const Color32 red = At(-2.5f, 0.f);
+    EXPECT_GT(red.r, 60) << "lit vertex colour";
+    EXPECT_LT(red.g, 10);
+    EXPECT_EQ(visible(), 0);
+
+    dissolve->SetFloat("_Invert", 1.f);  // built up long ago
+    Step();
+    EXPECT_EQ(visible(), 100);
+
+    // A fade-out that starts now is whole at first and half gone half way through.
+    dissolve->SetFloat("_Invert", 0.f);
+    dissolve->SetFloat("_TimeOffs", -Time::TimeSinceLevelLoad());
+    dissolve->SetFloat("_Duration", 2.f);
+    Step();
+    EXPECT_GE(visible(), 95) << "a frame into two seconds";
+    dissolve->SetFloat("_TimeOffs", 1000.f - Time::TimeSinceLevelLoad());
+    dissolve->SetFloat("_Duration", 2000.f);
+    Step();
+    const int half = visible();
+    EXPECT_GT(half, 15);
+    EXPECT_LT(half, 85);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 // Draws a red square at GUI (10, 10)..(60, 60), top-left origin.
