@@ -335,6 +335,34 @@ TEST_F(ModelTest, DamagedAndUnsupportedFilesGiveOneErrorNamingTheFile) {
     }
 }
 
+TEST_F(ModelTest, BrokenDocumentsAreRefusedWithTheReason) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"([1, 2])", "is not a glTF document"},
+        {R"({"nodes": []})", "no \"asset\""},
+        {R"({"asset": {"version": "2.0"}, "extensionsRequired": ["KHR_draco_mesh_compression"]})",
+         "requires the glTF extension KHR_draco_mesh_compression"},
+        {R"({"asset": {"version": "2.0"}, "scene": 3, "scenes": [{"nodes": []}]})", "names scene 3"},
+        {R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"name": "A", "children": [1]},
+            {"name": "B", "children": [0]}]})", "recursive reference"},
+        {R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"name": "A", "mesh": 5}]})", "meshes"},
+        {R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"name": "A", "skin": 3, "children": [7]}]})",
+         "out of bounds"},
+        {R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"name": "A"}], "animations": [{"name": "x",
+            "channels": [{"sampler": 4, "target": {"node": 9, "path": "rotation"}}], "samplers": []}]})", "out of bounds"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ModelImporter::FromGltf("Resources/Models/Broken.gltf", c.text, &error), nullptr) << c.text;
+        EXPECT_NE(error.find("ModelImporter::FromGltf(): 'Resources/Models/Broken.gltf' "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 TEST_F(ModelTest, EveryCutOfABinaryFileIsRefusedWithoutHarm) {
     const std::optional<std::string> bytes = DataPath::ReadText("Resources/Models/WalkerBinary.glb");
     ASSERT_TRUE(bytes);
