@@ -300,6 +300,19 @@ TEST_F(ModelTest, BadModelKeysInAFileAreErrorsNamingTheObject) {
         EXPECT_NE(error.find("Resources/Test.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
+    // A holder that declares its own Animation keeps it and its settings; the clips join it.
+    {
+        std::string error;
+        auto document = SceneDocument::Parse(R"({"name": "H", "model": {"resource": "Models/Walker", "clip": "walk"},
+            "components": [{"type": "Animation", "fields": {"m_PlayAutomatically": false}}]})",
+                                             "Resources/H.json", SceneDocument::Form::Prefab, error);
+        ASSERT_NE(document, nullptr) << error;
+        SceneObject& holder = *document->Instantiate(SceneManager::ActiveScene(), {}).at(0);
+        EXPECT_EQ(holder.GetComponents<Animation>().size(), 1u);
+        EXPECT_EQ(holder.GetComponent<Animation>()->GetClipCount(), 2);
+        Step();
+        EXPECT_FALSE(holder.GetComponent<Animation>()->IsPlaying()) << "the file said not to play on start";
+    }
     // The model held at the prefab's root: bone paths start at the root.
     std::string error;
     auto document = SceneDocument::Parse(R"({"name": "Z", "model": {"resource": "Models/Walker"}, "components": [
@@ -378,6 +391,27 @@ TEST_F(ModelTest, EveryCutOfABinaryFileIsRefusedWithoutHarm) {
     std::string error;
     (void)ModelImporter::FromGltf("Resources/Models/Scrambled.glb", scrambled, &error);
     EXPECT_EQ(log.ErrorCount(), 0) << "errors went to the caller's string";
+}
+
+TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
+    DataPath::SetRoot(KORVANTH_DATA_DIR);
+    const std::filesystem::path resources = std::filesystem::path(KORVANTH_DATA_DIR) / "Resources";
+    int models = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(resources)) {
+        const std::string suffix = item.path().extension().string();
+        if (!item.is_regular_file() || (suffix != ".gltf" && suffix != ".glb")) continue;
+        std::string name = std::filesystem::relative(item.path(), resources).replace_extension().generic_string();
+        SCOPED_TRACE(name);
+        std::shared_ptr<Model> model = Resources::Load<Model>(name);
+        ASSERT_TRUE(model) << log.Text();
+        EXPECT_FALSE(model->Nodes().empty());
+        SceneObject& instance = model->Instantiate();
+        EXPECT_EQ(instance.GetTransform().ChildCount() > 0, true);
+        DestroyImmediate(instance);
+        ++models;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    RecordProperty("models", models);
 }
 
 TEST_F(ModelTest, RecordedDrawsUseTheMannequinShadersAndTheFadeValuesAreReady) {
