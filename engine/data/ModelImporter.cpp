@@ -343,6 +343,8 @@ private:
         for (const aiMesh* mesh : meshes) {
             const size_t base = positions.size();
             for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
+                if (!Finite(mesh->mVertices[v]))
+                    throw BadFile{"gives mesh '" + std::string(mesh->mName.C_Str()) + "' a vertex position that is not a finite number"};
                 positions.push_back(Position(mesh->mVertices[v]));
                 normals.push_back(mesh->HasNormals() ? Position(mesh->mNormals[v]) : Vector3(0.f, 1.f, 0.f));
                 if (uv) uvs.emplace_back(mesh->mTextureCoords[0][v].x, 1.f - mesh->mTextureCoords[0][v].y);
@@ -351,7 +353,8 @@ private:
                     Color c = Color::White();
                     if (mesh->HasVertexColors(0)) {
                         const aiColor4D& s = mesh->mColors[0][v];
-                        c = Color(s.r, s.g, s.b, s.a);
+                        const auto channel = [](float x) { return std::isfinite(x) ? x : 1.f; };
+                        c = Color(channel(s.r), channel(s.g), channel(s.b), channel(s.a));
                     }
                     colours.push_back(c.ToColor32());
                 }
@@ -504,7 +507,12 @@ private:
 
     void AddAnimation(unsigned index) {
         const aiAnimation& source = *m_scene.mAnimations[index];
+        // Assimp keeps the file's order; a name match guards against a reader that skips one.
         const AnimationInfo* info = index < m_info.animations.size() ? &m_info.animations[index] : nullptr;
+        if (info == nullptr || (source.mName.length > 0 && info->name != source.mName.C_Str())) {
+            for (const AnimationInfo& candidate : m_info.animations)
+                if (!candidate.name.empty() && candidate.name == source.mName.C_Str()) info = &candidate;
+        }
         std::string name = info && !info->name.empty() ? info->name : std::string(source.mName.C_Str());
         std::replace(name.begin(), name.end(), '/', '_');
         if (name.empty()) name = "Take" + std::to_string(index);
