@@ -347,8 +347,9 @@ private:
                     throw BadFile{"gives mesh '" + std::string(mesh->mName.C_Str()) + "' a vertex position that is not a finite number"};
                 positions.push_back(Position(mesh->mVertices[v]));
                 normals.push_back(mesh->HasNormals() ? Position(mesh->mNormals[v]) : Vector3(0.f, 1.f, 0.f));
-                if (uv) uvs.emplace_back(mesh->mTextureCoords[0][v].x, 1.f - mesh->mTextureCoords[0][v].y);
-                if (uv2) uvs2.emplace_back(mesh->mTextureCoords[1][v].x, 1.f - mesh->mTextureCoords[1][v].y);
+                // Assimp has already turned the file's texture coordinates to count v from the bottom.
+                if (uv) uvs.emplace_back(mesh->mTextureCoords[0][v].x, mesh->mTextureCoords[0][v].y);
+                if (uv2) uvs2.emplace_back(mesh->mTextureCoords[1][v].x, mesh->mTextureCoords[1][v].y);
                 if (colors) {
                     Color c = Color::White();
                     if (mesh->HasVertexColors(0)) {

@@ -30,6 +30,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -188,6 +189,32 @@ TEST_F(ModelTest, OnlyTheDefaultScenesNodesAreRead) {
     ExpectNear(Bone(holder, "pelvis/Rthigh/Rcalf/Rfoot").Position(), {0.12f, 0.05f, 0}, "right foot");
     EXPECT_EQ(holder.GetTransform().Find("Body"), nullptr);
     EXPECT_EQ(model->FindNode("pelvis/spine/Head/Hat"), 9);
+}
+
+TEST_F(ModelTest, BaseColourTexturesComeEmbeddedOrFromAFileBesideTheModel) {
+    const std::shared_ptr<Texture2D> image = Resources::Load<Texture2D>("Models/Checker");
+    ASSERT_TRUE(image);
+    for (const char* name : {"Models/TexturedEmbedded", "Models/TexturedFile"}) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<Model> model = Resources::Load<Model>(name);
+        ASSERT_TRUE(model) << log.Text();
+        ASSERT_EQ(model->Meshes().size(), 1u);
+        const Model::MeshPart& sign = model->Meshes()[0];
+        ASSERT_EQ(sign.materials.size(), 1u);
+        EXPECT_EQ(sign.materials[0]->MaterialName(), "Poster");
+        auto texture = std::dynamic_pointer_cast<Texture2D>(sign.materials[0]->MainTexture());
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Pixels32(), image->Pixels32());
+        // The file's top-left texture corner (0, 0) is the engine's (0, 1): v counts from the bottom.
+        const Mesh& mesh = *sign.mesh;
+        ASSERT_EQ(mesh.Uv().size(), 4u);
+        EXPECT_EQ(mesh.Uv()[0], Vector2(0.f, 1.f));
+        EXPECT_EQ(mesh.Uv()[2], Vector2(1.f, 0.f));
+        // Mirrored: the file's (-0.5, 0.5) corner is at (0.5, 0.5), and the quad still faces +Z.
+        ExpectNear(mesh.Vertices()[0], {0.5f, 0.5f, 0.f}, "first corner");
+        ExpectNear(mesh.Normals()[0], {0.f, 0.f, 1.f}, "normal");
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 TEST_F(ModelTest, SkinnedVertexMovesWithTheBoneItIsBoundTo) {
