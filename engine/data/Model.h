@@ -6,9 +6,10 @@
 //
 // An instance is a holder object (named after the model) whose children are the model's top nodes;
 // each node becomes a scene object of its name with its local pose, so bone paths resolve from the
-// holder ("pelvis/Rthigh/Rcalf/Rfoot"). A node with a mesh gets a MeshFilter and a MeshRenderer, or,
-// when the mesh is skinned, a SkinnedMeshRenderer whose bones are the node objects of its joints
-// (bind poses in the mesh). When the model has clips, the holder gets an Animation component with
+// holder ("pelvis/Rthigh/Rcalf/Rfoot"; a file's plain single root node, the character's own object,
+// is the holder itself, see ModelImporter.h). A node with a mesh gets a MeshFilter and a
+// MeshRenderer, or, when the mesh is skinned, a SkinnedMeshRenderer whose bones are the node objects
+// of its joints (bind poses in the mesh). When the model has clips, the holder gets an Animation component with
 // every clip under its own name; the curves' paths are relative to the holder.
 //
 // Scene and prefab files hold a model with the object key "model" (SceneDocument.h): the object

@@ -269,7 +269,9 @@ public:
         const aiNode* root = m_scene.mRootNode;
         if (root == nullptr) throw BadFile{"has no scene"};
         // With one root node Assimp's root is that node; with several it adds a root of its own.
-        if (m_info.sceneRoots == 1) {
+        if (m_info.sceneRoots == 1 && StandsForTheModel(*root)) {
+            for (unsigned i = 0; i < root->mNumChildren; ++i) AddNode(*root->mChildren[i], -1);
+        } else if (m_info.sceneRoots == 1) {
             AddNode(*root, -1);
         } else {
             for (unsigned i = 0; i < root->mNumChildren; ++i) AddNode(*root->mChildren[i], -1);
@@ -282,6 +284,28 @@ public:
     }
 
 private:
+    // The one root node of a scene is the model itself (the character's or the weapon's object),
+    // not a part of it, when nothing makes it more than that: no mesh, no pose of its own, no skin
+    // binds to it and no animation moves it. Its children then hang from the holder, so that paths
+    // such as "pelvis/Rthigh" start at the object that holds the model.
+    bool StandsForTheModel(const aiNode& root) const {
+        if (root.mNumMeshes > 0 || !root.mTransformation.IsIdentity()) return false;
+        const std::string name(root.mName.C_Str());
+        for (unsigned m = 0; m < m_scene.mNumMeshes; ++m) {
+            const aiMesh* mesh = m_scene.mMeshes[m];
+            if (mesh == nullptr) continue;
+            for (unsigned b = 0; b < mesh->mNumBones; ++b)
+                if (mesh->mBones[b] != nullptr && name == mesh->mBones[b]->mName.C_Str()) return false;
+        }
+        for (unsigned a = 0; a < m_scene.mNumAnimations; ++a) {
+            const aiAnimation* animation = m_scene.mAnimations[a];
+            if (animation == nullptr) continue;
+            for (unsigned c = 0; c < animation->mNumChannels; ++c)
+                if (animation->mChannels[c] != nullptr && name == animation->mChannels[c]->mNodeName.C_Str()) return false;
+        }
+        return root.mNumChildren > 0;
+    }
+
     int AddPlainNode(std::string name, int parent) {
         Model::Node node;
         node.name = std::move(name);
@@ -597,11 +621,13 @@ private:
                 event.floatParameter = f->get<float>();
                 ++arguments;
             }
-            if (auto n = e.find("int"); n != e.end() && n->is_number_integer()) {
-                event.argument = AnimationEventArgument::Int;
-                event.intParameter = n->get<int>();
-                ++arguments;
-            }
+            // "param" is the content generator's name for the integer parameter.
+            for (const char* key : {"int", "param"})
+                if (auto n = e.find(key); n != e.end() && n->is_number_integer()) {
+                    event.argument = AnimationEventArgument::Int;
+                    event.intParameter = n->get<int>();
+                    ++arguments;
+                }
             if (auto s = e.find("string"); s != e.end() && s->is_string()) {
                 event.argument = AnimationEventArgument::String;
                 event.stringParameter = s->get<std::string>();
@@ -614,7 +640,7 @@ private:
             }
             if (arguments > 1) {
                 PlatformLog::Warning("ModelImporter::FromGltf() ... " + at + " ('" + event.functionName +
-                                     "') gives more than one of float, int, string, object; skipped");
+                                     "') gives more than one of float, int (or param), string, object; skipped");
                 continue;
             }
             clip.AddEvent(std::move(event));

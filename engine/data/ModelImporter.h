@@ -5,7 +5,9 @@
 //
 // What is taken from the file:
 // - The default scene's node tree (every scene's when the file names none): each node keeps its
-//   name ('/' becomes '_', an unnamed node is "Node") and local pose. glTF is right-handed and the
+//   name ('/' becomes '_', an unnamed node is "Node") and local pose. A scene whose one root node
+//   is a plain object (no mesh, no pose of its own, not a skin joint, not animated) has that node
+//   stand for the model: its children are the top nodes, as exporters write a character's object. glTF is right-handed and the
 //   engine left-handed; the file's +Z (the front of a glTF model) stays the engine's forward and +X
 //   is mirrored, so a model made facing +Z faces Transform::Forward(). Texture coordinates are
 //   turned so that v counts from the lower edge.
@@ -23,7 +25,8 @@
 //     "wrapMode": "Loop"                       Default | Once | Loop | PingPong | ClampForever
 //     "events": [ { "time": 0.25, "function": "Footstep",
 //                   one of "float": 1.0 | "int": 2 | "string": "left" | "object": "Lantern" } ]
-//   (the event form of AnimationClip files). Damaged entries are logged and skipped.
+//   (the event form of AnimationClip files; "param": 2 is read as "int", as tools/contentgen writes
+//   it). Damaged entries are logged and skipped.
 // Cameras, lights, morph targets and extensions are not read; a file that requires an extension
 // (extensionsRequired) other than KHR_materials_unlit is refused.
 //

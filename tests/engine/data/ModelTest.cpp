@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -189,6 +192,53 @@ TEST_F(ModelTest, OnlyTheDefaultScenesNodesAreRead) {
     ExpectNear(Bone(holder, "pelvis/Rthigh/Rcalf/Rfoot").Position(), {0.12f, 0.05f, 0}, "right foot");
     EXPECT_EQ(holder.GetTransform().Find("Body"), nullptr);
     EXPECT_EQ(model->FindNode("pelvis/spine/Head/Hat"), 9);
+}
+
+TEST_F(ModelTest, APlainSingleRootNodeStandsForTheModel) {
+    // The test model's two top nodes under one root "Char", as exporters write a character: unless
+    // the root is more than a plain object, paths start below it and the clips play from the holder.
+    struct Case {
+        const char* what;
+        nlohmann::json root;  // keys added to {"name": "Char", "children": [0, 1]}
+        bool animated;        // a channel of the walk moves the root
+        const char* footPath; // from the holder
+    };
+    const Case cases[] = {
+        {"plain root", nlohmann::json::object(), false, "pelvis/Rthigh/Rcalf/Rfoot"},
+        {"root with a pose", {{"translation", {0, 0.5, 0}}}, false, "Char/pelvis/Rthigh/Rcalf/Rfoot"},
+        {"root the walk moves", nlohmann::json::object(), true, "Char/pelvis/Rthigh/Rcalf/Rfoot"},
+    };
+    const nlohmann::json walker = nlohmann::json::parse(*DataPath::ReadText("Resources/Models/Walker.gltf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json doc = walker;
+        nlohmann::json root = {{"name", "Char"}, {"children", {0, 1}}};
+        root.update(c.root);
+        const size_t rootIndex = doc["nodes"].size();
+        doc["nodes"].push_back(root);
+        doc["scenes"][0]["nodes"] = {rootIndex};
+        if (c.animated) {
+            nlohmann::json& walk = doc["animations"][0];
+            ASSERT_EQ(walk["name"], "walk");
+            // The pelvis's bob, on the root instead.
+            for (nlohmann::json& channel : walk["channels"])
+                if (channel["target"]["node"] == 1 && channel["target"]["path"] == "translation") channel["target"]["node"] = rootIndex;
+        }
+        std::string error;
+        std::shared_ptr<Model> model = ModelImporter::FromGltf("Resources/Models/Char.gltf", doc.dump(), &error);
+        ASSERT_TRUE(model) << error;
+        SceneObject& holder = model->Instantiate(nullptr, "walk");
+        ASSERT_NE(holder.GetTransform().Find(c.footPath), nullptr);
+        const Vector3 rest = holder.GetTransform().Find(c.footPath)->Position();
+        auto* body = holder.GetComponentInChildren<SkinnedMeshRenderer>();
+        ASSERT_NE(body, nullptr);
+        ASSERT_EQ(body->Bones().size(), 9u);
+        EXPECT_EQ(body->Bones()[3].Get(), holder.GetTransform().Find(c.footPath));
+        StepFrames(15);
+        EXPECT_GT((holder.GetTransform().Find(c.footPath)->Position() - rest).Magnitude(), 0.05f) << "the walk moves the foot";
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
 }
 
 TEST_F(ModelTest, BaseColourTexturesComeEmbeddedOrFromAFileBesideTheModel) {
@@ -423,6 +473,12 @@ TEST_F(ModelTest, EveryCutOfABinaryFileIsRefusedWithoutHarm) {
 TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
     DataPath::SetRoot(KORVANTH_DATA_DIR);
     const std::filesystem::path resources = std::filesystem::path(KORVANTH_DATA_DIR) / "Resources";
+    // Paths the characters' and weapons' code looks up from the object that holds the model.
+    const std::map<std::string, std::vector<std::string>> pathsByFolder = {
+        {"Models/Zombies", {"pelvis", "pelvis/Rthigh/Rcalf/Rfoot", "pelvis/Lthigh/Lcalf/Lfoot", "pelvis/Spine01"}},
+        {"Models/Player", {"Spine02", "WeaponDummy"}},
+        {"Models/Weapons", {"Body", "Muzzle"}},
+    };
     int models = 0;
     for (const auto& item : std::filesystem::recursive_directory_iterator(resources)) {
         const std::string suffix = item.path().extension().string();
@@ -433,12 +489,29 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         ASSERT_TRUE(model) << log.Text();
         EXPECT_FALSE(model->Nodes().empty());
         SceneObject& instance = model->Instantiate();
-        EXPECT_EQ(instance.GetTransform().ChildCount() > 0, true);
+        EXPECT_GT(instance.GetTransform().ChildCount(), 0);
+        const auto paths = pathsByFolder.find(std::filesystem::path(name).parent_path().generic_string());
+        ASSERT_NE(paths, pathsByFolder.end()) << "a model folder this test does not know";
+        for (const std::string& path : paths->second) EXPECT_NE(instance.GetTransform().Find(path), nullptr) << path;
+        // Every curve of every clip moves an object of the instance, and every skin bone is there.
+        for (const std::shared_ptr<AnimationClip>& clip : model->Clips()) {
+            for (const TransformCurve& curve : clip->Curves())
+                ASSERT_NE(instance.GetTransform().Find(curve.path), nullptr) << clip->Name() << " animates " << curve.path;
+            // The animation states' events take an integer.
+            for (const AnimationEvent& event : clip->Events()) {
+                if (event.functionName == "HandleAnimationEvent") {
+                    EXPECT_EQ(event.argument, AnimationEventArgument::Int) << clip->Name();
+                }
+            }
+        }
+        for (const SkinnedMeshRenderer* skin : instance.GetComponentsInChildren<SkinnedMeshRenderer>())
+            for (const Ref<Transform>& bone : skin->Bones()) EXPECT_TRUE(bone) << skin->Owner().Name();
         DestroyImmediate(instance);
         ++models;
     }
+    EXPECT_EQ(models, 37);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
-    RecordProperty("models", models);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
 }
 
 TEST_F(ModelTest, RecordedDrawsUseTheMannequinShadersAndTheFadeValuesAreReady) {
