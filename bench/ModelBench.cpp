@@ -1,11 +1,11 @@
 // Cost of models: reading one glTF file into a model (Assimp and the conversion), and making 100
 // instances of the cached model, directly and through a prefab that holds it as a child. The goal
-// for instances is under 0.2 ms each. The model is KORVANTH_BENCH_MODEL when set (a resource name
-// in data/, e.g. "Models/Zombies/Walker"), else the tests' mannequin (tests/data/models).
+// for instances is under 0.2 ms each. The model is a generated zombie (data/Resources/Models/Zombies/
+// Walker1_1.glb), or KORVANTH_BENCH_MODEL when set (another resource name in data/, e.g.
+// "Models/Player/PlayerArms").
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,16 +27,12 @@ namespace {
 
 constexpr int kInstances = 100;
 
-// Points the data folder at the model's tree; returns the model's resource name.
+// Points the data folder at data/; returns the model's resource name.
 std::string UseBenchData() {
     PlatformLog::SetStderrEnabled(false);
+    DataPath::SetRoot(KORVANTH_DATA_DIR);
     const char* chosen = std::getenv("KORVANTH_BENCH_MODEL");
-    if (chosen != nullptr && *chosen != '\0') {
-        DataPath::SetRoot(KORVANTH_DATA_DIR);
-        return chosen;
-    }
-    DataPath::SetRoot(std::filesystem::path(KORVANTH_TEST_DATA_DIR) / "models");
-    return "Models/Walker";
+    return chosen != nullptr && *chosen != '\0' ? chosen : "Models/Zombies/Walker1_1";
 }
 
 // The file of a model resource name: the first of .glb and .gltf that exists.
