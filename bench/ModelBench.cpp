@@ -45,6 +45,22 @@ std::optional<std::pair<std::string, std::string>> ModelFile(const std::string& 
     return std::nullopt;
 }
 
+// Times `make` called 100 times per iteration; the instances are destroyed outside the timing.
+// Items per second: instances per second.
+template <class Make>
+void Make100(benchmark::State& state, Make make) {
+    std::vector<SceneObject*> instances;
+    instances.reserve(kInstances);
+    for (auto _ : state) {
+        for (int i = 0; i < kInstances; ++i) instances.push_back(&make());
+        state.PauseTiming();
+        for (SceneObject* instance : instances) DestroyImmediate(*instance);
+        instances.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInstances);
+}
+
 void LoadModel(benchmark::State& state) {
     Runtime runtime;
     const auto file = ModelFile(UseBenchData());
@@ -73,16 +89,7 @@ void InstantiateModel100(benchmark::State& state) {
         state.SkipWithError("the benchmark model did not load");
         return;
     }
-    std::vector<SceneObject*> instances;
-    instances.reserve(kInstances);
-    for (auto _ : state) {
-        for (int i = 0; i < kInstances; ++i) instances.push_back(&model->Instantiate());
-        state.PauseTiming();
-        for (SceneObject* instance : instances) DestroyImmediate(*instance);
-        instances.clear();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kInstances);  // items/s: instances per second
+    Make100(state, [&]() -> SceneObject& { return model->Instantiate(); });
     state.counters["nodes"] = static_cast<double>(model->Nodes().size());
     Resources::Clear();
 }
@@ -99,16 +106,7 @@ void InstantiatePrefabWithModel100(benchmark::State& state) {
         state.SkipWithError("the benchmark prefab did not parse");
         return;
     }
-    std::vector<SceneObject*> instances;
-    instances.reserve(kInstances);
-    for (auto _ : state) {
-        for (int i = 0; i < kInstances; ++i) instances.push_back(&Instantiate(*prefab));
-        state.PauseTiming();
-        for (SceneObject* instance : instances) DestroyImmediate(*instance);
-        instances.clear();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kInstances);
+    Make100(state, [&]() -> SceneObject& { return Instantiate(*prefab); });
     Resources::Clear();
 }
 BENCHMARK(InstantiatePrefabWithModel100)->Unit(benchmark::kMillisecond);
