@@ -1,6 +1,8 @@
 #include "engine/data/Model.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -83,13 +85,18 @@ void Model::Apply(SceneObject& holder, const std::vector<SceneObject*>& nodeObje
     if (m_clips.empty()) return;
     auto* animation = holder.GetComponent<Animation>();
     if (animation == nullptr) return;
-    for (const auto& clip : m_clips) {
-        std::erase_if(animation->m_Animations, [&](const std::shared_ptr<AnimationClip>& listed) {
-            return listed != nullptr && listed->Name() == clip->Name();
+    // Listed clips that the model's replace go first (one pass: a zombie brings over a hundred).
+    std::vector<std::shared_ptr<AnimationClip>>& listed = animation->m_Animations;
+    if (!listed.empty()) {
+        std::unordered_set<std::string> names;
+        for (const auto& clip : m_clips) names.insert(clip->Name());
+        std::erase_if(listed, [&](const std::shared_ptr<AnimationClip>& clip) {
+            return clip != nullptr && names.count(clip->Name()) > 0;
         });
-        animation->m_Animations.push_back(clip);
-        if (animation->IsAwake()) animation->AddClip(clip);
     }
+    listed.insert(listed.end(), m_clips.begin(), m_clips.end());
+    if (animation->IsAwake())
+        for (const auto& clip : m_clips) animation->AddClip(clip);
     if (!defaultClip.empty()) {
         std::shared_ptr<AnimationClip> clip = FindClip(defaultClip);
         if (!clip) {
