@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -42,7 +43,10 @@ void CharacterUpdate(benchmark::State& state) {
     anim.Play("Walk");
     anim.CrossFade("Run", 1000.f);
     anim.Blend("Wave", 0.5f, 0.f);
+    anim.Advance(1.f / 60.f);
+    const bench::AllocationCount allocations(state);
     for (auto _ : state) anim.Advance(1.f / 60.f);
+    allocations.Report();
 }
 BENCHMARK(CharacterUpdate);
 

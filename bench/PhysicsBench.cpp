@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -157,9 +158,39 @@ BENCHMARK(PhysicsCheckSphere);
 // Transforms (arg 2, 30 static colliders moved).
 void PhysicsFrame(benchmark::State& state) {
     Level level(static_cast<Capsules>(state.range(0)));
+    const bench::AllocationCount allocations(state);
     for (auto _ : state) level.runtime.Step(kStep);
+    allocations.Report();
     state.SetItemsProcessed(state.iterations());  // items/s: frames per second
 }
 BENCHMARK(PhysicsFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// One frame with one physics step over 1,000 static boxes (a 40 x 25 grid, 4 m apart, no floor)
+// and as many capsules as the argument carried round circles by their Transforms above them (goal:
+// the static boxes cost nothing per step; the cost follows what moved).
+void PhysicsStaticStep(benchmark::State& state) {
+    const int moving = static_cast<int>(state.range(0));
+    Runtime runtime;
+    Time::SetFixedDeltaTime(kStep);
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject& box = SceneObject::Create("Box");
+        box.GetTransform().SetPosition({(i % 40 - 20) * 4.f, 0.5f, (i / 40 - 12) * 4.f});
+        box.AddComponent<BoxCollider>().SetSize({1.f, 1.f, 1.f});
+    }
+    for (int i = 0; i < moving; ++i) {
+        SceneObject& agent = SceneObject::Create("Mover");
+        agent.GetTransform().SetPosition({(i % 10 - 5) * 8.f + 2.f, 3.f, (i / 10 - 3) * 8.f + 2.f});
+        agent.AddComponent<CapsuleCollider>();
+        auto& carrier = agent.AddComponent<Carrier>();
+        carrier.center = agent.GetTransform().Position();
+        carrier.angle = static_cast<float>(i);
+    }
+    runtime.StepFrames(5, kStep);
+    const bench::AllocationCount allocations(state);
+    for (auto _ : state) runtime.Step(kStep);
+    allocations.Report();
+    state.SetItemsProcessed(state.iterations());  // items/s: steps per second
+}
+BENCHMARK(PhysicsStaticStep)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

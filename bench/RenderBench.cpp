@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "CountingAllocator.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -42,7 +43,9 @@ void RenderPass(benchmark::State& state) {
     }
     runtime.Step(0.016f);
     // A whole frame: the pass dominates (the objects have no per-frame entry points).
+    const bench::AllocationCount allocations(state);
     for (auto _ : state) runtime.Step(0.016f);
+    allocations.Report();
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(RenderPass)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,32 @@
+#pragma once
+// A counting replacement of the global allocation functions, for the benchmarks: every operator
+// new (all forms) adds one to a process-wide count. A frame benchmark reads the count around its
+// timed loop and reports allocations per iteration, the figure the "no allocation per frame in
+// steady state" goal is checked against.
+//
+//   const bench::AllocationCount count(state);   // before the loop
+//   for (auto _ : state) runtime.Step(kFrame);
+//   count.Report();                              // "allocs/iter" in the benchmark's counters
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace bench {
+
+// Allocations made so far by this process (every thread).
+uint64_t AllocationsSoFar();
+
+// Reads the count when made; Report() sets the benchmark's "allocs/iter" counter (allocations
+// between the two, divided by the iterations run).
+class AllocationCount {
+public:
+    explicit AllocationCount(benchmark::State& state) : m_state(state), m_start(AllocationsSoFar()) {}
+    void Report() const;
+
+private:
+    benchmark::State& m_state;
+    uint64_t m_start;
+};
+
+}  // namespace bench
