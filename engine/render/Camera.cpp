@@ -83,13 +83,28 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Cameras())
-        if (c->IsActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->m_depth < b->m_depth; });
+    AllCameras(out);
     return out;
 }
 
-int Camera::AllCamerasCount() { return static_cast<int>(AllCameras().size()); }
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : Cameras())
+        if (c->IsActiveAndEnabled()) out.push_back(c);
+    // An insertion sort: stable without a buffer, and a level has a handful of cameras.
+    for (size_t i = 1; i < out.size(); ++i) {
+        Camera* const c = out[i];
+        size_t j = i;
+        for (; j > 0 && c->m_depth < out[j - 1]->m_depth; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
+}
+
+int Camera::AllCamerasCount() {
+    int count = 0;
+    for (const Camera* c : Cameras()) count += c->IsActiveAndEnabled() ? 1 : 0;
+    return count;
+}
 
 void Camera::SetFieldOfView(float degrees) { m_fieldOfView = Mathf::Clamp(degrees, 0.00001f, 179.f); }
 

@@ -47,6 +47,8 @@ public:
     static Camera* Main();
     // Enabled cameras on active objects, by Depth() (lower first; equal depths in creation order).
     static std::vector<Camera*> AllCameras();
+    // The same into `out` (replacing its contents), reusing its storage: the render pass's form.
+    static void AllCameras(std::vector<Camera*>& out);
     static int AllCamerasCount();
 
     // ----- Projection -----

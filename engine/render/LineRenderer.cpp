@@ -37,12 +37,19 @@ Vector3 LineRenderer::GetPosition(int index) const {
 void LineRenderer::SetPositions(std::vector<Vector3> positions) { m_positions = std::move(positions); }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {
-    if (m_useWorldSpace) return m_positions;
     std::vector<Vector3> out;
-    out.reserve(m_positions.size());
+    WorldPositions(out);
+    return out;
+}
+
+void LineRenderer::WorldPositions(std::vector<Vector3>& out) const {
+    if (m_useWorldSpace) {
+        out.assign(m_positions.begin(), m_positions.end());
+        return;
+    }
+    out.clear();
     const Matrix4x4& m = GetTransform().LocalToWorldMatrix();
     for (const Vector3& p : m_positions) out.push_back(m.MultiplyPoint3x4(p));
-    return out;
 }
 
 void LineRenderer::SetWidth(float start, float end) {
@@ -61,10 +68,12 @@ float LineRenderer::WidthAt(float t) const { return Mathf::Lerp(m_startWidth, m_
 Color LineRenderer::ColorAt(float t) const { return Color::Lerp(m_startColor, m_endColor, t); }
 
 Bounds LineRenderer::GetBounds() const {
-    const std::vector<Vector3> points = WorldPositions();
-    if (points.empty()) return Bounds(GetTransform().Position(), Vector3::Zero());
-    Bounds b(points.front(), Vector3::Zero());
-    for (const Vector3& p : points) b.Encapsulate(p);
+    if (m_positions.empty()) return Bounds(GetTransform().Position(), Vector3::Zero());
+    // Each point placed as WorldPositions() places it, without a list of them.
+    const Matrix4x4* m = m_useWorldSpace ? nullptr : &GetTransform().LocalToWorldMatrix();
+    auto world = [m](const Vector3& p) { return m ? m->MultiplyPoint3x4(p) : p; };
+    Bounds b(world(m_positions.front()), Vector3::Zero());
+    for (const Vector3& p : m_positions) b.Encapsulate(world(p));
     b.Expand(std::max(m_startWidth, m_endWidth));
     return b;
 }

@@ -24,6 +24,8 @@ public:
     const std::vector<Vector3>& Positions() const { return m_positions; }
     // Points in world space, whatever the space they are given in.
     std::vector<Vector3> WorldPositions() const;
+    // The same into `out` (replacing its contents), reusing its storage.
+    void WorldPositions(std::vector<Vector3>& out) const;
 
     // World units; negative values count as 0.
     float StartWidth() const { return m_startWidth; }

@@ -1,5 +1,7 @@
 #include "engine/render/NullRenderBackend.h"
 
+#include <ostream>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -24,6 +26,28 @@ const char* RenderCallTypeName(RenderCallType type) {
         case RenderCallType::Present: return "Present";
     }
     return "BeginFrame";
+}
+
+const std::string& RecordedName::Empty() {
+    static const std::string empty;
+    return empty;
+}
+
+std::ostream& operator<<(std::ostream& out, const RecordedName& name) { return out << name.Text(); }
+
+RecordedName NullRenderBackend::Intern(std::string_view name) {
+    if (name.empty()) return {};
+    auto found = m_names.find(name);
+    if (found != m_names.end()) return RecordedName(found->second);
+    auto text = std::make_shared<const std::string>(name);
+    m_names.emplace(std::string_view(*text), text);
+    return RecordedName(std::move(text));
+}
+
+void NullRenderBackend::Clear() {
+    m_calls.clear();
+    if (m_names.size() > kNameTableLimit)
+        std::erase_if(m_names, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 int NullRenderBackend::Count(RenderCallType type) const {
@@ -54,23 +78,23 @@ RenderCall& NullRenderBackend::Add(RenderCallType type) {
     return call;
 }
 
-void NullRenderBackend::Describe(RenderCall& call, const Material* material) const {
+void NullRenderBackend::Describe(RenderCall& call, const Material* material) {
     if (material == nullptr) return;
-    call.materialName = material->MaterialName();
-    call.shaderName = material->GetShader()->ShaderName();
+    call.materialName = Intern(material->MaterialName());
+    call.shaderName = Intern(material->GetShader()->ShaderName());
 }
 
 void NullRenderBackend::BeginFrame() {
-    if (m_clearEachFrame) m_calls.clear();
+    if (m_clearEachFrame) Clear();
     ++m_frames;
     m_camera = nullptr;
-    m_cameraName.clear();
+    m_cameraName = {};
     Add(RenderCallType::BeginFrame);
 }
 
 void NullRenderBackend::BeginCamera(const CameraDraw& camera) {
     m_camera = camera.camera;
-    m_cameraName = camera.camera ? camera.camera->Name() : std::string();
+    m_cameraName = camera.camera ? Intern(camera.camera->Name()) : RecordedName();
     RenderCall& call = Add(RenderCallType::BeginCamera);
     call.destination = camera.target;
     call.matrix = camera.view;
@@ -79,10 +103,10 @@ void NullRenderBackend::BeginCamera(const CameraDraw& camera) {
 void NullRenderBackend::DrawMesh(const MeshDraw& draw) {
     RenderCall& call = Add(RenderCallType::DrawMesh);
     call.object = draw.renderer;
-    if (draw.renderer) call.objectName = draw.renderer->Name();
+    if (draw.renderer) call.objectName = Intern(draw.renderer->Name());
     call.mesh = draw.mesh;
     if (draw.mesh) {
-        call.meshName = draw.mesh->MeshName();
+        call.meshName = Intern(draw.mesh->MeshName());
         call.meshVersion = draw.mesh->Version();
     }
     Describe(call, draw.material);
@@ -97,7 +121,7 @@ void NullRenderBackend::DrawMesh(const MeshDraw& draw) {
 void NullRenderBackend::DrawParticles(const ParticleDraw& draw) {
     RenderCall& call = Add(RenderCallType::DrawParticles);
     call.object = draw.system;
-    if (draw.system) call.objectName = draw.system->Name();
+    if (draw.system) call.objectName = Intern(draw.system->Name());
     Describe(call, draw.material);
     call.queue = draw.queue;
     call.layer = draw.layer;
@@ -108,7 +132,7 @@ void NullRenderBackend::DrawParticles(const ParticleDraw& draw) {
 void NullRenderBackend::DrawLines(const LineDraw& draw) {
     RenderCall& call = Add(RenderCallType::DrawLines);
     call.object = draw.renderer;
-    if (draw.renderer) call.objectName = draw.renderer->Name();
+    if (draw.renderer) call.objectName = Intern(draw.renderer->Name());
     Describe(call, draw.material);
     call.queue = draw.queue;
     call.layer = draw.layer;
@@ -123,14 +147,14 @@ void NullRenderBackend::EndCamera(const CameraDraw& camera) {
     RenderCall& call = Add(RenderCallType::EndCamera);
     call.destination = camera.target;
     m_camera = nullptr;
-    m_cameraName.clear();
+    m_cameraName = {};
 }
 
 void NullRenderBackend::DrawMeshNow(const MeshDraw& draw) {
     RenderCall& call = Add(RenderCallType::DrawMeshNow);
     call.mesh = draw.mesh;
     if (draw.mesh) {
-        call.meshName = draw.mesh->MeshName();
+        call.meshName = Intern(draw.mesh->MeshName());
         call.meshVersion = draw.mesh->Version();
     }
     Describe(call, draw.material);

@@ -2,8 +2,11 @@
 // A backend that draws nothing and records every call it gets, for headless runs and tests.
 
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -25,6 +28,28 @@ enum class RenderCallType {
 
 const char* RenderCallTypeName(RenderCallType type);
 
+// A name as the null backend recorded it: one text shared by every call that names the same thing,
+// so that a draw copies no string. Reads as a const std::string& (empty by default) and stays valid
+// as long as the call that holds it.
+class RecordedName {
+public:
+    RecordedName() = default;
+    const std::string& Text() const { return m_text ? *m_text : Empty(); }
+    operator const std::string&() const { return Text(); }
+    bool empty() const { return Text().empty(); }
+
+    friend bool operator==(const RecordedName& a, const RecordedName& b) { return a.Text() == b.Text(); }
+    friend bool operator==(const RecordedName& a, std::string_view b) { return std::string_view(a.Text()) == b; }
+    friend std::ostream& operator<<(std::ostream& out, const RecordedName& name);
+
+private:
+    friend class NullRenderBackend;
+    explicit RecordedName(std::shared_ptr<const std::string> text) : m_text(std::move(text)) {}
+    static const std::string& Empty();
+
+    std::shared_ptr<const std::string> m_text;  // null: the empty name
+};
+
 struct RenderCall {
     RenderCallType type = RenderCallType::BeginFrame;
     // Identities only: compare them, never follow them after the call.
@@ -33,12 +58,12 @@ struct RenderCall {
     const Mesh* mesh = nullptr;
     const RenderTexture* source = nullptr;
     const RenderTexture* destination = nullptr;  // Blit, or the target of BeginCamera
-    std::string cameraName;                  // the camera's object
-    std::string objectName;                  // the drawing object's name
-    std::string meshName;
+    RecordedName cameraName;                 // the camera's object
+    RecordedName objectName;                 // the drawing object's name
+    RecordedName meshName;
     uint64_t meshVersion = 0;
-    std::string materialName;
-    std::string shaderName;
+    RecordedName materialName;
+    RecordedName shaderName;
     int queue = 0;
     int submesh = 0;
     int layer = 0;
@@ -54,7 +79,7 @@ public:
     explicit NullRenderBackend(bool clearEachFrame = true) : m_clearEachFrame(clearEachFrame) {}
 
     const std::vector<RenderCall>& Calls() const { return m_calls; }
-    void Clear() { m_calls.clear(); }
+    void Clear();
     void SetClearEachFrame(bool on) { m_clearEachFrame = on; }
     int Count(RenderCallType type) const;
     // The calls of one type, in order.
@@ -76,11 +101,17 @@ public:
 
 private:
     RenderCall& Add(RenderCallType type);
-    void Describe(RenderCall& call, const Material* material) const;
+    void Describe(RenderCall& call, const Material* material);
+    // The shared record of a name, made on its first use.
+    RecordedName Intern(std::string_view name);
 
     std::vector<RenderCall> m_calls;
+    // Every name recorded, keyed by a view of its own text. Names no call holds any more are
+    // dropped when the record is cleared and the table has grown past kNameTableLimit.
+    std::unordered_map<std::string_view, std::shared_ptr<const std::string>> m_names;
+    static constexpr size_t kNameTableLimit = 4096;  // names
     const Camera* m_camera = nullptr;
-    std::string m_cameraName;
+    RecordedName m_cameraName;
     bool m_clearEachFrame = true;
     int m_frames = 0;
 };

@@ -94,8 +94,18 @@ void RenderSystem::RenderFrame() {
         m_backend->BeginFrame();
         m_inFrame = true;
     }
+    // The lists are the render system's own, unless a pass runs inside another one.
+    const bool nested = m_inRenderFrame;
+    std::vector<Camera*> nestedCameras;
+    std::vector<Ref<Camera>> nestedOrder;
+    std::vector<Ref<Renderer>> nestedRenderers;
+    std::vector<Camera*>& cameras = nested ? nestedCameras : m_cameras;
+    std::vector<Ref<Camera>>& order = nested ? nestedOrder : m_cameraOrder;
+    std::vector<Ref<Renderer>>& renderers = nested ? nestedRenderers : m_renderers;
+    m_inRenderFrame = true;
+
     m_stats = FrameStats{};
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    Camera::AllCameras(cameras);
     m_debugCamera = Camera::Main();
     if (m_debugCamera == nullptr) {
         for (const Camera* c : cameras) {
@@ -106,19 +116,20 @@ void RenderSystem::RenderFrame() {
         }
     }
     // Cameras may be switched off by image effects or messages; hold them by handle.
-    std::vector<Ref<Camera>> order(cameras.begin(), cameras.end());
+    order.assign(cameras.begin(), cameras.end());
     for (const Ref<Camera>& camera : order)
         if (Camera* c = camera.Get()) RenderCamera(*c);
     m_debugCamera = nullptr;
 
     // Visibility, and its messages, which may destroy or make renderers.
     const std::vector<Renderer*>& all = Renderer::All();
-    std::vector<Ref<Renderer>> renderers(all.begin(), all.end());
+    renderers.assign(all.begin(), all.end());
     for (const Ref<Renderer>& r : renderers)
         if (Renderer* renderer = r.Get()) renderer->FinishPass();
 
     RenderTexture::CollectTemporaries();
     m_lastStats = m_stats;
+    m_inRenderFrame = nested;
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
@@ -174,7 +185,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
 
 void RenderSystem::Collect(const Camera& camera, const CameraDraw& view) {
     m_items.clear();
-    m_linePoints.clear();
+    m_lineCount = 0;  // the point lists keep their storage
     const Frustum frustum = camera.WorldFrustum();
     const Vector3 forward = camera.GetTransform().Forward();
     const bool orthographic = view.orthographic;
@@ -227,8 +238,9 @@ void RenderSystem::Collect(const Camera& camera, const CameraDraw& view) {
             item.sortingOrder = r->SortingOrder();
             item.distance = distance;
             item.sequence = sequence++;
-            item.lineIndex = m_linePoints.size();
-            m_linePoints.push_back(lines->WorldPositions());
+            item.lineIndex = m_lineCount++;
+            if (item.lineIndex == m_linePoints.size()) m_linePoints.emplace_back();
+            lines->WorldPositions(m_linePoints[item.lineIndex]);
             m_items.push_back(item);
             continue;
         }

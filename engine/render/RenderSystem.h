@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
 
 class Runtime;
+class Renderer;
 
 class RenderSystem {
 public:
@@ -64,8 +66,14 @@ private:
     std::unique_ptr<RenderBackend> m_backend;
     Runtime* m_runtime = nullptr;
     EventToken m_frameStartToken, m_renderToken, m_frameEndToken;
+    // Lists of the pass, kept from frame to frame so that a steady frame allocates nothing.
     std::vector<DrawItem> m_items;
-    std::vector<std::vector<Vector3>> m_linePoints;  // per line draw of the camera under way
+    std::vector<std::vector<Vector3>> m_linePoints;  // per line draw of the camera under way; the
+    size_t m_lineCount = 0;                          // first m_lineCount are in use
+    std::vector<Camera*> m_cameras;
+    std::vector<Ref<Camera>> m_cameraOrder;
+    std::vector<Ref<Renderer>> m_renderers;
+    bool m_inRenderFrame = false;
     const Camera* m_debugCamera = nullptr;
     bool m_inFrame = false;
     FrameStats m_stats;
