@@ -42,13 +42,7 @@ bool Component::CallMethod(std::string_view method, const std::any& argument) {
         PlatformLog::Error(FullName() + " has no method '" + std::string(method) + "' callable by name");
         return false;
     }
-    bool ok = false;
-    const std::string entry = "method '" + std::string(method) + "'";
-    Guarded(this, entry.c_str(), [&] {
-        info->invoke(*this, argument);
-        ok = true;
-    });
-    return ok;
+    return GuardedByName(this, "method", method, [&] { info->invoke(*this, argument); });
 }
 
 void Component::Invoke(std::string_view method, float delaySeconds) {

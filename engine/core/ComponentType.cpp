@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <unordered_map>
 
@@ -23,8 +24,16 @@ struct Registry {
         std::map<std::string, const MethodInfo*, std::less<>> methods;
         // Classes that provided each method, to let a more derived class win.
         std::map<std::string, const ComponentTypeInfo*, std::less<>> providers;
+        // The methods by number, sorted by it: what calls by name search.
+        std::vector<std::pair<MethodId, const MethodInfo*>> byId;
     };
     std::unordered_map<std::type_index, Resolved> resolved;
+    // The same tables by the address of the type's type_info: hashing a pointer, not the type's
+    // name. A type whose type_info has two addresses (two shared libraries) just has two entries.
+    std::unordered_map<const std::type_info*, const Resolved*> resolvedByInfo;
+    // Interned method names: views into `names`, whose strings never move.
+    std::deque<std::string> names;
+    std::unordered_map<std::string_view, MethodId> nameIds;
     // Per class: its fields and those of its registered bases.
     struct FieldTable {
         std::vector<const FieldInfo*> ordered;
@@ -38,7 +47,19 @@ Registry& Reg() {
     return registry;
 }
 
+const Registry::Resolved& ResolveSlow(const Component& component);
+
 const Registry::Resolved& Resolve(const Component& component) {
+    Registry& r = Reg();
+    const std::type_info* info = &typeid(component);
+    auto fast = r.resolvedByInfo.find(info);
+    if (fast != r.resolvedByInfo.end()) return *fast->second;
+    const Registry::Resolved& out = ResolveSlow(component);
+    r.resolvedByInfo.emplace(info, &out);
+    return out;
+}
+
+const Registry::Resolved& ResolveSlow(const Component& component) {
     Registry& r = Reg();
     const std::type_index dynamicType = typeid(component);
     auto it = r.resolved.find(dynamicType);
@@ -55,6 +76,8 @@ const Registry::Resolved& Resolve(const Component& component) {
             }
         }
     }
+    for (const auto& [name, method] : out.methods) out.byId.emplace_back(method->id, method);
+    std::sort(out.byId.begin(), out.byId.end());
     return r.resolved.emplace(dynamicType, std::move(out)).first->second;
 }
 
@@ -111,14 +134,35 @@ ComponentTypeInfo& ComponentRegistry::Register(std::unique_ptr<ComponentTypeInfo
     r.byName[ref.m_name] = &ref;
     r.byType[ref.m_type] = &ref;
     r.types.push_back(std::move(info));
-    r.resolved.clear();
-    r.fields.clear();
+    InvalidateCache();
     return ref;
 }
 
 void ComponentRegistry::InvalidateCache() {
+    Reg().resolvedByInfo.clear();
     Reg().resolved.clear();
     Reg().fields.clear();
+}
+
+MethodId ComponentRegistry::InternMethodName(std::string_view name) {
+    Registry& r = Reg();
+    auto it = r.nameIds.find(name);
+    if (it != r.nameIds.end()) return it->second;
+    const std::string& text = r.names.emplace_back(name);
+    const MethodId id = static_cast<MethodId>(r.names.size());  // from 1
+    r.nameIds.emplace(std::string_view(text), id);
+    return id;
+}
+
+std::string_view ComponentRegistry::MethodName(MethodId id) {
+    const auto& names = Reg().names;
+    return id == kNoMethodId || id > names.size() ? std::string_view() : std::string_view(names[id - 1]);
+}
+
+MethodId ComponentRegistry::FindMethodId(std::string_view name) {
+    const auto& ids = Reg().nameIds;
+    auto it = ids.find(name);
+    return it == ids.end() ? kNoMethodId : it->second;
 }
 
 std::vector<const FieldInfo*> ComponentRegistry::Fields(const ComponentTypeInfo& type) {
@@ -146,9 +190,16 @@ const ComponentTypeInfo* ComponentRegistry::FindByType(std::type_index type) {
 const ComponentTypeInfo* ComponentRegistry::Of(const Component& component) { return Resolve(component).type; }
 
 const MethodInfo* ComponentRegistry::FindMethod(const Component& component, std::string_view name) {
-    const auto& methods = Resolve(component).methods;
-    auto it = methods.find(name);
-    return it == methods.end() ? nullptr : it->second;
+    const MethodId id = FindMethodId(name);
+    return id == kNoMethodId ? nullptr : FindMethod(component, id);
+}
+
+const MethodInfo* ComponentRegistry::FindMethod(const Component& component, MethodId id) {
+    if (id == kNoMethodId) return nullptr;
+    const auto& byId = Resolve(component).byId;
+    auto it = std::lower_bound(byId.begin(), byId.end(), id,
+                               [](const std::pair<MethodId, const MethodInfo*>& e, MethodId key) { return e.first < key; });
+    return it != byId.end() && it->first == id ? it->second : nullptr;
 }
 
 std::vector<const ComponentTypeInfo*> ComponentRegistry::All() {

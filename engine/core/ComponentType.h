@@ -22,6 +22,7 @@
 // field of the same name.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -44,8 +45,14 @@ public:
     explicit MethodArgumentError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A method name callable by name, interned: every distinct name that some class registers gets its
+// own number (from 1), so that a call by name looks the name up once and each class by number.
+using MethodId = uint32_t;
+constexpr MethodId kNoMethodId = 0;  // a name no class registers
+
 struct MethodInfo {
     std::string name;
+    MethodId id = kNoMethodId;
     std::type_index argumentType = typeid(void);  // typeid(void): the method takes no argument
     // Calls the method. A method without parameter ignores the argument; one with a parameter
     // converts the argument as MethodArgument.h says and throws MethodArgumentError when it is
@@ -92,6 +99,11 @@ public:
     static const ComponentTypeInfo* Of(const Component& component);
     // The method of that name on the component's class or its registered base classes; null if none.
     static const MethodInfo* FindMethod(const Component& component, std::string_view name);
+    static const MethodInfo* FindMethod(const Component& component, MethodId id);
+    // The number of a method name; kNoMethodId when no class registers a method of that name.
+    static MethodId FindMethodId(std::string_view name);
+    // The text of an interned name (stays valid for the whole run); empty for kNoMethodId.
+    static std::string_view MethodName(MethodId id);
     static std::vector<const ComponentTypeInfo*> All();
     // Every field of the class and its registered base classes, base classes first.
     static std::vector<const FieldInfo*> Fields(const ComponentTypeInfo& type);
@@ -106,6 +118,7 @@ private:
     friend class ComponentType;
     static ComponentTypeInfo& Register(std::unique_ptr<ComponentTypeInfo> info);
     static void InvalidateCache();
+    static MethodId InternMethodName(std::string_view name);
 };
 
 template <class C>
@@ -180,7 +193,8 @@ private:
     }
     ComponentType& Add(std::string name, std::type_index arg,
                        std::function<void(Component&, const std::any&)> invoke) {
-        m_info->m_methods.push_back({std::move(name), arg, std::move(invoke)});
+        const MethodId id = ComponentRegistry::InternMethodName(name);
+        m_info->m_methods.push_back({std::move(name), id, arg, std::move(invoke)});
         ComponentRegistry::InvalidateCache();
         return *this;
     }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/FaultBoundary.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Random.h"
@@ -20,10 +22,11 @@ namespace {
 struct DelayedCall {
     Ref<Component> target;
     int targetId = 0;
-    std::string method;
+    MethodId method = kNoMethodId;
     double due = 0.0;     // scaled time
     float period = 0.f;   // > 0: repeating
     bool cancelled = false;
+    int32_t nextOfTarget = -1;  // the target's previous call in `calls`; -1: none
 };
 
 struct PendingDestroy {
@@ -34,13 +37,22 @@ struct PendingDestroy {
 struct RuntimeState {
     Runtime* current = nullptr;
     std::vector<Component*> live;       // enabled, active and started; null slots are holes
+    // Beside each slot of `live`: its component's UnusedEntries() as last seen, so that the
+    // per-frame passes skip what a component does not use without reading the component.
+    std::vector<unsigned> liveUnused;
     int holes = 0;
     int iterating = 0;
     std::vector<Ref<Component>> pendingStart;
-    std::vector<DelayedCall> calls;
+    std::vector<DelayedCall> calls;         // in the order they were made
+    // Per target (instance id): its newest call in `calls`, whose nextOfTarget links the others;
+    // -1 when it has none. Entries stay when their lists empty (a target that calls again reuses
+    // its entry) and are dropped when the table has outgrown the targets with calls.
+    std::unordered_map<int, int32_t> callsByTarget;
     bool callsCancelled = false;
     int callsDepth = 0;
+    // What Destroy() asked for, and the scratch the end-of-frame pass swaps it with.
     std::vector<PendingDestroy> destroyQueue;
+    std::vector<PendingDestroy> destroyBatch, destroyLater;
 };
 
 // Times are sums of float frame steps; a due time this close counts as reached.
@@ -57,12 +69,15 @@ void Runtime::CompactLive() {
     RuntimeState& r = R();
     if (r.iterating > 0 || r.holes == 0) return;
     size_t out = 0;
-    for (Component* c : r.live) {
+    for (size_t i = 0; i < r.live.size(); ++i) {
+        Component* c = r.live[i];
         if (c == nullptr) continue;
         c->m_liveIndex = static_cast<int>(out);
+        r.liveUnused[out] = r.liveUnused[i];
         r.live[out++] = c;
     }
     r.live.resize(out);
+    r.liveUnused.resize(out);
     r.holes = 0;
 }
 
@@ -76,7 +91,7 @@ void RunEntry(const char* entry, Call call) {
     const size_t count = r.live.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = r.live[i];
-        if (c == nullptr || (c->UnusedEntries() & Bit) != 0) continue;
+        if (c == nullptr || (r.liveUnused[i] & Bit) != 0) continue;
         try {
             call(*c);
         } catch (const std::exception& e) {
@@ -84,6 +99,8 @@ void RunEntry(const char* entry, Call call) {
         } catch (...) {
             ReportFault(c, entry, "unknown exception");
         }
+        // A base entry point has just marked itself unused; a component delisted meanwhile is gone.
+        if (r.live[i] == c) r.liveUnused[i] = c->UnusedEntries();
     }
     --r.iterating;
     Runtime::CompactLive();
@@ -184,6 +201,7 @@ void Runtime::FlushStarts() {
         if (c != nullptr && c->m_enabledCalled && c->m_liveIndex < 0) {
             c->m_liveIndex = static_cast<int>(r.live.size());
             r.live.push_back(c);
+            r.liveUnused.push_back(c->UnusedEntries());
         }
     }
     r.pendingStart.clear();
@@ -195,6 +213,7 @@ void Runtime::Enlist(Component& c) {
         if (c.m_liveIndex < 0) {
             c.m_liveIndex = static_cast<int>(r.live.size());
             r.live.push_back(&c);
+            r.liveUnused.push_back(c.UnusedEntries());
         }
     } else if (!c.m_startQueued) {
         c.m_startQueued = true;
@@ -227,36 +246,95 @@ void Runtime::SendApplicationQuit() {
 
 // ----- delayed calls -----
 
+namespace {
+
+// Calls `visit` with each call of the target still in `calls`, newest first.
+template <class F>
+void ForEachCallOf(RuntimeState& r, int targetId, F&& visit) {
+    auto head = r.callsByTarget.find(targetId);
+    if (head == r.callsByTarget.end()) return;
+    for (int32_t i = head->second; i >= 0; i = r.calls[static_cast<size_t>(i)].nextOfTarget)
+        visit(r.calls[static_cast<size_t>(i)]);
+}
+
+// A delayed call falling due: the method looked up by its number, as CallMethod does by name.
+void CallByNumber(Component& target, MethodId method) {
+    const std::string_view name = ComponentRegistry::MethodName(method);
+    const MethodInfo* info = ComponentRegistry::FindMethod(target, method);
+    if (info == nullptr) {
+        PlatformLog::Error(target.FullName() + " has no method '" + std::string(name) + "' callable by name");
+        return;
+    }
+    GuardedByName(&target, "method", name, [&] { info->invoke(target, std::any()); });
+}
+
+// Drops the cancelled calls and relinks the per-target lists.
+void CompactCalls(RuntimeState& r) {
+    std::erase_if(r.calls, [](const DelayedCall& c) { return c.cancelled; });
+    size_t targets = 0;
+    for (auto& [id, head] : r.callsByTarget) head = -1;
+    for (size_t i = 0; i < r.calls.size(); ++i) {
+        int32_t& head = r.callsByTarget[r.calls[i].targetId];
+        targets += head < 0 ? 1 : 0;
+        r.calls[i].nextOfTarget = head;
+        head = static_cast<int32_t>(i);
+    }
+    // Targets without calls keep their entries until they are most of the table.
+    constexpr size_t kSpareTargetsFactor = 4;
+    if (r.callsByTarget.size() > kSpareTargetsFactor * (targets + 16))
+        std::erase_if(r.callsByTarget, [](const auto& entry) { return entry.second < 0; });
+    r.callsCancelled = false;
+}
+
+}  // namespace
+
 void Runtime::AddDelayedCall(Component& target, std::string_view method, float delay, float period) {
-    if (!target.HasMethod(method)) {
+    const MethodInfo* info = ComponentRegistry::FindMethod(target, method);
+    if (info == nullptr) {
         PlatformLog::Error("Component::Invoke() ... " + target.FullName() + " has no method '" +
                            std::string(method) + "' callable by name");
         return;
     }
+    RuntimeState& r = R();
     DelayedCall call;
     call.target = Ref<Component>(target);
     call.targetId = target.InstanceId();
-    call.method = std::string(method);
+    call.method = info->id;
     call.due = Time::CurrentTimeDouble() + std::max(0.f, delay);
     call.period = period;
-    R().calls.push_back(std::move(call));
+    const auto head = r.callsByTarget.try_emplace(call.targetId, -1).first;
+    call.nextOfTarget = head->second;
+    head->second = static_cast<int32_t>(r.calls.size());
+    r.calls.push_back(std::move(call));
 }
 
 void Runtime::CancelDelayedCalls(const Component& target, std::string_view method) {
     RuntimeState& r = R();
-    for (DelayedCall& call : r.calls) {
-        if (!call.cancelled && call.targetId == target.InstanceId() && (method.empty() || call.method == method)) {
+    MethodId id = kNoMethodId;
+    if (!method.empty()) {
+        id = ComponentRegistry::FindMethodId(method);
+        if (id == kNoMethodId) return;  // no call can have it
+    }
+    ForEachCallOf(r, target.InstanceId(), [&](DelayedCall& call) {
+        if (!call.cancelled && (id == kNoMethodId || call.method == id)) {
             call.cancelled = true;
             r.callsCancelled = true;
         }
-    }
+    });
 }
 
 bool Runtime::HasDelayedCall(const Component& target, std::string_view method) {
-    for (const DelayedCall& call : R().calls)
-        if (!call.cancelled && call.targetId == target.InstanceId() && (method.empty() || call.method == method))
-            return true;
-    return false;
+    RuntimeState& r = R();
+    MethodId id = kNoMethodId;
+    if (!method.empty()) {
+        id = ComponentRegistry::FindMethodId(method);
+        if (id == kNoMethodId) return false;
+    }
+    bool found = false;
+    ForEachCallOf(r, target.InstanceId(), [&](const DelayedCall& call) {
+        found = found || (!call.cancelled && (id == kNoMethodId || call.method == id));
+    });
+    return found;
 }
 
 void Runtime::RunDelayedCalls() {
@@ -277,14 +355,11 @@ void Runtime::RunDelayedCalls() {
         } else {
             r.calls[i].cancelled = r.callsCancelled = true;
         }
-        const std::string method = r.calls[i].method;  // the vector may grow during the call
-        target->CallMethod(method);
+        const MethodId method = r.calls[i].method;  // the vector may grow during the call
+        CallByNumber(*target, method);
     }
     --r.callsDepth;
-    if (r.callsDepth == 0 && r.callsCancelled) {
-        std::erase_if(r.calls, [](const DelayedCall& c) { return c.cancelled; });
-        r.callsCancelled = false;
-    }
+    if (r.callsDepth == 0 && r.callsCancelled) CompactCalls(r);
 }
 
 // ----- destruction -----
@@ -298,10 +373,14 @@ void Runtime::RunDestroyQueue() {
     RuntimeState& r = R();
     if (r.destroyQueue.empty()) return;
     const double now = Time::CurrentTimeDouble();
-    std::vector<PendingDestroy> later;
+    // The lists trade places and keep their storage, so that a frame with destructions waiting
+    // for their time allocates nothing.
+    std::vector<PendingDestroy>& later = r.destroyLater;
+    later.clear();
     // Destroy steps may destroy more; a few passes take those too, the rest waits a frame.
     for (int pass = 0; pass < 4 && !r.destroyQueue.empty(); ++pass) {
-        std::vector<PendingDestroy> batch;
+        std::vector<PendingDestroy>& batch = r.destroyBatch;
+        batch.clear();
         batch.swap(r.destroyQueue);
         for (PendingDestroy& p : batch) {
             if (p.due > now) {
@@ -311,7 +390,7 @@ void Runtime::RunDestroyQueue() {
             if (Object* o = p.object.Get()) DestroyImmediate(*o);
         }
     }
-    for (PendingDestroy& p : later) r.destroyQueue.push_back(std::move(p));
+    r.destroyQueue.insert(r.destroyQueue.end(), later.begin(), later.end());
 }
 
 }  // namespace engine

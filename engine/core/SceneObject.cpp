@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
@@ -173,20 +174,70 @@ void SceneObject::RemoveComponent(Component& component) {
 
 // ----- messages -----
 
+namespace {
+
+// Lists for the message walks, one per nesting level (a handler may send messages in turn), kept
+// for reuse so that a message allocates nothing once the levels exist. A deque, so that a deeper
+// level's list never moves a shallower one.
+template <class T>
+class ScratchLists {
+public:
+    class Lease {
+    public:
+        Lease(ScratchLists& owner, std::vector<T>& list) : m_owner(owner), m_list(list) {}
+        ~Lease() { --m_owner.m_depth; }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        std::vector<T>& operator*() const { return m_list; }
+
+    private:
+        ScratchLists& m_owner;
+        std::vector<T>& m_list;
+    };
+
+    Lease Take() {
+        if (m_depth == m_lists.size()) m_lists.emplace_back();
+        std::vector<T>& list = m_lists[m_depth++];
+        list.clear();
+        return Lease(*this, list);
+    }
+
+private:
+    std::deque<std::vector<T>> m_lists;
+    size_t m_depth = 0;
+};
+
+ScratchLists<Ref<Component>>& ReceiverLists() {
+    static ScratchLists<Ref<Component>> lists;
+    return lists;
+}
+ScratchLists<Ref<SceneObject>>& TargetLists() {
+    static ScratchLists<Ref<SceneObject>> lists;
+    return lists;
+}
+ScratchLists<const SceneObject*>& WalkLists() {
+    static ScratchLists<const SceneObject*> lists;
+    return lists;
+}
+
+}  // namespace
+
 int SceneObject::Deliver(std::string_view method, const std::any& argument) {
-    std::vector<Ref<Component>> receivers;
-    receivers.reserve(m_components.size());
+    // A name no class registers has no receiver anywhere.
+    const MethodId id = ComponentRegistry::FindMethodId(method);
+    if (id == kNoMethodId) return 0;
+    const auto lease = ReceiverLists().Take();
+    std::vector<Ref<Component>>& receivers = *lease;
     for (const auto& c : m_components)
         if (c.get() != m_transform) receivers.emplace_back(*c);
     int taken = 0;
     for (const Ref<Component>& ref : receivers) {
         Component* c = ref.Get();
         if (c == nullptr || c->m_destroyed) continue;
-        const MethodInfo* info = ComponentRegistry::FindMethod(*c, method);
+        const MethodInfo* info = ComponentRegistry::FindMethod(*c, id);
         if (info == nullptr) continue;
         ++taken;
-        const std::string entry = "message '" + std::string(method) + "'";
-        Guarded(c, entry.c_str(), [&] { info->invoke(*c, argument); });
+        GuardedByName(c, "message", method, [&] { info->invoke(*c, argument); });
     }
     return taken;
 }
@@ -205,8 +256,11 @@ int SceneObject::SendMessage(std::string_view method, const std::any& argument, 
 }
 
 int SceneObject::BroadcastMessage(std::string_view method, const std::any& argument, SendOptions options) {
-    std::vector<Ref<SceneObject>> targets;
-    std::vector<const SceneObject*> stack{this};
+    const auto targetLease = TargetLists().Take();
+    const auto walkLease = WalkLists().Take();
+    std::vector<Ref<SceneObject>>& targets = *targetLease;
+    std::vector<const SceneObject*>& stack = *walkLease;
+    stack.push_back(this);
     while (!stack.empty()) {
         const SceneObject* o = stack.back();
         stack.pop_back();
@@ -223,7 +277,8 @@ int SceneObject::BroadcastMessage(std::string_view method, const std::any& argum
 }
 
 int SceneObject::SendMessageUpwards(std::string_view method, const std::any& argument, SendOptions options) {
-    std::vector<Ref<SceneObject>> targets;
+    const auto lease = TargetLists().Take();
+    std::vector<Ref<SceneObject>>& targets = *lease;
     for (Transform* t = m_transform; t != nullptr; t = t->Parent()) targets.emplace_back(t->Owner());
     int taken = 0;
     for (const Ref<SceneObject>& t : targets)
