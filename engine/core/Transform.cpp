@@ -28,6 +28,7 @@ void MoveSubtree(SceneObject& object, Scene& to) {
 void Transform::MarkDirty() {
     if (m_dirty) return;  // a dirty node's descendants are dirty already
     m_dirty = true;
+    ++m_changes;
     for (Transform* child : m_children) child->MarkDirty();
 }
 

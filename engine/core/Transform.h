@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, relative to its parent, and the object's place
 // in the hierarchy. World values are cached and recomputed when something above changes.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
 
     // Engine-internal: detach from the parent without pose changes (destruction).
     void DetachFromParentForDestroy();
+    // Engine-internal: a count that moves on whenever the world pose may have changed (this
+    // Transform's local pose or parent, or an ancestor's). Equal counts before and after mean the
+    // world pose is as it was: the physics step skips what did not move.
+    uint32_t ChangeCount() const { return m_changes; }
 
 private:
     void MarkDirty();
@@ -101,6 +106,8 @@ private:
     mutable Matrix4x4 m_localToWorld;
     mutable Quaternion m_worldRotation;
     mutable bool m_dirty = true;
+    // Moves on when the cache turns dirty: while it is dirty, nobody has read the new pose yet.
+    uint32_t m_changes = 0;
 };
 
 }  // namespace engine

@@ -520,6 +520,7 @@ void PhysicsWorld::BuildColliderShape(ColliderRecord& r) {
     r.shape = collider.Shape();
     r.scale = t.LossyScale();
     r.matrix = t.LocalToWorldMatrix();
+    r.matrixChanges = r.scaleChanges = t.ChangeCount();
     r.btShape.reset();
     r.mesh.reset();
     // A controller's capsule stays upright whatever its object's rotation.
@@ -736,6 +737,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.PhysicsRecord() != nullptr) return;
     auto* r = new ColliderRecord();
     r->collider = &collider;
+    r->transform = &collider.GetTransform();
     r->controller = dynamic_cast<CharacterController*>(&collider);
     r->id = collider.InstanceId();
     r->serial = m_nextSerial++;
@@ -786,13 +788,21 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderRecord& r, bool includeBodies) {
-    const Transform& t = r.collider->GetTransform();
+    const Transform& t = *r.transform;
+    // The Transform's change count tells whether its world pose may have moved since the matrix was
+    // read; only then is the matrix fetched and compared. The shape fields may be written directly,
+    // so they are compared every time.
+    const bool maybeMoved = t.ChangeCount() != (r.body == nullptr ? r.matrixChanges : r.scaleChanges);
     if (r.body == nullptr) {
-        const Matrix4x4& m = t.LocalToWorldMatrix();
-        const bool moved = m != r.matrix;
-        if (moved && t.LossyScale() != r.scale) {
-            ColliderChanged(*r.collider);
-            return;
+        bool moved = false;
+        if (maybeMoved) {
+            const Matrix4x4& m = t.LocalToWorldMatrix();
+            moved = m != r.matrix;
+            if (moved && t.LossyScale() != r.scale) {
+                ColliderChanged(*r.collider);
+                return;
+            }
+            if (!moved) r.matrixChanges = t.ChangeCount();
         }
         if (r.collider->Shape() != r.shape) {
             ColliderChanged(*r.collider);
@@ -800,13 +810,19 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r, bool includeBodies) {
         }
         if (moved) {
             if (r.object) WakeAround(*r.object);
-            r.matrix = m;
+            r.matrix = t.LocalToWorldMatrix();
+            r.matrixChanges = t.ChangeCount();
             PlaceOwnObject(r);
             if (r.object) WakeAround(*r.object);
         }
         return;
     }
-    if (includeBodies && (r.collider->Shape() != r.shape || t.LossyScale() != r.scale)) ColliderChanged(*r.collider);
+    if (!includeBodies) return;
+    if (r.collider->Shape() != r.shape || (maybeMoved && t.LossyScale() != r.scale)) {
+        ColliderChanged(*r.collider);
+        return;
+    }
+    r.scaleChanges = t.ChangeCount();
 }
 
 // ===== ignored pairs =====
@@ -1035,6 +1051,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
         }
         r->body = body;
         r->matrix = c->GetTransform().LocalToWorldMatrix();
+        r->matrixChanges = c->GetTransform().ChangeCount();
         const Quaternion inverse = Quaternion::Inverse(t.Rotation());
         r->pivotPosition = inverse * (r->matrix.MultiplyPoint3x4(r->shape.center) - t.Position());
         r->pivotRotation = inverse * c->GetTransform().Rotation();
@@ -1066,6 +1083,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         r->body = nullptr;
         r->childIndex = -1;
         r->matrix = r->collider->GetTransform().LocalToWorldMatrix();
+        r->matrixChanges = r->collider->GetTransform().ChangeCount();
         AttachCollider(*r);
     }
     m_bodies[body->slot] = m_bodies.back();
@@ -1711,6 +1729,7 @@ bool PhysicsWorld::Depenetrate(const ColliderRecord& self, Vector3& center, floa
 
 void PhysicsWorld::PlaceController(ColliderRecord& r) {
     r.matrix = r.collider->GetTransform().LocalToWorldMatrix();
+    r.matrixChanges = r.collider->GetTransform().ChangeCount();
     PlaceOwnObject(r);
 }
 

@@ -46,6 +46,7 @@ class CharacterJoint;
 class Component;
 class Runtime;
 class SceneObject;
+class Transform;
 struct BodyRecord;
 struct ColliderRecord;
 struct JointRecord;
@@ -70,6 +71,7 @@ struct ColliderRecord {
     ~ColliderRecord();
 
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;       // the collider's, kept at hand for the step's sync
     CharacterController* controller = nullptr;  // set when the collider is one
     int id = 0;                // the collider's instance id
     uint32_t serial = 0;       // registration number; a re-registered collider gets a new one
@@ -77,6 +79,8 @@ struct ColliderRecord {
     ColliderShape shape;       // as built
     Vector3 scale;             // the Transform's lossy scale as built
     Matrix4x4 matrix;          // the Transform's world matrix as last synced
+    uint32_t matrixChanges = 0;  // the Transform's ChangeCount() when `matrix` was read
+    uint32_t scaleChanges = 0;   // a body's collider: the ChangeCount() when its scale was last compared
     WorldShape world;          // where the shape is now (box, sphere, capsule), for the queries
     Vector3 localHalfSegment;  // capsule: half the inner segment, along its axis in the shape's frame
     Vector3 meshScale = Vector3::One();   // mesh: lossy scale applied to the triangles
