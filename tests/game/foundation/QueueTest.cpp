@@ -68,3 +68,49 @@ TEST(QueueTest, ManyNodesAreFreedWithoutDeepRecursion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the live values, to see that a dequeued or cleared value is gone at once, whatever the
+// queue keeps of its nodes for reuse.
+struct Tracked {
+    explicit Tracked(int v = 0) : value(v) { ++live; }
+    Tracked(const Tracked& other) : value(other.value) { ++live; }
+    Tracked(Tracked&& other) noexcept : value(other.value) { ++live; }
+    Tracked& operator=(const Tracked&) = default;
+    Tracked& operator=(Tracked&&) noexcept = default;
+    ~Tracked() { --live; }
+    int value;
+    static int live;
+};
+int Tracked::live = 0;
+
+TEST(QueueTest, ReusedNodesHoldNoValueAndKeepTheOrder) {
+    {
+        game::Queue<Tracked> queue;
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 5; ++i) queue.Enqueue(Tracked(round * 10 + i));
+            EXPECT_EQ(Tracked::live, 5);
+            EXPECT_EQ(queue.Dequeue().value, round * 10);
+            EXPECT_EQ(queue.Dequeue().value, round * 10 + 1);
+            EXPECT_EQ(Tracked::live, 3);
+            queue.Enqueue(Tracked(99));
+            EXPECT_EQ(queue.Peek().value, round * 10 + 2);
+            EXPECT_EQ(queue.Count(), 4u);
+            queue.Clear();
+            EXPECT_EQ(Tracked::live, 0);
+            EXPECT_TRUE(queue.IsEmpty());
+        }
+        queue.Enqueue(Tracked(7));
+        game::Queue<Tracked> moved = std::move(queue);
+        moved.Enqueue(Tracked(8));
+        EXPECT_EQ(moved.ToString(), "(?, ?)");
+        EXPECT_EQ(moved.Dequeue().value, 7);
+        queue = std::move(moved);
+        EXPECT_EQ(queue.Dequeue().value, 8);
+        queue.Enqueue(Tracked(9));
+    }
+    EXPECT_EQ(Tracked::live, 0);
+}
+
+}  // namespace
