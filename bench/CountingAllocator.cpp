@@ -5,12 +5,17 @@
 #include <cstdlib>
 #include <new>
 
+// A place for a debugger's breakpoint (see the header).
+extern "C" __attribute__((noinline)) void korvanth_bench_allocation_in_loop() { asm volatile(""); }
+
 namespace {
 
 std::atomic<uint64_t> g_allocations{0};
+std::atomic<bool> g_breakInLoop{false};
 
 void* Allocate(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_breakInLoop.load(std::memory_order_relaxed)) korvanth_bench_allocation_in_loop();
     if (size == 0) size = 1;
     for (;;) {
         if (void* p = std::malloc(size)) return p;
@@ -22,6 +27,7 @@ void* Allocate(std::size_t size) {
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_breakInLoop.load(std::memory_order_relaxed)) korvanth_bench_allocation_in_loop();
     const std::size_t align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
     if (size == 0) size = 1;
     for (;;) {
@@ -39,7 +45,13 @@ namespace bench {
 
 uint64_t AllocationsSoFar() { return g_allocations.load(std::memory_order_relaxed); }
 
+AllocationCount::AllocationCount(benchmark::State& state) : m_state(state), m_start(AllocationsSoFar()) {
+    const char* breakInLoop = std::getenv("KORVANTH_BENCH_ALLOC_BREAK");
+    g_breakInLoop.store(breakInLoop != nullptr && breakInLoop[0] == '1', std::memory_order_relaxed);
+}
+
 void AllocationCount::Report() const {
+    g_breakInLoop.store(false, std::memory_order_relaxed);
     const uint64_t made = AllocationsSoFar() - m_start;
     const double iterations = static_cast<double>(m_state.iterations());
     m_state.counters["allocs/iter"] = iterations > 0 ? static_cast<double>(made) / iterations : 0.0;

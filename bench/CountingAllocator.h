@@ -7,6 +7,10 @@
 //   const bench::AllocationCount count(state);   // before the loop
 //   for (auto _ : state) runtime.Step(kFrame);
 //   count.Report();                              // "allocs/iter" in the benchmark's counters
+//
+// To find where a loop allocates: run with KORVANTH_BENCH_ALLOC_BREAK=1 under a debugger with a
+// breakpoint on korvanth_bench_allocation_in_loop, which every allocation between an
+// AllocationCount and its Report() calls.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +25,7 @@ uint64_t AllocationsSoFar();
 // between the two, divided by the iterations run).
 class AllocationCount {
 public:
-    explicit AllocationCount(benchmark::State& state) : m_state(state), m_start(AllocationsSoFar()) {}
+    explicit AllocationCount(benchmark::State& state);
     void Report() const;
 
 private:
