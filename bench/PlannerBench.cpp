@@ -8,13 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "game/ai/AStarEngine.h"
@@ -27,24 +25,10 @@
 #include "game/ai/GOAPPlan.h"
 #include "game/characters/AgentHuman.h"
 
-// Counts heap allocations of the whole benchmark program; only the planner's benchmarks read it.
-// The replacements pair malloc with free, which the compiler cannot see through inlined calls.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Heap allocations of the whole benchmark program, from the benchmarks' counting allocator.
 namespace {
-std::atomic<long> g_allocations{0};
+long AllocationsSoFar() { return static_cast<long>(bench::AllocationsSoFar()); }
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -186,11 +170,11 @@ void RunPlans(benchmark::State& state, const std::function<void(game::AgentHuman
     long planAllocations = 0;
     long plans = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = AllocationsSoFar();
         const auto start = std::chrono::steady_clock::now();
         std::unique_ptr<game::GOAPPlan> plan = manager.BuildPlan(goal);
         const auto end = std::chrono::steady_clock::now();
-        planAllocations += g_allocations.load(std::memory_order_relaxed) - before;
+        planAllocations += AllocationsSoFar() - before;
         ++plans;
         benchmark::DoNotOptimize(plan.get());
         if (samples.size() < samples.capacity())
@@ -199,7 +183,7 @@ void RunPlans(benchmark::State& state, const std::function<void(game::AgentHuman
     // The search alone, without the plan object a request fills and returns.
     game::AStarEngine& search = manager.AStar();
     auto* adapter = static_cast<game::AStarGOAPGoal*>(search.Goal);
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = AllocationsSoFar();
     constexpr int kSearches = 1000;
     for (int i = 0; i < kSearches; ++i) {
         adapter->Initialise(&agent, adapter->Map, goal);
@@ -207,7 +191,7 @@ void RunPlans(benchmark::State& state, const std::function<void(game::AgentHuman
         search.End = -1;
         search.RunAStar(&agent);
     }
-    const long searchAllocations = g_allocations.load(std::memory_order_relaxed) - before;
+    const long searchAllocations = AllocationsSoFar() - before;
     state.counters["median_us"] = Percentile(samples, 0.5);
     state.counters["p99_us"] = Percentile(samples, 0.99);
     state.counters["allocs_per_plan"] = static_cast<double>(planAllocations) / static_cast<double>(std::max(1L, plans));
