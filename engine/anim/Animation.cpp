@@ -41,27 +41,6 @@ const auto s_type = ComponentType<Animation>("Animation")
 
 const std::string kCloneSuffix = " - Queued Clone";
 
-// Shares of the pose for entries given as (layer, weight): higher layers first, each taking
-// min(total, 1) of what the layers above left, split by weight.
-void DistributeByLayer(const std::vector<std::pair<int, float>>& entries, std::vector<float>& shares) {
-    shares.assign(entries.size(), 0.f);
-    std::vector<size_t> order(entries.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return entries[a].first > entries[b].first; });
-    float remaining = 1.f;
-    for (size_t begin = 0; begin < order.size() && remaining > 0.f;) {
-        size_t end = begin;
-        float total = 0.f;
-        while (end < order.size() && entries[order[end]].first == entries[order[begin]].first)
-            total += entries[order[end++]].second;
-        const float scale = total > 1.f ? 1.f / total : 1.f;
-        for (size_t i = begin; i < end; ++i) shares[order[i]] = entries[order[i]].second * scale * remaining;
-        remaining *= 1.f - std::min(total, 1.f);
-        begin = end;
-    }
-}
-
 }  // namespace
 
 Animation::Animation() = default;
@@ -120,6 +99,7 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
 void Animation::ForgetUnusedClip(const std::shared_ptr<AnimationClip>& clip) {
     for (const auto& s : m_states)
         if (s->m_clip == clip) return;
+    std::erase_if(m_bindings, [&](const ClipBinding& b) { return b.clip == clip; });
     std::erase(m_Animations, clip);
     if (m_Animation == clip) m_Animation.reset();
 }
@@ -376,14 +356,22 @@ void Animation::Update() { Advance(m_UseUnscaledTime ? Time::UnscaledDeltaTime()
 
 void Animation::Advance(float seconds) {
     const double dt = std::isfinite(seconds) && seconds > 0.f ? seconds : 0.0;
-    std::vector<PendingEvent> events;
+    // The list is borrowed for this update: a receiver of the events may advance this component
+    // again, or destroy it.
+    std::vector<PendingEvent> events = std::move(m_events);
+    events.clear();
     UpdateFades(dt);
     AdvanceTimes(dt, events);
     StartQueued();
     ApplyPoses();
     for (const auto& s : m_states) s->m_endedThisFrame = false;
     RemoveFinishedClones();
+    const Ref<Animation> self(this);
     SendEvents(events);  // last: a receiver may change or destroy this component
+    if (self && events.capacity() > m_events.capacity()) {
+        events.clear();
+        m_events = std::move(events);
+    }
 }
 
 void Animation::UpdateFades(double seconds) {
@@ -402,9 +390,11 @@ void Animation::UpdateFades(double seconds) {
 }
 
 void Animation::AdvanceTimes(double seconds, std::vector<PendingEvent>& events) {
-    std::vector<AnimationState*> done;
+    std::vector<AnimationState*>& done = m_syncDone;
+    std::vector<AnimationState*>& members = m_syncMembers;
+    done.clear();
     for (int layer : m_syncedLayers) {
-        std::vector<AnimationState*> members;
+        members.clear();
         float totalWeight = 0.f;
         double weightedSpeed = 0.0;
         AnimationState* leader = nullptr;
@@ -468,7 +458,7 @@ void Animation::AdvanceState(AnimationState& state, double delta, bool sendEvent
 }
 
 void Animation::CollectEvents(const AnimationState& state, double from, double to, bool includeFrom,
-                              std::vector<PendingEvent>& events) const {
+                              std::vector<PendingEvent>& events) {
     const AnimationClip& clip = *state.m_clip;
     if (clip.Events().empty()) return;
     const double length = clip.Length();
@@ -481,12 +471,13 @@ void Animation::CollectEvents(const AnimationState& state, double from, double t
     const double period = mode == WrapMode::PingPong ? 2.0 * length : length;
     if (repeats && hi - lo > kMaxPassesPerUpdate * period) lo = hi - kMaxPassesPerUpdate * period;
 
-    std::vector<std::pair<double, size_t>> hits;  // (time of passing, event index)
+    std::vector<EventHit>& hits = m_eventHits;
+    hits.clear();
     const auto addFamily = [&](double base, size_t index) {
         const double kFirst = std::floor((lo - base) / period) - 1.0;
         const double kLast = std::ceil((hi - base) / period) + 1.0;
         for (double k = kFirst; k <= kLast; k += 1.0)
-            if (const double u = base + k * period; inside(u)) hits.emplace_back(u, index);
+            if (const double u = base + k * period; inside(u)) hits.push_back(EventHit{u, index, hits.size()});
     };
     // The starting point fires the events at its place in the clip only (the start of a loop, not
     // the end of the one before).
@@ -494,9 +485,9 @@ void Animation::CollectEvents(const AnimationState& state, double from, double t
     for (size_t i = 0; i < clip.Events().size(); ++i) {
         const double time = clip.Events()[i].time;
         if (time < 0.0 || time > length) continue;
-        if (includeFrom && std::abs(time - startPlace) <= kTimeEpsilon) hits.emplace_back(from, i);
+        if (includeFrom && std::abs(time - startPlace) <= kTimeEpsilon) hits.push_back(EventHit{from, i, hits.size()});
         if (!repeats) {
-            if (inside(time)) hits.emplace_back(time, i);
+            if (inside(time)) hits.push_back(EventHit{time, i, hits.size()});
             continue;
         }
         addFamily(time, i);
@@ -504,15 +495,20 @@ void Animation::CollectEvents(const AnimationState& state, double from, double t
         if (mode == WrapMode::PingPong && time > 0.0 && time < length) addFamily(2.0 * length - time, i);
     }
     // Passings at one moment (the end of a loop and the start of the next) go in playback order:
-    // the event later in the clip belongs to the earlier pass when playing forwards.
+    // the event later in the clip belongs to the earlier pass when playing forwards. Ties keep the
+    // order found.
     const auto& list = clip.Events();
-    std::stable_sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) {
-        if (a.first != b.first) return forward ? a.first < b.first : a.first > b.first;
-        return forward ? list[a.second].time > list[b.second].time : list[a.second].time < list[b.second].time;
+    std::sort(hits.begin(), hits.end(), [&](const EventHit& a, const EventHit& b) {
+        if (a.time != b.time) return forward ? a.time < b.time : a.time > b.time;
+        const float ta = list[a.event].time, tb = list[b.event].time;
+        if (ta != tb) return forward ? ta > tb : ta < tb;
+        return a.order < b.order;
     });
-    for (const auto& [u, index] : hits) {
-        const AnimationEvent& event = clip.Events()[index];
-        events.push_back(PendingEvent{event.functionName, EventArgument(clip, event)});
+    for (const EventHit& hit : hits) {
+        const AnimationEvent& event = clip.Events()[hit.event];
+        const MethodId method = ComponentRegistry::FindMethodId(event.functionName);
+        std::any argument = EventArgument(clip, event);  // looked up now, even when nobody takes it
+        if (method != kNoMethodId) events.push_back(PendingEvent{method, std::move(argument)});
     }
 }
 
@@ -538,41 +534,126 @@ void Animation::SendEvents(std::vector<PendingEvent>& events) {
     const Ref<Animation> self(this);
     for (PendingEvent& event : events) {
         if (!self) return;
-        Owner().SendMessage(event.function, event.argument, SendOptions::DontRequireReceiver);
+        Owner().SendMessage(ComponentRegistry::MethodName(event.method), event.argument,
+                            SendOptions::DontRequireReceiver);
     }
 }
 
 // ----- poses -----
+//
+// Each clip's curves are bound once to slots of the bone table (by path); the pose pass then works
+// by slot and curve index: per slot, the contributions that key it are read from m_curveAt, and
+// the layer shares are worked out over fixed per-frame lists.
 
-Transform* Animation::Bone(const std::string& path) {
+int Animation::SlotFor(const std::string& path) {
+    const auto found = m_slotByPath.find(path);
+    if (found != m_slotByPath.end()) return found->second;
+    const int index = static_cast<int>(m_slots.size());
+    m_slots.push_back(BoneSlot{path, {}, false, false, nullptr});
+    m_slotByPath.emplace(path, index);
+    m_slotsAdded = true;
+    return index;
+}
+
+int Animation::Bind(const std::shared_ptr<AnimationClip>& clip) {
+    int index = -1;
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        if (m_bindings[i].clip == clip) {
+            if (m_bindings[i].version == clip->CurveVersion()) return static_cast<int>(i);
+            index = static_cast<int>(i);
+            break;
+        }
+    }
+    if (index < 0) {
+        index = static_cast<int>(m_bindings.size());
+        m_bindings.push_back(ClipBinding{clip, 0, {}});
+    }
+    ClipBinding& binding = m_bindings[static_cast<size_t>(index)];
+    binding.version = clip->CurveVersion();
+    binding.slots.clear();
+    for (const TransformCurve& curve : clip->Curves()) binding.slots.push_back(SlotFor(curve.path));
+    return index;
+}
+
+void Animation::ResolveSlot(BoneSlot& slot, Transform& root) {
+    Transform* bone = slot.path.empty() ? &root : slot.bone.Get();
+    if (bone == nullptr || !bone->IsChildOf(root)) {
+        bone = root.Find(slot.path);
+        slot.bone = Ref<Transform>(bone);
+        if (bone == nullptr && !slot.reported) {
+            slot.reported = true;
+            PlatformLog::Warning("Animation '" + FullName() + "': a clip animates '" + slot.path +
+                                 "', which is not a child of this object; that curve is ignored");
+        }
+    }
+    slot.found = bone != nullptr;
+    slot.transform = bone;
+}
+
+void Animation::ResolveBones() {
     Transform& root = GetTransform();
-    if (path.empty()) return &root;
-    const auto cached = m_bones.find(path);
-    if (cached != m_bones.end()) {
-        if (Transform* bone = cached->second.Get(); bone != nullptr && bone->IsChildOf(root)) return bone;
+    const uint64_t changes = Transform::HierarchyChanges();
+    if (m_slotsAdded || changes != m_bonesResolvedAt) {
+        for (BoneSlot& slot : m_slots) ResolveSlot(slot, root);
+        m_slotsAdded = false;
+        m_bonesResolvedAt = changes;
+        ++m_boneGeneration;
+        return;
     }
-    Transform* bone = root.Find(path);
-    if (bone != nullptr) {
-        m_bones[path] = Ref<Transform>(bone);
-    } else if (m_missingBones.insert(path).second) {
-        PlatformLog::Warning("Animation '" + FullName() + "': a clip animates '" + path +
-                             "', which is not a child of this object; that curve is ignored");
+    for (BoneSlot& slot : m_slots) {
+        if (slot.path.empty()) {
+            slot.transform = &root;
+        } else if (slot.found) {
+            slot.transform = slot.bone.Get();
+            if (slot.transform == nullptr) {  // destroyed, not yet out of the hierarchy
+                ResolveSlot(slot, root);
+                ++m_boneGeneration;
+            }
+        }
     }
-    return bone;
+}
+
+bool Animation::Drives(AnimationState& state, int slot) {
+    if (state.m_mixing.empty()) return true;
+    if (state.m_drivesBoneGeneration != m_boneGeneration || state.m_drivesMixing != state.m_mixingChanges ||
+        state.m_drives.size() != m_slots.size()) {
+        state.m_drives.resize(m_slots.size());
+        for (size_t i = 0; i < m_slots.size(); ++i) {
+            const Transform* bone = m_slots[i].transform;
+            state.m_drives[i] = bone != nullptr && state.DrivesBone(*bone) ? 1 : 0;
+        }
+        state.m_drivesBoneGeneration = m_boneGeneration;
+        state.m_drivesMixing = state.m_mixingChanges;
+    }
+    return state.m_drives[static_cast<size_t>(slot)] != 0;
+}
+
+void Animation::DistributeByLayer() {
+    for (size_t r = 0; r < m_layers.size(); ++r) m_rankTotal[r] = 0.f;
+    for (int i : m_subset) m_rankTotal[static_cast<size_t>(m_blended[static_cast<size_t>(i)].rank)] +=
+        m_blended[static_cast<size_t>(i)].weight;
+    float remaining = 1.f;
+    for (size_t r = 0; r < m_layers.size(); ++r) {
+        const float total = m_rankTotal[r];
+        m_rankScale[r] = total > 1.f ? 1.f / total : 1.f;
+        m_rankRemaining[r] = remaining > 0.f ? remaining : 0.f;
+        if (remaining > 0.f) remaining *= 1.f - std::min(total, 1.f);
+    }
+    for (int i : m_subset) {
+        const Contribution& c = m_blended[static_cast<size_t>(i)];
+        const size_t r = static_cast<size_t>(c.rank);
+        m_shares[static_cast<size_t>(i)] = m_rankRemaining[r] > 0.f ? c.weight * m_rankScale[r] * m_rankRemaining[r] : 0.f;
+    }
 }
 
 void Animation::Sample() { ApplyPoses(); }
 
 void Animation::ApplyPoses() {
-    struct Contribution {
-        AnimationState* state;
-        float weight;
-        float time;  // in the clip
-    };
-    std::vector<Contribution> blended, additive;
+    m_blended.clear();
+    m_additive.clear();
     for (const auto& s : m_states) {
         s->m_effectiveWeight = 0.f;
-        Contribution c{s.get(), 0.f, 0.f};
+        Contribution c{s.get(), -1, 0.f, 0.f, 0};
         if (s->m_enabled && s->m_weight > 0.f) {
             c.weight = s->m_weight;
             c.time = static_cast<float>(s->SampleTimeAt(s->m_time));
@@ -582,51 +663,73 @@ void Animation::ApplyPoses() {
         } else {
             continue;
         }
-        (s->m_blendMode == AnimationBlendMode::Additive ? additive : blended).push_back(c);
+        (s->m_blendMode == AnimationBlendMode::Additive ? m_additive : m_blended).push_back(c);
     }
-    if (blended.empty() && additive.empty()) return;
+    if (m_blended.empty() && m_additive.empty()) return;
+    for (auto* list : {&m_blended, &m_additive})
+        for (Contribution& c : *list) c.binding = Bind(c.state->m_clip);
+    ResolveBones();
 
-    std::vector<std::pair<int, float>> entries;
-    std::vector<float> shares;
-    for (const Contribution& c : blended) entries.emplace_back(c.state->m_layer, c.weight);
-    DistributeByLayer(entries, shares);
-    for (size_t i = 0; i < blended.size(); ++i) blended[i].state->m_effectiveWeight = shares[i];
-    for (Contribution& c : additive) {
+    // Layers of the blended states, highest first, and each state's rank among them.
+    m_layers.clear();
+    for (const Contribution& c : m_blended) {
+        if (std::find(m_layers.begin(), m_layers.end(), c.state->m_layer) != m_layers.end()) continue;
+        m_layers.push_back(c.state->m_layer);
+        for (size_t i = m_layers.size() - 1; i > 0 && m_layers[i - 1] < m_layers[i]; --i)
+            std::swap(m_layers[i - 1], m_layers[i]);
+    }
+    for (Contribution& c : m_blended)
+        c.rank = static_cast<int>(std::find(m_layers.begin(), m_layers.end(), c.state->m_layer) - m_layers.begin());
+    m_rankTotal.resize(m_layers.size());
+    m_rankScale.resize(m_layers.size());
+    m_rankRemaining.resize(m_layers.size());
+    m_shares.assign(m_blended.size(), 0.f);
+
+    m_subset.clear();
+    for (size_t i = 0; i < m_blended.size(); ++i) m_subset.push_back(static_cast<int>(i));
+    DistributeByLayer();
+    for (size_t i = 0; i < m_blended.size(); ++i) m_blended[i].state->m_effectiveWeight = m_shares[i];
+    for (Contribution& c : m_additive) {
         c.weight = std::min(c.weight, 1.f);
         c.state->m_effectiveWeight = c.weight;
     }
 
-    std::vector<const std::string*> paths;
-    for (const auto* list : {&blended, &additive})
-        for (const Contribution& c : *list)
-            for (const TransformCurve& curve : c.state->m_clip->Curves())
-                if (std::none_of(paths.begin(), paths.end(), [&](const std::string* p) { return *p == curve.path; }))
-                    paths.push_back(&curve.path);
+    // The curve of each contribution for each slot: blended ones first, then additive ones.
+    const size_t count = m_blended.size() + m_additive.size();
+    m_curveAt.assign(m_slots.size() * count, -1);
+    for (size_t k = 0; k < count; ++k) {
+        const Contribution& c = k < m_blended.size() ? m_blended[k] : m_additive[k - m_blended.size()];
+        const std::vector<int>& slots = m_bindings[static_cast<size_t>(c.binding)].slots;
+        for (size_t curve = 0; curve < slots.size(); ++curve)
+            m_curveAt[static_cast<size_t>(slots[curve]) * count + k] = static_cast<int>(curve);
+    }
 
     enum Channel { kPosition, kRotation, kScale };
     const auto keyed = [](const TransformCurve& curve, Channel channel) {
         return channel == kPosition ? !curve.position.empty()
                                     : channel == kRotation ? !curve.rotation.empty() : !curve.scale.empty();
     };
-    std::vector<const TransformCurve*> curves;
-    std::vector<float> times;
-    for (const std::string* path : paths) {
-        Transform* bone = Bone(*path);
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        Transform* bone = m_slots[slot].transform;
         if (bone == nullptr) continue;
+        const int* curveAt = &m_curveAt[slot * count];
+        if (std::all_of(curveAt, curveAt + count, [](int curve) { return curve < 0; })) continue;
+        const auto curveOf = [&](const Contribution& c, size_t k) -> const TransformCurve& {
+            return c.state->m_clip->Curves()[static_cast<size_t>(curveAt[k])];
+        };
         for (Channel channel : {kPosition, kRotation, kScale}) {
-            entries.clear();
-            curves.clear();
-            times.clear();
-            for (const Contribution& c : blended) {
-                const TransformCurve* curve = c.state->m_clip->FindCurve(*path);
-                if (curve == nullptr || !keyed(*curve, channel) || !c.state->DrivesBone(*bone)) continue;
-                entries.emplace_back(c.state->m_layer, c.weight);
-                curves.push_back(curve);
-                times.push_back(c.time);
+            m_subset.clear();
+            for (size_t i = 0; i < m_blended.size(); ++i) {
+                const Contribution& c = m_blended[i];
+                if (curveAt[i] < 0 || !keyed(curveOf(c, i), channel) || !Drives(*c.state, static_cast<int>(slot)))
+                    continue;
+                m_subset.push_back(static_cast<int>(i));
             }
-            DistributeByLayer(entries, shares);
             float total = 0.f;
-            for (float share : shares) total += share;
+            if (!m_subset.empty()) {
+                DistributeByLayer();
+                for (int i : m_subset) total += m_shares[static_cast<size_t>(i)];
+            }
 
             Vector3 position = bone->LocalPosition();
             Quaternion rotation = bone->LocalRotation();
@@ -635,13 +738,16 @@ void Animation::ApplyPoses() {
             if (changed) {
                 Vector3 sum = Vector3::Zero();
                 Quaternion q(0.f, 0.f, 0.f, 0.f);
-                for (size_t i = 0; i < curves.size(); ++i) {
-                    const float w = shares[i] / total;
-                    if (channel == kPosition) sum += TransformCurve::Evaluate(curves[i]->position, times[i]) * w;
-                    if (channel == kScale) sum += TransformCurve::Evaluate(curves[i]->scale, times[i]) * w;
+                for (size_t n = 0; n < m_subset.size(); ++n) {
+                    const size_t i = static_cast<size_t>(m_subset[n]);
+                    const Contribution& c = m_blended[i];
+                    const TransformCurve& curve = curveOf(c, i);
+                    const float w = m_shares[i] / total;
+                    if (channel == kPosition) sum += TransformCurve::Evaluate(curve.position, c.time) * w;
+                    if (channel == kScale) sum += TransformCurve::Evaluate(curve.scale, c.time) * w;
                     if (channel == kRotation) {
-                        Quaternion r = TransformCurve::Evaluate(curves[i]->rotation, times[i]);
-                        if (i > 0 && Quaternion::Dot(r, q) < 0.f) r = Quaternion(-r.x, -r.y, -r.z, -r.w);
+                        Quaternion r = TransformCurve::Evaluate(curve.rotation, c.time);
+                        if (n > 0 && Quaternion::Dot(r, q) < 0.f) r = Quaternion(-r.x, -r.y, -r.z, -r.w);
                         q = Quaternion(q.x + r.x * w, q.y + r.y * w, q.z + r.z * w, q.w + r.w * w);
                     }
                 }
@@ -649,19 +755,22 @@ void Animation::ApplyPoses() {
                 if (channel == kScale) scale = sum;
                 if (channel == kRotation) rotation = q.Normalized();
             }
-            for (const Contribution& c : additive) {
-                const TransformCurve* curve = c.state->m_clip->FindCurve(*path);
-                if (curve == nullptr || !keyed(*curve, channel) || !c.state->DrivesBone(*bone)) continue;
+            for (size_t a = 0; a < m_additive.size(); ++a) {
+                const size_t k = m_blended.size() + a;
+                const Contribution& c = m_additive[a];
+                if (curveAt[k] < 0) continue;
+                const TransformCurve& curve = curveOf(c, k);
+                if (!keyed(curve, channel) || !Drives(*c.state, static_cast<int>(slot))) continue;
                 changed = true;
                 if (channel == kPosition)
-                    position += (TransformCurve::Evaluate(curve->position, c.time) -
-                                 TransformCurve::Evaluate(curve->position, 0.f)) * c.weight;
+                    position += (TransformCurve::Evaluate(curve.position, c.time) -
+                                 TransformCurve::Evaluate(curve.position, 0.f)) * c.weight;
                 if (channel == kScale)
-                    scale += (TransformCurve::Evaluate(curve->scale, c.time) - TransformCurve::Evaluate(curve->scale, 0.f)) *
+                    scale += (TransformCurve::Evaluate(curve.scale, c.time) - TransformCurve::Evaluate(curve.scale, 0.f)) *
                              c.weight;
                 if (channel == kRotation) {
-                    const Quaternion change = Quaternion::Inverse(TransformCurve::Evaluate(curve->rotation, 0.f)) *
-                                              TransformCurve::Evaluate(curve->rotation, c.time);
+                    const Quaternion change = Quaternion::Inverse(TransformCurve::Evaluate(curve.rotation, 0.f)) *
+                                              TransformCurve::Evaluate(curve.rotation, c.time);
                     rotation = (rotation * Quaternion::Slerp(Quaternion::Identity(), change, c.weight)).Normalized();
                 }
             }

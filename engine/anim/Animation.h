@@ -23,6 +23,10 @@
 // enabled state keys keeps its pose. Additive states take no share: each adds its change from its
 // clip's first frame, scaled by its weight, on top.
 //
+// Bones: each clip's curves are bound to this object's bones by path once (again when the clip's
+// curves change); the bones are looked up again only after the hierarchy changed (a parent, a
+// sibling order or a name anywhere). A steady update allocates nothing.
+//
 // Events: an event fires once each time playback passes its time (each loop of a Loop state, in
 // both directions of a PingPong state); an event exactly at the time a state starts from (0 after
 // a stop or rewind, or the time last set) fires on its first update. Only enabled states with
@@ -31,18 +35,20 @@
 // Owner().SendMessage(name, argument, DontRequireReceiver).
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/WrapMode.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -158,8 +164,38 @@ private:
         PlayMode mode;
     };
     struct PendingEvent {
-        std::string function;
+        MethodId method;  // never kNoMethodId: a name no class takes is not sent
         std::any argument;
+    };
+    // An event passed during an update: when, which (index in the clip), and in which order found.
+    struct EventHit {
+        double time;
+        size_t event;
+        size_t order;
+    };
+    // A bone the clips animate, found by its path below this object. Slots are made when a clip is
+    // bound and stay; bindings and the pose pass refer to them by index.
+    struct BoneSlot {
+        std::string path;
+        Ref<Transform> bone;
+        bool found = false;
+        bool reported = false;            // a missing bone is reported once
+        Transform* transform = nullptr;   // the bone for the pose pass in progress; null: missing
+    };
+    // One clip's curves bound to bone slots: slots[i] is the slot of the clip's curve i. Bound once
+    // per clip, again when the clip's curves change (AnimationClip::CurveVersion).
+    struct ClipBinding {
+        std::shared_ptr<const AnimationClip> clip;
+        uint64_t version = 0;
+        std::vector<int> slots;
+    };
+    // A state adding to this frame's pose.
+    struct Contribution {
+        AnimationState* state;
+        int binding;  // in m_bindings
+        float weight;
+        float time;   // in the clip
+        int rank;     // blended states: the rank of the state's layer among this frame's, 0 the highest
     };
 
     AnimationState* FindForPlay(std::string_view name, const char* caller) const;
@@ -184,18 +220,47 @@ private:
     void AdvanceTimes(double seconds, std::vector<PendingEvent>& events);
     void AdvanceState(AnimationState& state, double delta, bool sendEvents, std::vector<PendingEvent>& events);
     void CollectEvents(const AnimationState& state, double from, double to, bool includeFrom,
-                       std::vector<PendingEvent>& events) const;
+                       std::vector<PendingEvent>& events);
     std::any EventArgument(const AnimationClip& clip, const AnimationEvent& event) const;
-    void ApplyPoses();
-    Transform* Bone(const std::string& path);
     void SendEvents(std::vector<PendingEvent>& events);
+
+    void ApplyPoses();
+    // The binding of the clip, made or renewed when needed; its index in m_bindings.
+    int Bind(const std::shared_ptr<AnimationClip>& clip);
+    int SlotFor(const std::string& path);
+    // Sets every slot's transform for this pose pass: found again by path only after a change of
+    // the hierarchy (Transform::HierarchyChanges) or when a bone was destroyed.
+    void ResolveBones();
+    void ResolveSlot(BoneSlot& slot, Transform& root);
+    bool Drives(AnimationState& state, int slot);
+    // Shares of the pose for the blended contributions listed in m_subset (indices into
+    // m_blended), into m_shares (by index into m_blended): layers from the highest down, each taking
+    // min(total, 1) of what the layers above left, split by weight.
+    void DistributeByLayer();
 
     std::vector<std::unique_ptr<AnimationState>> m_states;
     std::vector<QueuedPlay> m_queue;
     std::vector<int> m_syncedLayers;
-    std::unordered_map<std::string, Ref<Transform>> m_bones;
-    std::unordered_set<std::string> m_missingBones;  // reported once each
 
+    std::vector<BoneSlot> m_slots;
+    std::unordered_map<std::string, int> m_slotByPath;  // looked up while binding only
+    std::vector<ClipBinding> m_bindings;
+    bool m_slotsAdded = false;
+    uint64_t m_bonesResolvedAt = 0;  // Transform::HierarchyChanges() then
+    // Moves on whenever a slot may have changed bone (the states' m_drives depend on it).
+    uint64_t m_boneGeneration = 1;
+
+    // Scratch lists of the update, kept from frame to frame so that a steady update allocates
+    // nothing.
+    std::vector<PendingEvent> m_events;
+    std::vector<EventHit> m_eventHits;
+    std::vector<AnimationState*> m_syncMembers, m_syncDone;
+    std::vector<Contribution> m_blended, m_additive;
+    std::vector<int> m_layers;      // distinct layers of m_blended, highest first
+    std::vector<int> m_curveAt;     // [slot * contributions + contribution]: the curve index, or -1
+    std::vector<int> m_subset;      // indices into m_blended
+    std::vector<float> m_shares;    // by index into m_blended
+    std::vector<float> m_rankTotal, m_rankScale, m_rankRemaining;
 };
 
 }  // namespace engine

@@ -120,6 +120,7 @@ void AnimationClip::AddEvent(float time, std::string functionName) {
 }
 
 void AnimationClip::AddCurve(TransformCurve curve) {
+    ++m_curveVersion;
     SortKeys(curve.position);
     SortKeys(curve.rotation);
     SortKeys(curve.scale);
@@ -133,6 +134,7 @@ void AnimationClip::AddCurve(TransformCurve curve) {
 }
 
 TransformCurve& AnimationClip::CurveFor(std::string_view path) {
+    ++m_curveVersion;
     for (TransformCurve& c : m_curves)
         if (c.path == path) return c;
     m_curves.push_back(TransformCurve{std::string(path), {}, {}, {}});
@@ -149,6 +151,11 @@ void AnimationClip::AddRotationKey(std::string_view path, float time, const Quat
 
 void AnimationClip::AddScaleKey(std::string_view path, float time, const Vector3& scale) {
     InsertKey(CurveFor(path).scale, time, scale);
+}
+
+void AnimationClip::ClearCurves() {
+    ++m_curveVersion;
+    m_curves.clear();
 }
 
 const TransformCurve* AnimationClip::FindCurve(std::string_view path) const {

@@ -18,6 +18,7 @@
 // Damaged entries are logged (naming the file and the entry) and skipped; a document that is not
 // a JSON object gives no clip.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,7 +95,10 @@ public:
     void AddScaleKey(std::string_view path, float time, const Vector3& scale);
     const std::vector<TransformCurve>& Curves() const { return m_curves; }
     const TransformCurve* FindCurve(std::string_view path) const;
-    void ClearCurves() { m_curves.clear(); }
+    void ClearCurves();
+    // Moves on whenever a curve or key is added, replaced or cleared: an Animation that bound the
+    // curves to its bones binds them again when it differs.
+    uint64_t CurveVersion() const { return m_curveVersion; }
 
 private:
     TransformCurve& CurveFor(std::string_view path);
@@ -104,6 +108,7 @@ private:
     WrapMode m_wrapMode = WrapMode::Default;
     std::vector<AnimationEvent> m_events;
     std::vector<TransformCurve> m_curves;
+    uint64_t m_curveVersion = 0;
 };
 
 }  // namespace engine

@@ -96,6 +96,7 @@ void AnimationState::BeginFade(float to, float seconds, bool stopWhenDone) {
 }
 
 void AnimationState::AddMixingTransform(Transform& bone, bool recursive) {
+    ++m_mixingChanges;
     for (Mixing& m : m_mixing) {
         if (m.bone.Get() == &bone) {
             m.recursive = recursive;
@@ -106,6 +107,7 @@ void AnimationState::AddMixingTransform(Transform& bone, bool recursive) {
 }
 
 void AnimationState::RemoveMixingTransform(Transform& bone) {
+    ++m_mixingChanges;
     std::erase_if(m_mixing, [&](const Mixing& m) { return m.bone.Get() == &bone; });
 }
 

@@ -7,6 +7,7 @@
 // NormalizedTime() 2.5 and shows the pose at SampleTime() 0.5. A Once state rewinds to 0 when it
 // ends.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,13 @@ private:
     WrapMode m_wrapMode = WrapMode::Default;
     AnimationBlendMode m_blendMode = AnimationBlendMode::Blend;
     std::vector<Mixing> m_mixing;
+    // Moves on with every change of m_mixing.
+    uint64_t m_mixingChanges = 0;
+    // Whether the state drives each bone of its Animation's bone table (by index), worked out for
+    // the bone table of generation m_drivesBoneGeneration and the mixing list of m_drivesMixing.
+    std::vector<uint8_t> m_drives;
+    uint64_t m_drivesBoneGeneration = 0;
+    uint64_t m_drivesMixing = 0;
     Fade m_fade;
     float m_effectiveWeight = 0.f;
 

@@ -27,6 +27,11 @@ SceneObject::~SceneObject() {
     while (!m_components.empty()) m_components.pop_back();
 }
 
+void SceneObject::SetName(std::string name) {
+    m_name = std::move(name);
+    Transform::NoteHierarchyChange();  // paths through this object may lead elsewhere now
+}
+
 SceneObject& SceneObject::Create(std::string name, Scene* scene) {
     Scene& target = scene ? *scene : SceneManager::ActiveScene();
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));

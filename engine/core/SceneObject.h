@@ -32,7 +32,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    void SetName(std::string name);
     // "Root/Parent/Name".
     std::string FullName() const;
 

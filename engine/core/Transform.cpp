@@ -210,6 +210,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    NoteHierarchyChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -231,6 +232,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self.GetScene().RemoveRoot(self);
     }
     m_parent = parent;
+    NoteHierarchyChange();
     if (parent != nullptr) {
         MoveSubtree(self, parent->Owner().GetScene());
         parent->m_children.push_back(this);
@@ -261,6 +263,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::DetachFromParentForDestroy() {
+    NoteHierarchyChange();
     if (m_parent != nullptr) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));

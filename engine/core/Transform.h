@@ -93,8 +93,15 @@ public:
     // Transform's local pose or parent, or an ancestor's). Equal counts before and after mean the
     // world pose is as it was: the physics step skips what did not move.
     uint32_t ChangeCount() const { return m_changes; }
+    // Engine-internal: a count that moves on whenever an object anywhere changes parent, sibling
+    // order or name, or leaves its parent to be destroyed. While it stays, a look-up by path below
+    // an object finds what it found before, and IsChildOf answers as before.
+    static uint64_t HierarchyChanges() { return s_hierarchyChanges; }
+    static void NoteHierarchyChange() { ++s_hierarchyChanges; }
 
 private:
+    static inline uint64_t s_hierarchyChanges = 0;
+
     void MarkDirty();
 
     Vector3 m_localPosition = Vector3::Zero();

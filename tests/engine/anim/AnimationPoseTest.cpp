@@ -126,4 +126,59 @@ TEST_F(Poses, AOnceClipLeavesItsLastFrameAndMissingBonesAreReportedOnce) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "'Hips/Tail'"), 1);
 }
 
+// Bones are bound by path once; changes of the hierarchy are followed: a bone made later is found,
+// one moved out from under the object is left alone, one renamed keeps being posed, and a bone
+// destroyed and made again under the same path is found again.
+TEST_F(Poses, BonesFollowChangesOfTheHierarchy) {
+    AnimationState& s = Add("Move", 1.f, WrapMode::Loop);
+    for (const char* path : {"Hips/Spine/Arm", "Hips/Tail"}) s.Clip()->AddPositionKey(path, 0.f, Vector3(1, 2, 3));
+    anim.Play("Move");
+    Frames(1);
+    EXPECT_EQ(arm.LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'Hips/Tail'"), 1);
+
+    Transform& tail = Child("Tail", hips);
+    Frames(1);
+    EXPECT_EQ(tail.LocalPosition(), Vector3(1, 2, 3));
+
+    arm.SetParent(nullptr, false);
+    arm.SetLocalPosition(Vector3(0, 0, 0));
+    Frames(1);
+    EXPECT_EQ(arm.LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'Hips/Spine/Arm'"), 1);
+
+    tail.Owner().SetName("Tail2");
+    tail.SetLocalPosition(Vector3(0, 0, 0));
+    Frames(1);
+    EXPECT_EQ(tail.LocalPosition(), Vector3(1, 2, 3));
+
+    Transform& arm2 = Child("Arm", spine);
+    Frames(1);
+    EXPECT_EQ(arm2.LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'Hips/Spine/Arm'"), 1);  // reported once
+}
+
+// One clip shared by two objects poses each object's own bones; a clip changed after it was
+// bound is bound again.
+TEST_F(Poses, ASharedClipPosesEachObjectsOwnBones) {
+    AnimationState& s = Add("Move", 1.f, WrapMode::Loop);
+    s.Clip()->AddPositionKey("Hips", 0.f, Vector3(1, 0, 0));
+    SceneObject& other = SceneObject::Create("Other");
+    Transform& otherHips = Child("Hips", other.GetTransform());
+    Animation& otherAnim = other.AddComponent<Animation>();
+    otherAnim.AddClip(s.Clip());
+    anim.Play("Move");
+    otherAnim.Play("Move");
+    Frames(1);
+    EXPECT_EQ(hips.LocalPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(otherHips.LocalPosition(), Vector3(1, 0, 0));
+
+    s.Clip()->AddPositionKey("Hips/Spine", 0.f, Vector3(0, 5, 0));
+    Frames(1);
+    EXPECT_EQ(spine.LocalPosition(), Vector3(0, 5, 0));
+    // The other object has no spine: that is reported for it alone.
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'Hips/Spine'"), 1) << log.Text();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Other"), 1) << log.Text();
+}
+
 }  // namespace
