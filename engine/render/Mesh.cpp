@@ -176,6 +176,66 @@ void Mesh::Clear(bool /*keepVertexLayout*/) {
     Changed();
 }
 
+bool Mesh::CheckWrite(int start, int count, size_t size, const char* what) const {
+    if (start >= 0 && count >= 0 && static_cast<size_t>(start) + static_cast<size_t>(count) <= size) return true;
+    PlatformLog::Error(std::string("Mesh::Write") + what + "() ... mesh '" + m_name + "': values " +
+                       std::to_string(start) + ".." + std::to_string(static_cast<long long>(start) + count) +
+                       " do not lie inside its " + std::to_string(size) + " values; nothing written");
+    return false;
+}
+
+void Mesh::Written(int start, int count) {
+    // A write keeps the lengths and the indices: a consistency worked out before still holds.
+    const bool checked = m_checkedVersion == m_version;
+    ++m_version;
+    if (checked) m_checkedVersion = m_version;
+    m_writes[m_version % kWrites] = Write{m_version, start, start + count};
+}
+
+bool Mesh::WriteVertices(int start, const Vector3* values, int count) {
+    if (!CheckWrite(start, count, m_vertices.size(), "Vertices")) return false;
+    if (count == 0) return true;
+    Vector3 lo = m_bounds.Min(), hi = m_bounds.Max();
+    for (int i = 0; i < count; ++i) {
+        m_vertices[static_cast<size_t>(start + i)] = values[i];
+        lo = Vector3::Min(lo, values[i]);
+        hi = Vector3::Max(hi, values[i]);
+    }
+    m_bounds.SetMinMax(lo, hi);
+    Written(start, count);
+    return true;
+}
+
+bool Mesh::WriteUv(int start, const Vector2* values, int count) {
+    if (!CheckWrite(start, count, m_uv.size(), "Uv")) return false;
+    if (count == 0) return true;
+    std::copy(values, values + count, m_uv.begin() + start);
+    Written(start, count);
+    return true;
+}
+
+bool Mesh::WriteColors(int start, const Color* values, int count) {
+    if (!CheckWrite(start, count, m_colors.size(), "Colors")) return false;
+    if (count == 0) return true;
+    for (int i = 0; i < count; ++i) m_colors[static_cast<size_t>(start + i)] = values[i].ToColor32();
+    Written(start, count);
+    return true;
+}
+
+bool Mesh::WrittenSince(uint64_t version, int& first, int& end) const {
+    first = end = 0;
+    if (version > m_version || version < m_wholeVersion || m_version - version > kWrites) return false;
+    bool any = false;
+    for (uint64_t v = version + 1; v <= m_version; ++v) {
+        const Write& w = m_writes[v % kWrites];
+        if (w.version != v) return false;
+        first = any ? std::min(first, w.first) : w.first;
+        end = any ? std::max(end, w.end) : w.end;
+        any = true;
+    }
+    return true;
+}
+
 bool Mesh::IsConsistent() const {
     if (m_checkedVersion != m_version) {
         m_checkedVersion = m_version;

@@ -98,6 +98,19 @@ public:
     void MarkDynamic() { m_dynamic = true; }
     bool IsDynamic() const { return m_dynamic; }
 
+    // ----- Writes in place (a dynamic mesh of which a few vertices change at a time) -----
+    // Overwrite `count` values of an array from `start`, the array keeping its length; false, with
+    // an error logged and nothing changed, when the range does not lie inside the array. Positions
+    // widen the bounds to include the new ones (they never shrink here). Each write moves
+    // Version() on, and WrittenSince tells the renderer which vertices to upload again.
+    bool WriteVertices(int start, const Vector3* values, int count);
+    bool WriteUv(int start, const Vector2* values, int count);
+    bool WriteColors(int start, const Color* values, int count);
+    // True when every change since `version` was one of the last few in-place writes: [first, end)
+    // then covers every vertex they wrote (first == end when nothing changed). False when anything
+    // else changed since, or when too many writes were made to tell.
+    bool WrittenSince(uint64_t version, int& first, int& end) const;
+
     uint64_t Version() const { return m_version; }
     // True when every per-vertex array is empty or as long as Vertices() and every index is inside;
     // the renderer skips meshes that are not.
@@ -110,7 +123,9 @@ private:
     };
     template <class T>
     void SetArray(std::vector<T>& target, std::vector<T> values, const char* what);
-    void Changed() { ++m_version; }
+    void Changed() { m_wholeVersion = ++m_version; }
+    bool CheckWrite(int start, int count, size_t size, const char* what) const;
+    void Written(int start, int count);
     bool CheckConsistency() const;
 
     std::string m_name;
@@ -126,6 +141,16 @@ private:
     Bounds m_bounds;
     bool m_dynamic = false;
     uint64_t m_version = 1;
+    // The version of the last change other than an in-place write, and the vertex ranges of the
+    // writes since (a ring: the write of version v at v % kWrites).
+    struct Write {
+        uint64_t version = 0;
+        int first = 0;
+        int end = 0;
+    };
+    static constexpr size_t kWrites = 16;
+    uint64_t m_wholeVersion = 1;
+    std::array<Write, kWrites> m_writes{};
     // IsConsistent() is asked every frame; it is worked out once per version.
     mutable uint64_t m_checkedVersion = 0;
     mutable bool m_consistent = true;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "game/foundation/ComponentExtension.h"
 #include "game/foundation/SceneObjectExtension.h"
@@ -353,18 +354,24 @@ void GUIBase_Widget::ShowImmediate(bool v, bool recursive) {
 
 void GUIBase_Widget::GUIUpdate(float parentAlpha) {
     if (m_UpdateDelegate) {
-        // A copy: the delegate may replace itself while it runs.
-        const UpdateDelegate update = m_UpdateDelegate;
+        // Held aside while it runs (no copy): the delegate may replace or drop itself, which the
+        // serial tells.
+        UpdateDelegate update = std::exchange(m_UpdateDelegate, nullptr);
+        const uint32_t serial = m_UpdateDelegateSerial;
         update();
+        if (m_UpdateDelegateSerial == serial) m_UpdateDelegate = std::move(update);
     }
     if (m_Sprite.empty() || !m_IsVisible) return;
     if (m_Color == kMarkerRed) m_Color = kHighlight;
     const Color c(m_Color.r, m_Color.g, m_Color.b, m_FadeAlpha * parentAlpha);
 
     const engine::Transform& t = GetTransform();
+    // Nothing to lay out while the world pose stayed (no matrix is worked out for that).
+    if (!m_IsModified && t.ChangeCount() == m_PoseChangeCount && c == m_ColorCached) return;
     const Vector3 p = t.Position();
     const Vector3 s = t.LossyScale();
     const float r = ZRotation(t);
+    m_PoseChangeCount = t.ChangeCount();  // read after the pose: the count stays until it changes
     const bool transformChanged = r != m_Rot || !(p == m_Pos);
     const bool scaleChanged = !(s == m_Scale);
     const bool colorChanged = !(c == m_ColorCached);
@@ -390,11 +397,13 @@ void GUIBase_Widget::GUIUpdate(float parentAlpha) {
             const float cx = p.x + dx * ca + dy * sa;
             const float cy = p.y + dy * ca - dx * sa;
             UpdateSprite(sprite, cx, cy, s.x * slot.m_Width, s.y * slot.m_Height, r, depth);
-            sprite->SetColor(c);
+            if (!(sprite->m_Color == c)) sprite->SetColor(c);  // a move leaves the colours alone
         }
     } else {
         for (S_Sprite& slot : m_Sprite) {
-            if (slot.m_Sprite && slot.m_IsVisible && !slot.m_ProxyFlag) slot.m_Sprite->SetColor(c);
+            QVGuiSprite* sprite = slot.m_Sprite.get();
+            if (sprite != nullptr && slot.m_IsVisible && !slot.m_ProxyFlag && !(sprite->m_Color == c))
+                sprite->SetColor(c);
         }
     }
     m_ColorCached = c;

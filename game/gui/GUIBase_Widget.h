@@ -13,6 +13,7 @@
 // starts after that is initialised in the layout's next step); its quads are made hidden and appear when the widget is shown (normally by its layout being shown). Show() is
 // queued and applied in the GUI manager's next after-frame pass; ShowImmediate() applies at once.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -151,7 +152,10 @@ public:
     // m_Callback = obj and obj's flags gain clbkTypes.
     void RegisterCallback(GUIBase_Callback* obj, int clbkTypes);
     // Replaces the per-frame delegate (empty: none).
-    void RegisterUpdateDelegate(UpdateDelegate f) { m_UpdateDelegate = std::move(f); }
+    void RegisterUpdateDelegate(UpdateDelegate f) {
+        m_UpdateDelegate = std::move(f);
+        ++m_UpdateDelegateSerial;
+    }
 
     // ----- Accessors -----
     std::shared_ptr<Texture> GetTexture() const;
@@ -194,10 +198,12 @@ private:
     void ReleaseFromRenderer();
 
     float m_Rot = 0.f;            // z rotation (degrees) at the last layout pass
+    uint32_t m_PoseChangeCount = 0;  // the Transform's ChangeCount() at the last layout pass
     int m_UnusedSpriteIndex = 0;  // next free slot
     std::vector<S_Sprite> m_Sprite;
     Vector3 m_Scale = Vector3::Zero();
     UpdateDelegate m_UpdateDelegate;
+    uint32_t m_UpdateDelegateSerial = 0;  // moves on with every RegisterUpdateDelegate
     Vector3 m_Pos = Vector3::Zero();
     Ref<GUIBase_Callback> m_Callback;
     Ref<GUIBase_Pivot> m_ParentPivot;

@@ -135,7 +135,7 @@ int QVGuiRenderer::EnlargeArrays(int count) {
         availableBlocks.push_back(sprite.get());
         sprites.push_back(std::move(sprite));
     }
-    vertsChanged = uvsChanged = colorsChanged = countChanged = true;
+    countChanged = true;
     return first;
 }
 
@@ -176,7 +176,6 @@ std::shared_ptr<QVGuiSprite> QVGuiRenderer::AddSprite(const GUIBase_Widget* /*cl
     sprite->UpdateVertices(plane);
     AddActive(*sprite);
     UpdateUV(sprite);
-    vertsChanged = uvsChanged = true;
     return sprites[static_cast<size_t>(sprite->m_index)];
 }
 
@@ -202,7 +201,6 @@ void QVGuiRenderer::UpdateSpritePosSize(QVGuiSprite* sprite, float rx, float ry,
 void QVGuiRenderer::Transform(QVGuiSprite* sprite) {
     if (!Owns(sprite)) return;
     sprite->UpdateVertices(plane);
-    vertsChanged = true;
 }
 
 void QVGuiRenderer::WriteVertices(QVGuiSprite& sprite, const Vector3 corners[4]) {
@@ -211,13 +209,13 @@ void QVGuiRenderer::WriteVertices(QVGuiSprite& sprite, const Vector3 corners[4])
         vertices[c + k] = sprite.m_hidden___DoNotAccessExternally
                               ? Vector3::Zero()
                               : sprite.matrix.MultiplyPoint3x4(corners[k]);
-    vertsChanged = true;
+    dirtyVerts.Mark(sprite.m_index);
 }
 
 void QVGuiRenderer::CollapseVertices(QVGuiSprite& sprite) {
     const size_t c = static_cast<size_t>(sprite.m_index) * 4;
     for (size_t k = 0; k < 4; ++k) vertices[c + k] = Vector3::Zero();
-    vertsChanged = true;
+    dirtyVerts.Mark(sprite.m_index);
 }
 
 void QVGuiRenderer::AddActive(QVGuiSprite& sprite) {
@@ -248,7 +246,6 @@ void QVGuiRenderer::ShowSprite(QVGuiSprite* sprite) {
     sprite->m_hidden___DoNotAccessExternally = false;
     sprite->UpdateVertices(plane);
     AddActive(*sprite);
-    vertsChanged = true;
 }
 
 void QVGuiRenderer::RemoveSprite(QVGuiSprite* sprite) {
@@ -264,14 +261,13 @@ void QVGuiRenderer::RemoveSprite(QVGuiSprite* sprite) {
     UpdateColors(sprite);
     sprite->offset = Vector3::Zero();
     availableBlocks.push_back(sprite);
-    vertsChanged = true;
 }
 
 void QVGuiRenderer::UpdateColors(QVGuiSprite* sprite) {
     if (!Owns(sprite)) return;
     const size_t c = static_cast<size_t>(sprite->m_index) * 4;
     for (size_t k = 0; k < 4; ++k) colors[c + k] = sprite->m_Color;
-    colorsChanged = true;
+    dirtyColors.Mark(sprite->m_index);
 }
 
 void QVGuiRenderer::UpdateUV(QVGuiSprite* sprite) {
@@ -283,7 +279,7 @@ void QVGuiRenderer::UpdateUV(QVGuiSprite* sprite) {
     UVs[c + 1] = ll;
     UVs[c + 2] = ll + Vector2(size.x, 0.f);
     UVs[c + 3] = ll + size;
-    uvsChanged = true;
+    dirtyUVs.Mark(sprite->m_index);
 }
 
 int QVGuiRenderer::RegisterWidget(const GUIBase_Widget* /*widget*/) {
@@ -294,10 +290,22 @@ int QVGuiRenderer::UnRegisterWidget(const GUIBase_Widget* /*widget*/) {
     return --m_RegisterdWidgetsCount;
 }
 
+template <class T>
+void QVGuiRenderer::WriteBlocks(const DirtyBlocks& dirty, const std::vector<T>& values, Mesh& mesh,
+                                bool (Mesh::*write)(int, const T*, int)) {
+    if (!dirty.Any()) return;
+    const int start = dirty.first * 4;
+    (mesh.*write)(start, values.data() + start, (dirty.end - dirty.first) * 4);
+}
+
 void QVGuiRenderer::UpdateMeshIfNeeded() {
     if (!mesh) return;
-    if (!vertsChanged && !colorsChanged && !uvsChanged) return;
-    if (countChanged) {
+    if (!countChanged && !dirtyVerts.Any() && !dirtyColors.Any() && !dirtyUVs.Any()) return;
+    // The mesh holds this renderer's arrays unless someone else changed it: then it is rebuilt too.
+    const size_t n = vertices.size();
+    const bool intact = static_cast<size_t>(mesh->VertexCount()) == n && mesh->Uv().size() == n &&
+                        mesh->Colors32().size() == n;
+    if (countChanged || !intact) {
         // A new block count: the arrays change length, so the mesh is rebuilt as a whole.
         mesh->Clear();
         mesh->SetVertices(vertices);
@@ -305,11 +313,14 @@ void QVGuiRenderer::UpdateMeshIfNeeded() {
         mesh->SetColors(colors);
         mesh->SetTriangles(triIndices);
     } else {
-        if (vertsChanged) mesh->SetVertices(vertices);
-        if (uvsChanged) mesh->SetUv(UVs);
-        if (colorsChanged) mesh->SetColors(colors);
+        WriteBlocks(dirtyVerts, vertices, *mesh, &Mesh::WriteVertices);
+        WriteBlocks(dirtyUVs, UVs, *mesh, &Mesh::WriteUv);
+        WriteBlocks(dirtyColors, colors, *mesh, &Mesh::WriteColors);
     }
-    vertsChanged = uvsChanged = colorsChanged = countChanged = false;
+    dirtyVerts.Clear();
+    dirtyUVs.Clear();
+    dirtyColors.Clear();
+    countChanged = false;
 }
 
 QVGuiSprite* QVGuiRenderer::GetBlock(int index) const {

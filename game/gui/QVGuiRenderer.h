@@ -2,8 +2,9 @@
 // Draws every quad of one material, one render queue index and one layout of the own GUI as a
 // single mesh. Quads (QVGuiSprite) come from a pool of blocks that grows by `allocBlockSize`;
 // hidden and free quads stay in the mesh with all four corners at the origin, so showing and hiding
-// never changes the mesh's size. Changed arrays are copied into the mesh at most once per frame
-// (UpdateMeshIfNeeded), and the index list only when the block count changed.
+// never changes the mesh's size. Changed quads are written into the mesh at most once per frame
+// (UpdateMeshIfNeeded): only the span of blocks from the lowest to the highest changed one, per
+// array, in place; the whole mesh, index list included, only when the block count changed.
 //
 // World frame: the renderer object stands at the origin without rotation; the UI camera shows one
 // world unit per pixel with the origin at the screen centre. A GUI point (gx, gy) -- pixels from
@@ -13,6 +14,7 @@
 // The GUI manager creates renderers on demand (QVGuiManager::RegisterWidget) and destroys them
 // when their last widget leaves.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -105,9 +107,9 @@ public:
 
     // Recomputes _xOffset and _yOffset from the current screen size.
     void UpdateUISize();
-    // Marks the vertices changed.
-    void UpdatePositions() { vertsChanged = true; }
-    // Copies the changed arrays into the mesh (the whole mesh when the block count changed).
+    // Marks every quad's vertices changed.
+    void UpdatePositions() { dirtyVerts.MarkAll(BlockCount()); }
+    // Writes the changed quads into the mesh (the whole mesh when the block count changed).
     void UpdateMeshIfNeeded();
     // Adds `count` blocks; returns the first new block number.
     int EnlargeArrays(int count);
@@ -140,17 +142,41 @@ private:
 
     static inline int s_RenderersCount = 0;
 
+    // The blocks [first, end) of one array changed since the mesh was last written.
+    struct DirtyBlocks {
+        int first = 0;
+        int end = 0;
+        bool Any() const { return end > first; }
+        void Mark(int block) {
+            if (!Any()) {
+                first = block;
+                end = block + 1;
+            } else {
+                first = std::min(first, block);
+                end = std::max(end, block + 1);
+            }
+        }
+        void MarkAll(int blocks) {
+            first = 0;
+            end = blocks;
+        }
+        void Clear() { first = end = 0; }
+    };
+    template <class T>
+    static void WriteBlocks(const DirtyBlocks& dirty, const std::vector<T>& values, Mesh& mesh,
+                            bool (Mesh::*write)(int, const T*, int));
+
     float _xOffset = 0.f;
-    bool vertsChanged = false;
+    DirtyBlocks dirtyVerts;
     std::vector<Vector3> vertices;
-    bool uvsChanged = false;
+    DirtyBlocks dirtyUVs;
     std::vector<Vector2> UVs;
     std::vector<int> triIndices;
     std::vector<std::shared_ptr<QVGuiSprite>> sprites;
     Ref<MeshFilter> meshFilter;
     std::shared_ptr<Mesh> mesh;
     bool countChanged = false;
-    bool colorsChanged = false;
+    DirtyBlocks dirtyColors;
     std::vector<Color> colors;
     std::deque<QVGuiSprite*> availableBlocks;
     std::vector<QVGuiSprite*> activeBlocks;

@@ -70,18 +70,17 @@ void GlMeshCache::Destroy(Entry& entry) {
     entry = Entry{};
 }
 
-void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
-    const size_t n = static_cast<size_t>(mesh.VertexCount());
+void GlMeshCache::Pack(const Mesh& mesh, size_t first, size_t end) {
     const auto& positions = mesh.Vertices();
     const auto& normals = mesh.Normals();
     const auto& tangents = mesh.Tangents();
     const auto& uv0 = mesh.Uv();
     const auto& uv1 = mesh.Uv2();
     const auto& colors = mesh.Colors32();
-    m_scratch.resize(n * sizeof(PackedVertex));
+    m_scratch.resize((end - first) * sizeof(PackedVertex));
     auto* out = reinterpret_cast<PackedVertex*>(m_scratch.data());
-    for (size_t i = 0; i < n; ++i) {
-        PackedVertex& v = out[i];
+    for (size_t i = first; i < end; ++i) {
+        PackedVertex& v = out[i - first];
         v.position[0] = positions[i].x;
         v.position[1] = positions[i].y;
         v.position[2] = positions[i].z;
@@ -104,6 +103,23 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         v.color[2] = c.b;
         v.color[3] = c.a;
     }
+}
+
+void GlMeshCache::UploadWritten(const Mesh& mesh, Entry& e, int first, int end) {
+    if (end > first) {
+        Pack(mesh, static_cast<size_t>(first), static_cast<size_t>(end));
+        glBindBuffer(GL_ARRAY_BUFFER, e.vertices);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(static_cast<size_t>(first) * sizeof(PackedVertex)),
+                        static_cast<GLsizeiptr>(m_scratch.size()), m_scratch.data());
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+    e.version = mesh.Version();
+}
+
+void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
+    const size_t n = static_cast<size_t>(mesh.VertexCount());
+    const auto& positions = mesh.Vertices();
+    Pack(mesh, 0, n);
     m_indexScratch.clear();
     e.submeshes.clear();
     for (int s = 0; s < mesh.SubMeshCount(); ++s) {
@@ -142,9 +158,17 @@ const GlMeshCache::Entry* GlMeshCache::Prepare(const Mesh& mesh, int frame) {
     if (!mesh.IsConsistent()) return nullptr;
     Entry& e = m_entries[&mesh];
     e.lastFrame = frame;
-    if (e.vertexArray == 0 || e.version != mesh.Version() || e.source != mesh.Vertices().data() ||
-        e.vertexCount != mesh.VertexCount())
+    if (e.vertexArray == 0 || e.source != mesh.Vertices().data() || e.vertexCount != mesh.VertexCount()) {
         Upload(mesh, e);
+    } else if (e.version != mesh.Version()) {
+        // Only some vertices written in place since the upload: those go up again.
+        int first = 0, end = 0;
+        if (mesh.WrittenSince(e.version, first, end)) {
+            UploadWritten(mesh, e, first, end);
+        } else {
+            Upload(mesh, e);
+        }
+    }
     return &e;
 }
 

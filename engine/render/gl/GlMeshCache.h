@@ -1,6 +1,6 @@
 #pragma once
 // The GPU copies of meshes: one interleaved vertex buffer, one index buffer holding every submesh,
-// and a vertex array per mesh, uploaded again when Mesh::Version() moves. Skinned draws blend the
+// and a vertex array per mesh, uploaded again when Mesh::Version() moves (only the vertices written in place, when that is all that changed). Skinned draws blend the
 // bones on the CPU (Skin) into one shared streaming buffer that a second vertex array of the mesh
 // reads positions and normals from. Needs a current OpenGL 3.3 context; main thread only.
 //
@@ -62,6 +62,10 @@ public:
 
 private:
     void Upload(const Mesh& mesh, Entry& entry);
+    // The vertices [first, end) written in place since the entry's upload (Mesh::WrittenSince).
+    void UploadWritten(const Mesh& mesh, Entry& entry, int first, int end);
+    // Interleaves the mesh's vertices [first, end) into m_scratch.
+    void Pack(const Mesh& mesh, size_t first, size_t end);
     static void Destroy(Entry& entry);
 
     std::unordered_map<const Mesh*, Entry> m_entries;

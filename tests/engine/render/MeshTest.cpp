@@ -81,6 +81,65 @@ TEST_F(MeshTest, SubmeshesAndRefusedArrays) {
     log.Clear();
 }
 
+// Writes in place keep the arrays' lengths, widen the bounds, and tell which vertices changed since
+// a version, as long as nothing else changed since and the writes are recent enough.
+TEST_F(MeshTest, WritesInPlaceTellWhatTheyChanged) {
+    auto mesh = Quad();
+    mesh->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetColors({Color::White(), Color::White(), Color::White(), Color::White()});
+    const uint64_t v0 = mesh->Version();
+    int first = -1, end = -1;
+    EXPECT_TRUE(mesh->WrittenSince(v0, first, end));
+    EXPECT_EQ(first, end);
+
+    const Vector3 far[1] = {{3.f, -2.f, 1.f}};
+    ASSERT_TRUE(mesh->WriteVertices(2, far, 1));
+    EXPECT_EQ(mesh->Vertices()[2], far[0]);
+    EXPECT_EQ(mesh->GetBounds().Max(), Vector3(3.f, 0.5f, 1.f));
+    EXPECT_EQ(mesh->GetBounds().Min(), Vector3(-0.5f, -2.f, 0.f));
+    const uint64_t v1 = mesh->Version();
+    const Color red[2] = {Color::Red(), Color::Red()};
+    ASSERT_TRUE(mesh->WriteColors(0, red, 2));
+    EXPECT_EQ(mesh->Colors32()[1], Color::Red().ToColor32());
+    const Vector2 uv[1] = {{0.5f, 0.5f}};
+    ASSERT_TRUE(mesh->WriteUv(3, uv, 1));
+    EXPECT_EQ(mesh->Uv()[3], uv[0]);
+    EXPECT_TRUE(mesh->IsConsistent());
+
+    const struct {
+        uint64_t since;
+        bool told;
+        int first, end;
+    } cases[] = {
+        {v0, true, 0, 4},  // all three writes
+        {v1, true, 0, 4},  // the colours and the texture coordinate
+        {mesh->Version() - 1, true, 3, 4},
+        {mesh->Version(), true, 0, 0},
+        {v0 - 1, false, 0, 0},  // the colours were set whole then
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mesh->WrittenSince(c.since, first, end), c.told) << c.since;
+        if (c.told) EXPECT_EQ((std::pair{first, end}), (std::pair{c.first, c.end})) << c.since;
+    }
+
+    // Out of range: refused, nothing changed.
+    const uint64_t before = mesh->Version();
+    const Vector3 two[2] = {far[0], far[0]};
+    EXPECT_FALSE(mesh->WriteVertices(3, two, 2));
+    EXPECT_FALSE(mesh->WriteUv(-1, uv, 1));
+    EXPECT_EQ(mesh->Version(), before);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Mesh::WriteVertices() ... mesh 'Quad': values 3..5"), 1) << log.Text();
+    log.Clear();
+
+    // More writes than are remembered, or a whole change, and the answer is no.
+    for (int i = 0; i < 20; ++i) mesh->WriteVertices(0, far, 1);
+    EXPECT_FALSE(mesh->WrittenSince(before, first, end));
+    EXPECT_TRUE(mesh->WrittenSince(mesh->Version() - 3, first, end));
+    const uint64_t beforeWhole = mesh->Version();
+    mesh->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    EXPECT_FALSE(mesh->WrittenSince(beforeWhole, first, end));
+}
+
 TEST_F(MeshTest, FilterGivesAnOwnCopyOnFirstUse) {
     auto shared = Quad("Shared");
     SceneObject& a = SceneObject::Create("A");

@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "engine/core/PlatformLog.h"
+#include "engine/render/Mesh.h"
 #include "engine/math/Quaternion.h"
 
 namespace test {
@@ -84,6 +85,49 @@ TEST_F(WidgetTest, DrawnColourTakesTintRgbAndTheFadeChain) {
     EXPECT_FLOAT_EQ(faded.GetSprite(0)->m_Color.a, 0.125f);
     EXPECT_FLOAT_EQ(faded.GetFadeAlpha(true), 0.125f);
     EXPECT_FLOAT_EQ(layout->GetFadeAlpha(true), 0.25f);
+}
+
+// A still frame writes nothing; a moved widget writes its own vertices and leaves the colours; a
+// moved parent lays out every widget under it; a new tint reaches the colours.
+TEST_F(WidgetTest, AFrameWritesOnlyWhatChanged) {
+    GUIBase_Widget& a = MakeWidget("A", layout->Owner(), Vector2(100.f, 100.f), 10.f, 10.f, 0);
+    GUIBase_Widget& b = MakeWidget("B", layout->Owner(), Vector2(200.f, 100.f), 10.f, 10.f, 0);
+    Step();
+    ShowLayout();
+    Step();
+    const engine::Mesh& mesh = *a.GetGuiRenderer()->GetMesh();
+    const auto written = [&](uint64_t since) {
+        int first = -1, end = -1;
+        EXPECT_TRUE(mesh.WrittenSince(since, first, end));
+        return std::pair{first, end};
+    };
+    const int quadA = a.GetSprite(0)->Index() * 4;
+    const int quadB = b.GetSprite(0)->Index() * 4;
+
+    uint64_t version = mesh.Version();
+    Step();
+    EXPECT_EQ(mesh.Version(), version);
+
+    const std::vector<engine::Color32> colours = mesh.Colors32();
+    a.GetTransform().SetLocalPosition(Vector3(120.f, 100.f, 0.f));
+    Step();
+    EXPECT_EQ(mesh.Version(), version + 1);  // the vertices alone
+    EXPECT_EQ(written(version), (std::pair{quadA, quadA + 4}));
+    EXPECT_EQ(mesh.Colors32(), colours);
+    EXPECT_FLOAT_EQ(GuiCentre(*a.GetSprite(0)).x, 240.f);
+
+    version = mesh.Version();
+    pivot->GetTransform().SetLocalPosition(Vector3(10.f, 0.f, 0.f));
+    Step();
+    EXPECT_EQ(written(version), (std::pair{std::min(quadA, quadB), std::max(quadA, quadB) + 4}));
+    EXPECT_FLOAT_EQ(GuiCentre(*a.GetSprite(0)).x, 260.f);
+    EXPECT_FLOAT_EQ(GuiCentre(*b.GetSprite(0)).x, 420.f);
+
+    version = mesh.Version();
+    b.m_Color = Color(0.2f, 0.4f, 0.6f, 1.f);
+    Step();
+    EXPECT_EQ(written(version), (std::pair{quadB, quadB + 4}));
+    EXPECT_EQ(mesh.Colors32()[static_cast<size_t>(quadB)], Color(0.2f, 0.4f, 0.6f, 1.f).ToColor32());
 }
 
 TEST_F(WidgetTest, ShowingAVisibleWidgetAgainOnlyRepeatsTheCallback) {

@@ -163,6 +163,42 @@ TEST_F(QVGuiRendererTest, OnlyChangedArraysReachTheMesh) {
     EXPECT_EQ(mesh->Uv(), uvs);
 }
 
+// A frame writes into the mesh only the span of quads that changed, array by array.
+TEST_F(QVGuiRendererTest, OnlyTheChangedQuadsAreWritten) {
+    QVGuiRenderer& renderer = MakeRenderer();
+    std::vector<std::shared_ptr<QVGuiSprite>> quads;
+    for (int i = 0; i < 8; ++i) quads.push_back(Add(renderer));
+    renderer.UpdateMeshIfNeeded();
+    const std::shared_ptr<engine::Mesh>& mesh = renderer.GetMesh();
+    const struct {
+        std::vector<int> moved;
+        int first, end;  // vertices
+    } cases[] = {
+        {{3}, 12, 16},
+        {{1, 5}, 4, 24},  // from the lowest to the highest
+        {{}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const uint64_t version = mesh->Version();
+        for (int i : c.moved)
+            renderer.UpdateSpritePosSize(quads[static_cast<size_t>(i)].get(), 100.f + i, 50.f, 20.f, 20.f, 0.f, 0.f);
+        renderer.UpdateMeshIfNeeded();
+        int first = -1, end = -1;
+        ASSERT_TRUE(mesh->WrittenSince(version, first, end));
+        EXPECT_EQ((std::pair{first, end}), (std::pair{c.first, c.end}));
+        EXPECT_EQ(mesh->Version(), version + (c.moved.empty() ? 0 : 1));  // vertices only
+        EXPECT_EQ(mesh->Vertices(), renderer.GetVertices());
+    }
+    // A new block count rebuilds the mesh as a whole.
+    for (int i = 0; i < 3; ++i) quads.push_back(Add(renderer));
+    const uint64_t version = mesh->Version();
+    renderer.UpdateMeshIfNeeded();
+    int first = 0, end = 0;
+    EXPECT_FALSE(mesh->WrittenSince(version, first, end));
+    EXPECT_EQ(mesh->VertexCount(), 80);
+    EXPECT_EQ(mesh->Vertices(), renderer.GetVertices());
+}
+
 TEST_F(QVGuiRendererTest, QuadsSurviveTheirRendererDetached) {
     QVGuiRenderer& renderer = MakeRenderer();
     auto quad = Add(renderer);
