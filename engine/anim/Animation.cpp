@@ -685,6 +685,8 @@ void Animation::ApplyPoses() {
     m_rankRemaining.resize(m_layers.size());
     m_shares.assign(m_blended.size(), 0.f);
 
+    m_subsetShares.clear();
+    m_shareRows.clear();
     m_subset.clear();
     for (size_t i = 0; i < m_blended.size(); ++i) m_subset.push_back(static_cast<int>(i));
     DistributeByLayer();
@@ -719,16 +721,33 @@ void Animation::ApplyPoses() {
         };
         for (Channel channel : {kPosition, kRotation, kScale}) {
             m_subset.clear();
+            uint64_t mask = 0;
             for (size_t i = 0; i < m_blended.size(); ++i) {
                 const Contribution& c = m_blended[i];
                 if (curveAt[i] < 0 || !keyed(curveOf(c, i), channel) || !Drives(*c.state, static_cast<int>(slot)))
                     continue;
                 m_subset.push_back(static_cast<int>(i));
+                if (i < 64) mask |= uint64_t{1} << i;
             }
+            const float* shares = m_shares.data();
             float total = 0.f;
             if (!m_subset.empty()) {
-                DistributeByLayer();
-                for (int i : m_subset) total += m_shares[static_cast<size_t>(i)];
+                // Most bones are keyed by the same states: their shares are worked out once a pass.
+                const SubsetShares* known = nullptr;
+                if (m_blended.size() <= 64)
+                    for (const SubsetShares& k : m_subsetShares)
+                        if (k.mask == mask) known = &k;
+                if (known != nullptr) {
+                    shares = &m_shareRows[known->row];
+                    total = known->total;
+                } else {
+                    DistributeByLayer();
+                    for (int i : m_subset) total += m_shares[static_cast<size_t>(i)];
+                    if (m_blended.size() <= 64) {
+                        m_subsetShares.push_back(SubsetShares{mask, m_shareRows.size(), total});
+                        m_shareRows.insert(m_shareRows.end(), m_shares.begin(), m_shares.end());
+                    }
+                }
             }
 
             Vector3 position = bone->LocalPosition();
@@ -742,7 +761,7 @@ void Animation::ApplyPoses() {
                     const size_t i = static_cast<size_t>(m_subset[n]);
                     const Contribution& c = m_blended[i];
                     const TransformCurve& curve = curveOf(c, i);
-                    const float w = m_shares[i] / total;
+                    const float w = shares[i] / total;
                     if (channel == kPosition) sum += TransformCurve::Evaluate(curve.position, c.time) * w;
                     if (channel == kScale) sum += TransformCurve::Evaluate(curve.scale, c.time) * w;
                     if (channel == kRotation) {

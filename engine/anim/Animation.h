@@ -261,6 +261,15 @@ private:
     std::vector<int> m_subset;      // indices into m_blended
     std::vector<float> m_shares;    // by index into m_blended
     std::vector<float> m_rankTotal, m_rankScale, m_rankRemaining;
+    // Shares already worked out this pass, by the set of m_blended indices they were for (a bit
+    // each; used while there are at most 64): a row of m_shareRows and the shares' total.
+    struct SubsetShares {
+        uint64_t mask;
+        size_t row;
+        float total;
+    };
+    std::vector<SubsetShares> m_subsetShares;
+    std::vector<float> m_shareRows;
 };
 
 }  // namespace engine

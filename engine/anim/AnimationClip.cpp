@@ -82,12 +82,35 @@ Vector3 TransformCurve::Evaluate(const std::vector<Keyframe<Vector3>>& keys, flo
     return a == b ? keys[a].value : Vector3::LerpUnclamped(keys[a].value, keys[b].value, t);
 }
 
+namespace {
+// Quaternion::Slerp for keys of unit length (a clip normalises its rotation keys), t in [0, 1].
+Quaternion SlerpKeys(const Quaternion& a, Quaternion b, float t) {
+    float d = Quaternion::Dot(a, b);
+    if (d < 0.0f) {
+        b = Quaternion(-b.x, -b.y, -b.z, -b.w);
+        d = -d;
+    }
+    float wa, wb;
+    if (d > 0.9995f) {
+        wa = 1.0f - t;
+        wb = t;
+    } else {
+        const float theta = std::acos(std::min(d, 1.0f));
+        const float s = std::sin(theta);
+        wa = std::sin((1.0f - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
+        .Normalized();
+}
+}  // namespace
+
 Quaternion TransformCurve::Evaluate(const std::vector<Keyframe<Quaternion>>& keys, float time) {
     if (keys.empty()) return Quaternion::Identity();
     size_t a, b;
     float t;
     Bracket(keys, time, a, b, t);
-    return a == b ? keys[a].value : Quaternion::Slerp(keys[a].value, keys[b].value, t);
+    return a == b ? keys[a].value : SlerpKeys(keys[a].value, keys[b].value, t);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Create(std::string name, float length, WrapMode wrapMode) {
@@ -121,6 +144,7 @@ void AnimationClip::AddEvent(float time, std::string functionName) {
 
 void AnimationClip::AddCurve(TransformCurve curve) {
     ++m_curveVersion;
+    for (Keyframe<Quaternion>& key : curve.rotation) key.value = key.value.Normalized();
     SortKeys(curve.position);
     SortKeys(curve.rotation);
     SortKeys(curve.scale);

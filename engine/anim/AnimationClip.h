@@ -87,7 +87,8 @@ public:
     const std::vector<AnimationEvent>& Events() const { return m_events; }
     void ClearEvents() { m_events.clear(); }
 
-    // Adds the bone's curves, replacing earlier curves for the same path. Keys are sorted here.
+    // Adds the bone's curves, replacing earlier curves for the same path. Keys are sorted here and
+    // rotations normalised.
     void AddCurve(TransformCurve curve);
     // Adds one key to the bone's curves (created on first use), keeping keys sorted.
     void AddPositionKey(std::string_view path, float time, const Vector3& position);
