@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/PlatformLog.h"
 #include "engine/data/EnumType.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
@@ -198,7 +201,19 @@ void Complain(std::string_view path, const std::string& what) {
     PlatformLog::Error("AnimationClip '" + std::string(path) + "': " + what);
 }
 
-bool IsFiniteNumber(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+// A number that a float holds without becoming infinite (times, values and rates are floats).
+bool IsFiniteNumber(const json& j) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+bool IsInt(const json& j) {
+    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    if (!j.is_number_integer()) return false;
+    const int64_t v = j.get<int64_t>();
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
 
 // [t, x, y, z] (n = 3) or [t, x, y, z, w] (n = 4); false when the entry does not have that shape.
 bool ReadKey(const json& j, size_t n, float& time, float* values) {
@@ -216,15 +231,15 @@ void ReadChannel(std::string_view path, const json& curve, const char* channel, 
     const auto it = curve.find(channel);
     if (it == curve.end()) return;
     if (!it->is_array()) {
-        Complain(path, "curve '" + bone + "': \"" + channel + "\" must be an array of keys");
+        Complain(path, "curve '" + JsonFile::Excerpt(std::string_view(bone)) + "': \"" + channel + "\" must be an array of keys");
         return;
     }
     for (size_t i = 0; i < it->size(); ++i) {
         float time = 0.f;
         float v[N];
         if (!ReadKey((*it)[i], N, time, v)) {
-            Complain(path, "curve '" + bone + "': " + channel + " key " + std::to_string(i) + " must be [time" +
-                               (N == 4 ? ", x, y, z, w]" : ", x, y, z]") + " of finite numbers; skipped");
+            Complain(path, "curve '" + JsonFile::Excerpt(std::string_view(bone)) + "': " + channel + " key " + std::to_string(i) + " must be [time" +
+                               (N == 4 ? ", x, y, z, w]" : ", x, y, z]") + " of numbers in float range; skipped");
             continue;
         }
         out.push_back(Keyframe<T>{time, make(v)});
@@ -257,7 +272,7 @@ void ReadEvents(std::string_view path, const json& doc, AnimationClip& clip) {
             if (IsFiniteNumber(*time)) {
                 event.time = time->get<float>();
             } else {
-                Complain(path, where + " ('" + event.functionName + "'): \"time\" must be a number; 0 used");
+                Complain(path, where + " ('" + event.functionName + "'): \"time\" must be a number in float range; 0 used");
             }
         }
         int arguments = 0;
@@ -270,7 +285,7 @@ void ReadEvents(std::string_view path, const json& doc, AnimationClip& clip) {
         }
         if (const auto n = e.find("int"); n != e.end()) {
             ++arguments;
-            if (n->is_number_integer()) {
+            if (IsInt(*n)) {
                 event.argument = AnimationEventArgument::Int;
                 event.intParameter = n->get<int>();
             }
@@ -348,8 +363,13 @@ std::string ClipNameFromPath(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view path, const std::string& bytes) {
-    const json doc = json::parse(bytes, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    json doc;
+    std::string error;
+    if (!JsonFile::Parse(bytes, doc, error)) {
+        Complain(path, "not valid JSON (" + error + "); the file gives no clip");
+        return nullptr;
+    }
+    if (!doc.is_object()) {
         Complain(path, "not a JSON object; the file gives no clip");
         return nullptr;
     }

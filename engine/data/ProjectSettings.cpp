@@ -9,6 +9,7 @@
 
 #include "engine/core/PlatformLog.h"
 #include "engine/data/DataPath.h"
+#include "engine/data/JsonFile.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ constexpr const char* kFileName = "ProjectSettings.json";
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
 constexpr int kMaxJoystickAxis = 27;
 constexpr int kMaxJoystickNumber = 16;
+constexpr double kMaxGravity = 1e6;  // m/s^2 per axis; far above any game, well inside float range
 
 const std::string& EmptyString() {
     static const std::string empty;
@@ -31,12 +33,7 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 }
 
 // A short form of an offending value for messages; files may hold large values.
-std::string Shown(const json& value) {
-    std::string text = value.dump();
-    constexpr std::size_t kMax = 60;
-    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-    return text;
-}
+std::string Shown(const json& value) { return JsonFile::Excerpt(value); }
 
 std::string Number(float value) {
     char text[32];
@@ -316,10 +313,11 @@ struct ProjectSettings::Reader {
         if (const json* gravity = Find(value, "gravity")) {
             const bool valid = gravity->is_array() && gravity->size() == 3 &&
                                std::all_of(gravity->begin(), gravity->end(), [](const json& c) {
-                                   return c.is_number() && std::isfinite(c.get<double>());
+                                   return c.is_number() && std::isfinite(c.get<double>()) &&
+                                          std::fabs(c.get<double>()) <= kMaxGravity;
                                });
             if (!valid) {
-                Error("physics.gravity", "must be three numbers [x, y, z] in m/s^2, got " + Shown(*gravity) +
+                Error("physics.gravity", "must be three numbers [x, y, z] in m/s^2 (each within +-1000000), got " + Shown(*gravity) +
                                              "; keeping the default");
             } else {
                 for (std::size_t i = 0; i < 3; ++i) physics.gravity[i] = static_cast<float>((*gravity)[i].get<double>());
@@ -352,12 +350,13 @@ bool ProjectSettings::Load() {
 bool ProjectSettings::LoadFromText(std::string_view text, std::string_view sourceName) {
     ProjectSettings settings;
     Reader reader{settings, sourceName};
-    try {
-        reader.Apply(json::parse(text.data(), text.data() + text.size()));
-    } catch (const json::parse_error& error) {
+    json root;
+    std::string error;
+    if (JsonFile::Parse(text, root, error)) {
+        reader.Apply(root);
+    } else {
         reader.ok = false;
-        PlatformLog::Error(std::string(sourceName) + ": not valid JSON (" + error.what() +
-                           "); using built-in defaults");
+        PlatformLog::Error(std::string(sourceName) + ": not valid JSON (" + error + "); using built-in defaults");
     }
     Current() = std::move(settings);
     return reader.ok;

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Model.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "engine/data/ValueType.h"
@@ -155,7 +156,8 @@ public:
             if (!root.is_object() || !root.contains("objects"))
                 return Fail("", "a scene file is {\"objects\": [<objects>]}, got " + JsonKind(root));
             for (const auto& [key, value] : root.items())
-                if (key != "objects") return Fail("", "unknown key '" + key + "' (a scene file has only \"objects\")");
+                if (key != "objects") return Fail("", "unknown key '" + JsonFile::Excerpt(std::string_view(key)) +
+                                         "' (a scene file has only \"objects\")");
             const json& objects = root["objects"];
             if (!objects.is_array()) return Fail("", "\"objects\" must be an array, got " + JsonKind(objects));
             for (const json& object : objects)
@@ -252,7 +254,7 @@ private:
                 model = &value;
             } else {
                 return Fail(ObjectWhere(entry),
-                            "unknown key '" + key +
+                            "unknown key '" + JsonFile::Excerpt(std::string_view(key)) +
                                 "' (an object has name, active, layer, tag, position, rotation, scale, id, "
                                 "components, model, children)");
             }
@@ -311,7 +313,8 @@ private:
                         return Fail(where + " key 'fields'", "expected an object, got " + JsonKind(value));
                     fields = &value;
                 } else {
-                    return Fail(where, "unknown key '" + key + "' (a component has type, enabled, fields)");
+                    return Fail(where, "unknown key '" + JsonFile::Excerpt(std::string_view(key)) +
+                                               "' (a component has type, enabled, fields)");
                 }
             }
             if (fields != nullptr) {
@@ -414,16 +417,6 @@ private:
     std::string m_error;
 };
 
-std::string ParseErrorText(const std::exception& e) {
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
-    std::string text = e.what();
-    if (!text.empty() && text.front() == '[') {
-        const size_t close = text.find("] ");
-        if (close != std::string::npos) text = text.substr(close + 2);
-    }
-    return text;
-}
-
 }  // namespace
 
 struct SceneDocument::Impl : DocumentData {};
@@ -436,10 +429,9 @@ std::unique_ptr<SceneDocument> SceneDocument::Parse(std::string_view text, std::
     auto impl = std::make_unique<Impl>();
     impl->source = std::string(sourceName);
     json root;
-    try {
-        root = json::parse(text, nullptr, true, true);
-    } catch (const json::exception& e) {
-        error = impl->source + ": invalid JSON: " + ParseErrorText(e);
+    std::string parseError;
+    if (!JsonFile::Parse(text, root, parseError, {.allowComments = true})) {
+        error = impl->source + ": invalid JSON: " + parseError;
         return nullptr;
     }
     Parser parser(*impl, form);

@@ -13,6 +13,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/JsonFile.h"
 
 namespace engine {
 
@@ -35,8 +36,8 @@ std::string Describe(const json& j) {
         case json::value_t::null: return "null";
         case json::value_t::boolean: return j.get<bool>() ? "true" : "false";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "the integer " + j.dump();
-        case json::value_t::number_float: return "the number " + j.dump();
+        case json::value_t::number_unsigned: return "the integer " + JsonFile::Excerpt(j);
+        case json::value_t::number_float: return "the number " + JsonFile::Excerpt(j);
         case json::value_t::string: return "a string";
         case json::value_t::array: return "an array of " + std::to_string(j.size());
         case json::value_t::object: return "an object";
@@ -83,7 +84,7 @@ bool FitsFloat(double v) { return !std::isfinite(v) || std::abs(v) <= static_cas
 bool ReadFloat(const json& in, float& out, ValueReader& reader) {
     double value = 0.0;
     if (!ReadNumber(in, value, reader)) return false;
-    if (!FitsFloat(value)) return reader.Fail("the number " + in.dump() + " is too large for a float");
+    if (!FitsFloat(value)) return reader.Fail("the number " + JsonFile::Excerpt(in) + " is too large for a float");
     out = static_cast<float>(value);
     return true;
 }
@@ -92,7 +93,7 @@ bool ReadFloat(const json& in, float& out, ValueReader& reader) {
 bool ReadInteger(const json& in, int64_t lo, int64_t hi, int64_t& out, ValueReader& reader) {
     if (in.is_number_unsigned()) {
         const uint64_t v = in.get<uint64_t>();
-        if (v > static_cast<uint64_t>(hi)) return reader.Fail("the integer " + in.dump() + " is out of range");
+        if (v > static_cast<uint64_t>(hi)) return reader.Fail("the integer " + JsonFile::Excerpt(in) + " is out of range");
         out = static_cast<int64_t>(v);
     } else if (in.is_number_integer()) {
         out = in.get<int64_t>();
@@ -100,13 +101,13 @@ bool ReadInteger(const json& in, int64_t lo, int64_t hi, int64_t& out, ValueRead
         const double v = in.get<double>();
         if (std::floor(v) != v) return Expected(reader, "an integer", in);
         if (v < static_cast<double>(lo) || v > static_cast<double>(hi))
-            return reader.Fail("the integer " + in.dump() + " is out of range");
+            return reader.Fail("the integer " + JsonFile::Excerpt(in) + " is out of range");
         out = static_cast<int64_t>(v);
     } else {
         return Expected(reader, "an integer", in);
     }
     if (out < lo || out > hi)
-        return reader.Fail("the integer " + in.dump() + " is out of range " + std::to_string(lo) + ".." +
+        return reader.Fail("the integer " + JsonFile::Excerpt(in) + " is out of range " + std::to_string(lo) + ".." +
                            std::to_string(hi));
     return true;
 }
@@ -122,7 +123,7 @@ bool ReadFloats(const json& in, float* out, size_t count, const char* form, Valu
             if (!in[i].is_number()) return Expected(reader, form, in);
             v = in[i].get<double>();
         }
-        if (!FitsFloat(v)) return reader.Fail("the number " + in[i].dump() + " is too large for a float");
+        if (!FitsFloat(v)) return reader.Fail("the number " + JsonFile::Excerpt(in[i]) + " is too large for a float");
         out[i] = static_cast<float>(v);
     }
     return true;
@@ -557,7 +558,7 @@ bool ReadEnum(const json& in, std::type_index type, int64_t& out, ValueReader& r
                 return true;
             }
         }
-        return reader.Fail(in.dump() + " is not a value of " + info->name + " (one of: " + names + ")");
+        return reader.Fail(JsonFile::Excerpt(in) + " is not a value of " + info->name + " (one of: " + names + ")");
     }
     return Expected(reader, "a " + info->name + " name or number", in);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/PlatformLog.h"
 #include "engine/data/DataPath.h"
+#include "engine/data/JsonFile.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ namespace {
 
 // A profile name becomes part of a file path; the limit keeps it a readable stem.
 constexpr std::size_t kMaxNameLength = 64;
+// Upper bound of the positive measures (dots per inch): far above any screen, inside float range.
+constexpr double kMaxPositiveFloat = 1e6;
 
 constexpr std::string_view kOrientationNames[] = {"LandscapeLeft", "LandscapeRight", "Portrait",
                                                   "PortraitUpsideDown", "AutoRotation"};
@@ -27,12 +30,7 @@ int IndexOf(const std::string_view (&names)[N], std::string_view name) {
     return it == std::end(names) ? -1 : static_cast<int>(it - std::begin(names));
 }
 
-std::string Shown(const json& value) {
-    std::string text = value.dump();
-    constexpr std::size_t kMax = 60;
-    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-    return text;
-}
+std::string Shown(const json& value) { return JsonFile::Excerpt(value); }
 
 // Applies the fields of one profile object; each damaged field is logged and skipped.
 class FieldReader {
@@ -63,8 +61,8 @@ public:
     void PositiveFloat(const char* key, float& out) {
         if (const json* v = Find(key)) {
             const double number = v->is_number() ? v->get<double>() : NAN;
-            if (std::isfinite(number) && number > 0.0) out = static_cast<float>(number);
-            else Error(key, "must be a number > 0", *v);
+            if (std::isfinite(number) && number > 0.0 && number <= kMaxPositiveFloat) out = static_cast<float>(number);
+            else Error(key, "must be a number 0..1000000 (above 0)", *v);
         }
     }
     template <typename Enum, std::size_t N>
@@ -142,10 +140,9 @@ std::optional<DeviceProfile> DeviceProfile::Load(std::string_view name) {
 
 std::optional<DeviceProfile> DeviceProfile::FromText(std::string_view text, std::string_view sourceName) {
     json object;
-    try {
-        object = json::parse(text.data(), text.data() + text.size());
-    } catch (const json::parse_error& error) {
-        PlatformLog::Error(std::string(sourceName) + ": not valid JSON (" + error.what() + ")");
+    std::string error;
+    if (!JsonFile::Parse(text, object, error)) {
+        PlatformLog::Error(std::string(sourceName) + ": not valid JSON (" + error + ")");
         return std::nullopt;
     }
     if (!object.is_object()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonFile.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/data/Resources.h"
 #include "engine/render/RenderJson.h"
@@ -207,9 +208,11 @@ bool Material::SetPass(int pass) {
 
 std::shared_ptr<Material> Material::FromJson(std::string_view path, const std::string& bytes) {
     const std::string where = "material file '" + std::string(path) + "'";
-    const json doc = json::parse(bytes, nullptr, false);
-    if (!doc.is_object()) {
-        PlatformLog::Error("Material ... " + where + " is not a JSON object");
+    json doc;
+    std::string jsonError;
+    if (!JsonFile::Parse(bytes, doc, jsonError) || !doc.is_object()) {
+        PlatformLog::Error("Material ... " + where + " is not a JSON object" +
+                           (jsonError.empty() ? std::string() : " (" + jsonError + ")"));
         return nullptr;
     }
     std::shared_ptr<Shader> shader;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/data/JsonFile.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -49,11 +50,6 @@ std::optional<int> RenderJson::ReadQueue(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-std::string RenderJson::Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
-    constexpr size_t kMax = 60;
-    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-    return text;
-}
+std::string RenderJson::Shown(const nlohmann::json& value) { return JsonFile::Excerpt(value); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonFile.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/data/DataPath.h"
 #include "engine/data/Resources.h"
@@ -216,9 +217,11 @@ bool Shader::HasKeyword(std::string_view keyword) const {
 
 std::shared_ptr<Shader> Shader::FromJson(std::string_view path, const std::string& bytes) {
     const std::string where = "shader file '" + std::string(path) + "'";
-    const json doc = json::parse(bytes, nullptr, false);
-    if (!doc.is_object()) {
-        PlatformLog::Error("Shader ... " + where + " is not a JSON object");
+    json doc;
+    std::string jsonError;
+    if (!JsonFile::Parse(bytes, doc, jsonError) || !doc.is_object()) {
+        PlatformLog::Error("Shader ... " + where + " is not a JSON object" +
+                           (jsonError.empty() ? std::string() : " (" + jsonError + ")"));
         return nullptr;
     }
     std::string name(path);

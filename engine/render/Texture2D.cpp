@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonFile.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/data/Resources.h"
 #include "engine/render/ImageDecoder.h"
@@ -160,9 +161,11 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(std::string_view path, const std
 std::shared_ptr<Texture2D> Texture2D::FromDescription(std::string_view path, const std::string& bytes) {
     using nlohmann::json;
     const std::string where = "texture description '" + std::string(path) + ".texture.json'";
-    const json doc = json::parse(bytes, nullptr, false);
-    if (!doc.is_object()) {
-        PlatformLog::Error("Texture2D ... " + where + " is not a JSON object");
+    json doc;
+    std::string jsonError;
+    if (!JsonFile::Parse(bytes, doc, jsonError) || !doc.is_object()) {
+        PlatformLog::Error("Texture2D ... " + where + " is not a JSON object" +
+                           (jsonError.empty() ? std::string() : " (" + jsonError + ")"));
         return nullptr;
     }
     auto side = [&](const char* key) {
