@@ -1,6 +1,7 @@
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/core/DataFileJSON.h"
 #include "game/core/Game.h"
@@ -19,6 +20,25 @@ Entry* Find(std::vector<Entry>& list, Id id) {
     return found != list.end() ? &*found : nullptr;
 }
 
+// Sums of the record stop at the ends of the int range instead of wrapping round.
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+int SaturatingSub(int a, int b) {
+    int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+int SaturatingMul(int a, int b) {
+    int product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+
 const PlayerLevelData* LevelTable() {
     return GameplayData::Instance().playerLevelData();
 }
@@ -35,15 +55,15 @@ PlayerPersistantInfo::PlayerPersistantInfo()
 
 void PlayerPersistantInfo::AddMoney(int money) {
     if (money == 0) return;
-    PlayerData.Params.Money += money;
-    PlayerData.Params.TotalMoney += money;
+    PlayerData.Params.Money = SaturatingAdd(PlayerData.Params.Money, money);
+    PlayerData.Params.TotalMoney = SaturatingAdd(PlayerData.Params.TotalMoney, money);
     OnMoneyChanged.Invoke();
 }
 
 void PlayerPersistantInfo::AddGold(int gold) {
     if (gold == 0) return;
-    PlayerData.Params.Gold += gold;
-    PlayerData.Params.TotalGold += gold;
+    PlayerData.Params.Gold = SaturatingAdd(PlayerData.Params.Gold, gold);
+    PlayerData.Params.TotalGold = SaturatingAdd(PlayerData.Params.TotalGold, gold);
     OnGoldChanged.Invoke();
 }
 
@@ -53,7 +73,7 @@ void PlayerPersistantInfo::RemoveMoney(int money) {
         Log::Error(E_LogGroup::Quill, "Invalid money operation: removing more then have");
         PlayerData.Params.Money = 0;
     } else {
-        PlayerData.Params.Money -= money;
+        PlayerData.Params.Money = SaturatingSub(PlayerData.Params.Money, money);
     }
     OnMoneyChanged.Invoke();
 }
@@ -64,13 +84,13 @@ void PlayerPersistantInfo::RemoveGold(int gold) {
         Log::Error(E_LogGroup::Quill, "Invalid gold operation: removing more then have");
         PlayerData.Params.Gold = 0;
     } else {
-        PlayerData.Params.Gold -= gold;
+        PlayerData.Params.Gold = SaturatingSub(PlayerData.Params.Gold, gold);
     }
     OnGoldChanged.Invoke();
 }
 
 void PlayerPersistantInfo::AddTicket(int ticket) {
-    PlayerData.Params.Tickets += ticket;
+    PlayerData.Params.Tickets = SaturatingAdd(PlayerData.Params.Tickets, ticket);
     OnTicketChanged.Invoke();
 }
 
@@ -79,21 +99,22 @@ void PlayerPersistantInfo::RemoveTicket(int ticket) {
         Log::Error(E_LogGroup::Quill, "Invalid ticket operation: removing more then have");
         PlayerData.Params.Tickets = 0;
     } else {
-        PlayerData.Params.Tickets -= ticket;
+        PlayerData.Params.Tickets = SaturatingSub(PlayerData.Params.Tickets, ticket);
     }
     OnTicketChanged.Invoke();
 }
 
 void PlayerPersistantInfo::AddRoundMoney(int money) {
-    m_RoundMoney += money;
+    m_RoundMoney = SaturatingAdd(m_RoundMoney, money);
     OnRoundMoneyChanged.Invoke();
 }
 
 void PlayerPersistantInfo::AddMoneyBags(int bags) {
-    const int money = bags * GameplayData::Instance().MoneyPerZombie();
-    m_RoundMoney += money;
+    const int money = SaturatingMul(bags, GameplayData::Instance().MoneyPerZombie());
+    m_RoundMoney = SaturatingAdd(m_RoundMoney, money);
     OnRoundMoneyChanged.Invoke();
-    if (Game* game = Game::Instance()) game->MissionResultData.CollectedMoney += money;
+    if (Game* game = Game::Instance()) game->MissionResultData.CollectedMoney =
+            SaturatingAdd(game->MissionResultData.CollectedMoney, money);
 }
 
 // ----- Experience and rank -----
@@ -120,7 +141,7 @@ int PlayerPersistantInfo::GetPlayerMaxExperienceForRank(int rank) {
 }
 
 void PlayerPersistantInfo::AddExperience(int experience) {
-    PlayerData.Params.Experience += experience;
+    PlayerData.Params.Experience = SaturatingAdd(PlayerData.Params.Experience, experience);
     OnExperienceChanged.Invoke();
     const int newRank = rank();
     if (newRank > CurrentMission.Rank && !OnRankChanged.Empty()) {
@@ -141,25 +162,25 @@ void PlayerPersistantInfo::MissionEnd() {
 }
 
 void PlayerPersistantInfo::MissionFinished(bool success, float missionTime) {
-    ++PlayerData.Params.MissionCount;
-    if (success) ++PlayerData.Params.MissionSuccess;
+    PlayerData.Params.MissionCount = SaturatingAdd(PlayerData.Params.MissionCount, 1);
+    if (success) PlayerData.Params.MissionSuccess = SaturatingAdd(PlayerData.Params.MissionSuccess, 1);
     PlayerData.Params.GameTime += missionTime;
 }
 
 void PlayerPersistantInfo::GeneratedMissionFinished() {
-    ++PlayerData.Params.m_TotalMissionsPlayed;
+    PlayerData.Params.m_TotalMissionsPlayed = SaturatingAdd(PlayerData.Params.m_TotalMissionsPlayed, 1);
 }
 
 int PlayerPersistantInfo::ChapterMissionFinished() {
-    ++PlayerData.Params.m_ChapterProgress;
-    ++PlayerData.Params.m_StoryMissionsPlayed;
-    ++PlayerData.Params.m_TotalMissionsPlayed;
+    PlayerData.Params.m_ChapterProgress = SaturatingAdd(PlayerData.Params.m_ChapterProgress, 1);
+    PlayerData.Params.m_StoryMissionsPlayed = SaturatingAdd(PlayerData.Params.m_StoryMissionsPlayed, 1);
+    PlayerData.Params.m_TotalMissionsPlayed = SaturatingAdd(PlayerData.Params.m_TotalMissionsPlayed, 1);
     return PlayerData.Params.m_ChapterProgress;
 }
 
 int PlayerPersistantInfo::NextStoryChapter() {
     PlayerData.Params.m_ChapterProgress = 0;
-    ++PlayerData.Params.m_StoryId;
+    PlayerData.Params.m_StoryId = SaturatingAdd(PlayerData.Params.m_StoryId, 1);
     Log::Info(E_LogGroup::Quill, "===================== NextStoryChapter : storyId=" +
                                      std::to_string(PlayerData.Params.m_StoryId));
     return PlayerData.Params.m_StoryId;
@@ -168,24 +189,27 @@ int PlayerPersistantInfo::NextStoryChapter() {
 // ----- Inventory and loadout -----
 
 void PlayerPersistantInfo::AddWeaponUse(E_WeaponID id) {
-    if (PPIWeaponData* weapon = Find(PlayerData.InventoryList.Weapons, id)) ++weapon->StatsFire;
+    if (PPIWeaponData* weapon = Find(PlayerData.InventoryList.Weapons, id))
+        weapon->StatsFire = SaturatingAdd(weapon->StatsFire, 1);
 }
 
 void PlayerPersistantInfo::AddItemUse(E_ItemID id) {
     PPIItemData* owned = Find(PlayerData.InventoryList.Items, id);
     if (owned == nullptr) return;
-    ++owned->StatsUseCount;
-    --owned->Count;
-    if (PPIItemData* equipped = Find(PlayerData.EquipList.Items, id)) --equipped->Count;
+    owned->StatsUseCount = SaturatingAdd(owned->StatsUseCount, 1);
+    owned->Count = SaturatingSub(owned->Count, 1);
+    if (PPIItemData* equipped = Find(PlayerData.EquipList.Items, id))
+        equipped->Count = SaturatingSub(equipped->Count, 1);
 }
 
 void PlayerPersistantInfo::InventoryAddItem(E_ItemID id, int count) {
     if (PPIItemData* owned = Find(PlayerData.InventoryList.Items, id)) {
-        owned->Count += count;
+        owned->Count = SaturatingAdd(owned->Count, count);
     } else {
         PlayerData.InventoryList.Items.push_back({id, 0, 0, 0, count});
     }
-    if (PPIItemData* equipped = Find(PlayerData.EquipList.Items, id)) equipped->Count += count;
+    if (PPIItemData* equipped = Find(PlayerData.EquipList.Items, id))
+        equipped->Count = SaturatingAdd(equipped->Count, count);
     GameplayData::Instance().RecomputeItemModifiers();
 }
 
@@ -267,6 +291,13 @@ bool PlayerPersistantInfo::InitPlayerDataFromStr(std::string_view jsonStr) {
             E_LogGroup::Quill,
             "PlayerPersistantInfo::InitPlayerDataFromStr() ... the player's record is refused: " + problem);
         return false;
+    }
+    const std::vector<std::string> raised = parsed->RaiseNegativeValues();
+    if (!raised.empty()) {
+        std::string fields;
+        for (const std::string& field : raised) fields += (fields.empty() ? "" : ", ") + field;
+        Log::Error(E_LogGroup::Quill, "PlayerPersistantInfo::InitPlayerDataFromStr() ... negative values in "
+                                        "the player's record raised to 0: " + fields);
     }
     PlayerData = std::move(*parsed);
     return true;

@@ -183,9 +183,10 @@ public:
     }
     bool Float(const Json& value, const std::string& path, float& out) {
         if (!value.is_number()) return Fail(path, "expected a number, got " + Got(value));
-        const auto number = static_cast<float>(value.get<double>());
-        if (!std::isfinite(number)) return Fail(path, "the number is beyond the float range");
-        out = number;
+        const double number = value.get<double>();
+        if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())))
+            return Fail(path, "the number is beyond the float range");
+        out = static_cast<float>(number);
         return true;
     }
     bool Date(const Json& value, const std::string& path, PPIDateTime& out) {
@@ -457,6 +458,38 @@ std::optional<PlayerPersistentInfoData> PlayerPersistentInfoData::FromJson(std::
         return std::nullopt;
     }
     return data;
+}
+
+std::vector<std::string> PlayerPersistentInfoData::RaiseNegativeValues() {
+    std::vector<std::string> raised;
+    const auto raise = [&raised](auto& value, const std::string& place) {
+        if (!(value >= 0)) {  // NaN too
+            value = 0;
+            raised.push_back(place);
+        }
+    };
+    for (const ParamField& field : kParamFields) {
+        const std::string place = std::string("Params.") + field.key;
+        if (field.intField != nullptr) raise(Params.*field.intField, place);
+        if (field.floatField != nullptr) raise(Params.*field.floatField, place);
+    }
+    const auto lists = [&](auto& list, const std::string& path) {
+        for (size_t i = 0; i < list.Items.size(); ++i) {
+            const std::string place = path + ".Items[" + std::to_string(i) + "].";
+            raise(list.Items[i].StatsUseCount, place + "StatsUseCount");
+            raise(list.Items[i].StatsKills, place + "StatsKills");
+            raise(list.Items[i].Count, place + "Count");
+        }
+        for (size_t i = 0; i < list.Weapons.size(); ++i) {
+            const std::string place = path + ".Weapons[" + std::to_string(i) + "].";
+            raise(list.Weapons[i].StatsFire, place + "StatsFire");
+            raise(list.Weapons[i].StatsHits, place + "StatsHits");
+            raise(list.Weapons[i].StatsKills, place + "StatsKills");
+        }
+    };
+    lists(InventoryList, "InventoryList");
+    lists(EquipList, "EquipList");
+    return raised;
 }
 
 bool PlayerPersistentInfoData::Validate(std::string& problem) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/playerdata/PPIBankData.h"
 #include "game/playerdata/PPIDateTime.h"
@@ -87,6 +88,12 @@ public:
     // Max, upgrade levels below COUNT), every equip slot index is -1..3, and no list holds an id
     // (or a site) twice. False with the first failure in `problem`.
     bool Validate(std::string& problem) const;
+
+    // Funds, counts, statistics and times are never negative in a record the game wrote; one read
+    // from outside may hold such values (damage, or an old build whose sums wrapped round). Raises
+    // each to 0 and returns the paths of the fields it changed ("Params.Money",
+    // "InventoryList.Items[0].Count").
+    std::vector<std::string> RaiseNegativeValues();
 
     friend bool operator==(const PlayerPersistentInfoData&, const PlayerPersistentInfoData&) = default;
 };

@@ -285,6 +285,47 @@ TEST_F(RecordTest, RefusedTextKeepsTheRecord) {
     EXPECT_TRUE(record.InventoryList.Items.empty());
 }
 
+// A record stored at the ends of the int range loads, and its sums stop there instead of wrapping
+// into negative funds; negative values read from outside are raised to 0.
+TEST_F(RecordTest, ExtremeStoredValuesLoadAndTheirSumsSaturate) {
+    ASSERT_TRUE(record.InitPlayerDataFromStr(
+        R"({"Params":{"Money":2147483647,"Gold":2147483600,"Experience":2147483646,"Tickets":2147483647,)"
+        R"("TotalMoney":2147483647,"MissionCount":2147483647},)"
+        R"("InventoryList":{"Items":[{"ID":0,"Count":2147483647},{"ID":1,"Count":-2147483648}]},)"
+        R"("EquipList":{"Items":[{"ID":0,"Count":2147483647}]}})"))
+        << log.Text();
+    EXPECT_EQ(log.Count(LogLevel::Error, "raised to 0: InventoryList.Items[1].Count"), 1) << log.Text();
+    EXPECT_EQ(record.PlayerData.InventoryList.Items[1].Count, 0);
+
+    constexpr int kMax = 2147483647;
+    record.AddMoney(1000);
+    EXPECT_EQ(record.money(), kMax);
+    EXPECT_EQ(record.PlayerData.Params.TotalMoney, kMax);
+    record.AddGold(1000);
+    EXPECT_EQ(record.gold(), kMax);
+    record.AddExperience(1000);
+    EXPECT_EQ(record.PlayerData.Params.Experience, kMax);
+    record.AddTicket(5);
+    EXPECT_EQ(record.numTickets(), kMax);
+    record.MissionFinished(true, 1.f);
+    EXPECT_EQ(record.PlayerData.Params.MissionCount, kMax);
+    record.InventoryAddItem(static_cast<E_ItemID>(0), 10);
+    EXPECT_EQ(record.InventoryList.Items[0].Count, kMax);
+    EXPECT_EQ(record.EquipList.Items[0].Count, kMax);
+    record.AddRoundMoney(kMax);
+    record.AddRoundMoney(kMax);
+    EXPECT_EQ(record.roundMoney(), kMax);
+    // Removing a negative amount is an addition that saturates too.
+    record.RemoveMoney(-5);
+    EXPECT_EQ(record.money(), kMax);
+
+    ASSERT_TRUE(record.InitPlayerDataFromStr(R"({"Params":{"Money":-5,"GameTime":-1.5,"Kills":-1}})"));
+    EXPECT_EQ(record.money(), 0);
+    EXPECT_EQ(record.PlayerData.Params.GameTime, 0.f);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Params.Money, Params.Kills, Params.GameTime"), 1) << log.Text();
+    EXPECT_FALSE(record.InitPlayerDataFromStr(R"({"Params":{"GameTime":1e39}})"));
+}
+
 // A stored record that decrypts and parses as a document, but whose "PPI" cannot be used: the
 // defaults stay, the stored text is kept aside, and the next save does not lose it.
 TEST_F(RecordTest, DamagedStoreIsKeptAsideBeforeTheNextSave) {
