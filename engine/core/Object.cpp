@@ -18,9 +18,12 @@ struct HandleTable {
     int live = 0;
 };
 
+// Never destroyed: an object may be freed during the process's exit, after every static that
+// was made after this table (a scene list made first, a resource cache, a host's own globals),
+// and its destructor still clears its slot here.
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    static HandleTable* const table = new HandleTable;
+    return *table;
 }
 
 }  // namespace

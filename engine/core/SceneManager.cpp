@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/PlatformLog.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -11,6 +13,13 @@ namespace engine {
 
 namespace {
 struct SceneState {
+    // The frame loop's and the routines' state are made first, so that at exit they are destroyed
+    // after the scenes, whose objects leave them as they go (the handle table lives on anyway).
+    SceneState() {
+        Runtime::RunningComponentCount();
+        RoutineScheduler::RunningCount();
+    }
+
     std::vector<std::unique_ptr<Scene>> scenes;  // in load order
     Scene* active = nullptr;
     std::unique_ptr<Scene> persistent;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cfloat>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <system_error>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/PlatformLog.h"
 
@@ -133,6 +135,22 @@ bool ReadValue(sqlite3_stmt* row, sqlite3_int64 type, PreferenceValue& out) {
         }
     }
     return false;
+}
+
+// A row that holds no valid value of its type is renamed to "<key>.damaged" (".damaged.2", ...),
+// so that the next value set under its key cannot replace the bytes it holds.
+constexpr std::string_view kKeptAsideSuffix = ".damaged";
+constexpr int kMaxKeptAsideCopies = 1000;
+
+// True for "<key>.damaged" and "<key>.damaged.N": a row kept aside earlier stays where it is.
+bool IsKeptAsideKey(std::string_view key) {
+    const std::size_t at = key.rfind(kKeptAsideSuffix);
+    if (at == std::string_view::npos) return false;
+    std::string_view rest = key.substr(at + kKeptAsideSuffix.size());
+    if (rest.empty()) return true;
+    if (rest.front() != '.' || rest.size() < 2) return false;
+    rest.remove_prefix(1);
+    return std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Owns a connection or statement only until it is handed to the store.
@@ -265,6 +283,7 @@ SqlitePreferences::OpenResult SqlitePreferences::OpenAndLoad(std::string& error)
 
     PreferencesCache loaded;
     int skipped = 0;
+    std::vector<std::pair<std::string, sqlite3_int64>> unreadable;  // key, stored type
     while ((rc = sqlite3_step(select.statement)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.statement, 0));
         if (!keyText) {
@@ -275,10 +294,11 @@ SqlitePreferences::OpenResult SqlitePreferences::OpenAndLoad(std::string& error)
         const sqlite3_int64 type = sqlite3_column_int64(select.statement, 1);
         PreferenceValue value;
         if (!ReadValue(select.statement, type, value)) {
-            PlatformLog::Warning("Preferences: key " + Quoted(key) + " in " + Quoted(m_path) + " has type " +
-                                 std::to_string(type) +
-                                 " but no valid value of that type; ignored (the game uses its default).");
-            ++skipped;
+            if (IsKeptAsideKey(key)) {
+                ++skipped;
+            } else {
+                unreadable.emplace_back(std::move(key), type);
+            }
             continue;
         }
         loaded.Load(std::move(key), std::move(value));
@@ -286,6 +306,21 @@ SqlitePreferences::OpenResult SqlitePreferences::OpenAndLoad(std::string& error)
     if (rc != SQLITE_DONE) {
         error = ErrorText(db, rc);
         return IsUnusableFile(rc) ? OpenResult::Unusable : OpenResult::Failed;
+    }
+    sqlite3_finalize(select.Release());  // the table is read; renaming rows needs no open reader
+    for (const auto& [key, type] : unreadable) {
+        std::string movedTo;
+        std::string keepError;
+        const std::string what = "Preferences: key " + Quoted(key) + " in " + Quoted(m_path) + " has type " +
+                                 std::to_string(type) + " but no valid value of that type";
+        if (KeepRowAside(db, key, movedTo, keepError)) {
+            PlatformLog::Error(what + "; kept unchanged under " + Quoted(movedTo) +
+                               " so that a new value does not replace it, and the game uses its default.");
+        } else {
+            PlatformLog::Warning(what + "; ignored (the game uses its default) and left in place, since it "
+                                        "could not be kept aside (" + keepError + ").");
+            ++skipped;
+        }
     }
     if (skipped > 0) {
         PlatformLog::Warning("Preferences: ignored " + std::to_string(skipped) + " unreadable row(s) in " +
@@ -303,6 +338,48 @@ SqlitePreferences::OpenResult SqlitePreferences::OpenAndLoad(std::string& error)
     m_delete = remove.Release();
     m_db = connection.Release();
     return OpenResult::Ok;
+}
+
+bool SqlitePreferences::KeepRowAside(sqlite3* db, const std::string& key, std::string& movedTo,
+                                     std::string& error) {
+    StatementGuard exists, rename;
+    int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, &exists.statement, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "UPDATE prefs SET key = ?1 WHERE key = ?2", -1, &rename.statement, nullptr);
+    if (rc != SQLITE_OK) {
+        error = ErrorText(db, rc);
+        return false;
+    }
+    if (!Exec(db, "BEGIN IMMEDIATE", error)) return false;
+    std::string target;
+    for (int n = 1; n <= kMaxKeptAsideCopies && target.empty(); ++n) {
+        std::string candidate = key + std::string(kKeptAsideSuffix) + (n > 1 ? "." + std::to_string(n) : "");
+        if (!BindKey(db, exists.statement, candidate, error)) break;
+        rc = sqlite3_step(exists.statement);
+        sqlite3_reset(exists.statement);
+        if (rc == SQLITE_DONE) {
+            target = std::move(candidate);
+        } else if (rc != SQLITE_ROW) {
+            error = ErrorText(db, rc);
+            break;
+        }
+    }
+    bool kept = false;
+    if (!target.empty()) {
+        kept = BindKey(db, rename.statement, target, error) &&
+               sqlite3_bind_text64(rename.statement, 2, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+                   SQLITE_OK &&
+               StepOnce(db, rename.statement, error) && Exec(db, "COMMIT", error);
+    } else if (error.empty()) {
+        error = "every name up to " + Quoted(key + std::string(kKeptAsideSuffix) + "." +
+                                             std::to_string(kMaxKeptAsideCopies)) + " is taken";
+    }
+    if (!kept && !sqlite3_get_autocommit(db)) {
+        std::string ignored;
+        Exec(db, "ROLLBACK", ignored);
+    }
+    if (kept) movedTo = target;
+    return kept;
 }
 
 bool SqlitePreferences::MoveAside(std::string& movedTo) {

@@ -16,7 +16,10 @@
 // or a "prefs" table of another layout) is moved aside to "<path>.damaged" (".damaged.1", ... if
 // that exists) with its journal files, and a fresh file takes its place; a file that cannot be
 // opened at all (no permission, locked, the folder cannot be made) is left alone and the store
-// runs in memory. Each case logs an error naming the path.
+// runs in memory. Each case logs an error naming the path. A row that holds no valid value of its
+// type (another program's write, a binary value where text belongs) is renamed to
+// "<key>.damaged" (".damaged.2", ...) when the file is opened, with an error naming both keys,
+// so the next value set under the key never replaces it; the game sees the key as absent.
 
 #include <string>
 
@@ -61,6 +64,7 @@ private:
     void Open();
     OpenResult OpenAndLoad(std::string& error);
     bool MoveAside(std::string& movedTo);
+    static bool KeepRowAside(sqlite3* db, const std::string& key, std::string& movedTo, std::string& error);
     bool WriteChanges(std::string& error);
     void Close();
 

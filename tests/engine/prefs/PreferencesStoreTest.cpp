@@ -296,7 +296,10 @@ TEST(SqlitePreferences, ForeignTableLayoutIsMovedAside) {
     EXPECT_EQ(RowCount(path), 1);
 }
 
-TEST(SqlitePreferences, RowsOfTheWrongTypeAreSkippedWithoutLoggingTheirValues) {
+// A row without a valid value of its type (a binary value where text belongs, another program's
+// write) is kept aside under "<key>.damaged" with one error naming both keys, never its value, so
+// setting the key again cannot overwrite what it held.
+TEST(SqlitePreferences, RowsOfTheWrongTypeAreKeptAsideWithoutLoggingTheirValues) {
     TempDir dir;
     const std::string path = dir.File("p.sqlite");
     SqlitePreferences(path).SetInt("good", 1);
@@ -305,27 +308,60 @@ TEST(SqlitePreferences, RowsOfTheWrongTypeAreSkippedWithoutLoggingTheirValues) {
            "INSERT INTO prefs VALUES('huge-int', 0, 99999999999);"
            "INSERT INTO prefs VALUES('huge-float', 1, 1e300);"
            "INSERT INTO prefs VALUES('blob-string', 2, x'0102');"
-           "INSERT INTO prefs VALUES('unknown-type', 9, 'secret-token-2');");
+           "INSERT INTO prefs VALUES('unknown-type', 9, 'secret-token-2');"
+           "INSERT INTO prefs VALUES('taken.damaged', 2, 'earlier copy');"
+           "INSERT INTO prefs VALUES('taken', 2, x'03');");
+    const char* keys[] = {"text-as-int", "huge-int", "huge-float", "blob-string", "unknown-type"};
+    {
+        LogCapture log;
+        SqlitePreferences store(path);
+        for (const char* key : keys) {
+            EXPECT_FALSE(store.HasKey(key)) << key;
+            EXPECT_EQ(log.Count(LogLevel::Error, std::string("key '") + key + "'"), 1) << key << "\n" << log.Text();
+            EXPECT_EQ(log.Count(LogLevel::Error, std::string("kept unchanged under '") + key + ".damaged'"), 1)
+                << log.Text();
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error, "kept unchanged under 'taken.damaged.2'"), 1) << log.Text();
+        EXPECT_EQ(log.ErrorCount(), 6) << log.Text();
+        EXPECT_FALSE(log.Contains("secret-token")) << log.Text();
+        EXPECT_FALSE(log.Contains("99999999999")) << log.Text();
+        EXPECT_EQ(store.GetInt("good"), 1);
+        EXPECT_EQ(store.GetString("taken.damaged"), "earlier copy");
+
+        // A new value under the key leaves the kept row alone.
+        store.SetString("blob-string", "new");
+        store.SetString("taken", "new");
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(RowCount(path), 10);
+    {
+        // Kept rows stay where they are on the next start, and say nothing more.
+        LogCapture log;
+        SqlitePreferences store(path);
+        EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+        EXPECT_EQ(log.Count(LogLevel::Warning, "ignored 6 unreadable row(s)"), 1) << log.Text();
+        EXPECT_EQ(store.GetString("blob-string"), "new");
+        store.DeleteAll();
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(RowCount(path), 0);
+}
+
+// A store that cannot write keeps the unreadable rows where they are and says so.
+TEST(SqlitePreferences, ReadOnlyFileLeavesUnreadableRowsInPlace) {
+    TempDir dir;
+    const std::string path = dir.File("p.sqlite");
+    SqlitePreferences(path).SetInt("good", 1);
+    RunSql(path, "INSERT INTO prefs VALUES('blob-string', 2, x'0102');");
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);
+    if (std::ofstream(path, std::ios::app)) GTEST_SKIP() << "running with rights that ignore file modes";
     LogCapture log;
     SqlitePreferences store(path);
-    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
-    for (const char* key : {"text-as-int", "huge-int", "huge-float", "blob-string", "unknown-type"}) {
-        EXPECT_FALSE(store.HasKey(key)) << key;
-        EXPECT_EQ(log.Count(LogLevel::Warning, std::string("'") + key + "'"), 1) << key << "\n" << log.Text();
-    }
-    EXPECT_FALSE(log.Contains("secret-token")) << log.Text();
-    EXPECT_FALSE(log.Contains("99999999999")) << log.Text();
     EXPECT_EQ(store.GetInt("good"), 1);
-
-    // Untouched, they stay in the file; deleting removes them even though memory never held them.
-    ASSERT_TRUE(store.Flush());
-    EXPECT_EQ(RowCount(path), 6);
-    store.DeleteKey("huge-int");
-    ASSERT_TRUE(store.Flush());
-    EXPECT_EQ(RowCount(path), 5);
-    store.DeleteAll();
-    ASSERT_TRUE(store.Flush());
-    EXPECT_EQ(RowCount(path), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'blob-string'"), 1) << log.Text();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "left in place"), 1) << log.Text();
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    EXPECT_EQ(RowCount(path), 2);
 }
 
 TEST(SqlitePreferences, UnopenablePathRunsInMemoryAndLeavesThePathAlone) {
