@@ -1,10 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -13,20 +8,20 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/SoundFile.h"
 #include "engine/core/PlatformLog.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kMaxFrequency = 384000;
+constexpr int kMaxFrequency = SoundFile::kMaxFrequency;
 // Limits of a described silent clip: a placeholder never needs more, and bad data must not be
 // able to ask for gigabytes.
 constexpr double kMaxDescribedSeconds = 600.0;
 constexpr double kMaxDescribedValues = 1 << 26;  // samples x channels (256 MB of floats)
-// The platform readers take int sizes.
-constexpr size_t kMaxFileBytes = 1u << 30;
 
 std::string Where(std::string_view function, std::string_view source) {
     return "AudioClip::" + std::string(function) + "() ... '" + std::string(source) + "': ";
@@ -76,98 +71,41 @@ bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view source, const std::string& bytes) {
-    if (bytes.size() > kMaxFileBytes) {
-        PlatformLog::Error(Where("FromWav", source) + "file larger than 1 GB");
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (rw == nullptr) {
-        PlatformLog::Error(Where("FromWav", source) + SDL_GetError());
-        return nullptr;
-    }
-    SDL_AudioSpec wavFormat{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length) == nullptr) {
-        PlatformLog::Error(Where("FromWav", source) + "not a readable WAV file (" + SDL_GetError() + ")");
-        return nullptr;
-    }
-    if (wavFormat.channels < 1 || wavFormat.channels > kMaxChannels || wavFormat.freq <= 0 || wavFormat.freq > kMaxFrequency) {
-        PlatformLog::Error(Where("FromWav", source) + "unsupported layout: " + std::to_string(wavFormat.channels) +
-                           " channels at " + std::to_string(wavFormat.freq) +
-                           " Hz (1..8 channels, up to 384 kHz)");
-        SDL_FreeWAV(buffer);
-        return nullptr;
-    }
-    SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels,
-                          wavFormat.freq) < 0) {
-        PlatformLog::Error(Where("FromWav", source) + "sample format cannot be converted (" + SDL_GetError() +
-                           ")");
-        SDL_FreeWAV(buffer);
-        return nullptr;
-    }
-    std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(work.data(), buffer, length);
-    SDL_FreeWAV(buffer);
-    size_t convertedBytes = length;
-    if (cvt.needed) {
-        cvt.buf = work.data();
-        cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) < 0) {
-            PlatformLog::Error(Where("FromWav", source) + "sample conversion failed (" + SDL_GetError() +
-                               ")");
-            return nullptr;
-        }
-        convertedBytes = static_cast<size_t>(cvt.len_cvt);
-    }
-    const size_t frameBytes = sizeof(float) * static_cast<size_t>(wavFormat.channels);
-    std::shared_ptr<AudioClip> clip(new AudioClip());
-    clip->SetPath(std::string(source));
-    clip->m_channels = wavFormat.channels;
-    clip->m_frequency = wavFormat.freq;
-    clip->m_samples = static_cast<int>(convertedBytes / frameBytes);
-    clip->m_data.resize(static_cast<size_t>(clip->m_samples) * static_cast<size_t>(wavFormat.channels));
-    std::memcpy(clip->m_data.data(), work.data(), clip->m_data.size() * sizeof(float));
-    return clip;
+    return FromSoundFile("FromWav", SoundFile::Kind::Wav, source, bytes);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string_view source, const std::string& bytes) {
-    if (bytes.size() > kMaxFileBytes) {
-        PlatformLog::Error(Where("FromOgg", source) + "file larger than 1 GB");
+    return FromSoundFile("FromOgg", SoundFile::Kind::Ogg, source, bytes);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSoundFile(std::string_view function, SoundFile::Kind kind,
+                                                    std::string_view source,
+                                                    const std::string& bytes) {
+    SoundFile::Decoded decoded;
+    std::string error;
+    if (!SoundFile::Decode(kind, bytes, decoded, error)) {
+        PlatformLog::Error(Where(function, source) + error + "; no clip is made");
         return nullptr;
     }
-    int channels = 0;
-    int rate = 0;
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                static_cast<int>(bytes.size()), &channels, &rate, &decoded);
-    if (frames < 0 || decoded == nullptr) {
-        std::free(decoded);
-        PlatformLog::Error(Where("FromOgg", source) + "not a readable Ogg Vorbis file");
-        return nullptr;
-    }
-    if (channels < 1 || channels > kMaxChannels || rate <= 0 || rate > kMaxFrequency) {
-        std::free(decoded);
-        PlatformLog::Error(Where("FromOgg", source) + "unsupported layout: " + std::to_string(channels) +
-                           " channels at " + std::to_string(rate) + " Hz");
-        return nullptr;
+    static_assert(SoundFile::kMaxValues <= static_cast<size_t>(INT32_MAX), "a clip counts frames in an int");
+    if (decoded.clampedSamples > 0) {
+        PlatformLog::Warning(Where(function, source) + std::to_string(decoded.clampedSamples) +
+                             " sample(s) outside -1..1 or not a number; clamped into -1..1 (0 for not a number)");
     }
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->SetPath(std::string(source));
-    clip->m_channels = channels;
-    clip->m_frequency = rate;
-    clip->m_samples = frames;
-    clip->m_data.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels));
-    for (size_t i = 0; i < clip->m_data.size(); ++i)
-        clip->m_data[i] = static_cast<float>(decoded[i]) / 32768.f;
-    std::free(decoded);
+    clip->m_channels = decoded.channels;
+    clip->m_frequency = decoded.frequency;
+    clip->m_samples = static_cast<int>(decoded.samples.size() / static_cast<size_t>(decoded.channels));
+    clip->m_data = std::move(decoded.samples);
+    clip->m_data.resize(static_cast<size_t>(clip->m_samples) * static_cast<size_t>(clip->m_channels));
     return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromDescription(std::string_view source, const std::string& json) {
-    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    std::string error;
+    if (!JsonFile::Parse(json, doc, error) || !doc.is_object()) {
         PlatformLog::Error(
             Where("FromDescription", source) +
             "expected a JSON object such as {\"length\": 1.5, \"channels\": 2, \"frequency\": 44100}");

@@ -1,7 +1,7 @@
 #pragma once
 // Sampled sound: interleaved 32-bit float samples in -1..1, 1..8 channels, at a fixed rate. Loaded
-// through Resources from ".wav" (any format the platform's WAV reader understands: PCM 8/16/24/32,
-// float, ADPCM), ".ogg" (Vorbis) or ".audio.json" (a silent clip of a given size, for content that
+// through Resources from ".wav" (PCM 8/16/24/32, float, A-law, mu-law, ADPCM), ".ogg" (Vorbis), both
+// decoded by SoundFile, or ".audio.json" (a silent clip of a given size, for content that
 // has no recording yet:  {"length": 2.5, "channels": 2, "frequency": 44100}), or made in code.
 //
 // The mixer thread reads the samples without a lock, so a clip is written only before it is first
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/SoundFile.h"
 #include "engine/data/Resource.h"
 
 namespace engine {
@@ -26,8 +27,9 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
                                              int frequency);
 
-    // Decoders behind the resource loaders; `source` names the file in messages. Null and an error
-    // logged when the bytes are not a readable file of that kind.
+    // Decoders behind the resource loaders; `source` names the file in messages. Null and one error
+    // naming it when the bytes are not a readable file of that kind; samples outside -1..1 (float
+    // files may hold any value) are clamped into it with one warning.
     static std::shared_ptr<AudioClip> FromWav(std::string_view source, const std::string& bytes);
     static std::shared_ptr<AudioClip> FromOgg(std::string_view source, const std::string& bytes);
     static std::shared_ptr<AudioClip> FromDescription(std::string_view source, const std::string& json);
@@ -51,6 +53,8 @@ public:
 
 private:
     AudioClip() = default;
+    static std::shared_ptr<AudioClip> FromSoundFile(std::string_view function, SoundFile::Kind kind, std::string_view source,
+                                                    const std::string& bytes);
 
     int m_channels = 1;
     int m_frequency = 44100;

@@ -118,3 +118,67 @@ TEST(AudioClipTest, ResourcesLoadClipsByName) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadRegression(const std::string& name) {
+    std::ifstream in(std::string(KORVANTH_DATA_DIR) + "/../fuzz/regressions/audio/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Files that once crashed, leaked or exhausted the decoders: each is refused with one error that
+// names it, and nothing else.
+TEST(AudioClipTest, DamagedFilesOfEveryKnownFaultAreRefusedWithOneError) {
+    const char* oggFiles[] = {"ogg-huge-comment-count.ogg", "ogg-negative-sizes.ogg", "ogg-huge-codebook.ogg",
+                              "ogg-cut-in-headers.ogg", "ogg-audio-without-headers.ogg"};
+    const char* wavFiles[] = {"wav-cut-data-header.wav", "wav-thousand-channels.wav", "wav-zero-rate.wav"};
+    for (const char* name : oggFiles) {
+        const std::string bytes = ReadRegression(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        engine::LogCapture log;
+        EXPECT_EQ(AudioClip::FromOgg(name, bytes), nullptr) << name;
+        EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AudioClip::FromOgg() ... '") + name + "'"), 1)
+            << log.Text();
+        EXPECT_EQ(log.Entries().size(), 1u) << log.Text();
+    }
+    for (const char* name : wavFiles) {
+        const std::string bytes = ReadRegression(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        engine::LogCapture log;
+        EXPECT_EQ(AudioClip::FromWav(name, bytes), nullptr) << name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AudioClip::FromWav() ... '") + name + "'"), 1)
+            << log.Text();
+        EXPECT_EQ(log.Entries().size(), 1u) << log.Text();
+    }
+}
+
+TEST(AudioClipTest, DeclaredLengthsBeyondTheFileCostNoMemory) {
+    engine::LogCapture log;
+    // 47 bytes declaring 3.1 GB of samples: what the file holds, at most.
+    auto clip = AudioClip::FromWav("Sounds/Huge", ReadRegression("wav-huge-data-chunk.wav"));
+    if (clip != nullptr) {
+        EXPECT_LE(clip->Data().size(), 2u);
+    }
+    // The tone with an end position of years: its real 2000 frames or so.
+    auto tone = AudioClip::FromOgg("Sounds/LongTone", ReadRegression("ogg-huge-end-position.ogg"));
+    if (tone != nullptr) {
+        EXPECT_LT(tone->Samples(), 4096);
+    }
+    EXPECT_LE(log.ErrorCount(), 2) << log.Text();
+}
+
+TEST(AudioClipTest, FloatSamplesOutsideTheRangeAreClampedWithOneWarning) {
+    engine::LogCapture log;
+    auto clip = AudioClip::FromWav("Sounds/Loud", ReadRegression("wav-float-out-of-range.wav"));
+    ASSERT_NE(clip, nullptr) << log.Text();
+    const std::vector<float> expected = {-1.f, 0.f, 1.f, 0.5f, 1.f, -1.f, -0.25f, 1.f};
+    ASSERT_EQ(clip->Data().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(clip->Data()[i], expected[i]) << i;
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'Sounds/Loud': 5 sample(s) outside -1..1"), 1) << log.Text();
+}
+
+}  // namespace
