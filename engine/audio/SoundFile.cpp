@@ -117,6 +117,14 @@ bool VorbisHeadersReadable(std::string_view bytes, std::string& error) {
     return readable;
 }
 
+// The RIFF (or RF64) WAVE header. Checked first so that libsndfile, which finds the format from the
+// bytes, never reads another kind of file (an Ogg one above all) as a WAV file.
+bool HasWavHeader(std::string_view bytes) {
+    if (bytes.size() < 12 || bytes.substr(8, 4) != "WAVE") return false;
+    const std::string_view tag = bytes.substr(0, 4);
+    return tag == "RIFF" || tag == "RF64";
+}
+
 struct Closer {
     SNDFILE* file = nullptr;
     ~Closer() {
@@ -129,6 +137,10 @@ struct Closer {
 bool SoundFile::Decode(Kind kind, std::string_view bytes, Decoded& out, std::string& error) {
     out = Decoded{};
     if (kind == Kind::Ogg && !VorbisHeadersReadable(bytes, error)) return false;
+    if (kind == Kind::Wav && !HasWavHeader(bytes)) {
+        error = "not a readable WAV file (no RIFF WAVE header)";
+        return false;
+    }
     MemoryFile memory{bytes};
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};

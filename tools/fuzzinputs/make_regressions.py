@@ -152,7 +152,44 @@ def json_faults():
     write("document", "overflow.json", '{"a": 1e400, "b": -1e400}')
 
 
+def text_faults():
+    write("text_file", "huge-ids.txt", "99999999999999999999 too large\n-2147483649 below\n2147483647 \\n\\n \\n\n"
+          "+5 sign\n0x10 hex\n12\t\\ntab\n# comment only\n\r\n7")
+    write("font_description", "huge-numbers.fnt.txt",
+          "info face=\"F\" size=99999999999\ncommon lineHeight=-2147483648 base=2147483647 scaleW=0 scaleH=0\n"
+          "chars count=2147483647\nchar id=2147483648 x=-1 y=-1 width=2147483647 height=2147483647 "
+          "xoffset=-2147483648 yoffset=2147483647 xadvance=2147483647 page=0 chnl=15\n"
+          "char id=65 x=1e9 y= width height=5=6 xadvance=\nchar\nchar id=-1 " + "x=1 " * 2000 + "\n")
+
+
+def seeds():
+    """Seeds of the harnesses whose inputs the repository holds no files of."""
+    record = {
+        "Params": {"Experience": 1200, "Money": 350, "Gold": 4, "m_StoryId": 1, "Kills": 90, "GameTime": 812.5,
+                   "LastBonusTime": "12/30/2026 00:00:00", "GoldForGoldMission": 2, "Tickets": 1},
+        "InventoryList": {"Items": [{"ID": 0, "EquipSlotIdx": 0, "StatsUseCount": 3, "StatsKills": 0, "Count": 5}],
+                          "Weapons": [{"ID": 0, "UpgradeLevel": 0, "EquipSlotIdx": 0, "StatsFire": 400,
+                                       "StatsHits": 120, "StatsKills": 40}]},
+        "EquipList": {"Items": [{"ID": 0, "EquipSlotIdx": 0, "Count": 5}],
+                      "Weapons": [{"ID": 0, "UpgradeLevel": 0, "EquipSlotIdx": 0}]},
+        "Upgrades": {"Upgrades": [{"ID": 1}]},
+        "BankData": {"FacebookSites": ["a"], "TwitterSites": []},
+        "InternalDataVersion": 0, "InternalCloudSyncTime": "01/01/0001 00:00:00", "AccountName": None}
+    folder = os.path.join(ROOT, "fuzz", "seeds")
+    for harness, name, text in [
+            ("record", "record.json", json.dumps(record, separators=(",", ":"))),
+            ("record", "empty.json", "{}"),
+            ("document", "player.json", json.dumps({"PPI": json.dumps(record), "Version": 3, "Volume": 0.5})),
+            ("document", "nested.json", '{"a": [1, 2.5, "x", null, true, {"b": -9223372036854775808}], '
+                                        '"c": 18446744073709551615}')]:
+        os.makedirs(os.path.join(folder, harness), exist_ok=True)
+        with open(os.path.join(folder, harness, name), "w") as f:
+            f.write(text)
+
+
 if __name__ == "__main__":
+    seeds()
+    text_faults()
     ogg_faults()
     wav_faults()
     json_faults()

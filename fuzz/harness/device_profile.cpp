@@ -1,0 +1,10 @@
+// Device profiles (data/Device/*.json).
+#include "engine/device/DeviceProfile.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::FuzzSetUp();
+    if (size > fuzz::kMaxInputBytes) return 0;
+    (void)engine::DeviceProfile::FromText(fuzz::AsText(data, size), "Device/Fuzz.json");
+    return 0;
+}

@@ -1,0 +1,30 @@
+// Saved documents and the save cipher: the input as a document's text (read, written, read back),
+// as stored cipher text (decrypted, then read), and as plain text through the cipher and back.
+#include <string>
+
+#include "fuzz/FuzzSupport.h"
+#include "game/core/DataFileJSON.h"
+#include "game/core/SaveGameCryptUtl.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::FuzzSetUp();
+    if (size > fuzz::kMaxInputBytes) return 0;
+    static const bool keyed = [] {
+        game::SaveGameCryptUtl::UseKey("00112233445566778899AABBCCDDEEFF");
+        return game::SaveGameCryptUtl::HasKey();
+    }();
+    if (!keyed) __builtin_trap();
+    const std::string_view text = fuzz::AsText(data, size);
+
+    game::DataFileJSON document(text);
+    if (!document.ParseFailed()) {
+        game::DataFileJSON again(document.ToString());
+        if (again.ParseFailed() || again.Count() != document.Count()) __builtin_trap();
+    }
+    if (const auto plain = game::SaveGameCryptUtl::Decrypt(text)) game::DataFileJSON stored(*plain);
+    if (const auto encrypted = game::SaveGameCryptUtl::Encrypt(text)) {
+        const auto back = game::SaveGameCryptUtl::Decrypt(*encrypted);
+        if (!back || *back != text) __builtin_trap();
+    }
+    return 0;
+}
