@@ -1,10 +1,47 @@
 #include "game/core/GameSaveLoadUtl.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "game/core/DataFileJSON.h"
 #include "game/core/SaveGameCryptUtl.h"
 #include "game/foundation/Engine.h"
 
 namespace game {
+
+namespace {
+
+// The type of the value stored under a key: the store gives the caller's default for a key of
+// another type, so two different defaults tell the types apart.
+enum class StoredKind { None, Text, Int, Float };
+
+StoredKind KindOf(const std::string& key) {
+    if (!Preferences::HasKey(key)) return StoredKind::None;
+    if (Preferences::GetString(key, "a") == Preferences::GetString(key, "b")) return StoredKind::Text;
+    if (Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1)) return StoredKind::Int;
+    return StoredKind::Float;
+}
+
+bool SameValue(const std::string& a, const std::string& b, StoredKind kind) {
+    if (KindOf(b) != kind) return false;
+    switch (kind) {
+        case StoredKind::Text: return Preferences::GetString(a, "") == Preferences::GetString(b, "");
+        case StoredKind::Int: return Preferences::GetInt(a, 0) == Preferences::GetInt(b, 0);
+        case StoredKind::Float:
+            return std::bit_cast<uint32_t>(Preferences::GetFloat(a, 0.f)) ==
+                   std::bit_cast<uint32_t>(Preferences::GetFloat(b, 0.f));
+        case StoredKind::None: break;
+    }
+    return false;
+}
+
+void CopyValue(const std::string& from, const std::string& to, StoredKind kind) {
+    if (kind == StoredKind::Text) Preferences::SetString(to, Preferences::GetString(from, ""));
+    if (kind == StoredKind::Int) Preferences::SetInt(to, Preferences::GetInt(from, 0));
+    if (kind == StoredKind::Float) Preferences::SetFloat(to, Preferences::GetFloat(from, 0.f));
+}
+
+}  // namespace
 
 std::unique_ptr<IDataFile> GameSaveLoadUtl::OpenReadPlayerData() {
     return OpenRead(PLAYER_DATA_KEY_ID);
@@ -35,7 +72,13 @@ bool GameSaveLoadUtl::DeleteGameData() {
 std::unique_ptr<IDataFile> GameSaveLoadUtl::OpenRead(std::string_view key) {
     const std::string keyText(key);
     const std::string stored = Preferences::GetString(keyText, "");
-    if (stored.empty()) return std::make_unique<DataFileJSON>("{}");
+    if (stored.empty()) {
+        const StoredKind kind = KindOf(keyText);
+        if (kind != StoredKind::Int && kind != StoredKind::Float) return std::make_unique<DataFileJSON>("{}");
+        // Not what the game writes: kept like unreadable text, so the next save cannot lose it.
+        KeepUnreadable(key, "the stored value is a number, not the document's text");
+        return std::make_unique<DataFileJSON>();
+    }
     if (!SaveGameCryptUtl::HasKey()) {
         PlatformLog::Error("GameSaveLoadUtl::OpenRead() ... no save key: the saved document \"" + keyText +
                            "\" is left as it is and the defaults are used");
@@ -80,12 +123,13 @@ std::string GameSaveLoadUtl::UnreadableKey(std::string_view key, int slot) {
 
 std::optional<std::string> GameSaveLoadUtl::KeepUnreadable(std::string_view key, std::string_view reason) {
     const std::string keyText(key);
-    const std::string stored = Preferences::GetString(keyText, "");
-    if (stored.empty()) return std::nullopt;
+    const StoredKind kind = KindOf(keyText);
+    if (kind == StoredKind::None || (kind == StoredKind::Text && Preferences::GetString(keyText, "").empty()))
+        return std::nullopt;
     for (int slot = 0; slot < MAX_UNREADABLE_COPIES; ++slot) {
         const std::string copyKey = UnreadableKey(key, slot);
         if (!Preferences::HasKey(copyKey)) {
-            Preferences::SetString(copyKey, stored);
+            CopyValue(keyText, copyKey, kind);
             // Persistent before anything can overwrite the original.
             Preferences::Save();
             PlatformLog::Error("GameSaveLoadUtl ... the saved document \"" + keyText + "\" cannot be read (" +
@@ -93,9 +137,9 @@ std::optional<std::string> GameSaveLoadUtl::KeepUnreadable(std::string_view key,
                                "\" and the defaults are used");
             return copyKey;
         }
-        if (Preferences::GetString(copyKey, "") == stored) {
+        if (SameValue(keyText, copyKey, kind)) {
             PlatformLog::Error("GameSaveLoadUtl ... the saved document \"" + keyText + "\" cannot be read (" +
-                               std::string(reason) + "); the same text is kept under \"" + copyKey +
+                               std::string(reason) + "); the same value is kept under \"" + copyKey +
                                "\" already and the defaults are used");
             return std::nullopt;
         }

@@ -6,7 +6,8 @@
 // Stored text that cannot be decrypted or parsed is never silently lost: before the caller goes on
 // with the defaults (and its next save overwrites the key), the stored text is copied, unchanged,
 // under the key followed by ".unreadable" (".unreadable.1" to ".unreadable.3" when earlier,
-// different copies are kept there already), and the loss is logged without the content.
+// different copies are kept there already), and the loss is logged without the content. A number
+// stored where a document belongs is kept aside the same way, with its own type.
 
 #include <memory>
 #include <optional>

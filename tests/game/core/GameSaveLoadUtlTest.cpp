@@ -155,6 +155,32 @@ TEST_F(GameSaveLoadUtlTest, UnreadableTextIsKeptAsideBeforeAnythingOverwritesIt)
     }
 }
 
+// Numbers where a document's text belongs (another program's write) are kept aside too, with their
+// own type, before the next save replaces them.
+TEST_F(GameSaveLoadUtlTest, NumbersStoredAsTheDocumentAreKeptAside) {
+    const std::string key(GameSaveLoadUtl::GAME_DATA_KEY_ID);
+    Preferences::SetInt(key, 7);
+    {
+        LogCapture log;
+        EXPECT_EQ(GameSaveLoadUtl::OpenReadGameData()->ToString(), "{}");
+        EXPECT_EQ(log.Count(LogLevel::Error, "a number, not the document's text"), 1) << log.Text();
+    }
+    EXPECT_EQ(Preferences::GetInt(key + ".unreadable", 0), 7);
+    DataFileJSON fresh;
+    fresh.SetInt("n", 1);
+    ASSERT_TRUE(GameSaveLoadUtl::SaveGameData(fresh));
+    EXPECT_EQ(Preferences::GetInt(key + ".unreadable", 0), 7);
+
+    Preferences::SetFloat(key, 2.5f);
+    GameSaveLoadUtl::OpenReadGameData();
+    EXPECT_EQ(Preferences::GetFloat(key + ".unreadable.1", 0.f), 2.5f);
+    // The same value again takes no further slot.
+    LogCapture log;
+    GameSaveLoadUtl::OpenReadGameData();
+    EXPECT_EQ(log.Count(LogLevel::Error, "the same value is kept under \"myGameData.unreadable.1\""), 1) << log.Text();
+    EXPECT_FALSE(Preferences::HasKey(key + ".unreadable.2"));
+}
+
 TEST_F(GameSaveLoadUtlTest, CopySlotsAreNotOverwritten) {
     const std::string key(GameSaveLoadUtl::GAME_DATA_KEY_ID);
     for (int i = 0; i < GameSaveLoadUtl::MAX_UNREADABLE_COPIES; ++i) {
