@@ -1,5 +1,6 @@
 // Saved documents and the save cipher: the input as a document's text (read, written, read back),
 // as stored cipher text (decrypted, then read), and as plain text through the cipher and back.
+#include <algorithm>
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
@@ -25,9 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto encrypted = game::SaveGameCryptUtl::Encrypt(text)) {
         const auto back = game::SaveGameCryptUtl::Decrypt(*encrypted);
         if (!back) __builtin_trap();
-        // The text form pads with zero bytes and drops them again, so only text without them
-        // (every document's text) comes back exactly.
-        if (text.find('\0') == std::string_view::npos && *back != text) __builtin_trap();
+        // The text form pads with zero bytes and drops them again, and stands '?' for each
+        // character beyond ASCII, so only ASCII text without zero bytes (every document's text, as
+        // the writer escapes the rest) comes back exactly.
+        const bool plainAscii = std::all_of(text.begin(), text.end(), [](char c) {
+            return c != '\0' && static_cast<unsigned char>(c) < 0x80;
+        });
+        if (plainAscii && *back != text) __builtin_trap();
     }
     return 0;
 }
