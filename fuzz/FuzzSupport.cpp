@@ -1,6 +1,8 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Runtime.h"
@@ -8,6 +10,23 @@
 #include "engine/data/ProjectSettings.h"
 
 namespace fuzz {
+
+namespace {
+std::map<std::string, Harness, std::less<>>& Harnesses() {
+    static std::map<std::string, Harness, std::less<>> harnesses;
+    return harnesses;
+}
+}  // namespace
+
+bool Register(const char* name, Harness harness) {
+    Harnesses()[name] = harness;
+    return true;
+}
+
+Harness Find(std::string_view name) {
+    const auto it = Harnesses().find(name);
+    return it == Harnesses().end() ? nullptr : it->second;
+}
 
 void FuzzSetUp() {
     static const bool done = [] {

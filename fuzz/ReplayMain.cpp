@@ -1,7 +1,9 @@
-// Runs a fuzz harness once over each file named on the command line (folders: every file below
-// them, in name order), so that ctest replays the seed corpus and the saved regression inputs
-// with the normal compiler and its sanitizers. An argument "@list" names a file of paths, one per
-// line. Exit status 0 when every input ran; a fault stops the program as it would stop the fuzzer.
+// Runs the harness named by the first argument once over each file named after it (folders: every
+// file below them, in name order), so that ctest replays the seed corpus and the saved regression
+// inputs with the normal compiler and its sanitizers. An argument "@list" names a file of paths,
+// one per line. Exit status 0 when every input ran; a fault stops the program as it would stop
+// the fuzzer.
+//   fuzz_replay HARNESS FILE|FOLDER|@LIST...
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -33,8 +35,14 @@ void Collect(const std::filesystem::path& path, std::vector<std::filesystem::pat
 }  // namespace
 
 int main(int argc, char** argv) {
+    const fuzz::Harness harness = argc > 1 ? fuzz::Find(argv[1]) : nullptr;
+    if (harness == nullptr) {
+        std::fprintf(stderr, "usage: fuzz_replay HARNESS FILE|FOLDER|@LIST...  (unknown harness '%s')\n",
+                     argc > 1 ? argv[1] : "");
+        return 2;
+    }
     std::vector<std::filesystem::path> inputs;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.size() > 1 && argument.front() == '@') {
             std::ifstream list(argument.substr(1));
@@ -49,8 +57,8 @@ int main(int argc, char** argv) {
         std::ostringstream bytes;
         bytes << in.rdbuf();
         const std::string data = bytes.str();
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+        harness(reinterpret_cast<const uint8_t*>(data.data()), data.size());
     }
-    std::printf("replay: %zu input(s) ran\n", inputs.size());
+    std::printf("replay %s: %zu input(s) ran\n", argv[1], inputs.size());
     return inputs.empty() ? 1 : 0;
 }

@@ -2,7 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(audio) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     const std::string bytes(fuzz::AsText(data, size));

@@ -4,7 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(clip) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     const auto clip = engine::AnimationClip::FromJson("Anim/Fuzz.anim.json", std::string(fuzz::AsText(data, size)));

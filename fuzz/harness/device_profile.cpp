@@ -2,7 +2,7 @@
 #include "engine/device/DeviceProfile.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(device_profile) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     (void)engine::DeviceProfile::FromText(fuzz::AsText(data, size), "Device/Fuzz.json");

@@ -7,7 +7,7 @@
 #include "game/core/DataFileJSON.h"
 #include "game/core/SaveGameCryptUtl.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(document) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     static const bool keyed = [] {

@@ -5,7 +5,7 @@
 #include "game/foundation/Engine.h"
 #include "game/gui/GUIBase_FontEx.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(font_description) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     static game::GUIBase_FontEx* font =

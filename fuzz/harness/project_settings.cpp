@@ -3,7 +3,7 @@
 #include "engine/data/ProjectSettings.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(project_settings) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     static const engine::ProjectSettings shipped = engine::ProjectSettings::Current();

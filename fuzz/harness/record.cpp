@@ -5,7 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/playerdata/PlayerPersistentInfoData.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(record) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     std::string problem;

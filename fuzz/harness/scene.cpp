@@ -5,7 +5,7 @@
 #include "engine/data/SceneDocument.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(scene) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     const std::string_view text = fuzz::AsText(data, size);

@@ -4,7 +4,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/gui/TextDatabase.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(text_file) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
     std::string_view text = fuzz::AsText(data, size);
