@@ -36,8 +36,8 @@ constexpr std::size_t kMaxInputBytes = 1 << 20;
 #ifdef KORVANTH_FUZZ_PROGRAM
 #define FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 #else
-#define FUZZ_TARGET(name)                                                                      \
-    static int FuzzOne_##name(const uint8_t* data, size_t size);                               \
+#define FUZZ_TARGET(name)                                                                          \
+    static int FuzzOne_##name(const uint8_t* data, size_t size);                                   \
     [[maybe_unused]] static const bool kRegistered_##name = fuzz::Register(#name, FuzzOne_##name); \
     static int FuzzOne_##name(const uint8_t* data, size_t size)
 #endif

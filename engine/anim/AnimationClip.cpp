@@ -209,7 +209,8 @@ bool IsFiniteNumber(const json& j) {
 }
 
 bool IsInt(const json& j) {
-    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    if (j.is_number_unsigned())
+        return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
     if (!j.is_number_integer()) return false;
     const int64_t v = j.get<int64_t>();
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
@@ -231,15 +232,18 @@ void ReadChannel(std::string_view path, const json& curve, const char* channel, 
     const auto it = curve.find(channel);
     if (it == curve.end()) return;
     if (!it->is_array()) {
-        Complain(path, "curve '" + JsonFile::Excerpt(std::string_view(bone)) + "': \"" + channel + "\" must be an array of keys");
+        Complain(path, "curve '" + JsonFile::Excerpt(std::string_view(bone)) + "': \"" + channel +
+                           "\" must be an array of keys");
         return;
     }
     for (size_t i = 0; i < it->size(); ++i) {
         float time = 0.f;
         float v[N];
         if (!ReadKey((*it)[i], N, time, v)) {
-            Complain(path, "curve '" + JsonFile::Excerpt(std::string_view(bone)) + "': " + channel + " key " + std::to_string(i) + " must be [time" +
-                               (N == 4 ? ", x, y, z, w]" : ", x, y, z]") + " of numbers in float range; skipped");
+            Complain(path, "curve '" + JsonFile::Excerpt(std::string_view(bone)) + "': " + channel + " key " +
+                               std::to_string(i) + " must be [time" +
+                               (N == 4 ? ", x, y, z, w]" : ", x, y, z]") +
+                               " of numbers in float range; skipped");
             continue;
         }
         out.push_back(Keyframe<T>{time, make(v)});
@@ -272,7 +276,8 @@ void ReadEvents(std::string_view path, const json& doc, AnimationClip& clip) {
             if (IsFiniteNumber(*time)) {
                 event.time = time->get<float>();
             } else {
-                Complain(path, where + " ('" + event.functionName + "'): \"time\" must be a number in float range; 0 used");
+                Complain(path, where + " ('" + event.functionName +
+                                   "'): \"time\" must be a number in float range; 0 used");
             }
         }
         int arguments = 0;

@@ -79,8 +79,7 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string_view source, const std
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSoundFile(std::string_view function, SoundFile::Kind kind,
-                                                    std::string_view source,
-                                                    const std::string& bytes) {
+                                                    std::string_view source, const std::string& bytes) {
     SoundFile::Decoded decoded;
     std::string error;
     if (!SoundFile::Decode(kind, bytes, decoded, error)) {
@@ -89,8 +88,9 @@ std::shared_ptr<AudioClip> AudioClip::FromSoundFile(std::string_view function, S
     }
     static_assert(SoundFile::kMaxValues <= static_cast<size_t>(INT32_MAX), "a clip counts frames in an int");
     if (decoded.clampedSamples > 0) {
-        PlatformLog::Warning(Where(function, source) + std::to_string(decoded.clampedSamples) +
-                             " sample(s) outside -1..1 or not a number; clamped into -1..1 (0 for not a number)");
+        PlatformLog::Warning(
+            Where(function, source) + std::to_string(decoded.clampedSamples) +
+            " sample(s) outside -1..1 or not a number; clamped into -1..1 (0 for not a number)");
     }
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->SetPath(std::string(source));

@@ -53,8 +53,8 @@ public:
 
 private:
     AudioClip() = default;
-    static std::shared_ptr<AudioClip> FromSoundFile(std::string_view function, SoundFile::Kind kind, std::string_view source,
-                                                    const std::string& bytes);
+    static std::shared_ptr<AudioClip> FromSoundFile(std::string_view function, SoundFile::Kind kind,
+                                                    std::string_view source, const std::string& bytes);
 
     int m_channels = 1;
     int m_frequency = 44100;

@@ -22,15 +22,20 @@ struct MemoryFile {
     sf_count_t position = 0;
 };
 
-sf_count_t Length(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); }
+sf_count_t Length(void* user) {
+    return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+}
 
 sf_count_t Seek(sf_count_t offset, int whence, void* user) {
     auto& file = *static_cast<MemoryFile*>(user);
     const auto size = static_cast<sf_count_t>(file.bytes.size());
     sf_count_t base = 0;
-    if (whence == SEEK_CUR) base = file.position;
-    else if (whence == SEEK_END) base = size;
-    else if (whence != SEEK_SET) return -1;
+    if (whence == SEEK_CUR)
+        base = file.position;
+    else if (whence == SEEK_END)
+        base = size;
+    else if (whence != SEEK_SET)
+        return -1;
     // Both within 0..size, so the sum cannot overflow for offsets that make sense; others are refused.
     if (offset < -base || offset > size - base) return -1;
     file.position = base + offset;
@@ -47,17 +52,24 @@ sf_count_t Read(void* destination, sf_count_t count, void* user) {
     return n;
 }
 
-sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+sf_count_t Write(const void*, sf_count_t, void*) {
+    return 0;
+}
 
-sf_count_t Tell(void* user) { return static_cast<MemoryFile*>(user)->position; }
+sf_count_t Tell(void* user) {
+    return static_cast<MemoryFile*>(user)->position;
+}
 
 bool IsKind(SoundFile::Kind kind, int format) {
     const int major = format & SF_FORMAT_TYPEMASK;
-    if (kind == SoundFile::Kind::Ogg) return major == SF_FORMAT_OGG && (format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS;
+    if (kind == SoundFile::Kind::Ogg)
+        return major == SF_FORMAT_OGG && (format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS;
     return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
 }
 
-const char* KindName(SoundFile::Kind kind) { return kind == SoundFile::Kind::Ogg ? "Ogg" : "WAV"; }
+const char* KindName(SoundFile::Kind kind) {
+    return kind == SoundFile::Kind::Ogg ? "Ogg" : "WAV";
+}
 
 // libsndfile's Ogg Vorbis reader leaks the codec's setup tables when a file's headers are
 // damaged (its open fails before it clears them). The three headers of the first stream are
@@ -161,7 +173,8 @@ bool SoundFile::Decode(Kind kind, std::string_view bytes, Decoded& out, std::str
     }
     const auto channels = static_cast<std::size_t>(info.channels);
     // The declared length is only a hint: it comes from the file and may be anything.
-    const std::size_t limit = std::min(kMaxValues, std::max<std::size_t>(bytes.size(), 1) * kMaxValuesPerByte);
+    const std::size_t limit =
+        std::min(kMaxValues, std::max<std::size_t>(bytes.size(), 1) * kMaxValuesPerByte);
     if (info.frames > 0) {
         const auto declared = static_cast<std::size_t>(std::min<sf_count_t>(info.frames, kMaxValues));
         out.samples.reserve(std::min(declared * channels, limit));
@@ -177,7 +190,8 @@ bool SoundFile::Decode(Kind kind, std::string_view bytes, Decoded& out, std::str
             out = Decoded{};
             return false;
         }
-        out.samples.insert(out.samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(values));
+        out.samples.insert(out.samples.end(), chunk.begin(),
+                           chunk.begin() + static_cast<std::ptrdiff_t>(values));
     }
     if (const int code = sf_error(file.file); code != SF_ERR_NO_ERROR) {
         error = std::string("damaged part way (") + sf_error_number(code) + ")";

@@ -26,8 +26,8 @@ public:
 
     struct Decoded {
         int channels = 0;
-        int frequency = 0;            // Hz
-        std::vector<float> samples;   // interleaved, -1..1
+        int frequency = 0;               // Hz
+        std::vector<float> samples;      // interleaved, -1..1
         std::size_t clampedSamples = 0;  // values outside -1..1 (or NaN) in the file, clamped (NaN: 0)
     };
 

@@ -50,7 +50,9 @@ public:
     bool boolean(bool value) { return Put(json(value)) != nullptr; }
     bool number_integer(json::number_integer_t value) { return Put(json(value)) != nullptr; }
     bool number_unsigned(json::number_unsigned_t value) { return Put(json(value)) != nullptr; }
-    bool number_float(json::number_float_t value, const json::string_t&) { return Put(json(value)) != nullptr; }
+    bool number_float(json::number_float_t value, const json::string_t&) {
+        return Put(json(value)) != nullptr;
+    }
     bool string(json::string_t& value) { return Put(json(std::move(value))) != nullptr; }
     bool binary(json::binary_t& value) { return Put(json::binary(std::move(value))) != nullptr; }
 
@@ -105,7 +107,8 @@ private:
 
     bool Open(json&& container) {
         if (static_cast<int>(m_stack.size()) >= JsonFile::kMaxDepth) {
-            m_error = "arrays and objects nest deeper than " + std::to_string(JsonFile::kMaxDepth) + " levels";
+            m_error =
+                "arrays and objects nest deeper than " + std::to_string(JsonFile::kMaxDepth) + " levels";
             return false;
         }
         m_stack.push_back(Put(std::move(container)));
@@ -121,7 +124,9 @@ private:
 
 }  // namespace
 
-bool JsonFile::Parse(std::string_view text, json& out, std::string& error) { return Parse(text, out, error, {}); }
+bool JsonFile::Parse(std::string_view text, json& out, std::string& error) {
+    return Parse(text, out, error, {});
+}
 
 bool JsonFile::Parse(std::string_view text, json& out, std::string& error, const Options& options) {
     json root;

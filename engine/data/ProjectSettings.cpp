@@ -33,7 +33,9 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 }
 
 // A short form of an offending value for messages; files may hold large values.
-std::string Shown(const json& value) { return JsonFile::Excerpt(value); }
+std::string Shown(const json& value) {
+    return JsonFile::Excerpt(value);
+}
 
 std::string Number(float value) {
     char text[32];
@@ -317,8 +319,9 @@ struct ProjectSettings::Reader {
                                           std::fabs(c.get<double>()) <= kMaxGravity;
                                });
             if (!valid) {
-                Error("physics.gravity", "must be three numbers [x, y, z] in m/s^2 (each within +-1000000), got " + Shown(*gravity) +
-                                             "; keeping the default");
+                Error("physics.gravity",
+                      "must be three numbers [x, y, z] in m/s^2 (each within +-1000000), got " +
+                          Shown(*gravity) + "; keeping the default");
             } else {
                 for (std::size_t i = 0; i < 3; ++i) physics.gravity[i] = static_cast<float>((*gravity)[i].get<double>());
             }
@@ -356,7 +359,8 @@ bool ProjectSettings::LoadFromText(std::string_view text, std::string_view sourc
         reader.Apply(root);
     } else {
         reader.ok = false;
-        PlatformLog::Error(std::string(sourceName) + ": not valid JSON (" + error + "); using built-in defaults");
+        PlatformLog::Error(std::string(sourceName) + ": not valid JSON (" + error +
+                           "); using built-in defaults");
     }
     Current() = std::move(settings);
     return reader.ok;

@@ -156,8 +156,9 @@ public:
             if (!root.is_object() || !root.contains("objects"))
                 return Fail("", "a scene file is {\"objects\": [<objects>]}, got " + JsonKind(root));
             for (const auto& [key, value] : root.items())
-                if (key != "objects") return Fail("", "unknown key '" + JsonFile::Excerpt(std::string_view(key)) +
-                                         "' (a scene file has only \"objects\")");
+                if (key != "objects")
+                    return Fail("", "unknown key '" + JsonFile::Excerpt(std::string_view(key)) +
+                                        "' (a scene file has only \"objects\")");
             const json& objects = root["objects"];
             if (!objects.is_array()) return Fail("", "\"objects\" must be an array, got " + JsonKind(objects));
             for (const json& object : objects)
@@ -314,7 +315,7 @@ private:
                     fields = &value;
                 } else {
                     return Fail(where, "unknown key '" + JsonFile::Excerpt(std::string_view(key)) +
-                                               "' (a component has type, enabled, fields)");
+                                           "' (a component has type, enabled, fields)");
                 }
             }
             if (fields != nullptr) {

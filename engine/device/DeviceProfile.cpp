@@ -30,7 +30,9 @@ int IndexOf(const std::string_view (&names)[N], std::string_view name) {
     return it == std::end(names) ? -1 : static_cast<int>(it - std::begin(names));
 }
 
-std::string Shown(const json& value) { return JsonFile::Excerpt(value); }
+std::string Shown(const json& value) {
+    return JsonFile::Excerpt(value);
+}
 
 // Applies the fields of one profile object; each damaged field is logged and skipped.
 class FieldReader {
@@ -61,8 +63,10 @@ public:
     void PositiveFloat(const char* key, float& out) {
         if (const json* v = Find(key)) {
             const double number = v->is_number() ? v->get<double>() : NAN;
-            if (std::isfinite(number) && number > 0.0 && number <= kMaxPositiveFloat) out = static_cast<float>(number);
-            else Error(key, "must be a number 0..1000000 (above 0)", *v);
+            if (std::isfinite(number) && number > 0.0 && number <= kMaxPositiveFloat)
+                out = static_cast<float>(number);
+            else
+                Error(key, "must be a number 0..1000000 (above 0)", *v);
         }
     }
     template <typename Enum, std::size_t N>

@@ -317,8 +317,10 @@ SqlitePreferences::OpenResult SqlitePreferences::OpenAndLoad(std::string& error)
             PlatformLog::Error(what + "; kept unchanged under " + Quoted(movedTo) +
                                " so that a new value does not replace it, and the game uses its default.");
         } else {
-            PlatformLog::Warning(what + "; ignored (the game uses its default) and left in place, since it "
-                                        "could not be kept aside (" + keepError + ").");
+            PlatformLog::Warning(what +
+                                 "; ignored (the game uses its default) and left in place, since it "
+                                 "could not be kept aside (" +
+                                 keepError + ").");
             ++skipped;
         }
     }
@@ -345,7 +347,8 @@ bool SqlitePreferences::KeepRowAside(sqlite3* db, const std::string& key, std::s
     StatementGuard exists, rename;
     int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, &exists.statement, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db, "UPDATE prefs SET key = ?1 WHERE key = ?2", -1, &rename.statement, nullptr);
+        rc = sqlite3_prepare_v2(db, "UPDATE prefs SET key = ?1 WHERE key = ?2", -1, &rename.statement,
+                                nullptr);
     if (rc != SQLITE_OK) {
         error = ErrorText(db, rc);
         return false;
@@ -371,8 +374,9 @@ bool SqlitePreferences::KeepRowAside(sqlite3* db, const std::string& key, std::s
                    SQLITE_OK &&
                StepOnce(db, rename.statement, error) && Exec(db, "COMMIT", error);
     } else if (error.empty()) {
-        error = "every name up to " + Quoted(key + std::string(kKeptAsideSuffix) + "." +
-                                             std::to_string(kMaxKeptAsideCopies)) + " is taken";
+        error = "every name up to " +
+                Quoted(key + std::string(kKeptAsideSuffix) + "." + std::to_string(kMaxKeptAsideCopies)) +
+                " is taken";
     }
     if (!kept && !sqlite3_get_autocommit(db)) {
         std::string ignored;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/data/JsonFile.h"
 #include "engine/core/PlatformLog.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Resources.h"
 #include "engine/render/RenderJson.h"
 #include "engine/render/RenderState.h"

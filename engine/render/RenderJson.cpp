@@ -50,6 +50,8 @@ std::optional<int> RenderJson::ReadQueue(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-std::string RenderJson::Shown(const nlohmann::json& value) { return JsonFile::Excerpt(value); }
+std::string RenderJson::Shown(const nlohmann::json& value) {
+    return JsonFile::Excerpt(value);
+}
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/data/JsonFile.h"
 #include "engine/core/PlatformLog.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Resources.h"
 #include "engine/render/ImageDecoder.h"
 

@@ -7,7 +7,8 @@
 FUZZ_TARGET(clip) {
     fuzz::FuzzSetUp();
     if (size > fuzz::kMaxInputBytes) return 0;
-    const auto clip = engine::AnimationClip::FromJson("Anim/Fuzz.anim.json", std::string(fuzz::AsText(data, size)));
+    const auto clip =
+        engine::AnimationClip::FromJson("Anim/Fuzz.anim.json", std::string(fuzz::AsText(data, size)));
     if (!clip) return 0;
     if (!std::isfinite(clip->Length()) || !std::isfinite(clip->FrameRate())) __builtin_trap();
     for (const engine::TransformCurve& curve : clip->Curves()) {

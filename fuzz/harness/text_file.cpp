@@ -13,7 +13,8 @@ FUZZ_TARGET(text_file) {
         const std::string_view line = text.substr(0, end);
         int id = 0;
         std::string entry;
-        if (game::TextDatabase::ProcessLine(line, id, entry)) (void)game::TextDatabase::RemoveSpacesAroundNewLine(entry);
+        if (game::TextDatabase::ProcessLine(line, id, entry))
+            (void)game::TextDatabase::RemoveSpacesAroundNewLine(entry);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return 0;

@@ -25,12 +25,15 @@ StoredKind KindOf(const std::string& key) {
 bool SameValue(const std::string& a, const std::string& b, StoredKind kind) {
     if (KindOf(b) != kind) return false;
     switch (kind) {
-        case StoredKind::Text: return Preferences::GetString(a, "") == Preferences::GetString(b, "");
-        case StoredKind::Int: return Preferences::GetInt(a, 0) == Preferences::GetInt(b, 0);
+        case StoredKind::Text:
+            return Preferences::GetString(a, "") == Preferences::GetString(b, "");
+        case StoredKind::Int:
+            return Preferences::GetInt(a, 0) == Preferences::GetInt(b, 0);
         case StoredKind::Float:
             return std::bit_cast<uint32_t>(Preferences::GetFloat(a, 0.f)) ==
                    std::bit_cast<uint32_t>(Preferences::GetFloat(b, 0.f));
-        case StoredKind::None: break;
+        case StoredKind::None:
+            break;
     }
     return false;
 }

@@ -113,8 +113,8 @@ void PlayerPersistantInfo::AddMoneyBags(int bags) {
     const int money = SaturatingMul(bags, GameplayData::Instance().MoneyPerZombie());
     m_RoundMoney = SaturatingAdd(m_RoundMoney, money);
     OnRoundMoneyChanged.Invoke();
-    if (Game* game = Game::Instance()) game->MissionResultData.CollectedMoney =
-            SaturatingAdd(game->MissionResultData.CollectedMoney, money);
+    if (Game* game = Game::Instance())
+        game->MissionResultData.CollectedMoney = SaturatingAdd(game->MissionResultData.CollectedMoney, money);
 }
 
 // ----- Experience and rank -----
@@ -296,8 +296,10 @@ bool PlayerPersistantInfo::InitPlayerDataFromStr(std::string_view jsonStr) {
     if (!raised.empty()) {
         std::string fields;
         for (const std::string& field : raised) fields += (fields.empty() ? "" : ", ") + field;
-        Log::Error(E_LogGroup::Quill, "PlayerPersistantInfo::InitPlayerDataFromStr() ... negative values in "
-                                        "the player's record raised to 0: " + fields);
+        Log::Error(E_LogGroup::Quill,
+                   "PlayerPersistantInfo::InitPlayerDataFromStr() ... negative values in "
+                   "the player's record raised to 0: " +
+                       fields);
     }
     PlayerData = std::move(*parsed);
     return true;

@@ -140,7 +140,8 @@ TEST(AudioClipTest, DamagedFilesOfEveryKnownFaultAreRefusedWithOneError) {
         engine::LogCapture log;
         EXPECT_EQ(AudioClip::FromOgg(name, bytes), nullptr) << name;
         EXPECT_EQ(log.ErrorCount(), 1) << log.Text();
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AudioClip::FromOgg() ... '") + name + "'"), 1)
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AudioClip::FromOgg() ... '") + name + "'"),
+                  1)
             << log.Text();
         EXPECT_EQ(log.Entries().size(), 1u) << log.Text();
     }
@@ -149,7 +150,8 @@ TEST(AudioClipTest, DamagedFilesOfEveryKnownFaultAreRefusedWithOneError) {
         ASSERT_FALSE(bytes.empty()) << name;
         engine::LogCapture log;
         EXPECT_EQ(AudioClip::FromWav(name, bytes), nullptr) << name;
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AudioClip::FromWav() ... '") + name + "'"), 1)
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AudioClip::FromWav() ... '") + name + "'"),
+                  1)
             << log.Text();
         EXPECT_EQ(log.Entries().size(), 1u) << log.Text();
     }
@@ -178,7 +180,8 @@ TEST(AudioClipTest, FloatSamplesOutsideTheRangeAreClampedWithOneWarning) {
     ASSERT_EQ(clip->Data().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(clip->Data()[i], expected[i]) << i;
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'Sounds/Loud': 5 sample(s) outside -1..1"), 1) << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'Sounds/Loud': 5 sample(s) outside -1..1"), 1)
+        << log.Text();
 }
 
 }  // namespace

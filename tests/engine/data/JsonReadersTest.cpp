@@ -86,7 +86,8 @@ TEST(JsonFile, ExcerptCutsLongValuesAndHidesControlCharacters) {
     EXPECT_TRUE(excerpt.ends_with("..."));
     // A multi-byte character at the cut is dropped whole.
     const std::string accented = std::string(JsonFile::kExcerptLength - 1, 'a') + "\xC3\xA9" + "zz";
-    EXPECT_EQ(JsonFile::Excerpt(std::string_view(accented)), std::string(JsonFile::kExcerptLength - 1, 'a') + "...");
+    EXPECT_EQ(JsonFile::Excerpt(std::string_view(accented)),
+              std::string(JsonFile::kExcerptLength - 1, 'a') + "...");
 }
 
 // Each reader turns every bad text into its own error, logged or returned, never an exception.
@@ -109,7 +110,8 @@ TEST(JsonReaders, EveryReaderRefusesDamagedTextWithItsOrdinaryError) {
         }
         {
             std::string error;
-            EXPECT_EQ(SceneDocument::Parse(c.text, "Scenes/Bad.json", SceneDocument::Form::Scene, error), nullptr);
+            EXPECT_EQ(SceneDocument::Parse(c.text, "Scenes/Bad.json", SceneDocument::Form::Scene, error),
+                      nullptr);
             EXPECT_NE(error.find("Scenes/Bad.json: invalid JSON"), std::string::npos) << error;
             EXPECT_NE(error.find(c.message), std::string::npos) << error;
             EXPECT_LT(error.size(), kMaxMessageLength);
@@ -127,8 +129,7 @@ TEST(JsonReaders, EveryReaderRefusesDamagedTextWithItsOrdinaryError) {
 
 TEST(JsonReaders, ScenesNestedTooDeepAreRefusedBeforeTheyAreWalked) {
     // Each generation of objects costs two levels: the object and its "children" array.
-    const std::string deep =
-        "{\"objects\": [" + Nested(10000, "{\"children\": [", "{}", "]}") + "]}";
+    const std::string deep = "{\"objects\": [" + Nested(10000, "{\"children\": [", "{}", "]}") + "]}";
     std::string error;
     EXPECT_EQ(SceneDocument::Parse(deep, "Scenes/Deep.json", SceneDocument::Form::Scene, error), nullptr);
     EXPECT_NE(error.find("nest deeper than 64 levels"), std::string::npos) << error.substr(0, 300);
@@ -146,9 +147,11 @@ TEST(JsonReaders, ValuesOutsideFloatRangeAreRefusedWithTheirKey) {
         const char* message;
     };
     const Case profiles[] = {
-        {"dpi beyond float", R"({"screenDpi": 1e39})", "key 'screenDpi' must be a number 0..1000000 (above 0), got 1e+39"},
+        {"dpi beyond float", R"({"screenDpi": 1e39})",
+         "key 'screenDpi' must be a number 0..1000000 (above 0), got 1e+39"},
         {"dpi of the wrong type", R"({"screenDpi": "wide"})", "key 'screenDpi' must be a number"},
-        {"count of the wrong type", R"({"processorCount": 2.5})", "key 'processorCount' must be a whole number 1..1024"},
+        {"count of the wrong type", R"({"processorCount": 2.5})",
+         "key 'processorCount' must be a whole number 1..1024"},
     };
     for (const Case& c : profiles) {
         LogCapture log;

@@ -317,8 +317,10 @@ TEST(SqlitePreferences, RowsOfTheWrongTypeAreKeptAsideWithoutLoggingTheirValues)
         SqlitePreferences store(path);
         for (const char* key : keys) {
             EXPECT_FALSE(store.HasKey(key)) << key;
-            EXPECT_EQ(log.Count(LogLevel::Error, std::string("key '") + key + "'"), 1) << key << "\n" << log.Text();
-            EXPECT_EQ(log.Count(LogLevel::Error, std::string("kept unchanged under '") + key + ".damaged'"), 1)
+            EXPECT_EQ(log.Count(LogLevel::Error, std::string("key '") + key + "'"), 1) << key << "\n"
+                                                                                       << log.Text();
+            EXPECT_EQ(log.Count(LogLevel::Error, std::string("kept unchanged under '") + key + ".damaged'"),
+                      1)
                 << log.Text();
         }
         EXPECT_EQ(log.Count(LogLevel::Error, "kept unchanged under 'taken.damaged.2'"), 1) << log.Text();

@@ -62,12 +62,18 @@ public:
         };
         m_vfs.xDlOpen = [](sqlite3_vfs* v, const char* name) { return Real(v)->xDlOpen(Real(v), name); };
         m_vfs.xDlError = [](sqlite3_vfs* v, int n, char* out) { Real(v)->xDlError(Real(v), n, out); };
-        m_vfs.xDlSym = [](sqlite3_vfs* v, void* h, const char* name) { return Real(v)->xDlSym(Real(v), h, name); };
+        m_vfs.xDlSym = [](sqlite3_vfs* v, void* h, const char* name) {
+            return Real(v)->xDlSym(Real(v), h, name);
+        };
         m_vfs.xDlClose = [](sqlite3_vfs* v, void* h) { Real(v)->xDlClose(Real(v), h); };
-        m_vfs.xRandomness = [](sqlite3_vfs* v, int n, char* out) { return Real(v)->xRandomness(Real(v), n, out); };
+        m_vfs.xRandomness = [](sqlite3_vfs* v, int n, char* out) {
+            return Real(v)->xRandomness(Real(v), n, out);
+        };
         m_vfs.xSleep = [](sqlite3_vfs* v, int us) { return Real(v)->xSleep(Real(v), us); };
         m_vfs.xCurrentTime = [](sqlite3_vfs* v, double* out) { return Real(v)->xCurrentTime(Real(v), out); };
-        m_vfs.xGetLastError = [](sqlite3_vfs* v, int n, char* out) { return Real(v)->xGetLastError(Real(v), n, out); };
+        m_vfs.xGetLastError = [](sqlite3_vfs* v, int n, char* out) {
+            return Real(v)->xGetLastError(Real(v), n, out);
+        };
         m_vfs.xCurrentTimeInt64 = [](sqlite3_vfs* v, sqlite3_int64* out) {
             return Real(v)->xCurrentTimeInt64(Real(v), out);
         };
@@ -214,8 +220,12 @@ private:
     static int FileSize(sqlite3_file* f, sqlite3_int64* out) {
         return Of(f)->real()->pMethods->xFileSize(Of(f)->real(), out);
     }
-    static int Lock(sqlite3_file* f, int level) { return Of(f)->real()->pMethods->xLock(Of(f)->real(), level); }
-    static int Unlock(sqlite3_file* f, int level) { return Of(f)->real()->pMethods->xUnlock(Of(f)->real(), level); }
+    static int Lock(sqlite3_file* f, int level) {
+        return Of(f)->real()->pMethods->xLock(Of(f)->real(), level);
+    }
+    static int Unlock(sqlite3_file* f, int level) {
+        return Of(f)->real()->pMethods->xUnlock(Of(f)->real(), level);
+    }
     static int CheckReservedLock(sqlite3_file* f, int* out) {
         return Of(f)->real()->pMethods->xCheckReservedLock(Of(f)->real(), out);
     }
@@ -226,9 +236,25 @@ private:
     // Nothing promised: no atomic or power-safe writes, so SQLite takes every precaution.
     static int DeviceCharacteristics(sqlite3_file*) { return 0; }
 
-    static constexpr sqlite3_io_methods kMethods = {
-        1, Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock, CheckReservedLock, FileControl,
-        SectorSize, DeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static constexpr sqlite3_io_methods kMethods = {1,
+                                                    Close,
+                                                    Read,
+                                                    Write,
+                                                    Truncate,
+                                                    Sync,
+                                                    FileSize,
+                                                    Lock,
+                                                    Unlock,
+                                                    CheckReservedLock,
+                                                    FileControl,
+                                                    SectorSize,
+                                                    DeviceCharacteristics,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr};
 
     sqlite3_vfs m_vfs{};
     sqlite3_vfs* m_real = nullptr;
@@ -246,7 +272,8 @@ std::string Key(int i) {
 
 // Long strings, so that one flush spans several pages and sectors of the file.
 std::string Text(int i, const char* generation) {
-    return std::string(generation) + "-" + std::to_string(i) + ":" + std::string(900, static_cast<char>('a' + i));
+    return std::string(generation) + "-" + std::to_string(i) + ":" +
+           std::string(900, static_cast<char>('a' + i));
 }
 
 // Before: every key; after: each changed, one deleted, one added.
@@ -356,7 +383,8 @@ TEST(SqlitePreferencesPowerLoss, EveryCutLeavesAnOpenableFileWithTheOldOrTheNewF
     for (int cut = 1; cut <= operations + 1; ++cut) {
         for (int seed = 0; seed < kSeedsPerCut; ++seed) {
             std::error_code ec;
-            for (const char* suffix : {"-journal", ".damaged", "-journal.damaged"}) fs::remove(path + suffix, ec);
+            for (const char* suffix : {"-journal", ".damaged", "-journal.damaged"})
+                fs::remove(path + suffix, ec);
             std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
             {
                 LogCapture quiet;
@@ -371,8 +399,8 @@ TEST(SqlitePreferencesPowerLoss, EveryCutLeavesAnOpenableFileWithTheOldOrTheNewF
 
             LogCapture log;
             SqlitePreferences store(path);
-            SCOPED_TRACE("power cut at operation " + std::to_string(cut) + " of " + std::to_string(operations) +
-                         ", trial " + std::to_string(seed));
+            SCOPED_TRACE("power cut at operation " + std::to_string(cut) + " of " +
+                         std::to_string(operations) + ", trial " + std::to_string(seed));
             ASSERT_TRUE(store.IsOpen()) << log.Text();
             EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
             EXPECT_FALSE(fs::exists(path + ".damaged", ec)) << "the file was moved aside as damaged";

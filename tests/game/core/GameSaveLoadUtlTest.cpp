@@ -177,7 +177,8 @@ TEST_F(GameSaveLoadUtlTest, NumbersStoredAsTheDocumentAreKeptAside) {
     // The same value again takes no further slot.
     LogCapture log;
     GameSaveLoadUtl::OpenReadGameData();
-    EXPECT_EQ(log.Count(LogLevel::Error, "the same value is kept under \"myGameData.unreadable.1\""), 1) << log.Text();
+    EXPECT_EQ(log.Count(LogLevel::Error, "the same value is kept under \"myGameData.unreadable.1\""), 1)
+        << log.Text();
     EXPECT_FALSE(Preferences::HasKey(key + ".unreadable.2"));
 }
 
