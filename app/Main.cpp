@@ -57,8 +57,10 @@ int Run(const Options& options) {
     if (!ProjectSettings::Load()) PlatformLog::Warning("korvanth ... project settings had errors; defaults used where needed");
     std::optional<DeviceProfile> device = DeviceProfile::Load(options.device);
     if (!device) {
-        PlatformLog::Error("korvanth ... device profile '" + options.device + "' could not be loaded");
-        return 2;
+        // The reader has said what is wrong with the file; a damaged profile never ends the run.
+        PlatformLog::Error("korvanth ... device profile '" + options.device +
+                           "' could not be loaded; using the built-in desktop values");
+        device = DeviceProfile{};
     }
     DeviceProfile::SetCurrent(*device);
 
@@ -117,7 +119,10 @@ int Run(const Options& options) {
         }
         FrameTimeReadout readout;
         const std::string first = ProjectSettings::Current().FirstScene();
-        if (first.empty() || !SceneLoader::LoadSceneNow(first, LoadSceneMode::Single)) {
+        if (first.empty()) {
+            PlatformLog::Error("korvanth ... the project settings list no scene; there is nothing to run");
+            exitCode = 1;
+        } else if (!SceneLoader::LoadSceneNow(first, LoadSceneMode::Single)) {
             PlatformLog::Error("korvanth ... the first scene '" + first + "' could not be loaded");
             exitCode = 1;
         } else {

@@ -80,7 +80,8 @@ struct ProjectSettings::Reader {
                                                       "defaultQualityLevel", "physics"};
         for (const auto& item : root.items()) {
             if (std::find(std::begin(kKnown), std::end(kKnown), item.key()) == std::end(kKnown)) {
-                PlatformLog::Warning(std::string(source) + ": unknown key '" + item.key() + "' ignored");
+                PlatformLog::Warning(std::string(source) + ": unknown key '" +
+                                     JsonFile::Excerpt(std::string_view(item.key())) + "' ignored");
             }
         }
         // Layers before the collision pairs that name them; levels before the default level.
@@ -128,7 +129,7 @@ struct ProjectSettings::Reader {
         }
         std::array<std::string, kLayerCount> layers;
         for (const auto& item : value.items()) {
-            const std::string key = "layers." + item.key();
+            const std::string key = "layers." + JsonFile::Excerpt(std::string_view(item.key()));
             const std::string& text = item.key();
             int index = -1;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
@@ -268,8 +269,9 @@ struct ProjectSettings::Reader {
             const std::string prefix = key + ".";
             for (const auto& item : entry.items()) {
                 if (std::find(std::begin(kFields), std::end(kFields), item.key()) == std::end(kFields)) {
-                    PlatformLog::Warning(std::string(source) + ": unknown key '" + prefix + item.key() +
-                                         "' of axis '" + axis.name + "' ignored");
+                    PlatformLog::Warning(std::string(source) + ": unknown key '" + prefix +
+                                         JsonFile::Excerpt(std::string_view(item.key())) + "' of axis '" +
+                                         JsonFile::Excerpt(std::string_view(axis.name)) + "' ignored");
                 }
             }
             ReadString(entry, "positiveButton", prefix, axis.positiveButton);

@@ -26,6 +26,14 @@ using nlohmann::json;
 
 namespace {
 
+// An object's path in messages: its last characters when it is long (names come from the file).
+std::string ShownPath(std::string_view path) {
+    if (path.size() <= JsonFile::kExcerptLength) return JsonFile::Excerpt(path);
+    std::size_t start = path.size() - JsonFile::kExcerptLength;
+    while (start < path.size() && (static_cast<unsigned char>(path[start]) & 0xC0) == 0x80) ++start;
+    return "..." + JsonFile::Excerpt(path.substr(start));
+}
+
 struct ComponentEntry {
     const ComponentTypeInfo* type = nullptr;
     bool enabled = true;
@@ -99,9 +107,10 @@ public:
             const std::string& path = key.get_ref<const std::string&>();
             auto it = m_doc.paths.find(path);
             if (it == m_doc.paths.end())
-                return Fail("no object at path '" + path + "' in this file (paths start at a root object of the file)");
+                return Fail("no object at path '" + ShownPath(path) +
+                            "' in this file (paths start at a root object of the file)");
             if (it->second.size() > 1)
-                return Fail("the path '" + path + "' names " + std::to_string(it->second.size()) +
+                return Fail("the path '" + ShownPath(path) + "' names " + std::to_string(it->second.size()) +
                             " objects; give the one meant an \"id\" and refer to that");
             index = it->second.front();
         } else {
@@ -125,7 +134,8 @@ public:
                 return true;
             }
         }
-        return Fail("object '" + entry.path + "' has no component '" + query.componentType->Name() + "'");
+        return Fail("object '" + ShownPath(entry.path) + "' has no component '" +
+                    query.componentType->Name() + "'");
     }
 
     bool ResolveResource(const json& key, std::type_index type, ResourceLoadFunction load,
@@ -179,9 +189,9 @@ private:
         m_error = m_doc.source + ": " + (where.empty() ? "" : where + ": ") + message;
         return false;
     }
-    static std::string ObjectWhere(const ObjectEntry& o) { return "object '" + o.path + "'"; }
+    static std::string ObjectWhere(const ObjectEntry& o) { return "object '" + ShownPath(o.path) + "'"; }
     static std::string KeyWhere(const ObjectEntry& o, std::string_view key) {
-        return ObjectWhere(o) + " key '" + std::string(key) + "'";
+        return ObjectWhere(o) + " key '" + JsonFile::Excerpt(key) + "'";
     }
 
     std::string DefaultName(int parent) const {
@@ -195,7 +205,7 @@ private:
     bool ReadObject(const json& in, int parent) {
         const std::string parentPath = parent >= 0 ? m_doc.objects[static_cast<size_t>(parent)].path : "";
         if (!in.is_object()) {
-            return Fail(parent >= 0 ? "object '" + parentPath + "' key 'children'" : "",
+            return Fail(parent >= 0 ? "object '" + ShownPath(parentPath) + "' key 'children'" : "",
                         "expected an object, got " + JsonKind(in));
         }
         ObjectEntry entry;
@@ -203,7 +213,7 @@ private:
         entry.name = DefaultName(parent);
         if (auto it = in.find("name"); it != in.end()) {
             if (!it->is_string() || it->get_ref<const std::string&>().empty())
-                return Fail(parentPath.empty() ? "" : "object '" + parentPath + "'",
+                return Fail(parentPath.empty() ? "" : "object '" + ShownPath(parentPath) + "'",
                             "an object's \"name\" must be a non-empty string, got " + JsonKind(*it));
             entry.name = it->get<std::string>();
         }
@@ -225,8 +235,11 @@ private:
                 if (value.is_string()) {
                     entry.layer = ProjectSettings::NameToLayer(value.get_ref<const std::string&>());
                     if (entry.layer < 0)
-                        return Fail(KeyWhere(entry, key), "unknown layer '" + value.get<std::string>() +
-                                                              "' (layer names come from ProjectSettings.json)");
+                        return Fail(
+                            KeyWhere(entry, key),
+                            "unknown layer '" +
+                                JsonFile::Excerpt(std::string_view(value.get_ref<const std::string&>())) +
+                                "' (layer names come from ProjectSettings.json)");
                 } else {
                     ok = ValueTypeOf<int>().Read(value, &entry.layer, reader);
                     if (ok && (entry.layer < 0 || entry.layer >= ProjectSettings::kLayerCount))
@@ -235,8 +248,9 @@ private:
             } else if (key == "tag") {
                 ok = ValueTypeOf<std::string>().Read(value, &entry.tag, reader);
                 if (ok && !ProjectSettings::Current().HasTag(entry.tag))
-                    return Fail(KeyWhere(entry, key),
-                                "unknown tag '" + entry.tag + "' (tags are listed in ProjectSettings.json)");
+                    return Fail(KeyWhere(entry, key), "unknown tag '" +
+                                                          JsonFile::Excerpt(std::string_view(entry.tag)) +
+                                                          "' (tags are listed in ProjectSettings.json)");
             } else if (key == "position") {
                 ok = ValueTypeOf<Vector3>().Read(value, &entry.position, reader);
             } else if (key == "rotation") {
@@ -266,8 +280,9 @@ private:
         if (id) {
             auto [it, inserted] = m_doc.ids.emplace(*id, index);
             if (!inserted)
-                return Fail(KeyWhere(entry, "id"), "id " + std::to_string(*id) + " is also given to '" +
-                                                       m_doc.objects[static_cast<size_t>(it->second)].path + "'");
+                return Fail(KeyWhere(entry, "id"),
+                            "id " + std::to_string(*id) + " is also given to '" +
+                                ShownPath(m_doc.objects[static_cast<size_t>(it->second)].path) + "'");
         }
         if (components != nullptr && !ReadComponents(*components, entry)) return false;
         if (model != nullptr && !ReadModel(*model, entry)) return false;
@@ -294,7 +309,8 @@ private:
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                 return Fail(numbered, "expected {\"type\": \"<class>\", \"enabled\": true, \"fields\": {...}}");
             const std::string typeName = c["type"].get<std::string>();
-            const std::string where = ObjectWhere(entry) + " component '" + typeName + "'";
+            const std::string where =
+                ObjectWhere(entry) + " component '" + JsonFile::Excerpt(std::string_view(typeName)) + "'";
             ComponentEntry component;
             component.type = ComponentRegistry::FindByName(typeName);
             if (typeName == "Transform")
@@ -325,9 +341,11 @@ private:
                         std::string known;
                         for (const FieldInfo* f : ComponentRegistry::Fields(*component.type))
                             known += (known.empty() ? "" : ", ") + f->name;
-                        return Fail(where + " field '" + name + "'",
-                                    "the class has no such field (" +
-                                        (known.empty() ? std::string("it registers none") : "fields: " + known) + ")");
+                        return Fail(
+                            where + " field '" + JsonFile::Excerpt(std::string_view(name)) + "'",
+                            "the class has no such field (" +
+                                (known.empty() ? std::string("it registers none") : "fields: " + known) +
+                                ")");
                     }
                     component.fields.emplace_back(field, value);
                 }
@@ -486,7 +504,7 @@ std::vector<SceneObject*> SceneDocument::Instantiate(Scene& scene, const Instant
                 DocumentReader reader(doc, &live);
                 ValueReader::Scope scope(reader, field->name);
                 if (!field->type->Read(value, field->In(component), reader))
-                    PlatformLog::Error(doc.source + ": object '" + entry.path + "' component '" +
+                    PlatformLog::Error(doc.source + ": object '" + ShownPath(entry.path) + "' component '" +
                                        entry.components[k].type->Name() + "' " + reader.Error());
             }
         }

@@ -295,7 +295,7 @@ struct Form<Bounds> {
                 ValueReader::Scope scope(r, "size");
                 if (!Form<Vector3>::Read(value, size, r)) return false;
             } else {
-                return r.Fail("unknown key '" + key + "' in " + kForm);
+                return r.Fail("unknown key '" + JsonFile::Excerpt(std::string_view(key)) + "' in " + kForm);
             }
         }
         out = Bounds(center, size);
@@ -384,7 +384,8 @@ bool ValueReader::ResolveResource(const json& key, std::type_index type, Resourc
         return Expected(*this, "{\"resource\": \"<path>\"}", key);
     out = load(key.get_ref<const std::string&>());
     if (!out)
-        return Fail("resource '" + key.get<std::string>() + "' could not be loaded as " + detail::TypeName(type));
+        return Fail("resource '" + JsonFile::Excerpt(std::string_view(key.get_ref<const std::string&>())) +
+                    "' could not be loaded as " + detail::TypeName(type));
     return true;
 }
 
@@ -467,7 +468,8 @@ bool ReadReference(const json& in, bool wantsComponent, std::type_index required
                                       : "{\"ref\": <id or path>} or null";
     if (!in.is_object() || !in.contains("ref")) return Expected(reader, form, in);
     for (const auto& [key, value] : in.items())
-        if (key != "ref" && key != "component") return reader.Fail("unknown key '" + key + "' in " + form);
+        if (key != "ref" && key != "component")
+            return reader.Fail("unknown key '" + JsonFile::Excerpt(std::string_view(key)) + "' in " + form);
 
     ReferenceQuery query;
     query.key = &in["ref"];
@@ -586,7 +588,8 @@ bool ReadRecord(const json& in, void* out, std::type_index type, ValueReader& re
         if (field == nullptr) {
             std::string names;
             for (const FieldInfo& f : info->fields) names += (names.empty() ? "" : ", ") + f.name;
-            return reader.Fail(info->name + " has no field '" + key + "' (fields: " + names + ")");
+            return reader.Fail(info->name + " has no field '" + JsonFile::Excerpt(std::string_view(key)) +
+                               "' (fields: " + names + ")");
         }
         ValueReader::Scope scope(reader, key);
         if (!field->type->Read(value, field->address(out), reader)) return false;

@@ -172,7 +172,8 @@ DeviceProfile DeviceProfile::FromJson(const json& object, std::string_view sourc
         "supportsVibration"};
     for (const auto& item : object.items()) {
         if (IndexOf(kKeys, item.key()) < 0) {
-            PlatformLog::Warning(std::string(sourceName) + ": unknown key '" + item.key() + "' ignored");
+            PlatformLog::Warning(std::string(sourceName) + ": unknown key '" +
+                                 JsonFile::Excerpt(std::string_view(item.key())) + "' ignored");
         }
     }
     constexpr int kMaxCount = 1 << 20;  // far above any machine; rejects garbage such as negative sizes

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonFile.h"
 #include "game/core/BlowFish.h"
 #include "game/foundation/Engine.h"
 
@@ -47,14 +48,14 @@ std::optional<std::string> ReadKeyText() {
                            " is not set; saved documents are neither read nor written");
         return std::nullopt;
     }
-    try {
-        const nlohmann::json setting = nlohmann::json::parse(*text);
-        const auto found = setting.is_object() ? setting.find(member) : setting.end();
+    // The reader's message is not passed on: it may quote the key.
+    nlohmann::json setting;
+    std::string unused;
+    if (engine::JsonFile::Parse(*text, setting, unused) && setting.is_object()) {
+        const auto found = setting.find(member);
         if (found != setting.end() && found->is_string() &&
             SaveGameCryptUtl::IsValidKey(found->get<std::string>()))
             return found->get<std::string>();
-    } catch (const nlohmann::json::exception&) {
-        // reported below; the reader's message may quote the key
     }
     PlatformLog::Error("SaveGameCryptUtl ... " + file + " must be a JSON object whose \"" + member +
                        "\" is 32 hexadecimal digits; saved documents are neither read nor written");

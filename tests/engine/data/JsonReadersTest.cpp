@@ -140,6 +140,45 @@ TEST(JsonReaders, ScenesNestedTooDeepAreRefusedBeforeTheyAreWalked) {
     EXPECT_EQ(document->ObjectCount(), 21);
 }
 
+// Names taken from a file (keys, object names, layers, classes) are quoted as excerpts, so a
+// hostile file cannot make a message as large as itself.
+TEST(JsonReaders, LongNamesFromTheFileAreQuotedShort) {
+    const std::string huge(100000, 'n');
+    const std::string deepName =
+        Nested(20, "{\"name\": \"" + huge + "\", \"children\": [", "{\"layer\": 1.5}", "]}");
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case scenes[] = {
+        {"unknown layer", R"({"objects": [{"layer": ")" + huge + R"("}]})", "unknown layer 'nnn"},
+        {"unknown tag", R"({"objects": [{"tag": ")" + huge + R"("}]})", "unknown tag 'nnn"},
+        {"unknown class", R"({"objects": [{"components": [{"type": ")" + huge + R"("}]}]})",
+         "component 'nnn"},
+        {"long path", "{\"objects\": [" + deepName + "]}", "object '...nnn"},
+        {"unknown object key", R"({"objects": [{")" + huge + R"(": 1}]})", "unknown key 'nnn"},
+    };
+    for (const Case& c : scenes) {
+        std::string error;
+        EXPECT_EQ(SceneDocument::Parse(c.text, "Scenes/Long.json", SceneDocument::Form::Scene, error),
+                  nullptr)
+            << c.name;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error.substr(0, 300);
+        EXPECT_LT(error.size(), kMaxMessageLength) << c.name << ": " << error.substr(0, 300);
+    }
+    {
+        LogCapture log;
+        ASSERT_TRUE(DeviceProfile::FromText(R"({")" + huge + R"(": 1})", "Device/Long.json").has_value());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "unknown key 'nnn"), 1) << log.Text().substr(0, 300);
+        ProjectSettings::LoadFromText(R"({")" + huge + R"(": 1, "layers": {")" + huge + R"(": "L"}})",
+                                      "P.json");
+        ProjectSettings::Current() = ProjectSettings();
+        ASSERT_FALSE(log.Entries().empty());
+        for (const auto& entry : log.Entries()) EXPECT_LT(entry.text.size(), kMaxMessageLength);
+    }
+}
+
 TEST(JsonReaders, ValuesOutsideFloatRangeAreRefusedWithTheirKey) {
     struct Case {
         const char* name;
