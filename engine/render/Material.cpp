@@ -254,7 +254,7 @@ std::shared_ptr<Material> Material::FromJson(std::string_view path, const std::s
         const std::string& name = entry.key();
         const json& value = entry.value();
         const ShaderProperty* declared = material->m_shader->FindProperty(name);
-        const std::string label = where + ": property '" + name + "'";
+        const std::string label = where + ": property '" + JsonFile::Excerpt(std::string_view(name)) + "'";
         float numbers[16] = {};
         size_t count = 0;
         // The declared type decides; undeclared values go by their form.
@@ -311,7 +311,9 @@ std::shared_ptr<Material> Material::FromJson(std::string_view path, const std::s
                     if (texturePath != nullptr && texturePath->is_string()) {
                         texture = Resources::Load<Texture>(texturePath->get<std::string>());
                         if (!texture)
-                            PlatformLog::Error("Material ... " + label + ": texture '" + texturePath->get<std::string>() +
+                            PlatformLog::Error("Material ... " + label + ": texture '" +
+                                               JsonFile::Excerpt(std::string_view(
+                                                   texturePath->get_ref<const std::string&>())) +
                                                "' could not be loaded; the shader's default is used");
                     }
                     material->SetTexture(name, std::move(texture));

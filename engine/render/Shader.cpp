@@ -306,7 +306,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
         if (found) {
             if (found->ShaderName() != text) {
                 PlatformLog::Warning("Shader::Find() ... the file for '" + text + "' names its shader '" +
-                                     found->ShaderName() + "'; it is registered under '" + text + "' as well");
+                                     JsonFile::Excerpt(std::string_view(found->ShaderName())) +
+                                     "'; it is registered under '" + text + "' as well");
             }
             r.shaders[text] = found;
             r.shaders.emplace(found->ShaderName(), found);
