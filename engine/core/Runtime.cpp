@@ -181,6 +181,7 @@ void Runtime::Frame() {
     RunDelayedCalls();
     RunEntry<Component::kLateUpdate>("LateUpdate", [](Component& c) { c.LateUpdate(); });
     RoutineScheduler::RunEndOfFramePass();
+    m_layout.Invoke();
     m_render.Invoke();
     RunEntry<Component::kGui>("OnGUI", [](Component& c) { c.OnGUI(); });
     RunDestroyQueue();

@@ -5,7 +5,8 @@
 //
 // Frame order: start steps of new components; physics steps at the fixed step (FixedUpdate, the
 // physics hooks, routines waiting for a step) until physics time catches up with scaled game time;
-// Update; routines; delayed calls; LateUpdate; end-of-frame routines; the render hooks and the GUI
+// Update; routines; delayed calls; LateUpdate; end-of-frame routines; the layout hooks (the UI
+// layer settles what LateUpdate moved); the render hooks and the GUI
 // pass; then destruction of what was destroyed during the frame.
 
 #include <memory>
@@ -55,7 +56,8 @@ public:
     // Hooks of the platform services, in frame order.
     Event<>& FrameStartHooks() { return m_frameStart; }   // input polling
     Event<>& PhysicsStepHooks() { return m_physicsStep; } // after FixedUpdate, each step
-    Event<>& RenderHooks() { return m_render; }           // after LateUpdate
+    Event<>& LayoutHooks() { return m_layout; }           // after end-of-frame routines (UI layout)
+    Event<>& RenderHooks() { return m_render; }           // after the layout hooks
     Event<>& FrameEndHooks() { return m_frameEnd; }       // after destruction
 
     // Number of components that get the per-frame entry points.
@@ -81,7 +83,7 @@ private:
     double m_lastClock = 0.0;
     double m_physicsTime = 0.0;
     bool m_quitRequested = false;
-    Event<> m_frameStart, m_physicsStep, m_render, m_frameEnd;
+    Event<> m_frameStart, m_physicsStep, m_layout, m_render, m_frameEnd;
 };
 
 }  // namespace engine

@@ -108,6 +108,38 @@ bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subme
     return true;
 }
 
+bool Mesh::SwapTriangleArrays(std::vector<Vector3>& vertices, std::vector<Vector2>& uv, std::vector<Color32>& colors,
+                              std::vector<std::vector<int>>& triangles) {
+    auto fail = [&](const std::string& why) {
+        PlatformLog::Error("Mesh::SwapTriangleArrays() ... mesh '" + m_name + "': " + why + "; the mesh was not changed");
+        return false;
+    };
+    const size_t count = vertices.size();
+    if (!uv.empty() && uv.size() != count) return fail("the texture coordinates do not match the vertices");
+    if (!colors.empty() && colors.size() != count) return fail("the colours do not match the vertices");
+    for (const std::vector<int>& list : triangles) {
+        if (list.size() % 3 != 0) return fail(std::to_string(list.size()) + " indices are not whole triangles");
+        for (int i : list)
+            if (i < 0 || static_cast<size_t>(i) >= count)
+                return fail("index " + std::to_string(i) + " lies outside the " + std::to_string(count) + " vertices");
+    }
+    m_vertices.swap(vertices);
+    m_uv.swap(uv);
+    m_colors.swap(colors);
+    m_submeshes.resize(std::max<size_t>(1, triangles.size()));
+    for (size_t i = 0; i < m_submeshes.size(); ++i) {
+        if (i < triangles.size()) {
+            m_submeshes[i].indices.swap(triangles[i]);
+        } else {
+            m_submeshes[i].indices.clear();
+        }
+        m_submeshes[i].topology = MeshTopology::Triangles;
+    }
+    RecalculateBounds();
+    Changed();
+    return true;
+}
+
 const std::vector<int>& Mesh::GetIndices(int submesh) const {
     static const std::vector<int> none;
     if (submesh < 0 || submesh >= SubMeshCount()) return none;

@@ -91,6 +91,15 @@ public:
     // from the front, the left-handed convention). Needs triangles.
     void RecalculateNormals();
 
+    // For meshes rebuilt every frame without allocating: exchanges the positions, first texture
+    // coordinates and colours with the given arrays, and the triangle lists of the submeshes with
+    // `triangles` (the mesh gets exactly that many submeshes, at least 1). The caller gets the
+    // previous arrays back with their memory, to fill next time. False (error logged, nothing
+    // changed) when `uv` or `colors` is neither empty nor as long as `vertices`, or an index lies
+    // outside the vertices or a list is not whole triangles.
+    bool SwapTriangleArrays(std::vector<Vector3>& vertices, std::vector<Vector2>& uv, std::vector<Color32>& colors,
+                            std::vector<std::vector<int>>& triangles);
+
     // Empties every array and submesh. keepVertexLayout only matters to the renderer (it may keep
     // its buffers).
     void Clear(bool keepVertexLayout = true);

@@ -1,0 +1,121 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentType.h"
+#include "engine/data/EnumType.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+const EnumType<ImageType> s_imageType("ImageType", {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
+const EnumType<FillMethod> s_fillMethod("FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                                       {"Vertical", FillMethod::Vertical},
+                                                       {"Radial360", FillMethod::Radial360}});
+const auto s_type = ComponentType<Image>("Image")
+                        .Field("sprite", &Image::sprite)
+                        .Field("type", &Image::type)
+                        .Field("fillMethod", &Image::fillMethod)
+                        .Field("fillOrigin", &Image::fillOrigin)
+                        .Field("fillAmount", &Image::fillAmount)
+                        .Field("preserveAspect", &Image::preserveAspect);
+
+const Color32 kWhite(255, 255, 255, 255);
+
+Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+
+}  // namespace
+
+void Image::Awake() {
+    Graphic::Awake();
+    if (!sprite.empty() && !m_sprite) m_sprite = Sprite::Find(sprite);
+}
+
+void Image::SetFillAmount(float amount) { fillAmount = Mathf::Clamp01(amount); }
+
+const std::shared_ptr<Material>& Image::DefaultMaterial() const {
+    const Texture* texture = m_sprite ? m_sprite->GetTexture().get() : nullptr;
+    if (!m_hasMaterial || texture != m_materialTexture) {
+        std::shared_ptr<Texture> shown;
+        if (m_sprite) shown = m_sprite->GetTexture();
+        m_defaultMaterial = MaterialFor(shown, "UI/Default");
+        m_materialTexture = texture;
+        m_hasMaterial = true;
+    }
+    return m_defaultMaterial;
+}
+
+void Image::PopulateMesh(UiQuadList& out, const Rect& rectIn) {
+    Rect rect = rectIn;
+    const Vector2 uvMin = m_sprite ? m_sprite->UvMin() : Vector2(0.f, 0.f);
+    const Vector2 uvMax = m_sprite ? m_sprite->UvMax() : Vector2(1.f, 1.f);
+    if (preserveAspect && m_sprite && m_sprite->PixelRect().height > 0.f && rect.height > 0.f) {
+        const float spriteAspect = m_sprite->PixelRect().width / m_sprite->PixelRect().height;
+        const float rectAspect = rect.width / rect.height;
+        if (spriteAspect > rectAspect) {
+            const float h = rect.width / spriteAspect;
+            rect = Rect(rect.x, rect.y + (rect.height - h) * 0.5f, rect.width, h);
+        } else {
+            const float w = rect.height * spriteAspect;
+            rect = Rect(rect.x + (rect.width - w) * 0.5f, rect.y, w, rect.height);
+        }
+    }
+    const Vector2 min{rect.XMin(), rect.YMin()}, max{rect.XMax(), rect.YMax()};
+    if (type != ImageType::Filled) {
+        out.AddQuad(min, max, uvMin, uvMax, kWhite);
+        return;
+    }
+    const float amount = Mathf::Clamp01(fillAmount);
+    if (amount <= 0.f) return;
+    if (fillMethod == FillMethod::Radial360) {
+        FillRadial(out, rect, uvMin, uvMax, kWhite);
+        return;
+    }
+    Vector2 from{0.f, 0.f}, to{1.f, 1.f};  // the kept part, as fractions of the rect
+    const bool horizontal = fillMethod == FillMethod::Horizontal;
+    float& lo = horizontal ? from.x : from.y;
+    float& hi = horizontal ? to.x : to.y;
+    if (fillOrigin == 0) {
+        hi = amount;
+    } else {
+        lo = 1.f - amount;
+    }
+    out.AddQuad(Lerp2(min, max, from), Lerp2(min, max, to), Lerp2(uvMin, uvMax, from), Lerp2(uvMin, uvMax, to), kWhite);
+}
+
+// The shown sector from the top, clockwise (origin 0) or counter-clockwise (origin 1), cut into
+// one quad per started quarter; each quad is a triangle fan piece from the centre with its fourth
+// corner on the centre again.
+void Image::FillRadial(UiQuadList& out, const Rect& rect, Vector2 uvMin, Vector2 uvMax, Color32 white) const {
+    const float amount = Mathf::Clamp01(fillAmount);
+    const Vector2 min{rect.XMin(), rect.YMin()}, max{rect.XMax(), rect.YMax()};
+    // A point on the rect's border at an angle measured from the top, clockwise, as fractions.
+    auto border = [](float angle) {
+        const float s = std::sin(angle), c = std::cos(angle);
+        const float k = 0.5f / std::max(std::fabs(s), std::fabs(c));
+        return Vector2(0.5f + s * k, 0.5f + c * k);
+    };
+    const float total = amount * 2.f * Mathf::PI;
+    const float sign = fillOrigin == 0 ? 1.f : -1.f;
+    constexpr int kSteps = 8;  // eighths: each piece stays inside one side of the rect
+    const float step = 2.f * Mathf::PI / kSteps;
+    for (int i = 0; i < kSteps; ++i) {
+        const float a0 = static_cast<float>(i) * step;
+        if (a0 >= total) break;
+        const float a1 = std::min(total, a0 + step);
+        const Vector2 f[4] = {{0.5f, 0.5f}, border(sign * a0), border(sign * a1), {0.5f, 0.5f}};
+        Vector2 corners[4], uvs[4];
+        for (int k = 0; k < 4; ++k) {
+            corners[k] = Lerp2(min, max, f[k]);
+            uvs[k] = Lerp2(uvMin, uvMax, f[k]);
+        }
+        out.AddQuad(corners, uvs, white);
+    }
+}
+
+}  // namespace engine

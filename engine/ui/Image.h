@@ -1,0 +1,53 @@
+#pragma once
+// A sprite (or a plain colour without one) filling its rectangle, optionally cut by a fill amount:
+// a progress bar, a cooldown. Drawn through "UI/Default" with the sprite's texture.
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+enum class ImageType { Simple, Filled };
+// Horizontal: from the left (origin 0) or right (1); Vertical: from the bottom (0) or top (1);
+// Radial360: clockwise from the top (origin 0) or counter-clockwise (1), about the centre.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image final : public Graphic {
+public:
+    // ----- Data -----
+    // "path" or "path#name" (see Sprite::Find), resolved when the image wakes; empty: none.
+    std::string sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    float fillAmount = 1.f;  // 0..1
+    // Keeps the sprite's proportions inside the rectangle, centred.
+    bool preserveAspect = false;
+
+    void Awake() override;
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
+    // Null: the image shows its colour only.
+    void SetSprite(std::shared_ptr<Sprite> value) { m_sprite = std::move(value); }
+    float FillAmount() const { return fillAmount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+
+    void PopulateMesh(UiQuadList& out, const Rect& rect) override;
+    const std::shared_ptr<Material>& DefaultMaterial() const override;
+
+private:
+    void FillRadial(UiQuadList& out, const Rect& rect, Vector2 uvMin, Vector2 uvMax, Color32 white) const;
+
+    std::shared_ptr<Sprite> m_sprite;
+    mutable const Texture* m_materialTexture = nullptr;
+    mutable bool m_hasMaterial = false;
+    mutable std::shared_ptr<Material> m_defaultMaterial;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace engine {
+
+namespace {
+const auto s_type = ComponentType<RectTransform>("RectTransform")
+                        .Field("anchorMin", &RectTransform::anchorMin)
+                        .Field("anchorMax", &RectTransform::anchorMax)
+                        .Field("pivot", &RectTransform::pivot)
+                        .Field("sizeDelta", &RectTransform::sizeDelta)
+                        .Field("anchoredPosition", &RectTransform::anchoredPosition);
+}  // namespace
+
+void RectTransform::Awake() {
+    // A rectangle loaded from data keeps the Transform's place as its anchored position's origin
+    // only once laid out; until then the Transform already holds what the file said.
+    Place(ParentRect());
+}
+
+RectTransform* RectTransform::ParentRectTransform() const {
+    Transform* parent = GetTransform().Parent();
+    return parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    const RectTransform* parent = ParentRectTransform();
+    return parent ? parent->GetRect() : Rect(0.f, 0.f, 0.f, 0.f);
+}
+
+Rect RectTransform::GetRect() const {
+    const RectTransform* parent = ParentRectTransform();
+    const Vector2 parentSize = parent ? Vector2(parent->GetRect().width, parent->GetRect().height) : Vector2(0.f, 0.f);
+    const float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
+    const float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
+    return Rect(-pivot.x * w, -pivot.y * h, w, h);
+}
+
+Vector2 RectTransform::AnchorPoint(const Rect& parentRect) const {
+    return {parentRect.x + (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * parentRect.width,
+            parentRect.y + (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parentRect.height};
+}
+
+void RectTransform::FollowTransform(const Rect& parentRect) {
+    const Vector3& local = GetTransform().LocalPosition();
+    if (m_hasPlaced && local.x == m_placed.x && local.y == m_placed.y) return;
+    const Vector2 anchor = AnchorPoint(parentRect);
+    anchoredPosition = {local.x - anchor.x, local.y - anchor.y};
+    m_placed = {local.x, local.y};
+    m_hasPlaced = true;
+}
+
+void RectTransform::Place(const Rect& parentRect) {
+    const Vector2 anchor = AnchorPoint(parentRect);
+    const Vector2 target{anchor.x + anchoredPosition.x, anchor.y + anchoredPosition.y};
+    Transform& transform = GetTransform();
+    const Vector3& local = transform.LocalPosition();
+    if (local.x != target.x || local.y != target.y) transform.SetLocalPosition({target.x, target.y, local.z});
+    m_placed = target;
+    m_hasPlaced = true;
+}
+
+void RectTransform::ApplyLayout(const Rect& parentRect) {
+    FollowTransform(parentRect);
+    Place(parentRect);
+}
+
+void RectTransform::SetLaidOutPosition(Vector2 position, const Rect& parentRect) {
+    anchoredPosition = position;
+    Place(parentRect);
+}
+
+Vector2 RectTransform::AnchoredPosition() {
+    FollowTransform(ParentRect());
+    return anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    const Rect parent = ParentRect();
+    FollowTransform(parent);
+    anchoredPosition = position;
+    Place(parent);
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    const Rect parent = ParentRect();
+    FollowTransform(parent);
+    anchorMin = min;
+    anchorMax = max;
+    Place(parent);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax); }
+void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(anchorMin, value); }
+
+void RectTransform::SetPivot(Vector2 value) {
+    const Rect parent = ParentRect();
+    FollowTransform(parent);
+    pivot = value;
+    Place(parent);
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    const Rect parent = ParentRect();
+    FollowTransform(parent);
+    sizeDelta = value;
+    Place(parent);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const Rect parent = ParentRect();
+    Vector2 delta = sizeDelta;
+    if (axis == 0) {
+        delta.x = size - (anchorMax.x - anchorMin.x) * parent.width;
+    } else {
+        delta.y = size - (anchorMax.y - anchorMin.y) * parent.height;
+    }
+    SetSizeDelta(delta);
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    const Rect r = GetRect();
+    const Transform& t = GetTransform();
+    out[0] = t.TransformPoint({r.x, r.y, 0.f});
+    out[1] = t.TransformPoint({r.x, r.y + r.height, 0.f});
+    out[2] = t.TransformPoint({r.x + r.width, r.y + r.height, 0.f});
+    out[3] = t.TransformPoint({r.x + r.width, r.y, 0.f});
+}
+
+const RectTransform::Siblings& RectTransform::GetSiblings() {
+    const auto& components = Owner().Components();
+    if (components.size() != m_siblingsCount) {
+        m_siblingsCount = components.size();
+        m_siblings = Siblings{};
+        for (const auto& c : components) {
+            Component* component = c.get();
+            if (!m_siblings.graphic) m_siblings.graphic = dynamic_cast<Graphic*>(component);
+            if (!m_siblings.layoutGroup) m_siblings.layoutGroup = dynamic_cast<HorizontalLayoutGroup*>(component);
+            if (!m_siblings.mask) m_siblings.mask = dynamic_cast<RectMask2D*>(component);
+            if (!m_siblings.canvas) m_siblings.canvas = dynamic_cast<Canvas*>(component);
+        }
+    }
+    return m_siblings;
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/EnumType.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+const EnumType<ScrollMovementType> s_movement("ScrollMovementType", {{"Unrestricted", ScrollMovementType::Unrestricted},
+                                                                     {"Elastic", ScrollMovementType::Elastic},
+                                                                     {"Clamped", ScrollMovementType::Clamped}});
+const auto s_type = ComponentType<ScrollRect>("ScrollRect")
+                        .Field("content", &ScrollRect::content)
+                        .Field("viewport", &ScrollRect::viewport)
+                        .Field("horizontal", &ScrollRect::horizontal)
+                        .Field("vertical", &ScrollRect::vertical)
+                        .Field("movementType", &ScrollRect::movementType)
+                        .Field("elasticity", &ScrollRect::elasticity)
+                        .Field("inertia", &ScrollRect::inertia)
+                        .Field("decelerationRate", &ScrollRect::decelerationRate)
+                        .Method("StopMovement", &ScrollRect::StopMovement);
+
+constexpr float kVelocityFollow = 10.f;  // per second: how fast the measured drag speed follows the finger
+}  // namespace
+
+RectTransform* ScrollRect::ViewRect() {
+    if (RectTransform* view = viewport.Get()) return view;
+    return GetComponent<RectTransform>();
+}
+
+Vector2 ScrollRect::ContentPosition() const {
+    const Vector3& p = content->GetTransform().LocalPosition();
+    return {p.x, p.y};
+}
+
+void ScrollRect::SetContentPosition(Vector2 position) {
+    Transform& t = content->GetTransform();
+    const Vector3& p = t.LocalPosition();
+    const Vector3 next{horizontal ? position.x : p.x, vertical ? position.y : p.y, p.z};
+    if (next != p) t.SetLocalPosition(next);
+}
+
+Vector2 ScrollRect::Offset(Vector2 position) {
+    RectTransform* view = ViewRect();
+    RectTransform* moved = content.Get();
+    if (!view || !moved) return {0.f, 0.f};
+    // The content's rectangle in the viewport's space (both axis-aligned, the content a child of
+    // the viewport or placed in its space).
+    const Rect v = view->GetRect();
+    const Rect c = moved->GetRect();
+    Vector2 offset{0.f, 0.f};
+    auto axis = [](float cMin, float cMax, float vMin, float vMax) {
+        if (cMax - cMin < vMax - vMin) return vMin - cMin;  // smaller than the view: keep its start at the start
+        if (cMin > vMin) return vMin - cMin;
+        if (cMax < vMax) return vMax - cMax;
+        return 0.f;
+    };
+    if (horizontal) offset.x = axis(position.x + c.XMin(), position.x + c.XMax(), v.XMin(), v.XMax());
+    if (vertical) offset.y = axis(position.y + c.YMin(), position.y + c.YMax(), v.YMin(), v.YMax());
+    return offset;
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& data) {
+    RectTransform* view = ViewRect();
+    if (!content || !view) return;
+    if (!Canvas::ScreenPointToLocalPoint(view->GetTransform(), data.pressPosition, m_pointerStart)) return;
+    m_contentStart = ContentPosition();
+    m_velocity = {0.f, 0.f};
+    m_dragging = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& data) {
+    RectTransform* view = ViewRect();
+    if (!m_dragging || !content || !view) return;
+    Vector2 local;
+    if (!Canvas::ScreenPointToLocalPoint(view->GetTransform(), data.position, local)) return;
+    Vector2 position = m_contentStart + (local - m_pointerStart);
+    const Vector2 offset = Offset(position);
+    if (movementType == ScrollMovementType::Clamped) {
+        position = position + offset;
+    } else if (movementType == ScrollMovementType::Elastic) {
+        // Past the edge the content follows the finger less and less.
+        const Rect v = view->GetRect();
+        auto rubber = [](float over, float size) {
+            return size > 0.f ? (1.f - 1.f / (std::fabs(over) * 0.55f / size + 1.f)) * size * (over < 0.f ? -1.f : 1.f) : 0.f;
+        };
+        position.x += offset.x - rubber(offset.x, v.width);
+        position.y += offset.y - rubber(offset.y, v.height);
+    }
+    SetContentPosition(position);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& /*data*/) { m_dragging = false; }
+
+void ScrollRect::OnDisable() {
+    m_dragging = false;
+    m_hasPrevious = false;
+    StopMovement();
+}
+
+void ScrollRect::LateUpdate() {
+    if (!content) return;
+    const float dt = Time::UnscaledDeltaTime();
+    Vector2 position = ContentPosition();
+    if (dt > 0.f) {
+        if (m_dragging) {
+            if (m_hasPrevious && inertia) {
+                const Vector2 measured = (position - m_previous) / dt;
+                const float follow = std::fmin(1.f, dt * kVelocityFollow);
+                m_velocity = m_velocity + (measured - m_velocity) * follow;
+            }
+        } else {
+            const Vector2 offset = Offset(position);
+            if (movementType == ScrollMovementType::Elastic && (offset.x != 0.f || offset.y != 0.f)) {
+                const float keep = std::exp(-dt / std::fmax(elasticity, 0.001f));
+                position = position + offset * (1.f - keep);
+                m_velocity = {0.f, 0.f};
+                if (std::fabs(offset.x) < 0.5f && std::fabs(offset.y) < 0.5f) position = position + offset * keep;
+            } else if (inertia && (m_velocity.x != 0.f || m_velocity.y != 0.f)) {
+                m_velocity = m_velocity * std::pow(decelerationRate, dt);
+                if (m_velocity.Magnitude() < kStopSpeed) m_velocity = {0.f, 0.f};
+                position = position + m_velocity * dt;
+                if (movementType == ScrollMovementType::Clamped) {
+                    const Vector2 back = Offset(position);
+                    if (back.x != 0.f) m_velocity.x = 0.f;
+                    if (back.y != 0.f) m_velocity.y = 0.f;
+                    position = position + back;
+                }
+            } else if (!inertia) {
+                m_velocity = {0.f, 0.f};
+            }
+            SetContentPosition(position);
+        }
+    }
+    m_previous = ContentPosition();
+    m_hasPrevious = true;
+}
+
+}  // namespace engine

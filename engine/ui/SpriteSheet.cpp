@@ -1,0 +1,85 @@
+#include "engine/ui/SpriteSheet.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/PlatformLog.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+const bool s_loader = [] {
+    Resources::RegisterLoader(ResourceLoader{".sheet.json", [](std::string_view path, const std::string& bytes) {
+                                                 return std::shared_ptr<Resource>(SpriteSheet::FromJson(path, bytes));
+                                             }});
+    return true;
+}();
+
+bool ReadNumbers(const nlohmann::json& value, float* out, size_t count) {
+    if (!value.is_array() || value.size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!value[i].is_number()) return false;
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+SpriteSheet::SpriteSheet(std::shared_ptr<Texture2D> texture, std::vector<std::shared_ptr<Sprite>> sprites)
+    : m_texture(std::move(texture)), m_sprites(std::move(sprites)) {}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::string_view path, const std::string& bytes) {
+    const std::string where = "SpriteSheet::FromJson() ... '" + std::string(path) + "'";
+    const nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
+    if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string()) {
+        PlatformLog::Error(where + ": needs an object with a \"texture\" path; the sheet is not loaded");
+        return nullptr;
+    }
+    const std::string texturePath = doc["texture"].get<std::string>();
+    auto texture = Resources::Load<Texture2D>(texturePath);
+    if (!texture) {
+        PlatformLog::Error(where + ": the texture '" + texturePath + "' is missing; the sheet is not loaded");
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    const nlohmann::json none = nlohmann::json::array();
+    const nlohmann::json& list = doc.contains("sprites") ? doc["sprites"] : none;
+    if (!list.is_array()) PlatformLog::Error(where + ": \"sprites\" is not a list; the sheet has no sprites");
+    for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
+        const nlohmann::json& entry = list[i];
+        float rect[4] = {};
+        float pivot[2] = {0.5f, 0.5f};
+        const bool named = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
+                           !entry["name"].get<std::string>().empty();
+        if (!named || !entry.contains("rect") || !ReadNumbers(entry["rect"], rect, 4) ||
+            (entry.contains("pivot") && !ReadNumbers(entry["pivot"], pivot, 2))) {
+            PlatformLog::Error(where + ": sprite " + std::to_string(i) +
+                               " needs a \"name\", a \"rect\" of four numbers and at most a \"pivot\" of two; skipped");
+            continue;
+        }
+        if (rect[0] < 0.f || rect[1] < 0.f || rect[2] <= 0.f || rect[3] <= 0.f ||
+            rect[0] + rect[2] > static_cast<float>(texture->Width()) ||
+            rect[1] + rect[3] > static_cast<float>(texture->Height())) {
+            PlatformLog::Error(where + ": sprite '" + entry["name"].get<std::string>() +
+                               "' lies outside its texture; skipped");
+            continue;
+        }
+        auto sprite = std::make_shared<Sprite>(entry["name"].get<std::string>(), texture,
+                                               Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]));
+        sprite->SetPath(std::string(path) + "#" + sprite->SpriteName());
+        sprites.push_back(std::move(sprite));
+    }
+    return std::make_shared<SpriteSheet>(std::move(texture), std::move(sprites));
+}
+
+std::shared_ptr<Sprite> SpriteSheet::Get(std::string_view name) const {
+    for (const auto& sprite : m_sprites)
+        if (sprite->SpriteName() == name) return sprite;
+    return nullptr;
+}
+
+}  // namespace engine
