@@ -304,7 +304,10 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
         text->SetPixelsPerUnit(pixelsPerUnit * (elementScale > 0.f ? elementScale : 1.f));
     }
     UiQuadList& quads = graphic.CachedQuads();
-    if (!graphic.IsMeshCurrent(rect)) graphic.PopulateMesh(quads, rect);
+    if (!graphic.IsMeshCurrent(rect)) {
+        quads.Clear();
+        graphic.PopulateMesh(quads, rect);
+    }
     if (text) m_texts.push_back({text, rect});
 
     if (graphic.raycastTarget) m_hits.push_back({&graphic, toCanvas, rect, clipped, clip});

@@ -1,0 +1,146 @@
+// Batching: a canvas of many elements draws in a handful of calls, in the order that overlaps need.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Guid.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteSheet.h"
+
+using namespace engine;
+
+namespace {
+
+class CanvasBatchTest : public test::UiTest {};
+
+TEST_F(CanvasBatchTest, ThreeHundredElementsOfTwoTexturesAndTextsDrawInAFewCalls) {
+    Canvas& canvas = MakeCanvas();
+    auto a = Sprite::FromTexture(Texture2D::Create(8, 8));
+    auto b = Sprite::FromTexture(Texture2D::Create(8, 8));
+    // A grid of tiles, each an icon over a background with a caption: 100 of each kind.
+    for (int i = 0; i < 100; ++i) {
+        const Vector2 at{-380.f + 76.f * static_cast<float>(i % 10), -220.f + 44.f * static_cast<float>(i / 10)};
+        Image& back = MakeGraphic<Image>(canvas, "Back", at, {70, 40});
+        back.SetSprite(a);
+        Image& icon = MakeGraphic<Image>(back, "Icon", {-20, 0}, {24, 24});
+        icon.SetSprite(b);
+        Text& caption = MakeGraphic<Text>(back, "Caption", {12, 0}, {40, 30});
+        caption.SetText(std::to_string(i));
+        caption.SetFontSize(14);
+    }
+    Step();
+    const Canvas::Stats& stats = canvas.LastStats();
+    EXPECT_EQ(stats.graphics, 300);
+    EXPECT_EQ(stats.batches, 3) << "backgrounds, then icons, then captions";
+    EXPECT_EQ(null->Count(RenderCallType::DrawMesh), 3);
+    const auto draws = null->Of(RenderCallType::DrawMesh);
+    EXPECT_EQ(draws[2]->shaderName, "GUI/Text Shader");
+    EXPECT_EQ(draws[0]->shaderName, "UI/Default");
+    EXPECT_EQ(canvas.DrawingCamera()->Depth(), Canvas::kOverlayCameraDepth);
+
+    // Nothing moved: the mesh is left as it was.
+    const uint64_t version = canvas.GetMesh()->Version();
+    Step();
+    EXPECT_FALSE(canvas.LastStats().meshChanged);
+    EXPECT_EQ(canvas.GetMesh()->Version(), version);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(CanvasBatchTest, WhatOverlapsAnotherMaterialStillDrawsAfterIt) {
+    Canvas& canvas = MakeCanvas();
+    auto a = Sprite::FromTexture(Texture2D::Create(8, 8));
+    auto b = Sprite::FromTexture(Texture2D::Create(8, 8));
+    MakeGraphic<Image>(canvas, "A1", {0, 0}, {100, 100}).SetSprite(a);
+    MakeGraphic<Image>(canvas, "B1", {0, 0}, {50, 50}).SetSprite(b);
+    MakeGraphic<Image>(canvas, "A2", {0, 0}, {20, 20}).SetSprite(a);   // over B1: a batch of its own
+    MakeGraphic<Image>(canvas, "A3", {300, 0}, {20, 20}).SetSprite(a);  // apart: joins A1
+    Step();
+    EXPECT_EQ(canvas.LastStats().batches, 3);
+    EXPECT_EQ(canvas.GetMesh()->GetIndices(0).size(), 12u) << "A1 and A3";
+    EXPECT_EQ(canvas.GetMesh()->GetIndices(2).size(), 6u) << "A2 last";
+}
+
+TEST_F(CanvasBatchTest, FilledImagesShowTheirFractionAndTintsMultiply) {
+    Canvas& canvas = MakeCanvas();
+    Image& bar = MakeGraphic<Image>(canvas, "Bar", {0, 0}, {200, 20});
+    bar.type = ImageType::Filled;
+    bar.SetFillAmount(0.25f);
+    bar.SetColor({1, 0.5f, 1, 1});
+    bar.SetTint({0.5f, 1, 1, 1});
+    Step();
+    const auto& v = canvas.GetMesh()->Vertices();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_FLOAT_EQ(v[0].x, -100.f);
+    EXPECT_FLOAT_EQ(v[2].x, -50.f);
+    EXPECT_EQ(canvas.GetMesh()->Colors32()[0], Color32(128, 128, 255, 255));
+    bar.fillOrigin = 1;
+    bar.fillMethod = FillMethod::Vertical;
+    Step();
+    EXPECT_FLOAT_EQ(canvas.GetMesh()->Vertices()[0].y, 5.f);
+    bar.fillMethod = FillMethod::Radial360;
+    bar.SetFillAmount(0.5f);
+    Step();
+    EXPECT_EQ(canvas.GetMesh()->Vertices().size(), 16u) << "four eighths of the circle";
+    bar.SetFillAmount(0.f);
+    Step();
+    EXPECT_EQ(canvas.LastStats().graphics, 0);
+}
+
+TEST_F(CanvasBatchTest, ACameraSpaceCanvasFillsItsCameraAtItsPlaneDistance) {
+    SceneObject& cameraObject = SceneObject::Create("Camera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetFieldOfView(60.f);
+    Canvas& canvas = MakeCanvas();
+    canvas.renderMode = RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &camera;
+    canvas.planeDistance = 10.f;
+    RectTransform& corner = MakeRect(canvas, "Corner", {0, 0}, {10, 10});
+    corner.SetAnchors({1, 1}, {1, 1});
+    corner.SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_EQ(canvas.DrawingCamera(), &camera);
+    const Vector3 screen = camera.WorldToScreenPoint(corner.GetTransform().Position());
+    EXPECT_NEAR(screen.x, kScreenWidth, 0.5f);
+    EXPECT_NEAR(screen.y, kScreenHeight, 0.5f);
+    EXPECT_NEAR(screen.z, 10.f, 1e-3f);
+    Vector2 local;
+    ASSERT_TRUE(Canvas::ScreenPointToLocalPoint(corner.GetTransform(), {kScreenWidth, kScreenHeight}, local));
+    EXPECT_NEAR(local.x, 0.f, 0.1f);
+    EXPECT_NEAR(local.y, 0.f, 0.1f);
+}
+
+TEST_F(CanvasBatchTest, SpriteSheetsLoadWholeAndBadEntriesAreReported) {
+    DataPath::SetRoot(std::string(KORVANTH_TEST_DATA_DIR) + "/ui");
+    const auto sprites = Sprite::LoadAll("Sheets/Icons");
+    ASSERT_EQ(sprites.size(), 3u) << log.Text();
+    EXPECT_EQ(sprites[1]->SpriteName(), "Cross");
+    EXPECT_FLOAT_EQ(sprites[1]->UvMin().x, 0.5f);
+    EXPECT_FLOAT_EQ(sprites[1]->UvMax().y, 0.5f);
+    EXPECT_EQ(log.Count(LogLevel::Error, "'Outside' lies outside its texture"), 1);
+    EXPECT_EQ(Sprite::Find("Sheets/Icons#Dot"), sprites[2]);
+    EXPECT_EQ(Sprite::Find("Sheets/Icons#Nope"), nullptr);
+    const auto plain = Sprite::LoadAll("Sheets/Icons_atlas");
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_FLOAT_EQ(plain[0]->PixelRect().width, 32.f);
+    EXPECT_TRUE(Sprite::LoadAll("Sheets/Missing").empty());
+}
+
+TEST(GuidTest, NewIdentifiersAreRandomVersionFourInTheStandardForm) {
+    const Guid a = Guid::NewGuid(), b = Guid::NewGuid();
+    EXPECT_NE(a, b);
+    const std::string text = a.ToString();
+    ASSERT_EQ(text.size(), 36u);
+    for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(text[i], '-');
+    EXPECT_EQ(text[14], '4');
+    EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos);
+    EXPECT_EQ(Guid::Parse(text), a);
+    EXPECT_EQ(Guid::Parse("3F2B6C1E-8D4A-4F0E-9B7C-2A1D5E6F7A8B")->ToString(), "3f2b6c1e-8d4a-4f0e-9b7c-2a1d5e6f7a8b");
+    EXPECT_FALSE(Guid::Parse("{3f2b6c1e-8d4a-4f0e-9b7c-2a1d5e6f7a8b}"));
+    EXPECT_FALSE(Guid::Parse("3f2b6c1e-8d4a-4f0e-9b7c-2a1d5e6f7a8g"));
+    EXPECT_TRUE(Guid().IsEmpty());
+}
+
+}  // namespace

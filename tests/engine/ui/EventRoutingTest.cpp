@@ -1,0 +1,151 @@
+// Pointer routing: the top-most raycast target takes the pointer; handlers up its hierarchy hear it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/RectMask2D.h"
+
+using namespace engine;
+
+namespace {
+
+class EventRoutingTest : public test::UiTest {
+protected:
+    Button& MakeButton(Component& parent, std::string name, Vector2 position, Vector2 size, std::vector<std::string>& clicks) {
+        Image& image = MakeGraphic<Image>(parent, name, position, size);
+        Button& button = image.Owner().AddComponent<Button>();
+        button.onClick.AddListener([&clicks, name] { clicks.push_back(name); });
+        return button;
+    }
+};
+
+// Records what it hears, for the drag and release order.
+class Recorder final : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
+                       public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    std::vector<std::string> heard;
+    void OnPointerDown(PointerEventData&) override { heard.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { heard.push_back("up"); }
+    void OnPointerClick(PointerEventData&) override { heard.push_back("click"); }
+    void OnBeginDrag(PointerEventData&) override { heard.push_back("begin drag"); }
+    void OnDrag(PointerEventData& data) override { heard.push_back("drag " + std::to_string(static_cast<int>(data.delta.x))); }
+    void OnEndDrag(PointerEventData&) override { heard.push_back("end drag"); }
+};
+
+TEST_F(EventRoutingTest, AClickGoesToTheTopMostButtonAndNotToTheOneBelow) {
+    std::vector<std::string> clicks;
+    Canvas& canvas = MakeCanvas();
+    MakeButton(canvas, "Below", {0, 0}, {200, 100}, clicks);
+    MakeButton(canvas, "Above", {50, 0}, {100, 100}, clicks);  // drawn later, overlapping the right half
+    Step();
+
+    Tap(Screen({80, 0}));     // both under the finger: the later one is on top
+    Tap(Screen({-80, 0}));    // only the lower one
+    Tap(Screen({300, 200}));  // nothing
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
+}
+
+TEST_F(EventRoutingTest, AHigherCanvasAndAPlainImageBlockWhatLiesBelow) {
+    std::vector<std::string> clicks;
+    Canvas& low = MakeCanvas("Low", 0);
+    Canvas& high = MakeCanvas("High", 5);
+    MakeButton(low, "LowButton", {0, 0}, {200, 200}, clicks);
+    MakeGraphic<Image>(high, "Panel", {0, 0}, {100, 100});  // no handler, but a raycast target
+    Image& seeThrough = MakeGraphic<Image>(high, "Decal", {30, 0}, {40, 40});
+    seeThrough.raycastTarget = false;
+    Step();
+
+    Tap(Screen({0, 0}));   // the panel takes it
+    Tap(Screen({30, 0}));  // the panel still (the decal lets it through to the panel below it)
+    Tap(Screen({95, 80}));  // outside the panel: the button
+    EXPECT_EQ(clicks, (std::vector<std::string>{"LowButton"}));
+    EXPECT_TRUE(log.ErrorCount() == 0) << log.Text();
+}
+
+TEST_F(EventRoutingTest, ButtonsThatAreNotInteractableBlockButDoNotClick) {
+    std::vector<std::string> clicks;
+    Canvas& canvas = MakeCanvas();
+    MakeButton(canvas, "Below", {0, 0}, {200, 100}, clicks);
+    Button& off = MakeButton(canvas, "Off", {0, 0}, {100, 100}, clicks);
+    off.SetInteractable(false);
+    Step();
+    Tap(Screen({0, 0}));
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FLOAT_EQ(off.GetComponent<Image>()->ShownColor().a, off.disabledColor.a);
+
+    off.SetInteractable(true);
+    Tap(Screen({0, 0}));
+    off.onClick.RemoveAllListeners();
+    Tap(Screen({0, 0}));
+    off.SetEnabled(false);  // a disabled button component: its image still blocks
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Off"}));
+}
+
+TEST_F(EventRoutingTest, AReleaseElsewhereOrADragIsNoClickAndHandlersUpTheHierarchyHear) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = MakeRect(canvas, "Panel", {0, 0}, {300, 300});
+    Recorder& recorder = panel.Owner().AddComponent<Recorder>();
+    MakeGraphic<Image>(panel, "Picture", {0, 0}, {100, 100});  // the raycast target, without handlers
+    Step();
+
+    input->Touch(0, Screen({0, 0}), TouchPhase::Began);
+    Step();
+    input->Touch(0, Screen({4, 0}), TouchPhase::Moved);  // below the drag threshold
+    Step();
+    input->Touch(0, Screen({30, 0}), TouchPhase::Moved);
+    Step();
+    input->Touch(0, Screen({40, 0}), TouchPhase::Moved);
+    Step();
+    input->Touch(0, Screen({40, 0}), TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(recorder.heard,
+              (std::vector<std::string>{"down", "begin drag", "drag 26", "drag 10", "up", "end drag"}));
+
+    recorder.heard.clear();
+    input->Touch(1, Screen({0, 0}), TouchPhase::Began);
+    Step();
+    input->Touch(1, Screen({200, 200}), TouchPhase::Moved);
+    Step();
+    input->Touch(1, Screen({200, 200}), TouchPhase::Ended);  // released outside the picture
+    Step();
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"down", "begin drag", "drag 200", "up", "end drag"}));
+}
+
+TEST_F(EventRoutingTest, TheMouseClicksWhileNoFingerIsDown) {
+    std::vector<std::string> clicks;
+    Canvas& canvas = MakeCanvas();
+    MakeButton(canvas, "Button", {0, 0}, {100, 100}, clicks);
+    Step();
+    input->MouseMove(Screen({10, 10}));
+    input->KeyDown(KeyCode::Mouse0);
+    Step();
+    input->KeyUp(KeyCode::Mouse0);
+    Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Button"}));
+}
+
+TEST_F(EventRoutingTest, AMaskHidesAndUnblocksWhatLiesOutsideIt) {
+    std::vector<std::string> clicks;
+    Canvas& canvas = MakeCanvas();
+    MakeButton(canvas, "Below", {0, 0}, {400, 100}, clicks);
+    RectTransform& viewport = MakeRect(canvas, "Viewport", {0, 0}, {100, 100});
+    viewport.Owner().AddComponent<RectMask2D>();
+    MakeButton(viewport, "Tile", {0, 0}, {300, 100}, clicks);  // wider than its viewport
+    Step();
+    Tap(Screen({0, 0}));
+    Tap(Screen({120, 0}));  // inside the tile, outside the mask
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Tile", "Below"}));
+    // What the canvas draws of the tile is cut to the viewport: 100 wide, not 300.
+    const auto& vertices = canvas.GetMesh()->Vertices();
+    float widest = 0.f;
+    for (size_t i = 4; i + 3 < vertices.size(); i += 4) widest = std::max(widest, vertices[i + 2].x - vertices[i].x);
+    EXPECT_FLOAT_EQ(widest, 100.f);
+}
+
+}  // namespace
