@@ -9,18 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/imgui/GuiStyle.h"  // TextAnchor, shared with the immediate-mode GUI
 #include "engine/math/Rect.h"
 
 namespace engine {
 
 class Font;
 class UiQuadList;
-
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 struct TextLayoutSettings {
     int fontSize = 14;               // pixels

@@ -59,6 +59,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 using engine::Animation;
@@ -88,6 +90,7 @@ using engine::EnumInfo;
 using engine::EnumType;
 using engine::Event;
 using engine::EventToken;
+using engine::Font;
 using engine::FindObjectsOfType;
 using engine::GuiLayout;
 using engine::GuiStyle;
@@ -135,6 +138,7 @@ using engine::Shader;
 using engine::SphereCollider;
 using engine::TextAsset;
 using engine::Texture;
+using engine::Text;
 using engine::Texture2D;
 using engine::Time;
 using engine::Touch;

@@ -188,8 +188,9 @@ TEST_F(UiScreenshotTest, ACanvasOfEveryElementKindDrawnAndDrivenByTouches) {
     std::vector<Color32> pixels;
     int width = 0, height = 0;
     ASSERT_TRUE(gl->ReadScreen(pixels, width, height));
-    if (const char* path = std::getenv("KORVANTH_UI_SCREENSHOT"); path && *path)
+    if (const char* path = std::getenv("KORVANTH_UI_SCREENSHOT"); path && *path) {
         EXPECT_TRUE(Screenshot::WritePng(path, width, height, pixels));
+    }
 
     ExpectNear(Pixel({-230, 100}), {1.f, 0.5f, 0.f, 1.f}, "the badge's disc");
     ExpectNear(Pixel({-230 + 55, 100 + 55}), {0.55f, 0.8f, 1.f, 1.f}, "the badge's corner");
