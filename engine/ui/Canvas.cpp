@@ -106,6 +106,8 @@ const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 void Canvas::Awake() {
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
     HookLayout();
+    // A new canvas mostly comes with a new scene: the materials of images gone with the old one go.
+    Graphic::ReleaseUnusedMaterials();
     if (!GetComponent<RectTransform>()) Owner().AddComponent<RectTransform>();
     EnsureRenderer();
 }
@@ -310,7 +312,7 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     }
     if (text) m_texts.push_back({text, rect});
 
-    if (graphic.raycastTarget) m_hits.push_back({&graphic, toCanvas, rect, clipped, clip});
+    if (graphic.raycastTarget) m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip});
 
     const std::shared_ptr<Material>& material = graphic.GetMaterial();
     const std::vector<UiVertex>& local = quads.Vertices();
@@ -504,7 +506,9 @@ void Canvas::Raycast(Vector2 screen, std::vector<RaycastHit>& out) const {
         if (!hit.toCanvas.Invert(point, local)) continue;
         if (local.x < hit.rect.XMin() || local.x > hit.rect.XMax() || local.y < hit.rect.YMin() || local.y > hit.rect.YMax())
             continue;
-        out.push_back({hit.graphic, static_cast<int>(i)});
+        Graphic* graphic = hit.graphic.Get();
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        out.push_back({graphic, static_cast<int>(i)});
     }
 }
 

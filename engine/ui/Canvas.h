@@ -99,8 +99,9 @@ public:
         Graphic* graphic = nullptr;
         int depth = 0;  // draw order within the canvas, higher on top
     };
-    // Graphics with raycastTarget under the screen point, the top-most first (as laid out in the
-    // last pass; call ForceUpdateCanvases for the present state).
+    // Graphics with raycastTarget under the screen point, the top-most first, as laid out in the
+    // last pass (call ForceUpdateCanvases for the present state); graphics destroyed since are
+    // left out.
     void Raycast(Vector2 screen, std::vector<RaycastHit>& out) const;
 
     struct Stats {
@@ -124,7 +125,7 @@ private:
         Rect bounds;  // canvas space
     };
     struct Hit {
-        Graphic* graphic = nullptr;
+        Ref<Graphic> graphic;  // may be destroyed before the next pass
         UiAffine toCanvas;
         Rect rect;
         bool clipped = false;

@@ -19,11 +19,7 @@ const auto s_type = ComponentType<RectTransform>("RectTransform")
                         .Field("anchoredPosition", &RectTransform::anchoredPosition);
 }  // namespace
 
-void RectTransform::Awake() {
-    // A rectangle loaded from data keeps the Transform's place as its anchored position's origin
-    // only once laid out; until then the Transform already holds what the file said.
-    Place(ParentRect());
-}
+void RectTransform::Awake() { Place(ParentRect()); }
 
 RectTransform* RectTransform::ParentRectTransform() const {
     Transform* parent = GetTransform().Parent();

@@ -10,8 +10,9 @@
 //   anchor point    = parent rect min + (anchorMin + (anchorMax - anchorMin) * pivot) * (w, h)
 //   localPosition.x = anchor point.x + anchoredPosition.x (likewise y)
 // so anchors that are apart stretch the rectangle with the parent, and equal anchors keep its size.
-// Code that moves the Transform directly moves the rectangle: the anchored position follows the
-// Transform the next time either is read or laid out.
+// When the rectangle wakes (made by code, or loaded from a scene file) its anchored position places
+// the Transform. Code that moves the Transform directly later moves the rectangle: the anchored
+// position follows the Transform the next time either is read or laid out.
 
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"

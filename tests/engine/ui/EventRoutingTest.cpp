@@ -50,6 +50,27 @@ TEST_F(EventRoutingTest, AClickGoesToTheTopMostButtonAndNotToTheOneBelow) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
 }
 
+TEST_F(EventRoutingTest, AButtonDestroyedSinceTheLastLayoutNeitherClicksNorBlocks) {
+    std::vector<std::string> clicks;
+    Canvas& canvas = MakeCanvas();
+    MakeButton(canvas, "Below", {100, 0}, {200, 100}, clicks);
+    Button& above = MakeButton(canvas, "Above", {100, 0}, {100, 100}, clicks);
+    Button& closer = MakeButton(canvas, "Closer", {-200, 0}, {100, 100}, clicks);
+    closer.onClick.AddListener([&above] { DestroyImmediate(above.Owner()); });
+    Step();
+
+    // In one frame the first finger's click destroys "Above" and a second finger comes down where
+    // it was: the rectangles of that frame's layout still held it.
+    input->Touch(0, Screen({-200, 0}), TouchPhase::Began);
+    Step();
+    input->Touch(0, Screen({-200, 0}), TouchPhase::Ended);
+    input->Touch(1, Screen({100, 0}), TouchPhase::Began);
+    Step();
+    input->Touch(1, Screen({100, 0}), TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Closer", "Below"}));
+}
+
 TEST_F(EventRoutingTest, AHigherCanvasAndAPlainImageBlockWhatLiesBelow) {
     std::vector<std::string> clicks;
     Canvas& low = MakeCanvas("Low", 0);
