@@ -17,6 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -267,6 +268,9 @@ void Canvas::Rebuild(bool buildMesh) {
             if (!text->IsMeshCurrent(rect)) m_staleText = true;
         if (!m_staleText) break;  // a font atlas started again during the pass: lay the texts out once more
     }
+    // Glyphs the pass rendered into the font atlases go to the renderer with this frame.
+    for (const auto& [text, rect] : m_texts)
+        if (const std::shared_ptr<Font>& font = text->GetFont()) font->ApplyAtlas();
     m_stats.graphics = static_cast<int>(m_elements.size());
     m_stats.meshChanged = buildMesh && BuildMesh();
 }

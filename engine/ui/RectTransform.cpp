@@ -45,8 +45,11 @@ Vector2 RectTransform::AnchorPoint(const Rect& parentRect) const {
 }
 
 void RectTransform::FollowTransform(const Rect& parentRect) {
+    // Before its first placement (a component of a scene file set up before this one wakes) the
+    // anchored position stands: the Transform holds nothing the rectangle placed yet.
+    if (!m_hasPlaced) return;
     const Vector3& local = GetTransform().LocalPosition();
-    if (m_hasPlaced && local.x == m_placed.x && local.y == m_placed.y) return;
+    if (local.x == m_placed.x && local.y == m_placed.y) return;
     const Vector2 anchor = AnchorPoint(parentRect);
     anchoredPosition = {local.x - anchor.x, local.y - anchor.y};
     m_placed = {local.x, local.y};

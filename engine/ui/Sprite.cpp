@@ -25,8 +25,10 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture2D> texture) 
 }
 
 std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(std::string_view path) {
-    if (auto sheet = Resources::Load<SpriteSheet>(path)) return sheet->Sprites();
-    if (auto texture = Resources::Load<Texture2D>(path)) return {FromTexture(std::move(texture))};
+    // Whichever the path holds, so a plain image is no failed look-up of a sheet.
+    const std::shared_ptr<Resource> resource = Resources::Load<Resource>(path);
+    if (auto sheet = std::dynamic_pointer_cast<SpriteSheet>(resource)) return sheet->Sprites();
+    if (auto texture = std::dynamic_pointer_cast<Texture2D>(resource)) return {FromTexture(std::move(texture))};
     PlatformLog::Error("Sprite::LoadAll() ... no sprite sheet or image at '" + std::string(path) +
                        "'; no sprites are given");
     return {};

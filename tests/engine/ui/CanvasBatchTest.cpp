@@ -122,8 +122,10 @@ TEST_F(CanvasBatchTest, SpriteSheetsLoadWholeAndBadEntriesAreReported) {
     EXPECT_EQ(log.Count(LogLevel::Error, "'Outside' lies outside its texture"), 1);
     EXPECT_EQ(Sprite::Find("Sheets/Icons#Dot"), sprites[2]);
     EXPECT_EQ(Sprite::Find("Sheets/Icons#Nope"), nullptr);
+    const int errors = log.ErrorCount();
     const auto plain = Sprite::LoadAll("Sheets/Icons_atlas");
     ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(log.ErrorCount(), errors) << "a plain image is a sprite without complaint";
     EXPECT_FLOAT_EQ(plain[0]->PixelRect().width, 32.f);
     EXPECT_TRUE(Sprite::LoadAll("Sheets/Missing").empty());
 }

@@ -1,10 +1,13 @@
 // Texts: fonts per language, wrapping Latin and CJK texts in a width, glyph quads.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/TextLayout.h"
 
 using namespace engine;
@@ -40,6 +43,26 @@ TEST_F(TextTest, EachLanguageGetsAFontThatHoldsItsWriting) {
     EXPECT_EQ(log.Count(LogLevel::Error, "NoSuchFont"), 1);
     EXPECT_EQ(Font::FromBytes("Broken", "not a font"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "Broken"), 1);
+}
+
+TEST_F(TextTest, TheFontOfEveryLanguageHoldsEveryCharacterOfItsShippedTexts) {
+    for (const char* code : {"eng", "fre", "ger", "ita", "jpn", "kor", "chi"}) {
+        auto font = Font::ForLanguage("Default", code);
+        ASSERT_TRUE(font) << code;
+        for (const char* prefix : {"Texts.", "Texts_CityMap."}) {
+            const std::string path = std::string(KORVANTH_DATA_DIR) + "/Resources/Texts/" + prefix + code + ".txt";
+            std::ifstream in(path, std::ios::binary);
+            ASSERT_TRUE(in) << path;
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            std::u32string characters;
+            TextLayout::DecodeUtf8(bytes.str(), characters);
+            std::u32string missing;
+            for (char32_t c : characters)
+                if (c >= U' ' && !font->HasCharacter(c) && missing.find(c) == std::u32string::npos) missing += c;
+            EXPECT_TRUE(missing.empty()) << path << " has characters its font lacks: " << TextLayout::EncodeUtf8(missing);
+        }
+    }
 }
 
 TEST_F(TextTest, LatinTextWrapsAtSpacesInsideItsWidth) {
@@ -119,6 +142,11 @@ TEST_F(TextTest, ATextDrawsOneQuadPerVisibleGlyphAlignedInItsRectangleAndKeepsTh
     Step();
     EXPECT_TRUE(canvas.LastStats().meshChanged);
     EXPECT_EQ(text.CachedQuads().QuadCount(), 8u);
+    // Glyphs rendered after the first frame (a new character, a new size) reach the renderer.
+    EXPECT_FALSE(text.GetFont()->Atlas()->HasPendingChanges()) << "the new '!'";
+    text.SetFontSize(44);
+    Step();
+    EXPECT_FALSE(text.GetFont()->Atlas()->HasPendingChanges()) << "the glyphs at the new size";
 }
 
 TEST(TextLayoutTest, Utf8RoundTripsAndBadBytesBecomeReplacementCharacters) {

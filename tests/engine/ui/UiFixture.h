@@ -2,11 +2,16 @@
 // A runtime with the null renderer, scripted input, an 800 x 480 screen, the shipped data folder
 // (fonts) and an event system; helpers to build UI objects and to tap and drag.
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/EngineFixture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/SceneDocument.h"
 #include "engine/core/Transform.h"
 #include "engine/data/DataPath.h"
 #include "engine/data/Resources.h"
@@ -81,6 +86,21 @@ protected:
     // Screen point of a canvas-centre-relative position on an unscaled overlay canvas.
     static engine::Vector2 Screen(engine::Vector2 canvasPoint) {
         return {canvasPoint.x + kScreenWidth * 0.5f, canvasPoint.y + kScreenHeight * 0.5f};
+    }
+
+    // The root objects of a scene file of tests/data (e.g. "ui/Scenes/UiDemo.json") made in the
+    // active scene; empty (and a failure) when it does not parse.
+    static std::vector<engine::SceneObject*> LoadTestScene(const std::string& path) {
+        std::ifstream in(std::string(KORVANTH_TEST_DATA_DIR) + "/" + path);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto document = engine::SceneDocument::Parse(text.str(), path, engine::SceneDocument::Form::Scene, error);
+        if (!document) {
+            ADD_FAILURE() << path << ": " << error;
+            return {};
+        }
+        return document->Instantiate(engine::SceneManager::ActiveScene(), {});
     }
 
     void Tap(engine::Vector2 screen, int finger = 0) {

@@ -2,12 +2,7 @@
 // the component table, and scripted touches drive it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "UiFixture.h"
-#include "engine/core/SceneManager.h"
-#include "engine/data/SceneDocument.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -21,13 +16,7 @@ namespace {
 class UiSceneFileTest : public test::UiTest {};
 
 TEST_F(UiSceneFileTest, TheDemoCanvasLoadsAndAnswersTouches) {
-    std::ifstream in(std::string(KORVANTH_TEST_DATA_DIR) + "/ui/Scenes/UiDemo.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto document = SceneDocument::Parse(text.str(), "ui/Scenes/UiDemo.json", SceneDocument::Form::Scene, error);
-    ASSERT_TRUE(document) << error;
-    const auto roots = document->Instantiate(SceneManager::ActiveScene(), {});
+    const auto roots = LoadTestScene("ui/Scenes/UiDemo.json");
     ASSERT_EQ(roots.size(), 2u);
     Transform& canvas = roots[1]->GetTransform();
     Slider* slider = canvas.Find("Slider")->Owner().GetComponent<Slider>();
@@ -41,9 +30,19 @@ TEST_F(UiSceneFileTest, TheDemoCanvasLoadsAndAnswersTouches) {
     StepFrames(40);  // the title's tween has ended
     EXPECT_FLOAT_EQ(canvas.Find("Title")->LocalScale().x, 1.f);
     EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.4f);
-    // 17 graphics, of which the strip's mask hides the last two tiles.
-    EXPECT_EQ(canvas.Owner().GetComponent<Canvas>()->LastStats().graphics, 15);
-    EXPECT_LE(canvas.Owner().GetComponent<Canvas>()->LastStats().batches, 3);
+    // The slider set its fill and handle before their rectangles woke: they sit in the slider.
+    Vector3 back[4], fill[4], handle[4];
+    slider->GetComponent<RectTransform>()->GetWorldCorners(back);
+    slider->fillRect->GetWorldCorners(fill);
+    slider->handleRect->GetWorldCorners(handle);
+    EXPECT_FLOAT_EQ(fill[0].x, back[0].x);
+    EXPECT_FLOAT_EQ(fill[2].x, back[0].x + 0.4f * 300.f);
+    EXPECT_FLOAT_EQ((handle[0].x + handle[2].x) * 0.5f, back[0].x + 0.4f * 300.f);
+    EXPECT_TRUE(canvas.Find("Badge")->Owner().GetComponent<Image>()->GetSprite());
+    EXPECT_TRUE(canvas.Find("Japanese")->Owner().GetComponent<Text>()->GetFont()->HasCharacter(U'務'));
+    // 20 graphics, of which the strip's mask hides the last two tiles.
+    EXPECT_EQ(canvas.Owner().GetComponent<Canvas>()->LastStats().graphics, 18);
+    EXPECT_LE(canvas.Owner().GetComponent<Canvas>()->LastStats().batches, 4);
 
     // The reference resolution matches the 800 x 480 screen: canvas units are pixels.
     Tap(Screen({-200, 40}));

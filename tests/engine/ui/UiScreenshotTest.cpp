@@ -4,8 +4,11 @@
 // image to KORVANTH_UI_SCREENSHOT.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/render/Texture2D.h"
@@ -70,9 +73,19 @@ protected:
     }
 
     Vector2 At(Vector2 canvasPoint) const { return {canvasPoint.x + kWidth * 0.5f, canvasPoint.y + kHeight * 0.5f}; }
-    Color32 Pixel(Vector2 canvasPoint) {
-        const Vector2 p = At(canvasPoint);
-        return gl->ReadPixel(nullptr, static_cast<int>(p.x), static_cast<int>(p.y));
+    Color32 Pixel(Vector2 canvasPoint) { return ScreenPixel(At(canvasPoint)); }
+    Color32 ScreenPixel(Vector2 p) { return gl->ReadPixel(nullptr, static_cast<int>(p.x), static_cast<int>(p.y)); }
+    // Writes the window's picture to the file KORVANTH_UI_SCREENSHOT names, with `suffix` before
+    // its extension.
+    void KeepScreenshot(const std::string& suffix) {
+        std::vector<Color32> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(gl->ReadScreen(pixels, width, height));
+        const char* path = std::getenv("KORVANTH_UI_SCREENSHOT");
+        if (!path || !*path) return;
+        std::filesystem::path file(path);
+        file.replace_filename(file.stem().string() + suffix + file.extension().string());
+        EXPECT_TRUE(Screenshot::WritePng(file.string(), width, height, pixels));
     }
     static void ExpectNear(Color32 actual, Color expected, const char* what) {
         const Color32 e = expected.ToColor32();
@@ -185,12 +198,7 @@ TEST_F(UiScreenshotTest, ACanvasOfEveryElementKindDrawnAndDrivenByTouches) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_LE(canvas.LastStats().batches, 6);
 
-    std::vector<Color32> pixels;
-    int width = 0, height = 0;
-    ASSERT_TRUE(gl->ReadScreen(pixels, width, height));
-    if (const char* path = std::getenv("KORVANTH_UI_SCREENSHOT"); path && *path) {
-        EXPECT_TRUE(Screenshot::WritePng(path, width, height, pixels));
-    }
+    KeepScreenshot("");
 
     ExpectNear(Pixel({-230, 100}), {1.f, 0.5f, 0.f, 1.f}, "the badge's disc");
     ExpectNear(Pixel({-230 + 55, 100 + 55}), {0.55f, 0.8f, 1.f, 1.f}, "the badge's corner");
@@ -211,6 +219,81 @@ TEST_F(UiScreenshotTest, ACanvasOfEveryElementKindDrawnAndDrivenByTouches) {
     }
     EXPECT_GT(englishLit, 20);
     EXPECT_GT(japaneseLit, 20);
+}
+
+// The demo scene file: its canvas scales the 800 x 480 reference resolution to the window.
+TEST_F(UiScreenshotTest, TheDemoSceneFileDrawnAndDrivenByTouches) {
+    const auto roots = LoadTestScene("ui/Scenes/UiDemo.json");
+    ASSERT_EQ(roots.size(), 2u);
+    Transform& root = roots[1]->GetTransform();
+    Canvas& canvas = *root.Owner().GetComponent<Canvas>();
+    Slider& slider = *root.Find("Slider")->Owner().GetComponent<Slider>();
+    Toggle& toggle = *root.Find("Toggle")->Owner().GetComponent<Toggle>();
+    Button& button = *root.Find("Button")->Owner().GetComponent<Button>();
+    ScrollRect& scroll = *root.Find("Strip")->Owner().GetComponent<ScrollRect>();
+    Image& buttonImage = *root.Find("Button")->Owner().GetComponent<Image>();
+    button.onClick.AddListener([&buttonImage] { buttonImage.SetColor(kButtonClicked); });
+    // The file gives the two images the whole icon atlas; here they show one icon of it each.
+    Image& badge = *root.Find("Badge")->Owner().GetComponent<Image>();
+    Image& cooldown = *root.Find("Cooldown")->Owner().GetComponent<Image>();
+    ASSERT_TRUE(badge.GetSprite() && cooldown.GetSprite());
+    const std::shared_ptr<Texture2D> atlas = badge.GetSprite()->GetTexture();
+    ASSERT_EQ(atlas->Width(), 512);
+    badge.SetSprite(std::make_shared<Sprite>("Heart", atlas, Rect(128, 448, 64, 64)));
+    cooldown.SetSprite(std::make_shared<Sprite>("Hourglass", atlas, Rect(448, 384, 64, 64)));
+    StepFrames(40);  // the title's tween has ended
+    const float scale = canvas.ScaleFactor();
+    EXPECT_NEAR(scale, std::sqrt(640.f / 800.f * 360.f / 480.f), 1e-4f);
+    const auto screen = [scale](Vector2 p) { return Vector2{kWidth * 0.5f + p.x * scale, kHeight * 0.5f + p.y * scale}; };
+
+    Tap(screen({-200, 40}));
+    Tap(screen({150 + 75, 40}));  // three quarters along the slider
+    Tap(screen({340, 40}));       // the toggle goes off
+    // Fling the strip left; it glides on after the finger lifts, then stops.
+    Vector2 finger = screen({100, -120});
+    input->Touch(0, finger, TouchPhase::Began);
+    Step();
+    for (int i = 0; i < 4; ++i) {
+        finger.x -= 12.f;
+        input->Touch(0, finger, TouchPhase::Moved);
+        Step();
+    }
+    input->Touch(0, finger, TouchPhase::Ended);
+    Step();
+    const float released = scroll.content->anchoredPosition.x;
+    StepFrames(300);
+    EXPECT_LT(scroll.content->anchoredPosition.x, released) << "inertia carries the strip on";
+    EXPECT_FLOAT_EQ(scroll.Velocity().x, 0.f);
+
+    EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    KeepScreenshot("-demo");
+
+    ExpectNear(ScreenPixel(screen({-200 - 80, 40})), kButtonClicked, "the clicked button");
+    ExpectNear(ScreenPixel(screen({150 - 150 + 200, 40})), kSliderFill, "the slider's fill");
+    ExpectNear(ScreenPixel(screen({150 + 140, 40 - 10})), kSliderBack, "the slider beyond its value");
+    ExpectNear(ScreenPixel(screen({340, 40})), Color::White(), "the toggle's box without its mark");
+    ExpectNear(ScreenPixel(screen({0, -220})), {0.1f, 0.12f, 0.16f, 1.f}, "the background");
+    int heartLit = 0;  // the badge's red heart
+    for (int y = 80; y < 140; y += 2)
+        for (int x = -370; x < -310; x += 2) {
+            const Color32 p = ScreenPixel(screen({static_cast<float>(x), static_cast<float>(y)}));
+            if (p.r > 180 && p.g < 120 && p.b < 120) ++heartLit;
+        }
+    EXPECT_GT(heartLit, 200);
+    // The cooldown's radial fill leaves the last 40 % of the turn (left of its top) empty.
+    ExpectNear(ScreenPixel(screen({-240 - 25, 110 + 10})), {0.1f, 0.12f, 0.16f, 1.f}, "the cooldown's empty part");
+    // Texts: the title, whose glyphs were rendered while its tween grew it, and the Japanese line.
+    int titleLit = 0, japaneseLit = 0;
+    for (int x = -200; x < 300; ++x) {
+        const Color32 t = ScreenPixel(screen({static_cast<float>(x), 180}));
+        const Color32 j = ScreenPixel(screen({static_cast<float>(x), 110}));
+        if (t.r > 200 && t.g > 200 && t.b > 200) ++titleLit;
+        if (j.r > 200 && j.g > 170 && j.b < 120) ++japaneseLit;
+    }
+    EXPECT_GT(titleLit, 15);
+    EXPECT_GT(japaneseLit, 15);
 }
 
 }  // namespace
