@@ -4,12 +4,10 @@
 // one panel moves every frame, so the mesh is rebuilt and handed over each time.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "CountingAllocator.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -24,27 +22,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
-// Counts every allocation of the process, so a benchmark can report those made per frame. The
-// sanitizer builds keep their own allocator (and report -1).
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountsAllocations = false;
-#else
-constexpr bool kCountsAllocations = true;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-#endif
 
 using namespace engine;
 
@@ -90,13 +67,11 @@ void UiCanvas(benchmark::State& state, bool moving) {
             if (x > -566.f) x = -570.f;  // a few units, clear of its neighbours
             first->GetTransform().SetLocalPosition({x, -300.f, 0.f});
         }
-        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = static_cast<long long>(bench::AllocationsSoFar());
         Canvas::ForceUpdateCanvases();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += static_cast<long long>(bench::AllocationsSoFar()) - before;
     }
-    state.counters["allocations/frame"] = kCountsAllocations ? static_cast<double>(allocations) /
-                                                                  static_cast<double>(state.iterations())
-                                                            : -1.0;
+    state.counters["allocations/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["batches"] = canvas.LastStats().batches;
     state.counters["elements"] = canvas.LastStats().graphics;
 }
