@@ -45,6 +45,19 @@ namespace bench {
 
 uint64_t AllocationsSoFar() { return g_allocations.load(std::memory_order_relaxed); }
 
+bool AllocationsCounted() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
+
+double AllocationsPer(uint64_t made, int64_t steps) {
+    if (!AllocationsCounted()) return -1.0;
+    return static_cast<double>(made) / static_cast<double>(steps > 0 ? steps : 1);
+}
+
 AllocationCount::AllocationCount(benchmark::State& state) : m_state(state), m_start(AllocationsSoFar()) {
     const char* breakInLoop = std::getenv("KORVANTH_BENCH_ALLOC_BREAK");
     g_breakInLoop.store(breakInLoop != nullptr && breakInLoop[0] == '1', std::memory_order_relaxed);
@@ -53,13 +66,13 @@ AllocationCount::AllocationCount(benchmark::State& state) : m_state(state), m_st
 void AllocationCount::Report() const {
     g_breakInLoop.store(false, std::memory_order_relaxed);
     const uint64_t made = AllocationsSoFar() - m_start;
-    const double iterations = static_cast<double>(m_state.iterations());
-    m_state.counters["allocs/iter"] = iterations > 0 ? static_cast<double>(made) / iterations : 0.0;
+    m_state.counters["allocs/iter"] = AllocationsPer(made, static_cast<int64_t>(m_state.iterations()));
 }
 
 }  // namespace bench
 
-// ----- the replaced allocation functions -----
+// ----- the replaced allocation functions (not in sanitizer builds) -----
+#if !defined(__SANITIZE_ADDRESS__)
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
@@ -106,3 +119,5 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::fre
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+#endif  // !__SANITIZE_ADDRESS__

@@ -21,6 +21,13 @@ namespace bench {
 // Allocations made so far by this process (every thread).
 uint64_t AllocationsSoFar();
 
+// False in sanitizer builds, which keep the sanitizer's own allocator (it pairs every allocation
+// with its release and would report the replacements as mismatched): nothing is counted there.
+bool AllocationsCounted();
+
+// Allocations per step, for a benchmark's counters; -1 where allocations are not counted.
+double AllocationsPer(uint64_t made, int64_t steps);
+
 // Reads the count when made; Report() sets the benchmark's "allocs/iter" counter (allocations
 // between the two, divided by the iterations run).
 class AllocationCount {

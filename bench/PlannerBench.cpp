@@ -194,8 +194,8 @@ void RunPlans(benchmark::State& state, const std::function<void(game::AgentHuman
     const long searchAllocations = AllocationsSoFar() - before;
     state.counters["median_us"] = Percentile(samples, 0.5);
     state.counters["p99_us"] = Percentile(samples, 0.99);
-    state.counters["allocs_per_plan"] = static_cast<double>(planAllocations) / static_cast<double>(std::max(1L, plans));
-    state.counters["allocs_per_search"] = static_cast<double>(searchAllocations) / kSearches;
+    state.counters["allocs_per_plan"] = bench::AllocationsPer(planAllocations, plans);
+    state.counters["allocs_per_search"] = bench::AllocationsPer(searchAllocations, kSearches);
     state.counters["steps"] = steps;
     state.counters["nodes"] = search.NodesCreated;
 }

@@ -71,7 +71,7 @@ void UiCanvas(benchmark::State& state, bool moving) {
         Canvas::ForceUpdateCanvases();
         allocations += static_cast<long long>(bench::AllocationsSoFar()) - before;
     }
-    state.counters["allocations/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocations/frame"] = bench::AllocationsPer(allocations, static_cast<long long>(state.iterations()));
     state.counters["batches"] = canvas.LastStats().batches;
     state.counters["elements"] = canvas.LastStats().graphics;
 }
