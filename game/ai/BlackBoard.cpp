@@ -191,6 +191,7 @@ void BlackBoard::DesiredData::Reset() {
     WeaponIronSight = false;
     Animation.clear();
     PatrolPoints.clear();
+    InteractionObject = nullptr;
 }
 
 BlackBoard::~BlackBoard() {

@@ -30,6 +30,7 @@ const EnumType<E_GOAPGoals> s_type("E_GOAPGoals", {{"E_INVALID", E_GOAPGoals::E_
                                          {"CheckBait", E_GOAPGoals::CheckBait},
                                          {"DestroyObject", E_GOAPGoals::DestroyObject},
                                          {"Contest", E_GOAPGoals::Contest},
+                                         {"UseGadget", E_GOAPGoals::UseGadget},
                                          {"Count", E_GOAPGoals::Count}});
 
 }  // namespace
@@ -61,6 +62,7 @@ std::string_view NameOf(E_GOAPGoals kind) {
         case E_GOAPGoals::CheckBait: return "CheckBait";
         case E_GOAPGoals::DestroyObject: return "DestroyObject";
         case E_GOAPGoals::Contest: return "Contest";
+        case E_GOAPGoals::UseGadget: return "UseGadget";
         case E_GOAPGoals::Count: return "Count";
     }
     return "Unknown";

@@ -32,7 +32,8 @@ enum class E_GOAPGoals : int32_t {
     CheckBait = 21,
     DestroyObject = 22,
     Contest = 23,
-    Count = 24,  // number of kinds
+    UseGadget = 24,  // the player's
+    Count = 25,  // number of kinds
 };
 
 // The kind's name ("SpawnAction"); "Unknown" outside the list.

@@ -38,7 +38,11 @@ class GOAPManager;
 class GOAPPlan;
 class AnimComponent;
 class AnimSet;
+class ComponentGadgets;
+class ComponentWeapons;
+class Item;
 class SpawnPoint;
+class WeaponBase;
 
 class AgentHuman : public Agent {
 public:
@@ -146,6 +150,17 @@ public:
     // The object's animation set (the one its configuration added), or null.
     game::AnimSet* AnimSet() const;
     game::AnimComponent* AnimComponent() const;
+    // The weapons and gadgets holders of the object, or null.
+    ComponentWeapons* WeaponComponent() const;
+    ComponentGadgets* GadgetsComponent() const;
+    // The weapon in hand (the weapons holder's current one), or null.
+    WeaponBase* CurrentWeapon() const;
+    // Not while busy or on an action point; an agent without a weapons holder (a zombie) may; one
+    // with a holder needs a current weapon that is not busy and holds a round in its clip.
+    bool CanFire() const;
+    // The gadget exists and is ready, its use kind is Activate, the agent is alive and not busy,
+    // and for a Throw or Place gadget the current weapon is not busy.
+    bool CanUseGadget(const Item* gadget) const;
 
     // ----- Commands -----
     void Stop(bool stop) { BlackBoard.Stop = stop; }

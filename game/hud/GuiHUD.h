@@ -5,12 +5,16 @@
 // switches to the pause menu. Drawing its components comes with the HUD's layouts.
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "game/combat/E_WeaponID.h"
 #include "game/foundation/Engine.h"
+#include "game/playerdata/E_ItemID.h"
 
 namespace game {
 
+class AgentAction;
 class Mission;
 
 class GuiHUD : public Component {
@@ -57,6 +61,30 @@ public:
     void EnableControlsTutorial(bool on) { m_ControlsTutorial = on; }
     bool ControlsTutorial() const { return m_ControlsTutorial; }
 
+    // ----- The player's notes (kept for the HUD's components) -----
+    enum class E_MessageType { Information = 0, Console = 1 };
+    struct Message {
+        E_MessageType type = E_MessageType::Information;
+        std::string text;
+        bool permanent = false;
+        float seconds = 0.f;
+    };
+    void SetWeapons(std::vector<E_WeaponID> weapons) { m_Weapons = std::move(weapons); }
+    void OnCurrentWeaponChanged(E_WeaponID weapon) { m_CurrentWeapon = weapon; }
+    void SetGadgets(std::vector<E_ItemID> gadgets) { m_Gadgets = std::move(gadgets); }
+    void ShowMessage(E_MessageType type, std::string text, bool permanent, float seconds) {
+        m_Messages.push_back({type, std::move(text), permanent, seconds});
+    }
+    void OnAmmoCollected(E_WeaponID weapon, int amount) { m_AmmoCollected.emplace_back(weapon, amount); }
+    // Every action posted on the player's blackboard while the player is in play.
+    void HandleAction(AgentAction* /*action*/) { ++m_PlayerActions; }
+    const std::vector<E_WeaponID>& Weapons() const { return m_Weapons; }
+    E_WeaponID CurrentWeapon() const { return m_CurrentWeapon; }
+    const std::vector<E_ItemID>& Gadgets() const { return m_Gadgets; }
+    const std::vector<Message>& Messages() const { return m_Messages; }
+    const std::vector<std::pair<E_WeaponID, int>>& AmmoCollected() const { return m_AmmoCollected; }
+    int PlayerActions() const { return m_PlayerActions; }
+
     void RegisterRadarObject(SceneObject* object, E_RadarObjectType type);
     void UnregisterRadarObject(SceneObject* object, E_RadarObjectType type);
     bool IsRadarObject(const SceneObject* object, E_RadarObjectType type) const;
@@ -68,6 +96,12 @@ private:
     };
 
     static inline Ref<GuiHUD> s_Instance;
+    std::vector<E_WeaponID> m_Weapons;
+    E_WeaponID m_CurrentWeapon = E_WeaponID::None;
+    std::vector<E_ItemID> m_Gadgets;
+    std::vector<Message> m_Messages;
+    std::vector<std::pair<E_WeaponID, int>> m_AmmoCollected;
+    int m_PlayerActions = 0;
 
     Ref<Mission> m_Mission;
     bool m_Initialised = false;

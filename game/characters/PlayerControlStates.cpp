@@ -1,0 +1,61 @@
+#include "game/characters/PlayerControlStates.h"
+
+#include "game/foundation/GuiOptions.h"
+
+namespace game {
+
+void PlayerControlStates::ViewState::ZeroInput(bool clearSmooth) {
+    YawAdd = PitchAdd = 0.f;
+    if (clearSmooth) Values.clear();
+}
+
+void PlayerControlStates::ViewState::SetNewRotation(float yaw, float pitch, bool smooth) {
+    if (!smooth) {
+        YawAdd = yaw;
+    } else {
+        if (Values.size() == MaxSmooth) Values.pop_front();
+        Values.emplace_back(pitch, yaw);
+        Vector2 sum;
+        float weights = 0.f;
+        for (size_t i = 0; i < Values.size(); ++i) {
+            sum = sum + Values[i] * static_cast<float>(i);
+            weights += static_cast<float>(i + 1);
+        }
+        const Vector2 result = sum / weights;
+        YawAdd = result.y;
+        pitch = result.x;
+    }
+    PitchAdd = GuiOptions::invertYAxis ? -pitch : pitch;
+}
+
+PlayerControlStates::~PlayerControlStates() {
+    if (Transform* temp = _Temp.Get()) Destroy(temp->Owner());
+}
+
+void PlayerControlStates::Start() {
+    if (_Temp.IsNull()) _Temp = &SceneObject::Create("_Temp").GetTransform();
+}
+
+void PlayerControlStates::Update() {
+    Move.ZeroInput();
+    View.YawAdd = View.PitchAdd = 0.f;
+    Use = false;
+}
+
+void PlayerControlStates::Reset() {
+    Fire = false;
+    Move.ZeroInput();
+}
+
+void PlayerControlStates::DisableInput() {
+    Reset();
+    Move.Enabled = false;
+    ActionsEnabled = false;
+}
+
+void PlayerControlStates::EnableInput() {
+    Move.Enabled = true;
+    ActionsEnabled = true;
+}
+
+}  // namespace game

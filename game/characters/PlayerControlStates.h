@@ -1,0 +1,93 @@
+#pragma once
+// The hub every control scheme of the player writes into: the move state (direction and force),
+// the view state (yaw and pitch to add this frame, smoothed over the last samples), the fire and
+// use flags and the action callbacks that the player's component binds. The player's component
+// runs its per-frame step first in its frame and turns the rest into the agent's desires.
+
+#include <deque>
+#include <functional>
+
+#include "game/combat/E_WeaponID.h"
+#include "game/foundation/Engine.h"
+#include "game/playerdata/E_ItemID.h"
+
+namespace game {
+
+class InteractionObject;
+
+// A single-target callback; calling one that is not bound does nothing.
+template <class... Args>
+class ControlDelegate {
+public:
+    void Bind(std::function<void(Args...)> target) { m_Target = std::move(target); }
+    void Unbind() { m_Target = nullptr; }
+    bool IsBound() const { return static_cast<bool>(m_Target); }
+    void operator()(Args... args) const {
+        if (m_Target) m_Target(args...);
+    }
+
+private:
+    std::function<void(Args...)> m_Target;
+};
+
+using ButtonDelegate = ControlDelegate<>;
+using ObjectUseDelegate = ControlDelegate<Component*>;  // the interaction object
+using TouchUpdate_Delegate = ControlDelegate<Vector2, Vector2>;
+using WeaponDelegate = ControlDelegate<E_WeaponID>;
+using GadgetDelegate = ControlDelegate<E_ItemID>;
+
+class PlayerControlStates {
+public:
+    struct MoveState {
+        bool Enabled = true;
+        Vector3 Direction;  // world, unit or zero
+        float Force = 0.f;  // 0..1
+        void ZeroInput() {
+            Direction = Vector3::Zero();
+            Force = 0.f;
+        }
+    };
+
+    struct ViewState {
+        static constexpr size_t MaxSmooth = 5;
+        bool Enabled = true;
+        float YawAdd = 0.f;    // degrees to add this frame
+        float PitchAdd = 0.f;  // degrees to add this frame
+        std::deque<Vector2> Values;  // (pitch, yaw) samples, oldest first
+        void ZeroInput(bool clearSmooth);
+        // With smoothing the result is the samples weighted 0, 1, ... n-1 (oldest first) over
+        // 1 + 2 + ... + n: a single sample yields nothing and a full list two thirds of the mean.
+        void SetNewRotation(float yaw, float pitch, bool smooth);
+    };
+
+    PlayerControlStates() = default;
+    ~PlayerControlStates();
+    PlayerControlStates(const PlayerControlStates&) = delete;
+    PlayerControlStates& operator=(const PlayerControlStates&) = delete;
+
+    // Makes the auxiliary object that turns stick input into world space.
+    void Start();
+    // Clears this frame's move, view and use input.
+    void Update();
+    void Reset();
+    void DisableInput();
+    void EnableInput();
+    void DisableView() { View.Enabled = false; }
+    void EnableView() { View.Enabled = true; }
+    void SwitchToCombatMode() { Move.Enabled = true; }
+    void SwitchToUseMode() { Move.Enabled = true; }
+
+    MoveState Move;
+    ViewState View;
+    bool ActionsEnabled = true;
+    bool Fire = false;
+    bool Use = false;
+    ButtonDelegate FireDownDelegate, FireUpDelegate, UseDelegate, ReloadDelegate, IronSightDelegate;
+    ObjectUseDelegate UseObjectDelegate;
+    TouchUpdate_Delegate TouchUpdateDelegate;
+    WeaponDelegate ChangeWeaponDelegate;
+    GadgetDelegate UseGadgetDelegate;
+    Ref<Transform> _Temp;
+};
+
+}  // namespace game
