@@ -1,5 +1,6 @@
 #include "game/characters/PlayerControlStates.h"
 
+#include "game/core/Game.h"
 #include "game/foundation/GuiOptions.h"
 
 namespace game {
@@ -40,11 +41,17 @@ void PlayerControlStates::Update() {
     Move.ZeroInput();
     View.YawAdd = View.PitchAdd = 0.f;
     Use = false;
+    const Game* game = Game::Instance();
+    if (game != nullptr && game->GameState() != E_GameState::Game) return;
+    if (XperiaControls != nullptr) XperiaControls->Update(*this);
+    if (GamepadControls != nullptr) GamepadControls->Update(*this);
+    if (TouchControls != nullptr) TouchControls->Update(*this);
 }
 
 void PlayerControlStates::Reset() {
     Fire = false;
     Move.ZeroInput();
+    if (TouchControls != nullptr) TouchControls->Reset();
 }
 
 void PlayerControlStates::DisableInput() {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "game/combat/E_WeaponID.h"
 #include "game/foundation/Engine.h"
@@ -35,6 +36,18 @@ using ObjectUseDelegate = ControlDelegate<Component*>;  // the interaction objec
 using TouchUpdate_Delegate = ControlDelegate<Vector2, Vector2>;
 using WeaponDelegate = ControlDelegate<E_WeaponID>;
 using GadgetDelegate = ControlDelegate<E_ItemID>;
+
+class PlayerControlStates;
+
+// A control scheme (touch, the slide-out pad, a game pad): each frame it reads its device and
+// writes the hub's move and view states or calls its callbacks.
+class PlayerControlScheme {
+public:
+    virtual ~PlayerControlScheme() = default;
+    virtual void Update(PlayerControlStates& states) = 0;
+    // Lets go of whatever it holds (a stick's finger); nothing here.
+    virtual void Reset() {}
+};
 
 class PlayerControlStates {
 public:
@@ -67,7 +80,8 @@ public:
 
     // Makes the auxiliary object that turns stick input into world space.
     void Start();
-    // Clears this frame's move, view and use input.
+    // Clears this frame's move, view and use input; then, while the game is being played, the
+    // schemes write this frame's: the slide-out pad's, the game pad's, then the touch scheme's.
     void Update();
     void Reset();
     void DisableInput();
@@ -88,6 +102,7 @@ public:
     WeaponDelegate ChangeWeaponDelegate;
     GadgetDelegate UseGadgetDelegate;
     Ref<Transform> _Temp;
+    std::unique_ptr<PlayerControlScheme> TouchControls, GamepadControls, XperiaControls;  // each may be absent
 };
 
 }  // namespace game
