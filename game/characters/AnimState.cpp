@@ -9,6 +9,7 @@
 #include "game/characters/AgentActionInjury.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimSet.h"
+#include "game/core/TimeManager.h"
 #include "game/foundation/Log.h"
 
 namespace game {
@@ -48,6 +49,14 @@ void AnimState::Trace(const std::string& text) const {
     std::ostringstream line;
     line << Time::TimeSinceLevelLoad() << " " << Name() << text;
     Log::Info(E_LogGroup::Quill, line.str());
+}
+
+float AnimState::RealSeconds(float realSeconds) {
+    const TimeManager* time = TimeManager::Instance();
+    const float real = time != nullptr ? time->GetRealDeltaTime() : Time::UnscaledDeltaTime();
+    const float dt = Time::DeltaTime();
+    if (real <= 0.f || dt <= 0.f) return realSeconds;
+    return realSeconds * dt / real;
 }
 
 void AnimState::OnActivate(AgentAction* action) {

@@ -73,6 +73,9 @@ protected:
     // A hit reaction on layer 4 over whatever the state does, at most one per half second; the
     // action is marked succeeded in every case.
     void PlayInjuryAnimation(AgentActionInjury* action);
+    // Game seconds that last `realSeconds` of real time this frame (fades and waits of the player
+    // keep their pace in slow motion); the value itself when either clock stands still.
+    static float RealSeconds(float realSeconds);
     // Seconds of the named clip on the agent's model; 0 when the model has no such clip.
     float Length(const std::string& anim) const;
     // The owner's animation set; a null reference (thrown) when the agent has none.

@@ -1,10 +1,15 @@
 #include "game/characters/AnimStateIdle.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/Animation.h"
 #include "game/characters/AgentActionInjury.h"
 #include "game/characters/AgentActionRotate.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimSet.h"
+#include "game/characters/E_StrafeDirection.h"
+#include "game/combat/WeaponBase.h"
 
 namespace game {
 namespace {
@@ -13,6 +18,11 @@ constexpr int kFireLayer = 2, kReloadLayer = 3, kTurnLayer = 1;
 constexpr float kIdleFade = 0.2f;             // seconds
 constexpr float kIdleFadeActionPoint = 0.5f;  // seconds, on an action point
 constexpr float kPlayerReloadBusy = 0.1f;     // seconds the player's reload keeps its slot
+constexpr float kStrafeFullGap = 10.f;        // degrees of yaw gap for a full strafe weight
+constexpr float kStrafeMinWeight = 0.1f;
+constexpr float kStrafeStopWeight = 0.05f;
+constexpr float kStrafeFade = 0.15f, kStrafeOut = 0.2f;  // real seconds
+constexpr float kNoGap = 0.001f;              // degrees
 
 }  // namespace
 
@@ -52,6 +62,7 @@ bool AnimStateIdle::HandleNewAction(AgentAction* action) {
             }
             TimeToFinishReloadAction = now + (Agent().IsPlayer() ? kPlayerReloadBusy : 0.9f * length);
             ReloadAction = action;
+            if (WeaponBase* weapon = Agent().CurrentWeapon()) weapon->SetBusy(RealSeconds(length));
             return true;
         }
         case E_AgentActionType::Rotate: {
@@ -81,7 +92,8 @@ void AnimStateIdle::Initialize(AgentAction* action) {
 void AnimStateIdle::PlayIdleAnim() {
     AnimNameBase = Set().GetIdleAnim();
     if (AnimNameBase.empty() || m_Animation->IsPlaying(AnimNameBase)) return;
-    CrossFade(AnimNameBase, Agent().IsActionPointOn() ? kIdleFadeActionPoint : kIdleFade, PlayMode::StopSameLayer);
+    CrossFade(AnimNameBase, RealSeconds(Agent().IsActionPointOn() ? kIdleFadeActionPoint : kIdleFade),
+              PlayMode::StopSameLayer);
 }
 
 void AnimStateIdle::Update() {
@@ -101,6 +113,38 @@ void AnimStateIdle::Update() {
     }
     if (Agent().NavMeshAgent() == nullptr) Move(Vector3::Zero(), false);
     PlayIdleAnim();
+    if (Agent().IsPlayer() && !Agent().BlackBoard.Desires.WeaponIronSight) PlayStrafeAnim();
+}
+
+void AnimStateIdle::PlayStrafeAnim() {
+    AgentHuman& agent = Agent();
+    float gap = agent.GetTransform().EulerAngles().y - agent.BlackBoard.Desires.Rotation.EulerAngles().y;
+    if (gap > -kNoGap && gap < kNoGap) gap = 0.f;
+    if (gap > 180.f) gap -= 360.f;
+    if (gap < -180.f) gap += 360.f;
+    const float weight = std::min(1.f, std::fabs(gap) / kStrafeFullGap);
+    if (weight <= kStrafeMinWeight) {
+        StopStrafeAnim();
+        return;
+    }
+    const std::string clip = Set().GetStrafeAnim(gap <= 0.f ? E_StrafeDirection::Right : E_StrafeDirection::Left);
+    if (AnimationState* state = clip.empty() ? nullptr : m_Animation->State(clip)) {
+        state->SetBlendMode(engine::AnimationBlendMode::Blend);
+        state->SetLayer(0);
+        m_Animation->Blend(clip, weight, RealSeconds(kStrafeFade));
+    }
+}
+
+void AnimStateIdle::StopStrafeAnim() {
+    for (E_StrafeDirection side : {E_StrafeDirection::Left, E_StrafeDirection::Right}) {
+        const std::string clip = Set().GetStrafeAnim(side);
+        AnimationState* state = clip.empty() ? nullptr : m_Animation->State(clip);
+        if (state == nullptr || !m_Animation->IsPlaying(clip)) continue;
+        if (state->Weight() > kStrafeStopWeight)
+            m_Animation->Blend(clip, 0.f, RealSeconds(kStrafeOut));
+        else
+            m_Animation->Stop(clip);
+    }
 }
 
 void AnimStateIdle::DropActions() {

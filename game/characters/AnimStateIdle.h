@@ -22,6 +22,10 @@ public:
 
     // The set's idle clip, cross-faded in unless it plays already.
     void PlayIdleAnim();
+    // The player turning on the spot: the strafe clip of the turn's side, weighted by the yaw gap
+    // (full at 10 degrees); below a weight of 0.1 both strafe clips fade out.
+    void PlayStrafeAnim();
+    void StopStrafeAnim();
 
 private:
     void DropActions();
