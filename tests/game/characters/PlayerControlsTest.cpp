@@ -10,6 +10,10 @@
 
 #include "PlayerFixture.h"
 #include "game/characters/CharacterShadow.h"
+#include "engine/physics/Physics.h"
+#include "game/core/GameZone.h"
+#include "game/core/Mission.h"
+#include "game/core/ObjectLayer.h"
 #include "game/core/Pickup_Ammo.h"
 #include "game/hud/GuiHUD.h"
 #include "game/core/Pickup_Money.h"
@@ -289,6 +293,42 @@ TEST_F(PlayerControlsTest, ShadowWithoutBonesLogsOnceAndDrawsNothing) {
     EXPECT_FALSE(shadow.InitOK());
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "CharacterShadow: unable to bind bones"), 1);
     ASSERT_NE(shadow.ShadowPlane(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerAimTest : public test::PlayerTest {};
+
+TEST_F(PlayerAimTest, TheIronSightSnapsToTheLivingEnemyClosestToTheViewNotToCorpses) {
+    game::ObjectLayer::Setup();
+    Weapon(game::E_WeaponID::Colt1911, 8, 40).MaxRange = 30.f;
+    Spawn(game::E_WeaponID::Colt1911);
+    auto& mission = engine::SceneObject::Create("Mission").AddComponent<game::Mission>();
+    auto& zone = engine::SceneObject::Create("Zone").AddComponent<game::GameZone>();
+    mission.SetCurrentGameZone(&zone);
+    auto zombie = [&](const std::string& name, engine::Vector3 at) -> game::AgentHuman& {
+        engine::SceneObject& object = AgentObject(name, game::E_AgentType::ZombieSlow1);
+        object.SetLayerRecursively(game::ObjectLayer::Enemy);
+        object.GetTransform().SetPosition(at);
+        game::AgentHuman& agent = *object.GetComponent<game::AgentHuman>();
+        agent.BlackBoard.Health = 10.f;
+        zone.Enemies().push_back(&agent);
+        return agent;
+    };
+    game::AgentHuman& corpse = zombie("Corpse", {0.f, 0.f, 10.f});  // straight ahead
+    game::AgentHuman& living = zombie("Living", {2.f, 0.f, 10.f});  // about 11 degrees off
+    zombie("Behind", {0.f, 0.f, -10.f});
+    engine::Physics::SyncTransforms();
+    corpse.BlackBoard.Health = 0.f;
+    ASSERT_FALSE(corpse.IsAlive());
+    ASSERT_TRUE(living.IsAlive());
+
+    player->SetIronSight(true);
+    const engine::Vector3 aim = agent->BlackBoard.Desires.Rotation * engine::Vector3::Forward();
+    const engine::Vector3 toLiving = (living.GetTransform().Position() - agent->GetTransform().Position()).Normalized();
+    EXPECT_GT(engine::Vector3::Dot(aim, toLiving), 0.999f);
 }
 
 }  // namespace
