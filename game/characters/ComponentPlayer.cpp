@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,8 @@ constexpr int kTextMoneyPickedUp = 3001060;
 constexpr float kMoneyMessageTime = 2.f;     // seconds
 constexpr int kPowerupExpiringKills = 3;
 constexpr float kControllerLift = 0.08f;     // metres the controller's centre sits above half height
+constexpr float kLowHealthLength = 10000.f;  // seconds: the warning plays as long as health stays low
+constexpr float kLowHealthFadeIn = 0.3f, kLowHealthFadeOut = 1.f;  // seconds
 
 float WrapPitch(float degrees) {
     return degrees >= 180.f ? degrees - 360.f : degrees;
@@ -228,6 +231,57 @@ void ComponentPlayer::SlowUpdate() {
             zone->SendFactToEnemies(owner, owner, E_EventTypes::EnemyStep, kStepFactRadius, kStepFactLifetime, false);
         SendStepEventTime = now + kStepFactPeriod;
     }
+    if (owner->BlackBoard.Health <= kLowHealth) {
+        if (SoundSetup.LowHealthLoop != nullptr && !LowHealthLoopPlaying()) StartLowHealthLoop();
+    } else if (m_LowHealthRunning) {
+        StopLowHealthLoop();
+    }
+}
+
+bool ComponentPlayer::LowHealthLoopPlaying() const {
+    const AudioSource* source = GetComponent<AudioSource>();
+    return m_LowHealthRunning && source != nullptr && source->Clip() == SoundSetup.LowHealthLoop;
+}
+
+void ComponentPlayer::StartLowHealthLoop() {
+    if (m_LowHealthRunning) StopRoutine(m_LowHealthRoutine);
+    m_LowHealthRoutine = StartRoutine(LowHealthLoop(SoundSetup.LowHealthLoop), "LowHealthLoop");
+    m_LowHealthRunning = true;
+}
+
+void ComponentPlayer::StopLowHealthLoop() {
+    StopRoutine(m_LowHealthRoutine);
+    m_LowHealthRunning = false;
+    if (AudioSource* source = GetComponent<AudioSource>()) {
+        source->Stop();
+        source->SetClip(nullptr);
+        source->SetVolume(1.f);
+    }
+}
+
+Routine ComponentPlayer::LowHealthLoop(std::shared_ptr<AudioClip> clip) {
+    AudioSource* source = GetComponent<AudioSource>();
+    if (source == nullptr) co_return;
+    Ref<AudioSource> held = source;
+    source->SetVolume(0.f);
+    source->SetLoop(true);
+    source->SetClip(clip);
+    co_await EndOfFrame();
+    if (held.IsNull()) co_return;
+    held->Play();
+    while (!held.IsNull() && held->Volume() < 1.f) {
+        held->SetVolume(std::min(1.f, held->Volume() + Time::DeltaTime() / kLowHealthFadeIn));
+        co_await EndOfFrame();
+    }
+    co_await WaitSeconds(kLowHealthLength - kLowHealthFadeIn - kLowHealthFadeOut);
+    while (!held.IsNull() && held->Volume() > 0.f) {
+        held->SetVolume(std::max(0.f, held->Volume() - Time::DeltaTime() / kLowHealthFadeOut));
+        if (held->Volume() <= 0.f) held->Stop();
+        co_await EndOfFrame();
+    }
+    co_await NextFrame();
+    if (!held.IsNull()) held->SetVolume(1.f);
+    m_LowHealthRunning = false;
 }
 
 void ComponentPlayer::LateUpdate() {

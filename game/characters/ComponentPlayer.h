@@ -98,6 +98,12 @@ public:
 
 private:
     void SlowUpdate();
+    // The low-health warning on the agent's audio source: looped, faded in over 0.3 s and out over
+    // 1 s after 10000 s. It starts whenever it is not playing; stopping it ends its routine.
+    void StartLowHealthLoop();
+    void StopLowHealthLoop();
+    Routine LowHealthLoop(std::shared_ptr<AudioClip> clip);
+    bool LowHealthLoopPlaying() const;
     void CreateUseOrder();
     void AimAtBestEnemy();
     bool Stopped() const;
@@ -107,6 +113,8 @@ private:
     EventToken m_Handler{}, m_HudHandler{};
     bool m_HudHandlerAdded = false;
     float m_BaseMaxHealth = -1.f;  // the template's MaxHealth, taken at the first activation
+    engine::RoutineHandle m_LowHealthRoutine{};
+    bool m_LowHealthRunning = false;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 #include "PlayerFixture.h"
 #include "game/characters/CharacterShadow.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameZone.h"
 #include "game/core/Mission.h"
@@ -329,6 +331,34 @@ TEST_F(PlayerAimTest, TheIronSightSnapsToTheLivingEnemyClosestToTheViewNotToCorp
     const engine::Vector3 aim = agent->BlackBoard.Desires.Rotation * engine::Vector3::Forward();
     const engine::Vector3 toLiving = (living.GetTransform().Position() - agent->GetTransform().Position()).Normalized();
     EXPECT_GT(engine::Vector3::Dot(aim, toLiving), 0.999f);
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerLowHealthTest : public test::PlayerTest {};
+
+TEST_F(PlayerLowHealthTest, TheLowHealthWarningPlaysInEveryLifeAndStopsForGood) {
+    auto& source = agent->Owner().AddComponent<engine::AudioSource>();
+    player->SoundSetup.LowHealthLoop = engine::AudioClip::Create("LowHealth", 44100, 1, 44100);
+    auto& mission = engine::SceneObject::Create("Mission").AddComponent<game::Mission>();
+    mission.SetEnabled(false);
+    Spawn();
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        agent->BlackBoard.Health = 30.f;
+        StepFrames(30);  // the next 0.1 s check, then 0.3 s of fade
+        EXPECT_EQ(source.Clip(), player->SoundSetup.LowHealthLoop);
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_GT(source.Volume(), 0.9f);  // faded in over 0.3 s
+        agent->BlackBoard.Health = 30.1f;
+        StepFrames(10);
+        EXPECT_FALSE(source.IsPlaying());
+        EXPECT_EQ(source.Clip(), nullptr);
+        StepFrames(60);  // the stopped routine plays nothing again
+        EXPECT_FALSE(source.IsPlaying());
+    }
 }
 
 }  // namespace
