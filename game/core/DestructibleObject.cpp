@@ -90,4 +90,8 @@ int DestructibleObject::GetRegisteredAgentsCount() const {
                                           [](const Ref<Agent>& agent) { return !agent.IsNull(); }));
 }
 
+void DestructibleObject::TakeDamage(Agent* /*attacker*/, float damage) {
+    if (damage > 0.f) Health = std::max(0.f, Health - damage);
+}
+
 }  // namespace game

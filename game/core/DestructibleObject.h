@@ -44,6 +44,9 @@ public:
     // Removes the agent and frees its point.
     void UnregisterAgent(Agent* agent);
     int GetRegisteredAgentsCount() const;
+    // A blow from `attacker`: the health falls by `damage`, not below 0. (Versions, effects and
+    // the object's destruction join with the level objects' damage handling.)
+    void TakeDamage(Agent* attacker, float damage);
 
     float Health = 100.f;  // hit points; broken at 0 or below
     // Clips zombies attack this object with, one drawn per attack; empty: their own destroy attacks.

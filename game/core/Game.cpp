@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ai/FactsFactory.h"
+#include "game/ai/GOAPActionAttackVomit.h"
 #include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentPlayer.h"
@@ -87,6 +88,7 @@ std::vector<std::function<void()>>& Game::LevelPools() {
     static std::vector<std::function<void()>> pools{
         [] { AgentActionFactory::Clear(); },
         [] { FactsFactory::Clear(); },
+        [] { GOAPActionAttackVomit::ResetLevel(); },
     };
     return pools;
 }

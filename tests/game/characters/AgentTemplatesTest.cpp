@@ -205,6 +205,9 @@ TEST_F(AgentTemplatesTest, EveryZombieTemplatePlaysItsKindsClipsForEachAction) {
     const game::EnemySettings* settings = game::GameplayData::Instance().enemySettings();
     ASSERT_NE(settings, nullptr) << log.Text();
     std::set<E_AgentType> kinds;
+    SceneObject& targetObject = SceneObject::Create("Target");
+    targetObject.GetTransform().SetPosition({0.f, 0.f, 15.f});
+    AgentHuman& target = targetObject.AddComponent<AgentHuman>();
     float x = -15.f;
     for (const game::EnemySettings::Info& info : settings->data()) {
         ASSERT_EQ(expected.count(info.agentType), 1u) << game::NameOf(info.agentType);
@@ -243,6 +246,9 @@ TEST_F(AgentTemplatesTest, EveryZombieTemplatePlaysItsKindsClipsForEachAction) {
             StepFrames(2);
             EXPECT_TRUE(PlaysOneOf(zombie, c.run)) << Text(Playing(zombie));
 
+            // A blow needs someone to strike; the zombie's own thinking would forget this one.
+            zombie.BlackBoard.DontUpdate = true;
+            zombie.BlackBoard.DangerousEnemy = &target;
             Send<game::AgentActionAttackMelee>(zombie, Kind::AttackMelee,
                                                [](auto& attack) { attack.WeaponAction = game::E_WeaponAction::MeleeRight; });
             StepFrames(2);

@@ -172,8 +172,9 @@ TEST_F(AnimComponentTest, DeactivatedOrWithoutMachineTheComponentLeavesActionsAl
 
 TEST_F(AnimComponentTest, ASetsErrorEndsOnlyTheStepThatAskedAndNamesTheAgent) {
     AgentHuman& zombie = Animated("Shambler", E_AnimFSMTypes::ZombieNormal);
+    zombie.BlackBoard.DangerousEnemy = &engine::SceneObject::Create("Target").AddComponent<AgentHuman>();
     zombie.Owner().AddComponent<BadAttackProbe>();
-    StepFrames(2);
+    StepFrames(3);  // the blow's clip starts once the zombie stands in position
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Shambler"), 1) << log.Text();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "GetWeaponAnim(): action = 2"), 1) << log.Text();
     // The run goes on: the attack state gives way and the zombie idles again.
