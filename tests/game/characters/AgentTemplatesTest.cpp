@@ -242,6 +242,7 @@ TEST_F(AgentTemplatesTest, EveryZombieTemplatePlaysItsKindsClipsForEachAction) {
             Send<game::AgentActionGoTo>(zombie, Kind::Goto, [&](auto& go) {
                 go.FinalPosition = start + Vector3(0.f, 0.f, 8.f);
                 go.Motion = game::E_MotionType::Run;
+                go.ReselectMoveAnim = true;  // a go-to taking over a running one keeps its clip otherwise
             });
             StepFrames(2);
             EXPECT_TRUE(PlaysOneOf(zombie, c.run)) << Text(Playing(zombie));

@@ -80,7 +80,7 @@ TEST_F(AnimComponentTest, EachMachineMapsItsKindsAndFailsTheRest) {
         E_AnimFSMTypes fsm;
         Kind kind;
         const char* state;  // current state after the action; "failed" when nobody took it
-        bool fails = false;  // taken, but failed at once (no navigation mesh here)
+        bool fails = false;  // taken, but failed at once
     };
     const Case cases[] = {
         {E_AnimFSMTypes::Player, Kind::Move, "AnimStateMove"},
@@ -89,8 +89,9 @@ TEST_F(AnimComponentTest, EachMachineMapsItsKindsAndFailsTheRest) {
         {E_AnimFSMTypes::Player, Kind::Injury, "AnimStateIdle"},  // taken by the idle state itself
         {E_AnimFSMTypes::Player, Kind::AttackMelee, "failed"},
         {E_AnimFSMTypes::Player, Kind::CrawlTo, "failed"},
-        {E_AnimFSMTypes::ZombieNormal, Kind::Goto, "AnimStateGoTo", true},
-        {E_AnimFSMTypes::ZombieNormal, Kind::CrawlTo, "AnimStateCrawlTo", true},
+        // Taken; without a navigation mesh here the walk ends at once, its action succeeded then.
+        {E_AnimFSMTypes::ZombieNormal, Kind::Goto, "AnimStateGoTo"},
+        {E_AnimFSMTypes::ZombieNormal, Kind::CrawlTo, "AnimStateCrawlTo"},
         {E_AnimFSMTypes::ZombieNormal, Kind::AttackMelee, "AnimStateAttackMelee"},
         {E_AnimFSMTypes::ZombieNormal, Kind::PlayAnim, "AnimStatePlayAnim"},
         {E_AnimFSMTypes::ZombieNormal, Kind::Death, "AnimStateDeath"},
@@ -133,12 +134,12 @@ TEST_F(AnimComponentTest, AFinishedStateFallsBackToTheDefaultAndClipsPlay) {
     // Succeeded, and given back by a thinking step since.
     EXPECT_TRUE(!play || play->IsSuccess());
     EXPECT_GE(AgentActionFactory::FreeCount(Kind::PlayAnim), 1u);
-    // A second death is offered to the death state, which keeps it.
+    // A second death is offered to the death state, which takes and fails it; the first stays held.
     AgentAction* death = Send(zombie, Kind::Death);
     EXPECT_EQ(Current(zombie), "AnimStateDeath");
     AgentAction* again = Send(zombie, Kind::Death);
-    EXPECT_TRUE(death->IsSuccess());
-    EXPECT_TRUE(again->IsSuccess());
+    EXPECT_TRUE(death->IsActive());
+    EXPECT_TRUE(again->IsFailed());
     StepFrames(20);
     bool dying = false;
     for (const char* clip : {"DeathBody1", "DeathBody2", "DeathBody3"}) dying = dying || clips.IsPlaying(clip);

@@ -1,0 +1,166 @@
+// The zombies' AI in a test level, headless: 8 and 100 zombies of every kind, made from their
+// templates, chase and attack a standing (invulnerable) player on a navigation mesh. One
+// iteration is one whole frame at 30 frames per second: sensors, planners, animation machines,
+// navigation agents, physics and clips. Goals: 8 zombies under 1 ms and 100 under 8 ms per frame
+// on one core; no heap allocation per frame in steady state.
+//
+// Counters: allocs_per_frame (heap allocations per frame once warm), striking (zombies whose
+// animation machine is in its melee state at the end).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/DataPath.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSurfaceSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
+#include "game/ai/E_AgentType.h"
+#include "game/ai/EnemySettings.h"
+#include "game/ai/SpawnPointEnemy.h"
+#include "game/ai/SpawnPointPlayer.h"
+#include "CountingAllocator.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/AnimComponent.h"
+#include "game/characters/AnimState.h"
+#include "game/characters/Player.h"
+#include "game/core/GameplayData.h"
+#include "game/core/ObjectLayer.h"
+
+namespace {
+
+using engine::Vector3;
+using game::E_AgentType;
+
+constexpr float kFrame = 1.f / 30.f;  // seconds
+constexpr int kWarmUpFrames = 300;    // 10 s: every zombie has reached the player
+
+// Clip names the zombie sets ask for, each 1 s long.
+std::vector<std::string> ClipNames() {
+    std::vector<std::string> clips = {"Idle1", "LookIdle1", "LookIdle2", "LookIdle3", "CrawlIdle", "BossIdleLoop",
+                                      "BossWalk", "BossRun", "Spit", "Crawl1", "CrawlLeftHand", "CrawlRightHand",
+                                      "Sprint1", "Sprint2", "Sprint3", "InjuryBodyDestroy", "BerserkAttack",
+                                      "AttackBite", "CrawlAttackL", "CrawlAttackR", "LookF", "LookL", "LookR",
+                                      "BossIdle", "BossAttack1", "BossAttack2"};
+    for (const char* prefix : {"WalkSlow", "Walk", "WalkFast", "Run", "RunFast", "InjuryBodyHit", "AttackDestroy",
+                               "DeathHead", "AttackL", "AttackR", "DeathBody"})
+        for (int i = 1; i <= 4; ++i) clips.push_back(prefix + std::to_string(i));
+    return clips;
+}
+
+class Level {
+public:
+    explicit Level(int zombies) {
+        engine::Random::Seed(12345);
+        runtime.emplace();
+        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+        engine::ProjectSettings::Load();
+        engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
+        game::GameplayData::Reset();
+        game::ObjectLayer::Setup();
+        engine::SceneObject& floor = engine::SceneObject::Create("Floor");
+        floor.SetLayer(14);
+        floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
+        floor.AddComponent<engine::BoxCollider>().SetSize({80.f, 1.f, 80.f});
+        floor.AddComponent<engine::NavMeshSurfaceSource>().m_Size = {80.f, 1.f, 80.f};
+        engine::Physics::SyncTransforms();
+        engine::NavMesh::BuildFromScene();
+        m_Clips = ClipNames();
+
+        player = &Make("Player/PlayerFPV");
+        player->BlackBoard.DamageSetup.Invulnerable = true;  // stands to the end
+        player->Owner().SendMessage("Activate", &Point<game::SpawnPointPlayer>({}, Vector3::Forward()));
+
+        const E_AgentType kinds[] = {E_AgentType::ZombieSlow1, E_AgentType::ZombieFast1, E_AgentType::Berserker1,
+                                     E_AgentType::Walker1,     E_AgentType::Vomitter1,   E_AgentType::Boss1,
+                                     E_AgentType::Swat,        E_AgentType::Boss1_small, E_AgentType::Athlete};
+        const game::EnemySettings* settings = game::GameplayData::Instance().enemySettings();
+        for (int i = 0; i < zombies && settings != nullptr; ++i) {
+            const E_AgentType kind = kinds[i % std::size(kinds)];
+            const game::EnemySettings::Info* info = settings->GetEnemyInfo(kind);
+            if (info == nullptr || info->prefabs.empty()) continue;
+            game::AgentHuman& zombie = Make(info->prefabs[static_cast<size_t>(i) % info->prefabs.size()].prefab);
+            game::AgentHuman::ModData data;
+            data.m_Type = kind;
+            data.m_Health = 100.f;
+            data.m_AttackDamage = 10.f;
+            zombie.Owner().SendMessage("ApplyModifications", data);
+            // Rings of 12 around the player, 10 to 30 m out.
+            const float angle = static_cast<float>(i % 12) * 30.f * engine::Mathf::Deg2Rad + static_cast<float>(i / 12);
+            const float radius = 10.f + 2.5f * static_cast<float>(i / 12);
+            const Vector3 at(std::sin(angle) * radius, 0.f, std::cos(angle) * radius);
+            zombie.Owner().SendMessage("Activate", &Point<game::SpawnPointEnemy>(at, -at.Normalized()));
+            this->zombies.push_back(&zombie);
+        }
+    }
+    ~Level() {
+        game::Player::ClearInstance();
+        runtime.reset();
+        engine::Resources::Clear();
+    }
+
+    void Step() { runtime->Step(kFrame); }
+    int Striking() const {
+        int n = 0;
+        for (const game::AgentHuman* zombie : zombies) {
+            const game::AnimState* state = zombie->AnimComponent() != nullptr ? zombie->AnimComponent()->CurrentAnimState() : nullptr;
+            n += state != nullptr && state->Name() == "AnimStateAttackMelee";
+        }
+        return n;
+    }
+
+    std::optional<engine::Runtime> runtime;
+    game::AgentHuman* player = nullptr;
+    std::vector<game::AgentHuman*> zombies;
+
+private:
+    game::AgentHuman& Make(const std::string& path) {
+        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
+        engine::SceneObject& object = engine::Instantiate(*prefab);
+        object.SetActive(false);
+        if (engine::Animation* animation = object.GetComponent<engine::Animation>())
+            for (const std::string& clip : m_Clips) animation->AddClip(engine::AnimationClip::Create(clip, 1.f));
+        return *object.GetComponent<game::AgentHuman>();
+    }
+    template <class T>
+    T& Point(const Vector3& at, const Vector3& facing) {
+        engine::SceneObject& object = engine::SceneObject::Create("Spawn");
+        object.GetTransform().SetPosition(at);
+        object.GetTransform().SetRotation(engine::Quaternion::LookRotation(facing));
+        return object.AddComponent<T>();
+    }
+
+    std::vector<std::string> m_Clips;
+};
+
+void BM_ZombiesChaseAndAttack(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    for (int i = 0; i < kWarmUpFrames; ++i) level.Step();
+    const uint64_t before = bench::AllocationsSoFar();
+    for (auto _ : state) level.Step();
+    const uint64_t allocations = bench::AllocationsSoFar() - before;
+    state.counters["allocs_per_frame"] = bench::AllocationsPer(allocations, static_cast<int64_t>(state.iterations()));
+    state.counters["striking"] = level.Striking();
+    state.counters["zombies"] = static_cast<double>(level.zombies.size());
+}
+BENCHMARK(BM_ZombiesChaseAndAttack)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
