@@ -53,7 +53,7 @@ using game::E_AgentType;
 constexpr float kFrame = 1.f / 30.f;  // seconds
 constexpr int kWarmUpFrames = 300;    // 10 s: every zombie has reached the player
 
-// Clip names the zombie sets ask for, each 1 s long.
+// Clip names the zombie and player sets ask for, each 1 s long.
 std::vector<std::string> ClipNames() {
     std::vector<std::string> clips = {"Idle1", "LookIdle1", "LookIdle2", "LookIdle3", "CrawlIdle", "BossIdleLoop",
                                       "BossWalk", "BossRun", "Spit", "Crawl1", "CrawlLeftHand", "CrawlRightHand",
@@ -63,6 +63,9 @@ std::vector<std::string> ClipNames() {
     for (const char* prefix : {"WalkSlow", "Walk", "WalkFast", "Run", "RunFast", "InjuryBodyHit", "AttackDestroy",
                                "DeathHead", "AttackL", "AttackR", "DeathBody"})
         for (int i = 1; i <= 4; ++i) clips.push_back(prefix + std::to_string(i));
+    // The player's arms with the pistol.
+    for (const char* clip : {"Idle", "Walk", "Run", "Death", "InjuryL", "InjuryR", "InjuryFrontL", "InjuryFrontR"})
+        clips.push_back(std::string("Colt1911_") + clip);
     return clips;
 }
 
