@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Random.h"
@@ -37,7 +38,6 @@
 #include "game/ai/EnemySettings.h"
 #include "game/ai/SpawnPointEnemy.h"
 #include "game/ai/SpawnPointPlayer.h"
-#include "CountingAllocator.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimComponent.h"
 #include "game/characters/AnimState.h"
