@@ -13,6 +13,7 @@ namespace {
 std::atomic<uint64_t> g_allocations{0};
 std::atomic<bool> g_breakInLoop{false};
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* Allocate(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (g_breakInLoop.load(std::memory_order_relaxed)) korvanth_bench_allocation_in_loop();
@@ -38,6 +39,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
         handler();
     }
 }
+#endif  // !__SANITIZE_ADDRESS__
 
 }  // namespace
 

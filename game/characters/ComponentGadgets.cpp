@@ -27,14 +27,14 @@ constexpr int kTextPowerupRemoved = 3000505;
 constexpr int kTextPowerupRemovedEnd = 3000510;
 constexpr float kConsoleMessageTime = 7.f;  // seconds
 
-std::string Text(int id) {
+std::string DatabaseText(int id) {
     const TextDatabase* texts = TextDatabase::GetInstance();
     return texts != nullptr ? texts->Item(id) : std::string();
 }
 
 std::string ItemName(E_ItemID id) {
     const ItemSettings* settings = ItemSettingsManager::Instance().Get(id);
-    return settings != nullptr ? Text(settings->Name) : std::string();
+    return settings != nullptr ? DatabaseText(settings->Name) : std::string();
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ ComponentGadgets::~ComponentGadgets() = default;
 void ComponentGadgets::Awake() {
     m_Owner = GetComponent<AgentHuman>();
     if (AgentHuman* owner = m_Owner.Get())
-        m_Handler = owner->BlackBoard.AddActionReceiver([this](AgentAction* action) { HandleAction(action); });
+        m_Handler =
+            owner->BlackBoard.AddActionReceiver([this](AgentAction* action) { HandleAction(action); });
 }
 
 void ComponentGadgets::OnDestroy() {
@@ -93,12 +94,13 @@ void ComponentGadgets::AddGadget(E_ItemID newItem, int count) {
     GuiHUD* hud = GuiHUD::Instance();
     if (hud == nullptr) return;
     hud->SetGadgets(HeldIds());
-    hud->ShowMessage(GuiHUD::E_MessageType::Console, Text(kTextPowerupAdded) + "  " + ItemName(newItem), false,
-                     kConsoleMessageTime);
+    hud->ShowMessage(GuiHUD::E_MessageType::Console,
+                     DatabaseText(kTextPowerupAdded) + "  " + ItemName(newItem), false, kConsoleMessageTime);
 }
 
 void ComponentGadgets::RemoveGadget(E_ItemID oldItem) {
-    const auto found = std::find_if(m_Gadgets.begin(), m_Gadgets.end(), [&](const auto& held) { return held.first == oldItem; });
+    const auto found = std::find_if(m_Gadgets.begin(), m_Gadgets.end(),
+                                    [&](const auto& held) { return held.first == oldItem; });
     if (found != m_Gadgets.end()) {
         found->second->Destroy();
         m_Gadgets.erase(found);
@@ -107,8 +109,9 @@ void ComponentGadgets::RemoveGadget(E_ItemID oldItem) {
     if (hud == nullptr) return;
     hud->SetGadgets(HeldIds());
     hud->ShowMessage(GuiHUD::E_MessageType::Console,
-                     Text(kTextPowerupRemoved) + " " + ItemName(oldItem) + " " + Text(kTextPowerupRemovedEnd), false,
-                     kConsoleMessageTime);
+                     DatabaseText(kTextPowerupRemoved) + " " + ItemName(oldItem) + " " +
+                         DatabaseText(kTextPowerupRemovedEnd),
+                     false, kConsoleMessageTime);
 }
 
 Item* ComponentGadgets::GetGadget(E_ItemID id) const {
@@ -120,7 +123,8 @@ Item* ComponentGadgets::GetGadget(E_ItemID id) const {
 Item* ComponentGadgets::GetGadgetAvailableWithBehaviour(E_ItemBehaviour behaviour) const {
     for (const auto& [id, item] : m_Gadgets) {
         const ItemSettings* settings = item->Settings();
-        if (settings != nullptr && settings->ItemBehaviour == behaviour && item->IsAvailableForUse()) return item.get();
+        if (settings != nullptr && settings->ItemBehaviour == behaviour && item->IsAvailableForUse())
+            return item.get();
     }
     return nullptr;
 }
@@ -136,7 +140,8 @@ bool ComponentGadgets::IsGadgetAvailableWithBehaviour(E_ItemBehaviour behaviour)
 
 void ComponentGadgets::HandleAction(AgentAction* action) {
     if (action == nullptr || action->IsFailed()) return;
-    if (action->Type == E_AgentActionType::UseItem) m_AgentActionUseItem = static_cast<AgentActionUseItem*>(action);
+    if (action->Type == E_AgentActionType::UseItem)
+        m_AgentActionUseItem = static_cast<AgentActionUseItem*>(action);
 }
 
 void ComponentGadgets::LateUpdate() {

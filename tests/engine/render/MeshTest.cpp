@@ -119,7 +119,9 @@ TEST_F(MeshTest, WritesInPlaceTellWhatTheyChanged) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mesh->WrittenSince(c.since, first, end), c.told) << c.since;
-        if (c.told) EXPECT_EQ((std::pair{first, end}), (std::pair{c.first, c.end})) << c.since;
+        if (c.told) {
+            EXPECT_EQ((std::pair{first, end}), (std::pair{c.first, c.end})) << c.since;
+        }
     }
 
     // Out of range: refused, nothing changed.
