@@ -12,7 +12,8 @@ public:
 
     virtual int RayCast(Vector3 /*Origin*/, Vector3 /*Direction*/, Shape::HitInfo* /*Hits*/) { return 0; }
     // Radius before direction, unlike Shape::SphereCast.
-    virtual int SphereCast(Vector3 /*Origin*/, float /*Radius*/, Vector3 /*Direction*/, Shape::HitInfo* /*Hits*/) {
+    virtual int SphereCast(Vector3 /*Origin*/, float /*Radius*/, Vector3 /*Direction*/,
+                           Shape::HitInfo* /*Hits*/) {
         return 0;
     }
     // Moves the shape to the bone, scaled as the bone is, and disables this component while the bone

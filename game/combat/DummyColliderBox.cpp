@@ -9,7 +9,9 @@ const auto s_type = ComponentType<DummyColliderBox>("DummyColliderBox")
 
 }  // namespace
 
-void DummyColliderBox::Awake() { Box.SetExtents(Size * 0.5f); }
+void DummyColliderBox::Awake() {
+    Box.SetExtents(Size * 0.5f);
+}
 
 int DummyColliderBox::RayCast(Vector3 Origin, Vector3 Direction, Shape::HitInfo* Hits) {
     return Box.RayCast(Origin, Direction, Hits);

@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-const auto s_type =
-    ComponentType<DummyColliderCollection>("DummyColliderCollection").Field("m_Root", &DummyColliderCollection::m_Root);
+const auto s_type = ComponentType<DummyColliderCollection>("DummyColliderCollection")
+                        .Field("m_Root", &DummyColliderCollection::m_Root);
 
 }  // namespace
 

@@ -9,13 +9,16 @@ const auto s_type = ComponentType<DummyColliderSphere>("DummyColliderSphere")
 
 }  // namespace
 
-void DummyColliderSphere::Awake() { Sphere.m_Radius = Radius; }
+void DummyColliderSphere::Awake() {
+    Sphere.m_Radius = Radius;
+}
 
 int DummyColliderSphere::RayCast(Vector3 Origin, Vector3 Direction, Shape::HitInfo* Hits) {
     return Sphere.RayCast(Origin, Direction, Hits);
 }
 
-int DummyColliderSphere::SphereCast(Vector3 Origin, float CastRadius, Vector3 Direction, Shape::HitInfo* Hits) {
+int DummyColliderSphere::SphereCast(Vector3 Origin, float CastRadius, Vector3 Direction,
+                                    Shape::HitInfo* Hits) {
     return Sphere.SphereCast(Origin, Direction, CastRadius, Hits);
 }
 

@@ -12,8 +12,8 @@ namespace game {
 class Shape {
 public:
     struct HitInfo {
-        Vector3 m_Point;   // world
-        Vector3 m_Normal;  // unit, outward
+        Vector3 m_Point;     // world
+        Vector3 m_Normal;    // unit, outward
         float m_Time = 0.f;  // along the cast's direction: m_Point = origin + direction * m_Time
     };
 

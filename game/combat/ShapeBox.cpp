@@ -3,7 +3,8 @@
 namespace game {
 namespace {
 
-constexpr float kSnapTolerance = 1.3f;  // of the swept sphere's radius: past an edge up to sqrt(2) x, a corner sqrt(3) x
+constexpr float kSnapTolerance =
+    1.3f;  // of the swept sphere's radius: past an edge up to sqrt(2) x, a corner sqrt(3) x
 
 }  // namespace
 

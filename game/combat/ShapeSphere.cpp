@@ -9,7 +9,8 @@ constexpr float kGrazeDiscriminant = 1e-5f;  // m^2: below it the ray touches th
 
 // Contacts of a unit ray with a sphere of `radius` about `center`, as times along the ray.
 template <class Setup>
-int CastSphere(Vector3 Origin, Vector3 Direction, Vector3 center, float radius, Shape::HitInfo* Hits, Setup setup) {
+int CastSphere(Vector3 Origin, Vector3 Direction, Vector3 center, float radius, Shape::HitInfo* Hits,
+               Setup setup) {
     const Vector3 v = Origin - center;
     const float b = Vector3::Dot(v, Direction);
     const float disc = b * b - (Vector3::Dot(v, v) - radius * radius);

@@ -62,7 +62,11 @@ TEST(ShapeBoxTest, RayCastEntryAndExitContacts) {
         {"origin inside: the exit alone", {0, 0, 0}, {0, 0, 1}, 1, {{0.5f, {0, 0, 1}}, {}}},
         {"box behind the origin", {2, 0, 0}, {1, 0, 0}, 0, {}},
         {"along the faces, outside the slab", {-2, 0.6f, 0}, {1, 0, 0}, 0, {}},
-        {"along the faces, between them", {-2, 0.2f, -0.3f}, {1, 0, 0}, 2, {{1.5f, {-1, 0, 0}}, {2.5f, {1, 0, 0}}}},
+        {"along the faces, between them",
+         {-2, 0.2f, -0.3f},
+         {1, 0, 0},
+         2,
+         {{1.5f, {-1, 0, 0}}, {2.5f, {1, 0, 0}}}},
         {"passing beside", {-2, 0, 0.7f}, {1, 0, 0.1f}, 0, {}},
     };
     for (const CastCase& c : cases) {
@@ -72,7 +76,8 @@ TEST(ShapeBoxTest, RayCastEntryAndExitContacts) {
         for (int i = 0; i < c.count; ++i) {
             EXPECT_NEAR(hits[i].m_Time, c.contacts[i].time, kTol) << c.name << " #" << i;
             ExpectNear(hits[i].m_Normal, c.contacts[i].normal, std::string(c.name) + " normal");
-            ExpectNear(hits[i].m_Point, c.origin + c.direction * c.contacts[i].time, std::string(c.name) + " point");
+            ExpectNear(hits[i].m_Point, c.origin + c.direction * c.contacts[i].time,
+                       std::string(c.name) + " point");
         }
     }
 }
@@ -133,7 +138,7 @@ TEST(ShapeSphereTest, RayAndSphereCasts) {
 class DummyColliderCollectionTest : public test::EngineTest {
 protected:
     static constexpr float kChestY = 1.2f;
-    static constexpr float kHeadY = 2.f;  // clear of the doubled chest box
+    static constexpr float kHeadY = 2.f;       // clear of the doubled chest box
     static constexpr float kShotZ = 5.f;       // shots come from here along -Z
     static constexpr float kShotRange = 10.f;  // metres
 
@@ -149,7 +154,6 @@ protected:
         auto& box = chest->AddComponent<game::DummyColliderBox>();
         box.Size = {0.4f, 0.4f, 0.4f};
         box.Center = {0, 0.1f, 0};
-        box.Awake();  // again, with the sizes set
         chestZone = &chest->AddComponent<game::HitZone>();
 
         SceneObject& neck = Bone("Neck", hips, {0, kHeadY - 1, 0});
@@ -157,7 +161,6 @@ protected:
         auto& sphere = head->AddComponent<game::DummyColliderSphere>();
         sphere.Radius = 0.15f;
         sphere.Center = {0, 0.1f, 0};
-        sphere.Awake();
         headZone = &head->AddComponent<game::HitZone>();
 
         // Added while its object is inactive, so m_Root is set before it collects.
@@ -263,7 +266,6 @@ TEST_F(DummyColliderCollectionTest, TheEarlierRecordWinsATie) {
     auto& sphere = twin.AddComponent<game::DummyColliderSphere>();
     sphere.Radius = 0.15f;
     sphere.Center = {0, 0.1f, 0};
-    sphere.Awake();
     twin.AddComponent<game::HitZone>();
     body.SetActive(false);
     auto& both = body.AddComponent<game::DummyColliderCollection>();
@@ -279,9 +281,12 @@ TEST_F(DummyColliderCollectionTest, TheEarlierRecordWinsATie) {
 TEST_F(DummyColliderCollectionTest, ErrorsWithoutRootOrCollider) {
     SceneObject& bare = SceneObject::Create("Bare");
     auto& empty = bare.AddComponent<game::DummyColliderCollection>();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "DummyColliderCollection::Awake() ... Root in 'Bare'not defined!"), 1)
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error, "DummyColliderCollection::Awake() ... Root in 'Bare'not defined!"),
+        1)
         << log.Text();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "DummyColliderCollection::Awake() ... Collider not found!"), 1)
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "DummyColliderCollection::Awake() ... Collider not found!"),
+              1)
         << log.Text();
     game::HitInfo hit;
     EXPECT_FALSE(empty.VerifyRayCast(hit, {0, kHeadY + 0.1f, kShotZ}, {0, 0, -1}, kShotRange));
