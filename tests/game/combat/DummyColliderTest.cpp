@@ -9,6 +9,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
 #include "game/combat/DummyColliderBox.h"
 #include "game/combat/DummyColliderCollection.h"
 #include "game/combat/DummyColliderSphere.h"
@@ -293,3 +295,31 @@ TEST_F(DummyColliderCollectionTest, ErrorsWithoutRootOrCollider) {
 }
 
 }  // namespace
+
+TEST_F(DummyColliderCollectionTest, ACharacterFromDataCollectsItsBones) {
+    const auto prefab = engine::Prefab::FromText(R"({
+        "name": "Zombie",
+        "components": [
+            {"type": "BoxCollider"},
+            {"type": "DummyColliderCollection", "fields": {"m_Root": {"ref": "Zombie/Hips"}}}
+        ],
+        "children": [{"name": "Hips", "position": [0, 1, 0], "children": [
+            {"name": "Head", "position": [0, 0.6, 0], "scale": [2, 2, 2], "components": [
+                {"type": "DummyColliderSphere", "fields": {"Center": [0, 0.1, 0], "Radius": 0.15}},
+                {"type": "HitZone", "fields": {"DamageModifier": 3}}
+            ]}
+        ]}]
+    })",
+                                                 "DummyColliderTest");
+    ASSERT_NE(prefab, nullptr) << log.Text();
+    SceneObject& zombie = engine::Instantiate(*prefab);
+    auto* loaded = zombie.GetComponent<game::DummyColliderCollection>();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->Records().size(), 1u) << log.Text();
+    EXPECT_FLOAT_EQ(loaded->Records()[0].m_HitZone->DamageModifier, 3.f);
+
+    game::HitInfo hit;
+    ASSERT_TRUE(loaded->VerifyRayCast(hit, {0.2f, 1.8f, kShotZ}, {0, 0, -1}, kShotRange));
+    EXPECT_NEAR(hit.data.distance, kShotZ - std::sqrt(0.3f * 0.3f - 0.2f * 0.2f), kTol);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
