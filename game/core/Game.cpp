@@ -16,6 +16,7 @@
 #include "game/core/MissionBlackBoard.h"
 #include "game/core/MusicManager.h"
 #include "game/core/TimeManager.h"
+#include "game/effects/BloodFXManager.h"
 #include "game/effects/CamExplosionFXMgr.h"
 #include "game/foundation/DeviceInfo.h"
 #include "game/foundation/GraphicsDetailsUtl.h"
@@ -95,15 +96,16 @@ std::vector<std::function<void()>>& Game::LevelPools() {
 
 std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
     // In the order they are dropped. The per-level managers still to come take their places
-    // around these: the game camera and the combat effects before the projectiles; the blood
-    // effects after the music; after the level flags' blackboard the weapons and the control
-    // customisation; the options menu before the subtitles renderer.
+    // around these: the game camera and the combat effects before the projectiles; after the
+    // level flags' blackboard the weapons and the control customisation; the options menu before
+    // the subtitles renderer.
     static std::vector<LevelSingleton> singletons{
         {"Player", [] { return static_cast<Component*>(Player::Instance()); }, [] { Player::ClearInstance(); }},
         Singleton<ProjectileManager>("ProjectileManager"),
         Singleton<Mission>("Mission"),
         Singleton<MissionBlackBoard>("MissionBlackBoard"),
         Singleton<MusicManager>("MusicManager"),
+        Singleton<BloodFXManager>("BloodFXManager"),
         Singleton<CamExplosionFXMgr>("CamExplosionFXMgr"),
         Singleton<GameBlackboard>("GameBlackboard"),
         Singleton<GuiHUD>("GuiHUD"),
