@@ -66,6 +66,8 @@ void BloodFXManager::ClearInstance() {
 void BloodFXManager::Awake() {
     if (!s_Instance.IsNull()) return;
     s_Instance = this;
+    // A hook left by a manager whose object went without OnDestroy (a torn-down run) is dropped.
+    TimeManager::SlomoEffectStrength().Remove(s_SlomoHook);
     Ref<BloodFXManager> self(this);
     s_SlomoHook = TimeManager::SlomoEffectStrength().Add([self](float strength) {
         if (BloodFXManager* manager = self.Get()) manager->SetSlomoEffectNormalized(strength);
@@ -92,7 +94,8 @@ void BloodFXManager::SetupMeshes() {
     SceneObject& overlay = Instantiate(*m_BloodOverlayMeshGameObj, Vector3::Zero(), Quaternion::Identity());
     m_BloodOverlayMeshGOInst = &overlay;
     DebugUtils::Assert(overlay.GetComponent<Renderer>() != nullptr);
-    overlay.GetTransform().SetRotation(Quaternion::Euler(kOverlayEulerDeg, kOverlayEulerDeg, kOverlayEulerDeg));
+    overlay.GetTransform().SetRotation(
+        Quaternion::Euler(kOverlayEulerDeg, kOverlayEulerDeg, kOverlayEulerDeg));
 }
 
 float BloodFXManager::Uniform01() {
@@ -201,7 +204,8 @@ void BloodFXManager::LateUpdate() {
     if (SceneObject* overlay = m_BloodOverlayMeshGOInst.Get()) {
         overlay->GetTransform().SetPosition(camera->GetTransform().Position());
         if (Renderer* renderer = overlay->GetComponent<Renderer>()) {
-            const engine::Vector4 params{m_CurrHealth * kOverlayStrengthScale, m_HeartBeatFreqScale, 0.f, 0.f};
+            const engine::Vector4 params{m_CurrHealth * kOverlayStrengthScale, m_HeartBeatFreqScale, 0.f,
+                                         0.f};
             for (const std::shared_ptr<Material>& material : renderer->GetMaterials())
                 if (material != nullptr) material->SetVector("_Params", params);
         }

@@ -27,11 +27,11 @@ namespace game {
 class BloodFXManager : public Component {
 public:
     struct DecalInfo {
-        Vector2 m_Pos;        // centre, screen space: x and y in [-1, 1]
-        Vector2 m_Size;       // width and height in the same units (square)
-        Vector2 m_UVMin;      // lower-left texture coordinate of the atlas tile
-        Vector2 m_UVMax;      // upper-right texture coordinate of the atlas tile
-        float m_Rot = 0.f;    // radians, about the centre
+        Vector2 m_Pos;            // centre, screen space: x and y in [-1, 1]
+        Vector2 m_Size;           // width and height in the same units (square)
+        Vector2 m_UVMin;          // lower-left texture coordinate of the atlas tile
+        Vector2 m_UVMax;          // upper-right texture coordinate of the atlas tile
+        float m_Rot = 0.f;        // radians, about the centre
         float m_SpawnTime = 0.f;  // TimeSinceStart at spawn, seconds
         float m_Duration = 0.f;   // life, seconds
         bool m_IsDrop = false;
@@ -41,7 +41,7 @@ public:
     // ----- Settings (set in the level's scene) -----
     std::shared_ptr<Prefab> m_BloodOverlayMeshGameObj;  // none: no overlay is drawn
     std::shared_ptr<Material> m_Material;               // of the decal mesh; gets "_UsrTime"
-    Vector2 m_MinSize{0.5f, 0.5f};      // splash size range; x only
+    Vector2 m_MinSize{0.5f, 0.5f};                      // splash size range; x only
     Vector2 m_MaxSize{0.6f, 0.6f};
     Vector2 m_DropMinSize{0.1f, 0.1f};  // drop size range; x only
     Vector2 m_DropMaxSize{0.2f, 0.2f};
@@ -51,10 +51,10 @@ public:
     float m_DropsDurationVariation = 0.1f;  // a drop lives up to this fraction longer
     uint32_t m_MaxVisibleDrops = 10;
     uint32_t m_MaxVisibleSplashes = 15;
-    float m_HeartBeatFreqScale = 1.f;  // "_Params".y
+    float m_HeartBeatFreqScale = 1.f;    // "_Params".y
     int m_NumSplashesDropTexTilesU = 2;  // splash atlas: columns, rows
     int m_NumSplashesDropTexTilesV = 2;
-    int m_BloodDropsTexNumTilesU = 4;    // drop atlas: columns, rows
+    int m_BloodDropsTexNumTilesU = 4;  // drop atlas: columns, rows
     int m_BloodDropsTexNumTilesV = 1;
 
     BloodFXManager();
@@ -118,7 +118,7 @@ private:
     RandomGenerator m_Random;
     float m_TimeSinceStart = 0.f;  // seconds, real time
     float m_CurrHealth = 1.f;
-    float m_AspectRatio = 1.f;     // screen width / height, taken at creation
+    float m_AspectRatio = 1.f;  // screen width / height, taken at creation
     bool m_PrevDbgKeyState = false;
 
     static inline Ref<BloodFXManager> s_Instance;

@@ -70,7 +70,8 @@ TEST_F(BloodFXManagerTest, InstanceIsTakenOnlyWhileEmptyAndDroppedWhenItsObjectG
     BloodFXManager& second = MakeManager("Second");
     EXPECT_EQ(BloodFXManager::Instance(), &first);
     EXPECT_NE(first.Owner().GetComponent<engine::MeshFilter>(), nullptr);
-    EXPECT_EQ(second.Owner().GetComponent<engine::MeshFilter>(), nullptr) << "a second manager builds no mesh";
+    EXPECT_EQ(second.Owner().GetComponent<engine::MeshFilter>(), nullptr)
+        << "a second manager builds no mesh";
 
     engine::DestroyImmediate(second.Owner());
     EXPECT_EQ(BloodFXManager::Instance(), &first);
@@ -110,7 +111,8 @@ TEST_F(BloodFXManagerTest, OverlayStrengthAndDecalLivesFollowRealTime) {
     BloodFXManager& manager = MakeManager("BloodFX", true);
     SceneObject* overlay = manager.OverlayInstance();
     ASSERT_NE(overlay, nullptr) << log.Text();
-    overlay->GetComponent<engine::Renderer>()->SetSharedMaterials({engine::Material::Create("Sprites/Default")});
+    overlay->GetComponent<engine::Renderer>()->SetSharedMaterials(
+        {engine::Material::Create("Sprites/Default")});
 
     manager.SpawnBloodDrops(3);     // life 2.5 s
     manager.SpawnBloodSplashes(2);  // life 5 s
@@ -131,7 +133,7 @@ TEST_F(BloodFXManagerTest, OverlayStrengthAndDecalLivesFollowRealTime) {
         {20, 2.5f, 3, 2, 0.8f, Action::None},        // age equals life: still shown
         {21, 2.625f, 0, 2, 0.8f, Action::None},      // gone on the first frame after
         {24, 3.f, 0, 2, 0.8f, Action::Pause},
-        {64, 3.f, 0, 2, 0.8f, Action::Unpause},      // 5 s of pause: the clock stands
+        {64, 3.f, 0, 2, 0.8f, Action::Unpause},  // 5 s of pause: the clock stands
         {80, 5.f, 0, 2, 0.8f, Action::None},
         {81, 5.125f, 0, 0, 0.8f, Action::None},
     };
@@ -150,11 +152,20 @@ TEST_F(BloodFXManagerTest, OverlayStrengthAndDecalLivesFollowRealTime) {
         EXPECT_FLOAT_EQ(manager.m_Material->GetFloat("_UsrTime"), row.clock);
         EXPECT_EQ(manager.BuffersVersion(), manager.DecalsVersion());
         switch (row.after) {
-            case Action::SlowMotion: time.SetTimeScale(0.5f, 0.f, 0.f, 0.f, true); break;
-            case Action::NormalTime: time.SetTimeScale(1.f, 0.f, 0.f, 0.f, false); break;
-            case Action::Pause: time.PauseTime(); break;
-            case Action::Unpause: time.UnpauseTime(); break;
-            case Action::None: break;
+            case Action::SlowMotion:
+                time.SetTimeScale(0.5f, 0.f, 0.f, 0.f, true);
+                break;
+            case Action::NormalTime:
+                time.SetTimeScale(1.f, 0.f, 0.f, 0.f, false);
+                break;
+            case Action::Pause:
+                time.PauseTime();
+                break;
+            case Action::Unpause:
+                time.UnpauseTime();
+                break;
+            case Action::None:
+                break;
         }
     }
     EXPECT_EQ(overlay->GetTransform().Position(), (engine::Vector3{1.f, 2.f, 3.f}));
