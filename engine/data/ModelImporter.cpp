@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/data/DataPath.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Model.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Material.h"
@@ -172,24 +174,19 @@ const char* const kReadExtensions[] = {"KHR_materials_unlit"};
 FileInfo ReadFileInfo(const std::string& bytes) {
     FileInfo info;
     const std::string text = JsonTextOf(bytes);
-    try {
-        info.document = json::parse(text);
-    } catch (const json::exception& e) {
-        std::string why = e.what();
-        if (const size_t close = why.find("] "); !why.empty() && why.front() == '[' && close != std::string::npos)
-            why = why.substr(close + 2);
-        throw BadFile{"is not valid glTF JSON: " + why};
-    }
+    // Bounded here (nesting, numbers) before Assimp's own reader, which recurses per level, sees the text.
+    if (std::string why; !JsonFile::Parse(text, info.document, why)) throw BadFile{"is not valid glTF JSON: " + why};
     const json& doc = info.document;
     if (!doc.is_object()) throw BadFile{"is not a glTF document (its JSON is not an object)"};
     const auto asset = doc.find("asset");
     if (asset == doc.end() || !asset->is_object() || !asset->contains("version") || !(*asset)["version"].is_string())
         throw BadFile{"is not a glTF document (no \"asset\": {\"version\": ...})"};
     const std::string version = (*asset)["version"].get<std::string>();
-    if (version.rfind("2.", 0) != 0) throw BadFile{"is glTF version " + version + "; only glTF 2.0 is read"};
+    if (version.rfind("2.", 0) != 0) throw BadFile{"is glTF version " + JsonFile::Excerpt(std::string_view(version)) + "; only glTF 2.0 is read"};
     if (auto it = doc.find("extensionsRequired"); it != doc.end() && it->is_array()) {
         for (const json& ext : *it) {
-            const std::string name = ext.is_string() ? ext.get<std::string>() : ext.dump();
+            const std::string name = ext.is_string() ? JsonFile::Excerpt(std::string_view(ext.get_ref<const std::string&>()))
+                                                     : JsonFile::Excerpt(ext);
             if (std::find(std::begin(kReadExtensions), std::end(kReadExtensions), name) == std::end(kReadExtensions))
                 throw BadFile{"requires the glTF extension " + name + ", which is not supported"};
         }
@@ -587,7 +584,7 @@ private:
             if (mode) {
                 clip.SetWrapMode(*mode);
             } else {
-                PlatformLog::Warning("ModelImporter::FromGltf() ... " + where + ": extras \"wrapMode\" " + it->dump() +
+                PlatformLog::Warning("ModelImporter::FromGltf() ... " + where + ": extras \"wrapMode\" " + JsonFile::Excerpt(*it) +
                                      " is not Default, Once, Loop, PingPong or ClampForever; the clip keeps Default");
             }
         }
@@ -607,18 +604,28 @@ private:
                 continue;
             }
             AnimationEvent event;
-            event.time = e["time"].get<float>();
             event.functionName = e["function"].get<std::string>();
-            if (!std::isfinite(event.time) || event.time < 0.f || event.time > clip.Length()) {
-                PlatformLog::Warning("ModelImporter::FromGltf() ... " + at + " ('" + event.functionName + "') lies at " +
-                                     e["time"].dump() + " s, outside the clip's 0.." + std::to_string(clip.Length()) +
+            // Checked as the file's double: a time beyond float range must not be narrowed first.
+            const double time = e["time"].get<double>();
+            if (!(time >= 0.0 && time <= clip.Length())) {
+                PlatformLog::Warning("ModelImporter::FromGltf() ... " + at + " ('" +
+                                     JsonFile::Excerpt(std::string_view(event.functionName)) + "') lies at " +
+                                     JsonFile::Excerpt(e["time"]) + " s, outside the clip's 0.." + std::to_string(clip.Length()) +
                                      " s; skipped");
                 continue;
             }
+            event.time = static_cast<float>(time);
             int arguments = 0;
             if (auto f = e.find("float"); f != e.end() && f->is_number()) {
+                const double value = f->get<double>();
+                if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+                    PlatformLog::Warning("ModelImporter::FromGltf() ... " + at + " ('" +
+                                         JsonFile::Excerpt(std::string_view(event.functionName)) + "') has \"float\" " +
+                                         JsonFile::Excerpt(*f) + ", beyond float range; skipped");
+                    continue;
+                }
                 event.argument = AnimationEventArgument::Float;
-                event.floatParameter = f->get<float>();
+                event.floatParameter = static_cast<float>(value);
                 ++arguments;
             }
             // "param" is the content generator's name for the integer parameter.
@@ -639,7 +646,7 @@ private:
                 ++arguments;
             }
             if (arguments > 1) {
-                PlatformLog::Warning("ModelImporter::FromGltf() ... " + at + " ('" + event.functionName +
+                PlatformLog::Warning("ModelImporter::FromGltf() ... " + at + " ('" + JsonFile::Excerpt(std::string_view(event.functionName)) +
                                      "') gives more than one of float, int (or param), string, object; skipped");
                 continue;
             }

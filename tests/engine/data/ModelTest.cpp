@@ -453,6 +453,52 @@ TEST_F(ModelTest, BrokenDocumentsAreRefusedWithTheReason) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+TEST_F(ModelTest, HostileJsonIsRefusedBeforeAssimpReadsItAndMessagesStayShort) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string longName(100000, 'x');
+    struct Case {
+        std::string text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"asset": {"version": "2.0"}, "extensionsRequired": [)" + deep + "]}", "nest deeper than 64 levels"},
+        {R"({"asset": {"version": "2.0"}, "extras": )" + deep + "}", "nest deeper than 64 levels"},
+        {R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"translation": [1e400, 0, 0]}]})",
+         "number too large"},
+        {R"({"asset": {"version": "1.)" + longName + R"("}})", "only glTF 2.0 is read"},
+        {R"({"asset": {"version": "2.0"}, "extensionsRequired": [")" + longName + R"("]})", "which is not supported"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ModelImporter::FromGltf("Resources/Models/Hostile.gltf", c.text, &error), nullptr);
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 400u) << "the message quotes an excerpt, not the value";
+    }
+}
+
+TEST_F(ModelTest, AnimationExtrasBeyondFloatRangeAreSkippedWithAShortWarning) {
+    const std::optional<std::string> text = DataPath::ReadText("Resources/Models/Walker.gltf");
+    ASSERT_TRUE(text);
+    nlohmann::json doc = nlohmann::json::parse(*text);
+    doc["animations"][0]["extras"]["events"] = nlohmann::json::parse(R"([
+        {"time": 1e39, "function": "Footstep"},
+        {"time": 0.25, "function": "Footstep", "float": -1e39},
+        {"time": 0.5, "function": "Footstep", "float": 2.5}])");
+    doc["animations"][0]["extras"]["events"].push_back({{"time", 1e39}, {"function", std::string(100000, 'F')}});
+    doc["animations"][1]["extras"]["wrapMode"] = std::string(100000, 'W');
+    std::string error;
+    const auto model = ModelImporter::FromGltf("Resources/Models/Walker.gltf", doc.dump(), &error);
+    ASSERT_NE(model, nullptr) << error;
+    const auto walk = model->FindClip("walk");
+    ASSERT_NE(walk, nullptr);
+    ASSERT_EQ(walk->Events().size(), 1u) << "only the event in range is kept";
+    EXPECT_EQ(walk->Events()[0].floatParameter, 2.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4) << log.Text().substr(0, 2000);
+    EXPECT_TRUE(log.Contains("outside the clip's")) << log.Text().substr(0, 2000);
+    EXPECT_TRUE(log.Contains("beyond float range")) << log.Text().substr(0, 2000);
+    EXPECT_LT(log.Text().size(), 2000u) << "messages quote excerpts, not the values";
+}
+
 TEST_F(ModelTest, EveryCutOfABinaryFileIsRefusedWithoutHarm) {
     const std::optional<std::string> bytes = DataPath::ReadText("Resources/Models/WalkerBinary.glb");
     ASSERT_TRUE(bytes);
