@@ -174,7 +174,7 @@ const char* const kReadExtensions[] = {"KHR_materials_unlit"};
 FileInfo ReadFileInfo(const std::string& bytes) {
     FileInfo info;
     const std::string text = JsonTextOf(bytes);
-    // Bounded here (nesting, numbers) before Assimp's own reader, which recurses per level, sees the text.
+    // Nesting and numbers are bounded here, before the tree is walked or printed and before Assimp reads the text.
     if (std::string why; !JsonFile::Parse(text, info.document, why)) throw BadFile{"is not valid glTF JSON: " + why};
     const json& doc = info.document;
     if (!doc.is_object()) throw BadFile{"is not a glTF document (its JSON is not an object)"};
@@ -185,10 +185,12 @@ FileInfo ReadFileInfo(const std::string& bytes) {
     if (version.rfind("2.", 0) != 0) throw BadFile{"is glTF version " + JsonFile::Excerpt(std::string_view(version)) + "; only glTF 2.0 is read"};
     if (auto it = doc.find("extensionsRequired"); it != doc.end() && it->is_array()) {
         for (const json& ext : *it) {
-            const std::string name = ext.is_string() ? JsonFile::Excerpt(std::string_view(ext.get_ref<const std::string&>()))
-                                                     : JsonFile::Excerpt(ext);
-            if (std::find(std::begin(kReadExtensions), std::end(kReadExtensions), name) == std::end(kReadExtensions))
-                throw BadFile{"requires the glTF extension " + name + ", which is not supported"};
+            const std::string* name = ext.is_string() ? &ext.get_ref<const std::string&>() : nullptr;
+            if (name == nullptr ||
+                std::find(std::begin(kReadExtensions), std::end(kReadExtensions), *name) == std::end(kReadExtensions))
+                throw BadFile{"requires the glTF extension " +
+                              (name ? JsonFile::Excerpt(std::string_view(*name)) : JsonFile::Excerpt(ext)) +
+                              ", which is not supported"};
         }
     }
 
