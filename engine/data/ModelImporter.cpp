@@ -171,6 +171,52 @@ std::string JsonTextOf(const std::string& bytes) {
 
 const char* const kReadExtensions[] = {"KHR_materials_unlit"};
 
+// Every accessor must lie inside its buffer view. Assimp finds this too, but leaks what it read
+// of the file before it stops; refused here first, with the same one error. Fields of the wrong
+// kind are left for Assimp to refuse.
+void CheckAccessorsFitTheirViews(const json& doc) {
+    const auto accessors = doc.find("accessors");
+    const auto views = doc.find("bufferViews");
+    if (accessors == doc.end() || !accessors->is_array()) return;
+    constexpr uint64_t kLimit = uint64_t{1} << 32;  // keeps the sums below in range
+    const auto field = [](const json& object, const char* key, uint64_t fallback) -> std::optional<uint64_t> {
+        const auto it = object.find(key);
+        if (it == object.end()) return fallback;
+        if (!it->is_number_unsigned() || it->get<uint64_t>() >= kLimit) return std::nullopt;
+        return it->get<uint64_t>();
+    };
+    for (size_t i = 0; i < accessors->size(); ++i) {
+        const json& accessor = (*accessors)[i];
+        if (!accessor.is_object() || !accessor.contains("bufferView")) continue;
+        const std::optional<uint64_t> viewIndex = field(accessor, "bufferView", 0);
+        if (!viewIndex || views == doc.end() || !views->is_array() || *viewIndex >= views->size())
+            throw BadFile{"gives accessor " + std::to_string(i) + " a buffer view it does not hold: out of range"};
+        const json& view = (*views)[*viewIndex];
+        if (!view.is_object()) continue;
+        const std::optional<uint64_t> count = field(accessor, "count", 0), offset = field(accessor, "byteOffset", 0);
+        const std::optional<uint64_t> length = field(view, "byteLength", 0);
+        const auto type = accessor.find("type");
+        const auto component = accessor.find("componentType");
+        if (!count || !offset || !length || *count == 0 || type == accessor.end() || !type->is_string() ||
+            component == accessor.end() || !component->is_number_unsigned())
+            continue;
+        static const std::map<std::string, uint64_t> kComponents = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4},
+                                                                    {"MAT2", 4},   {"MAT3", 9}, {"MAT4", 16}};
+        static const std::map<uint64_t, uint64_t> kBytes = {{5120, 1}, {5121, 1}, {5122, 2}, {5123, 2}, {5125, 4}, {5126, 4}};
+        const auto components = kComponents.find(type->get<std::string>());
+        const auto bytes = kBytes.find(component->get<uint64_t>());
+        if (components == kComponents.end() || bytes == kBytes.end()) continue;
+        const uint64_t element = components->second * bytes->second;
+        const std::optional<uint64_t> stride = field(view, "byteStride", element);
+        if (!stride) continue;
+        const uint64_t end = *offset + std::max(*stride, element) * (*count - 1) + element;
+        if (end > *length)
+            throw BadFile{"gives accessor " + std::to_string(i) + " " + std::to_string(*count) + " elements reaching byte " +
+                          std::to_string(end) + " of buffer view " + std::to_string(*viewIndex) + ", which holds " +
+                          std::to_string(*length) + " bytes: out of range"};
+    }
+}
+
 FileInfo ReadFileInfo(const std::string& bytes) {
     FileInfo info;
     const std::string text = JsonTextOf(bytes);
@@ -193,6 +239,8 @@ FileInfo ReadFileInfo(const std::string& bytes) {
                               ", which is not supported"};
         }
     }
+
+    CheckAccessorsFitTheirViews(doc);
 
     const json* nodes = doc.contains("nodes") && doc["nodes"].is_array() ? &doc["nodes"] : nullptr;
     const auto nodeName = [&](const json& index) -> std::string {
