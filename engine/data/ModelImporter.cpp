@@ -172,7 +172,7 @@ std::string JsonTextOf(const std::string& bytes) {
 const char* const kReadExtensions[] = {"KHR_materials_unlit"};
 
 // Every accessor must lie inside its buffer view. Assimp finds this too, but leaks what it read
-// of the file before it stops; refused here first, with the same one error. Fields of the wrong
+// of the file before it stops; refused here first, with one error. Fields of the wrong
 // kind are left for Assimp to refuse.
 void CheckAccessorsFitTheirViews(const json& doc) {
     const auto accessors = doc.find("accessors");
@@ -187,7 +187,11 @@ void CheckAccessorsFitTheirViews(const json& doc) {
     };
     for (size_t i = 0; i < accessors->size(); ++i) {
         const json& accessor = (*accessors)[i];
-        if (!accessor.is_object() || !accessor.contains("bufferView")) continue;
+        if (!accessor.is_object()) continue;
+        // All zeros by the format; Assimp does not read them (and leaks when it stops there).
+        if (!accessor.contains("bufferView") && !accessor.contains("sparse"))
+            throw BadFile{"gives accessor " + std::to_string(i) + " no buffer view (all zeros), which is not supported"};
+        if (!accessor.contains("bufferView")) continue;
         const std::optional<uint64_t> viewIndex = field(accessor, "bufferView", 0);
         if (!viewIndex || views == doc.end() || !views->is_array() || *viewIndex >= views->size())
             throw BadFile{"gives accessor " + std::to_string(i) + " a buffer view it does not hold: out of range"};
