@@ -331,11 +331,12 @@ private:
             p["Head"].z += 15.f * std::sin(2.f * kTwoPi * t);
             return p;
         }));
-        // Turning to a bait: straight ahead (leaning in), to the left, to the right.
+        // Turning to a bait: straight ahead (leaning in), to the left, to the right. One-shots:
+        // the surprise is played once, and the walk to the bait follows when it ends.
         const float turns[3] = {0.f, 55.f, -55.f};
         const char* names[3] = {"LookF", "LookL", "LookR"};
         for (int i = 0; i < 3; ++i) {
-            Add(SampleClip(names[i], 2.f, 9, true, [&](float t) {
+            Add(SampleClip(names[i], 2.f, 9, false, [&](float t) {
                 Pose p = m.Stand(kTwoPi * t, 35.f);
                 p["Head"].y += turns[i] * 0.6f;
                 p["Spine02"].y += turns[i] * 0.3f;
