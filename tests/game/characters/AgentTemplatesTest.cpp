@@ -1,7 +1,6 @@
 // The shipped agent templates in a small test level: the player and one zombie of every kind are
 // made from their templates, brought into play by the pool's messages, given a sequence of agent
-// actions, and play the clips their animation sets name. The clips are those of the committed
-// models (names, lengths, wrap modes and events read from the .glb files).
+// actions, and play the clips their animation sets name on the models the templates hold.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "GlbFile.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/Model.h"
 #include "engine/data/Prefab.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurfaceSource.h"
@@ -47,35 +47,6 @@ using game::AgentHuman;
 using game::E_AgentType;
 using Kind = game::E_AgentActionType;
 
-const std::filesystem::path kModels = std::filesystem::path(KORVANTH_DATA_DIR) / "Resources" / "Models";
-
-// The clips of a committed model: name, length (the latest key time of its tracks), wrap mode and
-// clip events as the model's extras give them.
-std::vector<std::shared_ptr<engine::AnimationClip>> ModelClips(const std::filesystem::path& file) {
-    const test::Glb glb = test::LoadGlb(file);
-    EXPECT_TRUE(glb.error.empty()) << file << ": " << glb.error;
-    std::vector<std::shared_ptr<engine::AnimationClip>> clips;
-    const nlohmann::json& accessors = glb.doc["accessors"];
-    for (const nlohmann::json& animation : glb.doc.value("animations", nlohmann::json::array())) {
-        float length = 0.f;
-        for (const nlohmann::json& sampler : animation["samplers"])
-            length = std::max(length, accessors[sampler["input"].get<size_t>()]["max"][0].get<float>());
-        const nlohmann::json extras = animation.value("extras", nlohmann::json::object());
-        const auto wrap = engine::ParseWrapMode(extras.value("wrapMode", "Default"));
-        auto clip = engine::AnimationClip::Create(animation["name"], length, wrap.value_or(engine::WrapMode::Default));
-        for (const nlohmann::json& event : extras.value("events", nlohmann::json::array())) {
-            engine::AnimationEvent made;
-            made.time = std::min(event["time"].get<float>(), length);
-            made.functionName = event["function"];
-            made.argument = engine::AnimationEventArgument::Int;
-            made.intParameter = event.value("param", 0);
-            clip->AddEvent(made);
-        }
-        clips.push_back(std::move(clip));
-    }
-    return clips;
-}
-
 class AgentTemplatesTest : public test::CoreTest {
 protected:
     AgentTemplatesTest() {
@@ -92,19 +63,30 @@ protected:
     }
     ~AgentTemplatesTest() override { game::Player::ClearInstance(); }
 
-    // An agent made from its template, its clip player holding the model's clips.
-    AgentHuman& FromTemplate(const std::string& path, const std::filesystem::path& model, const Vector3& at) {
+    // An agent made from its template as the pools make them (inactive). The template holds its
+    // model: `bone` resolves from the agent's object and its clip player has every clip of `model`.
+    AgentHuman& FromTemplate(const std::string& path, const std::string& model, const std::string& bone) {
         std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
         EXPECT_NE(prefab, nullptr) << path << "\n" << log.Text();
         SceneObject& object = engine::Instantiate(*prefab);
-        object.GetTransform().SetPosition(at);
-        object.SetActive(false);  // as the pools keep them
-        engine::Animation* animation = object.GetComponent<engine::Animation>();
+        object.SetActive(false);
+        EXPECT_NE(object.GetTransform().Find(bone), nullptr) << path << ": " << bone;
+        const std::shared_ptr<engine::Model> loaded = engine::Resources::Load<engine::Model>(model);
+        EXPECT_NE(loaded, nullptr) << model;
+        const engine::Animation* animation = object.GetComponent<engine::Animation>();
         EXPECT_NE(animation, nullptr) << path;
-        for (auto& clip : ModelClips(model)) animation->AddClip(clip);
+        if (loaded != nullptr && animation != nullptr) {
+            EXPECT_EQ(animation->GetClipCount(), static_cast<int>(loaded->Clips().size())) << path;
+            for (const auto& clip : loaded->Clips()) EXPECT_NE(animation->State(clip->Name()), nullptr) << clip->Name();
+        }
         AgentHuman* agent = object.GetComponent<AgentHuman>();
         EXPECT_NE(agent, nullptr) << path;
         return *agent;
+    }
+    // The local rotation of a bone of the agent's model, which the playing clips pose.
+    static engine::Quaternion Pose(const AgentHuman& agent, const std::string& bone) {
+        const engine::Transform* transform = agent.Owner().GetTransform().Find(bone);
+        return transform != nullptr ? transform->LocalRotation() : engine::Quaternion::Identity();
     }
     template <class Point>
     Point& SpawnAt(const Vector3& position) {
@@ -142,7 +124,7 @@ protected:
 };
 
 TEST_F(AgentTemplatesTest, ThePlayerPlaysItsArmsClipsForEachAction) {
-    AgentHuman& player = FromTemplate("Player/PlayerFPV", kModels / "Player" / "PlayerArms.glb", {});
+    AgentHuman& player = FromTemplate("Player/PlayerFPV", "Models/Player/PlayerArms", "Spine02/Rclavicle/Rarm/Rforearm/Rhand");
     EXPECT_TRUE(player.IsPlayer());
     player.Owner().SendMessage("Activate", &SpawnAt<game::SpawnPointPlayer>({0.f, 0.f, -5.f}));
     StepFrames(2);
@@ -154,6 +136,9 @@ TEST_F(AgentTemplatesTest, ThePlayerPlaysItsArmsClipsForEachAction) {
     game::AgentAction& move = Send(player, Kind::Move);
     StepFrames(2);
     EXPECT_TRUE(player.GetAnimation()->IsPlaying("Colt1911_Walk")) << Text(Playing(player));
+    const engine::Quaternion sway = Pose(player, "Spine02/Rclavicle/Rarm");
+    StepFrames(5);
+    EXPECT_NE(Pose(player, "Spine02/Rclavicle/Rarm"), sway) << "the walk poses the model's arms";
     StepFrames(60);
     EXPECT_TRUE(player.GetAnimation()->IsPlaying("Colt1911_Run")) << Text(Playing(player));
     EXPECT_GT(player.Position().z, -4.f);
@@ -218,7 +203,7 @@ TEST_F(AgentTemplatesTest, EveryZombieTemplatePlaysItsKindsClipsForEachAction) {
             x += 2.f;
             const std::string name = prefab.prefab.substr(prefab.prefab.rfind('/') + 1);
             SCOPED_TRACE(prefab.prefab);
-            AgentHuman& zombie = FromTemplate(prefab.prefab, kModels / "Zombies" / (name + ".glb"), {});
+            AgentHuman& zombie = FromTemplate(prefab.prefab, "Models/Zombies/" + name, "pelvis/Rthigh/Rcalf/Rfoot");
             ASSERT_EQ(zombie.AgentType(), info.agentType);
             AgentHuman::ModData data;
             data.m_Type = info.agentType;
@@ -239,6 +224,9 @@ TEST_F(AgentTemplatesTest, EveryZombieTemplatePlaysItsKindsClipsForEachAction) {
             EXPECT_TRUE(walk.IsActive());
             EXPECT_TRUE(PlaysOneOf(zombie, c.walk)) << Text(Playing(zombie));
             EXPECT_GT(zombie.Position().z, start.z + 0.1f);
+            const engine::Quaternion stride = Pose(zombie, "pelvis/Rthigh");
+            StepFrames(5);
+            EXPECT_NE(Pose(zombie, "pelvis/Rthigh"), stride) << "the walk poses the model's legs";
             Send<game::AgentActionGoTo>(zombie, Kind::Goto, [&](auto& go) {
                 go.FinalPosition = start + Vector3(0.f, 0.f, 8.f);
                 go.Motion = game::E_MotionType::Run;
@@ -279,7 +267,7 @@ TEST_F(AgentTemplatesTest, EveryZombieTemplatePlaysItsKindsClipsForEachAction) {
 }
 
 TEST_F(AgentTemplatesTest, APooledZombieTakesItsNextKindWithItsSetAndMachine) {
-    AgentHuman& zombie = FromTemplate("Zombies/ZombieSlow1_1", kModels / "Zombies" / "ZombieSlow1_1.glb", {});
+    AgentHuman& zombie = FromTemplate("Zombies/ZombieSlow1_1", "Models/Zombies/ZombieSlow1_1", "pelvis/Rthigh/Rcalf/Rfoot");
     const auto spawn = [&](E_AgentType type) {
         AgentHuman::ModData data;
         data.m_Type = type;
