@@ -1,6 +1,7 @@
 #pragma once
 // A screen of the own GUI shown over another one: it takes a caption, a text and a result handler
-// from its host and reports an E_PopupResultCode.
+// from its host and reports an E_PopupResultCode. Its own layout (found by OnGUI_Init) is shown and
+// hidden with it.
 
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "game/gui/E_PopupResultCode.h"
 
 namespace game {
+
+class GUIBase_Layout;
+class GUIBase_Pivot;
 
 class BasePopupScreen : public BaseMenuScreen {
 public:
@@ -18,8 +22,19 @@ public:
     // Calls the handler, when one is set, with this popup and the result.
     void SendResult(E_PopupResultCode inResult);
 
+    void OnGUI_Show() override;
+    void OnGUI_Hide() override;
+
+    GUIBase_Layout* ScreenLayout() const;
+
 protected:
+    // A button's end: leaves the popup (the host's Back), then reports the result, so the handler
+    // runs with the popup off the stack.
+    void Close(E_PopupResultCode inResult);
+
     PopupHandler m_ResultHandler;
+    Ref<GUIBase_Pivot> m_ScreenPivot;
+    Ref<GUIBase_Layout> m_ScreenLayout;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/GUIBase_Pivot.h"
 #include "game/gui/GUIBase_TextArea.h"
-#include "game/gui/QVGuiManager.h"
 
 namespace game {
 
@@ -17,9 +16,10 @@ const auto s_type = ComponentType<ConfirmDialog>("ConfirmDialog");
 void ConfirmDialog::OnGUI_Init() {
     m_ScreenPivot = GetPivot(kPivotName);
     m_ScreenLayout = GetLayout(kPivotName, kLayoutName);
-    PrepareButton(m_ScreenLayout.Get(), "OK_Button", nullptr, [self = Ref<ConfirmDialog>(this)](GUIBase_Widget* w) {
-        if (ConfirmDialog* popup = self.Get()) popup->OnOk(w);
-    });
+    PrepareButton(m_ScreenLayout.Get(), "OK_Button", nullptr,
+                  [self = Ref<ConfirmDialog>(this)](GUIBase_Widget* w) {
+                      if (ConfirmDialog* popup = self.Get()) popup->OnOk(w);
+                  });
     PrepareButton(m_ScreenLayout.Get(), "Cancel_Button", nullptr,
                   [self = Ref<ConfirmDialog>(this)](GUIBase_Widget* w) {
                       if (ConfirmDialog* popup = self.Get()) popup->OnCancel(w);
@@ -27,20 +27,6 @@ void ConfirmDialog::OnGUI_Init() {
     m_Caption = PrepareLabel(m_ScreenLayout.Get(), "Caption_Label");
     m_Message = PrepareTextArea(m_ScreenLayout.Get(), "Text_Label");
     SetInitialized(true);
-}
-
-void ConfirmDialog::OnGUI_Show() {
-    BasePopupScreen::OnGUI_Show();
-    if (QVGuiManager* manager = QVGuiManager::Instance()) manager->ShowLayout(m_ScreenLayout.Get(), true);
-}
-
-void ConfirmDialog::OnGUI_Hide() {
-    if (QVGuiManager* manager = QVGuiManager::Instance()) manager->ShowLayout(m_ScreenLayout.Get(), false);
-    BasePopupScreen::OnGUI_Hide();
-}
-
-void ConfirmDialog::OnGUI_Update() {
-    if (isVisible()) BasePopupScreen::OnGUI_Update();
 }
 
 void ConfirmDialog::SetCaption(const std::string& inCaption) {
@@ -52,13 +38,11 @@ void ConfirmDialog::SetText(const std::string& inText) {
 }
 
 void ConfirmDialog::OnOk(GUIBase_Widget* /*widget*/) {
-    if (IScreenOwner* owner = OwnerMenu()) owner->Back();
-    SendResult(E_PopupResultCode::Ok);
+    Close(E_PopupResultCode::Ok);
 }
 
 void ConfirmDialog::OnCancel(GUIBase_Widget* /*widget*/) {
-    if (IScreenOwner* owner = OwnerMenu()) owner->Back();
-    SendResult(E_PopupResultCode::Cancel);
+    Close(E_PopupResultCode::Cancel);
 }
 
 GUIBase_Label* ConfirmDialog::CaptionWidget() const {
@@ -67,10 +51,6 @@ GUIBase_Label* ConfirmDialog::CaptionWidget() const {
 
 GUIBase_TextArea* ConfirmDialog::TextWidget() const {
     return m_Message.Get();
-}
-
-GUIBase_Layout* ConfirmDialog::ScreenLayout() const {
-    return m_ScreenLayout.Get();
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/GUIBase_Pivot.h"
-#include "game/gui/QVGuiManager.h"
 
 namespace game {
 
@@ -16,9 +15,10 @@ const auto s_type = ComponentType<GuiExitConfirm>("GuiExitConfirm");
 void GuiExitConfirm::OnGUI_Init() {
     m_ScreenPivot = GetPivot(kPivotName);
     m_ScreenLayout = GetLayout(kPivotName, kLayoutName);
-    PrepareButton(m_ScreenLayout.Get(), "OK_Button", nullptr, [self = Ref<GuiExitConfirm>(this)](GUIBase_Widget* w) {
-        if (GuiExitConfirm* popup = self.Get()) popup->OnOk(w);
-    });
+    PrepareButton(m_ScreenLayout.Get(), "OK_Button", nullptr,
+                  [self = Ref<GuiExitConfirm>(this)](GUIBase_Widget* w) {
+                      if (GuiExitConfirm* popup = self.Get()) popup->OnOk(w);
+                  });
     PrepareButton(m_ScreenLayout.Get(), "Cancel_Button", nullptr,
                   [self = Ref<GuiExitConfirm>(this)](GUIBase_Widget* w) {
                       if (GuiExitConfirm* popup = self.Get()) popup->OnCancel(w);
@@ -26,20 +26,6 @@ void GuiExitConfirm::OnGUI_Init() {
     m_CaptionLabel = PrepareLabel(m_ScreenLayout.Get(), "Caption_Label");
     m_StatusLabel = PrepareLabel(m_ScreenLayout.Get(), "Text_Label");
     SetInitialized(true);
-}
-
-void GuiExitConfirm::OnGUI_Show() {
-    BasePopupScreen::OnGUI_Show();
-    if (QVGuiManager* manager = QVGuiManager::Instance()) manager->ShowLayout(m_ScreenLayout.Get(), true);
-}
-
-void GuiExitConfirm::OnGUI_Hide() {
-    if (QVGuiManager* manager = QVGuiManager::Instance()) manager->ShowLayout(m_ScreenLayout.Get(), false);
-    BasePopupScreen::OnGUI_Hide();
-}
-
-void GuiExitConfirm::OnGUI_Update() {
-    BasePopupScreen::OnGUI_Update();
 }
 
 void GuiExitConfirm::SetCaption(const std::string& inCaption) {
@@ -51,13 +37,11 @@ void GuiExitConfirm::SetText(const std::string& inText) {
 }
 
 void GuiExitConfirm::OnOk(GUIBase_Widget* /*widget*/) {
-    if (IScreenOwner* owner = OwnerMenu()) owner->Back();
-    SendResult(E_PopupResultCode::Ok);
+    Close(E_PopupResultCode::Ok);
 }
 
 void GuiExitConfirm::OnCancel(GUIBase_Widget* /*widget*/) {
-    if (IScreenOwner* owner = OwnerMenu()) owner->Back();
-    SendResult(E_PopupResultCode::Cancel);
+    Close(E_PopupResultCode::Cancel);
 }
 
 GUIBase_Label* GuiExitConfirm::CaptionWidget() const {
@@ -66,10 +50,6 @@ GUIBase_Label* GuiExitConfirm::CaptionWidget() const {
 
 GUIBase_Label* GuiExitConfirm::TextWidget() const {
     return m_StatusLabel.Get();
-}
-
-GUIBase_Layout* GuiExitConfirm::ScreenLayout() const {
-    return m_ScreenLayout.Get();
 }
 
 }  // namespace game

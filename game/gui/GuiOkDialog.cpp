@@ -3,7 +3,6 @@
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/GUIBase_Pivot.h"
-#include "game/gui/QVGuiManager.h"
 
 namespace game {
 
@@ -16,26 +15,13 @@ const auto s_type = ComponentType<GuiOkDialog>("GuiOkDialog");
 void GuiOkDialog::OnGUI_Init() {
     m_ScreenPivot = GetPivot(kPivotName);
     m_ScreenLayout = GetLayout(kPivotName, kLayoutName);
-    PrepareButton(m_ScreenLayout.Get(), "OK_Button", nullptr, [self = Ref<GuiOkDialog>(this)](GUIBase_Widget* w) {
-        if (GuiOkDialog* popup = self.Get()) popup->OnOk(w);
-    });
+    PrepareButton(m_ScreenLayout.Get(), "OK_Button", nullptr,
+                  [self = Ref<GuiOkDialog>(this)](GUIBase_Widget* w) {
+                      if (GuiOkDialog* popup = self.Get()) popup->OnOk(w);
+                  });
     m_CaptionLabel = PrepareLabel(m_ScreenLayout.Get(), "Caption_Label");
     m_StatusLabel = PrepareLabel(m_ScreenLayout.Get(), "Text_Label");
     SetInitialized(true);
-}
-
-void GuiOkDialog::OnGUI_Show() {
-    BasePopupScreen::OnGUI_Show();
-    if (QVGuiManager* manager = QVGuiManager::Instance()) manager->ShowLayout(m_ScreenLayout.Get(), true);
-}
-
-void GuiOkDialog::OnGUI_Hide() {
-    if (QVGuiManager* manager = QVGuiManager::Instance()) manager->ShowLayout(m_ScreenLayout.Get(), false);
-    BasePopupScreen::OnGUI_Hide();
-}
-
-void GuiOkDialog::OnGUI_Update() {
-    BasePopupScreen::OnGUI_Update();
 }
 
 void GuiOkDialog::SetCaption(const std::string& inCaption) {
@@ -47,8 +33,7 @@ void GuiOkDialog::SetText(const std::string& inText) {
 }
 
 void GuiOkDialog::OnOk(GUIBase_Widget* /*widget*/) {
-    if (IScreenOwner* owner = OwnerMenu()) owner->Back();
-    SendResult(E_PopupResultCode::Ok);
+    Close(E_PopupResultCode::Ok);
 }
 
 GUIBase_Label* GuiOkDialog::CaptionWidget() const {
@@ -57,10 +42,6 @@ GUIBase_Label* GuiOkDialog::CaptionWidget() const {
 
 GUIBase_Label* GuiOkDialog::TextWidget() const {
     return m_StatusLabel.Get();
-}
-
-GUIBase_Layout* GuiOkDialog::ScreenLayout() const {
-    return m_ScreenLayout.Get();
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 // A message box of the own GUI (the city's "OkDialog"): a caption, a one-line text and OK.
-// Each button first leaves the popup (the host's Back) and then reports its result, so the handler
-// runs with the popup off the stack.
 
 #include <string>
 
@@ -10,8 +8,6 @@
 namespace game {
 
 class GUIBase_Label;
-class GUIBase_Layout;
-class GUIBase_Pivot;
 class GUIBase_Widget;
 
 class GuiOkDialog : public BasePopupScreen {
@@ -20,21 +16,15 @@ public:
     static constexpr const char* kLayoutName = "OkDialog_Layout";
 
     void OnGUI_Init() override;
-    void OnGUI_Show() override;
-    void OnGUI_Hide() override;
-    void OnGUI_Update() override;
     void SetCaption(const std::string& inCaption) override;
     void SetText(const std::string& inText) override;
 
     GUIBase_Label* CaptionWidget() const;
     GUIBase_Label* TextWidget() const;
-    GUIBase_Layout* ScreenLayout() const;
 
 private:
     void OnOk(GUIBase_Widget* widget);
 
-    Ref<GUIBase_Pivot> m_ScreenPivot;
-    Ref<GUIBase_Layout> m_ScreenLayout;
     Ref<GUIBase_Label> m_CaptionLabel;
     Ref<GUIBase_Label> m_StatusLabel;
 };
