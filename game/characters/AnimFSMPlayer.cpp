@@ -2,6 +2,7 @@
 
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimStateDeath.h"
+#include "game/characters/AnimStateGoToWithoutNavmesh.h"
 #include "game/characters/AnimStateIdle.h"
 #include "game/characters/AnimStateInjury.h"
 #include "game/characters/AnimStateMove.h"
@@ -12,6 +13,7 @@ namespace game {
 void AnimFSMPlayer::Initialize() {
     Add<AnimStateIdle>(E_AgentActionType::Idle);
     Add<AnimStateMove>(E_AgentActionType::Move);
+    Add<AnimStateGoToWithoutNavmesh>(E_AgentActionType::Goto);
     Add<AnimStateInjury>(E_AgentActionType::Injury);
     Add<AnimStateDeath>(E_AgentActionType::Death);
     Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);

@@ -84,6 +84,7 @@ TEST_F(AnimComponentTest, EachMachineMapsItsKindsAndFailsTheRest) {
     };
     const Case cases[] = {
         {E_AnimFSMTypes::Player, Kind::Move, "AnimStateMove"},
+        {E_AnimFSMTypes::Player, Kind::Goto, "AnimStateGoToWithoutNavmesh"},
         {E_AnimFSMTypes::Player, Kind::Death, "AnimStateDeath"},
         {E_AnimFSMTypes::Player, Kind::PlayAnim, "AnimStatePlayAnim"},
         {E_AnimFSMTypes::Player, Kind::Injury, "AnimStateIdle"},  // taken by the idle state itself
