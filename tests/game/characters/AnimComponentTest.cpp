@@ -13,6 +13,7 @@
 #include "game/characters/AnimSetPlayer.h"
 #include "game/characters/AnimSetZombie.h"
 #include "game/characters/AnimState.h"
+#include "game/characters/AnimStateTeleport.h"
 
 namespace {
 
@@ -213,6 +214,24 @@ TEST_F(AnimComponentTest, AgentsRideMovingPlatformsAndNothingRunsWhileTimeStands
     engine::Time::SetTimeScale(1.f);
     StepFrames(90);
     EXPECT_EQ(Current(zombie), "AnimStateIdle");
+}
+
+TEST_F(AnimComponentTest, TheUnmappedTeleportStateStopsTheAgentAndSaysItIsNotSupported) {
+    AgentHuman& zombie = Animated("T", E_AnimFSMTypes::ZombieNormal);
+    zombie.BlackBoard.MotionType = game::E_MotionType::Run;
+    zombie.BlackBoard.MoveDir = engine::Vector3::Forward();
+    zombie.BlackBoard.Speed = 3.f;
+    game::AnimStateTeleport state(zombie.GetAnimation(), &zombie);
+    AgentAction* teleport = AgentActionFactory::Create(Kind::Teleport);
+    state.OnActivate(teleport);
+    EXPECT_EQ(zombie.BlackBoard.MotionType, game::E_MotionType::None);
+    EXPECT_EQ(zombie.BlackBoard.MoveDir, engine::Vector3::Zero());
+    EXPECT_EQ(zombie.BlackBoard.Speed, 0.f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "teleporting is not supported"), 1) << log.Text();
+    EXPECT_TRUE(teleport->IsFailed());
+    EXPECT_TRUE(state.IsFinished());
+    EXPECT_FALSE(state.HandleNewAction(teleport));
+    log.Clear();
 }
 
 }  // namespace
