@@ -294,8 +294,10 @@ void AgentHuman::OnDestroy() {
 }
 
 game::AnimSet* AgentHuman::LiveAnimSet() const {
-    for (game::AnimSet* set : Owner().GetComponents<game::AnimSet>())
-        if (!set->IsDestroyRequested()) return set;
+    // Walks the components in place: this runs every frame for agents whose set was swapped.
+    for (const std::unique_ptr<Component>& component : Owner().Components())
+        if (auto* set = dynamic_cast<game::AnimSet*>(component.get()); set != nullptr && !set->IsDestroyRequested())
+            return set;
     return nullptr;
 }
 
@@ -306,7 +308,9 @@ game::AnimComponent* AgentHuman::AnimComponent() const {
 
 game::AnimSet* AgentHuman::AnimSet() const {
     if (game::AnimSet* set = m_AnimationSet.Get(); set != nullptr && !set->IsDestroyRequested()) return set;
-    return LiveAnimSet();
+    game::AnimSet* live = LiveAnimSet();
+    m_AnimationSet = live;
+    return live;
 }
 
 float AgentHuman::PlayAnim(const std::string& animName, E_TriState invulnerable) {

@@ -232,7 +232,7 @@ private:
     // Actions before the manager: the manager (whose plans refer to actions) goes first.
     std::array<std::unique_ptr<GOAPAction>, static_cast<size_t>(E_GOAPAction::Count)> m_Actions;
     std::unique_ptr<game::GOAPManager> m_GOAPManager;
-    Ref<game::AnimSet> m_AnimationSet;
+    mutable Ref<game::AnimSet> m_AnimationSet;  // the live set, found again once it goes
     Ref<game::AnimComponent> m_AnimComponent;
     EventToken m_OwnHandler{};
     Ref<engine::CharacterController> m_CharacterController;

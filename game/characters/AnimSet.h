@@ -91,7 +91,7 @@ public:
     virtual std::string GetMoveAnim(E_MotionSide motionSide) = 0;
     virtual std::string GetRotateAnim(E_RotationType rotationType, float angle) = 0;
     virtual std::string GetStandToCrawlAnim(E_MotionSide side) = 0;
-    virtual std::string GetStrafeAnim(E_StrafeDirection dir) = 0;
+    virtual const std::string& GetStrafeAnim(E_StrafeDirection dir) = 0;
     virtual std::string GetTeleportAnim(E_TeleportAnim type) = 0;
     virtual std::string GetWeaponAnim(E_WeaponAction action) = 0;
 

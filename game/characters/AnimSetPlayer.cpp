@@ -76,7 +76,7 @@ std::string AnimSetPlayer::GetMoveAnim(E_MotionSide /*motionSide*/) {
     return GetIdleAnim();
 }
 
-std::string AnimSetPlayer::GetStrafeAnim(E_StrafeDirection dir) {
+const std::string& AnimSetPlayer::GetStrafeAnim(E_StrafeDirection dir) {
     if (dir == E_StrafeDirection::Left) return Clips().StrafeL;
     if (dir == E_StrafeDirection::Right) return Clips().StrafeR;
     ThrowOutOfRange("GetStrafeAnim", "dir", static_cast<int>(dir));

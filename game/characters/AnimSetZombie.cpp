@@ -99,7 +99,7 @@ std::string AnimSetZombie::GetGadgetAnim(E_ItemID) { ThrowNotImplemented("GetGad
 std::string AnimSetZombie::GetIdleActionAnim() { ThrowNotImplemented("GetIdleActionAnim"); }
 std::string AnimSetZombie::GetInjuryCritAnim() { ThrowNotImplemented("GetInjuryCritAnim"); }
 std::string AnimSetZombie::GetKnockdowAnim(E_KnockdownState) { ThrowNotImplemented("GetKnockdowAnim"); }
-std::string AnimSetZombie::GetStrafeAnim(E_StrafeDirection) { ThrowNotImplemented("GetStrafeAnim"); }
+const std::string& AnimSetZombie::GetStrafeAnim(E_StrafeDirection) { ThrowNotImplemented("GetStrafeAnim"); }
 std::string AnimSetZombie::GetTeleportAnim(E_TeleportAnim) { ThrowNotImplemented("GetTeleportAnim"); }
 
 std::string AnimSetZombie::IdleAnim(const char* baitStare) {

@@ -48,7 +48,7 @@ public:
     std::string GetMoveAnim(E_MotionSide motionSide) override;
     std::string GetRotateAnim(E_RotationType rotationType, float angle) override;
     std::string GetStandToCrawlAnim(E_MotionSide side) override;
-    std::string GetStrafeAnim(E_StrafeDirection dir) override;
+    const std::string& GetStrafeAnim(E_StrafeDirection dir) override;
     std::string GetTeleportAnim(E_TeleportAnim type) override;
     std::string GetWeaponAnim(E_WeaponAction action) override;
 

@@ -127,7 +127,7 @@ void AnimStateIdle::PlayStrafeAnim() {
         StopStrafeAnim();
         return;
     }
-    const std::string clip = Set().GetStrafeAnim(gap <= 0.f ? E_StrafeDirection::Right : E_StrafeDirection::Left);
+    const std::string& clip = Set().GetStrafeAnim(gap <= 0.f ? E_StrafeDirection::Right : E_StrafeDirection::Left);
     if (AnimationState* state = clip.empty() ? nullptr : m_Animation->State(clip)) {
         state->SetBlendMode(engine::AnimationBlendMode::Blend);
         state->SetLayer(0);
@@ -137,7 +137,7 @@ void AnimStateIdle::PlayStrafeAnim() {
 
 void AnimStateIdle::StopStrafeAnim() {
     for (E_StrafeDirection side : {E_StrafeDirection::Left, E_StrafeDirection::Right}) {
-        const std::string clip = Set().GetStrafeAnim(side);
+        const std::string& clip = Set().GetStrafeAnim(side);
         AnimationState* state = clip.empty() ? nullptr : m_Animation->State(clip);
         if (state == nullptr || !m_Animation->IsPlaying(clip)) continue;
         if (state->Weight() > kStrafeStopWeight)

@@ -151,7 +151,7 @@ void AnimStateMove::PlayStrafeAnim() {
     const float a = left ? std::fabs(blackBoard.AngleRight - 180.f) : blackBoard.AngleRight;
     const float weight = MaxSpeed > 0.f ? blackBoard.Speed / MaxSpeed * (1.f - a / 90.f) : 0.f;
     if (weight > kStrafeMinWeight) {
-        const std::string clip = Set().GetStrafeAnim(side);
+        const std::string& clip = Set().GetStrafeAnim(side);
         if (AnimationState* state = clip.empty() ? nullptr : m_Animation->State(clip)) {
             state->SetBlendMode(engine::AnimationBlendMode::Blend);
             state->SetLayer(kStrafeLayer);
@@ -166,7 +166,7 @@ void AnimStateMove::PlayStrafeAnim() {
 void AnimStateMove::StopStrafeAnim(bool justOne, E_StrafeDirection whichOne) {
     for (E_StrafeDirection side : {E_StrafeDirection::Left, E_StrafeDirection::Right}) {
         if (justOne && whichOne != side) continue;
-        const std::string clip = Set().GetStrafeAnim(side);
+        const std::string& clip = Set().GetStrafeAnim(side);
         AnimationState* state = clip.empty() ? nullptr : m_Animation->State(clip);
         if (state == nullptr || !m_Animation->IsPlaying(clip)) continue;
         // The left clip fades on real time, the right one on game time.
