@@ -1,0 +1,76 @@
+#include "game/combat/HitDetection.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "game/combat/DummyColliderCollection.h"
+#include "game/combat/HitZone.h"
+
+namespace game {
+namespace {
+
+std::uint32_t PhysicsMask(int layersMask) {
+    return static_cast<std::uint32_t>(layersMask);
+}
+
+}  // namespace
+
+template <class Verify>
+std::vector<HitInfo> HitDetection::Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify) {
+    m_Result.clear();
+    for (const engine::RaycastHit& contact : contacts) {
+        Collider* collider = contact.GetCollider();
+        m_Hit.data = contact;
+        m_Hit.dummyCollider = nullptr;
+        m_Hit.hitZone = nullptr;
+        m_Hit.dummyColliderCollection =
+            collider != nullptr ? collider->GetComponent<DummyColliderCollection>() : nullptr;
+        if (DummyColliderCollection* collection = m_Hit.dummyColliderCollection.Get()) {
+            // The coarse contact stands only when a bone below it is struck within the cast.
+            if (verify(*collection, m_Hit)) m_Result.push_back(m_Hit);
+            continue;
+        }
+        m_Hit.hitZone = collider != nullptr ? collider->GetComponent<HitZone>() : nullptr;
+        m_Result.push_back(m_Hit);
+    }
+    if (m_Result.size() > 1) {
+        std::sort(m_Result.begin(), m_Result.end(),
+                  [](const HitInfo& a, const HitInfo& b) { return CompareHits(a, b) < 0; });
+    }
+    return m_Result;
+}
+
+std::vector<HitInfo> HitDetection::RayCast(Vector3 Origin, Vector3 Direction, float Distance) {
+    return RayCast(Origin, Direction, Distance, DefaultLayersMask);
+}
+
+std::vector<HitInfo> HitDetection::RayCast(Vector3 Origin, Vector3 Direction, float Distance,
+                                           int LayersMask) {
+    engine::Physics::RaycastAll(engine::Ray(Origin, Direction), m_Contacts, Distance, PhysicsMask(LayersMask),
+                                engine::QueryTriggerInteraction::Collide);
+    return Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
+        return collection.VerifyRayCast(hit, Origin, Direction, Distance);
+    });
+}
+
+std::vector<HitInfo> HitDetection::SphereCast(Vector3 Origin, float Radius, Vector3 Direction,
+                                              float Distance) {
+    return SphereCast(Origin, Radius, Direction, Distance, DefaultLayersMask);
+}
+
+std::vector<HitInfo> HitDetection::SphereCast(Vector3 Origin, float Radius, Vector3 Direction, float Distance,
+                                              int LayersMask) {
+    m_Contacts = engine::Physics::SphereCastAll(Origin, Radius, Direction, Distance, PhysicsMask(LayersMask),
+                                                engine::QueryTriggerInteraction::Collide);
+    return Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
+        return collection.VerifySphereCast(hit, Origin, Radius, Direction, Distance);
+    });
+}
+
+int HitDetection::CompareHits(const HitInfo& a, const HitInfo& b) {
+    if (a.data.distance < b.data.distance) return -1;
+    if (a.data.distance > b.data.distance) return 1;
+    return 0;
+}
+
+}  // namespace game
