@@ -9,11 +9,27 @@
 
 namespace game {
 
+class IHitZoneOwner;
+class Projectile;
+
 class HitZone : public Component {
 public:
+    // Finds the owner: the nearest component on this object or an ancestor that implements
+    // IHitZoneOwner.
+    void Awake() override;
+
+    // Forwards the hit to the owner; nothing without one.
+    virtual void OnProjectileHit(Projectile& projectile);
     virtual void Reset() {}
 
+    // The owner found at creation; null when there was none or it has gone since.
+    IHitZoneOwner* HitZoneOwner() const;
+
     float DamageModifier = 1.f;  // multiplies the damage of what hits the zone
+
+private:
+    Ref<Component> m_OwnerComponent;   // the owner as a component, for its lifetime
+    IHitZoneOwner* m_Owner = nullptr;  // the same object through its interface
 };
 
 }  // namespace game
