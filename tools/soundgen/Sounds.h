@@ -1,0 +1,30 @@
+#pragma once
+// The game's sound effects, each by its path under data/Resources/Sounds.
+
+#include <string>
+#include <vector>
+
+#include "tools/soundgen/Synth.h"
+
+namespace soundgen {
+
+struct Sound {
+    std::string path;   // "Zombies/Groan1.wav"
+    Buffer samples;     // mono, kRate Hz, within -1..1
+    bool loop = false;  // made to repeat without a seam
+};
+
+void AddZombieSounds(std::vector<Sound>& out);
+void AddPlayerSounds(std::vector<Sound>& out);
+void AddWeaponSounds(std::vector<Sound>& out);
+void AddImpactSounds(std::vector<Sound>& out);
+
+// Every sound, in a fixed order.
+std::vector<Sound> AllSounds();
+
+// Weapons with a report, in identifier order: Colt1911 .. AlienGun without the zombies' vomit.
+const std::vector<std::string>& WeaponNames();
+// The surfaces an impact can strike, in identifier order.
+const std::vector<std::string>& SurfaceNames();
+
+}  // namespace soundgen
