@@ -64,6 +64,8 @@ struct InputState {
     std::string text;
     bool multiTouch = true;
     bool axesReset = false;
+    bool secondaryEnabled = false;
+    float secondaryWidth = 0.0f;  // pixels
 
     std::vector<InputAxis> axes;  // the settings' records the values below belong to
     std::vector<AxisButtons> axisButtons;
@@ -88,6 +90,8 @@ void ClearFrameState(InputState& s) {
     s.text.clear();
     s.multiTouch = true;
     s.axesReset = false;
+    s.secondaryEnabled = false;
+    s.secondaryWidth = 0.0f;
     s.axes.clear(), s.axisButtons.clear(), s.axisValues.clear();
     s.deferred.clear();
     s.reported.clear();
@@ -326,6 +330,10 @@ Outcome Apply(InputState& s, const InputEvent& e, double now) {
         }
         case T::JoystickButton:
             return ApplyJoystickButton(s, e.joystick, e.index, e.down);
+        case T::SecondarySurface:
+            s.secondaryEnabled = e.down;
+            s.secondaryWidth = std::isfinite(e.value) ? std::max(0.0f, e.value) : 0.0f;
+            return Outcome::Applied;
     }
     return Outcome::Ignored;
 }
@@ -555,6 +563,14 @@ int Input::SecondaryTouchCount() {
 
 Touch Input::GetSecondaryTouch(int index) {
     return TouchAt(State().surfaces[InputEvent::kSecondary].reported, index, "GetSecondaryTouch");
+}
+
+bool Input::SecondaryTouchEnabled() {
+    return State().secondaryEnabled;
+}
+
+float Input::SecondaryTouchWidth() {
+    return State().secondaryWidth;
 }
 
 Vector3 Input::MousePosition() {

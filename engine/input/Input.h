@@ -54,6 +54,10 @@ public:
     // pixels of that surface from its bottom-left corner. Both pads report through it.
     static int SecondaryTouchCount();
     static Touch GetSecondaryTouch(int index);
+    // Whether the device has the secondary surface switched on (the pad slid out), and its width
+    // in pixels; off and 0 on devices without one.
+    static bool SecondaryTouchEnabled();
+    static float SecondaryTouchWidth();
 
     // ----- Mouse -----
     // Pixels from the bottom-left corner of the window; z is 0.

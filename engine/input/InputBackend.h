@@ -25,6 +25,7 @@ struct InputEvent {
         JoystickDisconnected,  // joystick
         JoystickAxis,          // joystick, index: axis 0..27, value -1..1
         JoystickButton,        // joystick, index: button 0..19, down
+        SecondarySurface,      // value: width of the secondary surface in pixels, down: enabled
     };
     enum Surface { kPrimary = 0, kSecondary = 1 };
 

@@ -51,6 +51,14 @@ void ScriptedInput::SecondaryTouch(int fingerId, Vector2 position, TouchPhase ph
     Queue(InputEvent::TouchChange(TouchType(phase), InputEvent::kSecondary, fingerId, position));
 }
 
+void ScriptedInput::SetSecondarySurface(bool enabled, float width) {
+    InputEvent e;
+    e.type = InputEvent::Type::SecondarySurface;
+    e.down = enabled;
+    e.value = width;
+    Queue(std::move(e));
+}
+
 void ScriptedInput::KeyDown(KeyCode code) {
     Key(code, true);
 }

@@ -23,6 +23,8 @@ public:
     // Canceled takes it away; Stationary sends nothing. `position` in pixels from bottom-left.
     void Touch(int fingerId, Vector2 position, TouchPhase phase);
     void SecondaryTouch(int fingerId, Vector2 position, TouchPhase phase);
+    // The secondary surface switched on (`width` pixels wide) or off.
+    void SetSecondarySurface(bool enabled, float width);
 
     // Keyboard keys, mouse buttons (KeyCode::Mouse0..) and joystick buttons of one joystick
     // (KeyCode::Joystick1Button0..; the any-joystick codes are refused with an error).

@@ -1,6 +1,7 @@
 // Touch phases, key edges, named axes, joysticks and text from scripted input, frame by frame.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -101,6 +102,21 @@ TEST_F(InputTest, TouchDeltasTapsAndSurfaces) {
     log.Clear();
     EXPECT_EQ(Input::GetTouch(5).phase, TouchPhase::Canceled);
     EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+// The secondary surface is off with no width until the device switches it on; a bad width reads 0.
+TEST_F(InputTest, SecondarySurfaceSwitchesOnWithItsWidth) {
+    EXPECT_FALSE(Input::SecondaryTouchEnabled());
+    EXPECT_EQ(Input::SecondaryTouchWidth(), 0.f);
+    script.SetSecondarySurface(true, 966.f);
+    EXPECT_FALSE(Input::SecondaryTouchEnabled());  // arrives at the next frame's start
+    Step(kFrame);
+    EXPECT_TRUE(Input::SecondaryTouchEnabled());
+    EXPECT_EQ(Input::SecondaryTouchWidth(), 966.f);
+    script.SetSecondarySurface(false, std::numeric_limits<float>::quiet_NaN());
+    Step(kFrame);
+    EXPECT_FALSE(Input::SecondaryTouchEnabled());
+    EXPECT_EQ(Input::SecondaryTouchWidth(), 0.f);
 }
 
 TEST_F(InputTest, KeyEdgesLastOneFrame) {
