@@ -78,4 +78,19 @@ SpawnManager::SpawnZoneRec* SpawnManager::GetSpawnZoneRec(const SpawnZone& zone)
     return nullptr;
 }
 
+void SpawnManager::EnemyInjured(AgentHuman* enemy, float damage) {
+    OnEnemyInjured.Invoke(enemy, damage);
+}
+
+void SpawnManager::EnemyDied(AgentHuman* enemy) {
+    --m_CounterAlive;
+    ++m_CounterDead;
+    OnEnemyDead.Invoke(enemy);
+}
+
+void SpawnManager::EnemyDespawned(AgentHuman* enemy) {
+    --m_CounterDead;
+    OnEnemyDespawn.Invoke(enemy);
+}
+
 }  // namespace game

@@ -15,6 +15,7 @@
 
 namespace game {
 
+class AgentHuman;
 class SpawnDirector;
 class SpawnPointEnemy;
 class SpawnZone;
@@ -65,6 +66,17 @@ public:
     // The points of the enabled zones, in the order they became active.
     const std::vector<SpawnPointRec*>& ActiveSpawnPoints() const { return m_SpawnPoints; }
 
+    // What a zombie reports of its life: every damage it takes, the start of its death routine (one
+    // fewer alive, one more dead) and the moment its faded body goes back to the pool (one fewer dead).
+    void EnemyInjured(AgentHuman* enemy, float damage);
+    void EnemyDied(AgentHuman* enemy);
+    void EnemyDespawned(AgentHuman* enemy);
+    int EnemiesNum() const { return m_CounterAlive; }
+    int DeadNum() const { return m_CounterDead; }
+    Event<AgentHuman*> OnEnemyDead;
+    Event<AgentHuman*> OnEnemyDespawn;
+    Event<AgentHuman*, float> OnEnemyInjured;
+
     // The probabilities of that setting of the spawn settings become the current ones.
     void SetSpawnSetting(int settingIndex) { m_SpawnSetting = settingIndex; }
 
@@ -83,6 +95,8 @@ private:
     SpawnDirector* m_Director = nullptr;  // owned by the flow support, which outlives the manager
     int m_SpawnSetting = -1;
     float m_SpawningTime = 0.f;
+    int m_CounterAlive = 0;
+    int m_CounterDead = 0;
     std::vector<std::unique_ptr<SpawnZoneRec>> m_SpawnZones;
     std::vector<SpawnPointRec*> m_SpawnPoints;
 };

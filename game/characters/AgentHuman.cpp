@@ -20,6 +20,7 @@
 #include "game/characters/AnimComponent.h"
 #include "game/characters/AnimSet.h"
 #include "game/combat/HitZone.h"
+#include "game/combat/Projectile.h"
 #include "game/core/Game.h"
 #include "game/core/GameZoneBase.h"
 #include "game/core/GameplayData.h"
@@ -39,6 +40,16 @@ const auto s_modData = RecordType<AgentHuman::ModData>("AgentHuman.ModData")
                            .Field("m_MoveSpeedModif", &AgentHuman::ModData::m_MoveSpeedModif)
                            .Field("m_AttackFreqModif", &AgentHuman::ModData::m_AttackFreqModif);
 
+const auto s_sounds = RecordType<AgentHuman::SoundInfo>("AgentHuman.SoundInfo")
+                          .Field("Steps", &AgentHuman::SoundInfo::Steps)
+                          .Field("StepsMetal", &AgentHuman::SoundInfo::StepsMetal)
+                          .Field("Injuries", &AgentHuman::SoundInfo::Injuries)
+                          .Field("InjuryCritical", &AgentHuman::SoundInfo::InjuryCritical)
+                          .Field("Deaths", &AgentHuman::SoundInfo::Deaths)
+                          .Field("DeathsAlien", &AgentHuman::SoundInfo::DeathsAlien)
+                          .Field("Throw", &AgentHuman::SoundInfo::Throw)
+                          .Field("Place", &AgentHuman::SoundInfo::Place);
+
 const auto s_type = ComponentType<AgentHuman>("AgentHuman")
                         .Field("BlackBoard", &AgentHuman::BlackBoard)
                         .Field("RigidBodyPushingForce", &AgentHuman::RigidBodyPushingForce)
@@ -46,6 +57,16 @@ const auto s_type = ComponentType<AgentHuman>("AgentHuman")
                         .Field("debugAnims", &AgentHuman::debugAnims)
                         .Field("debugMemory", &AgentHuman::debugMemory)
                         .Field("debugAI", &AgentHuman::debugAI)
+                        .Field("SoundSetup", &AgentHuman::SoundSetup)
+                        .Field("FadeoutMaterial", &AgentHuman::FadeoutMaterial)
+                        .Field("DiffuseMaterial", &AgentHuman::DiffuseMaterial)
+                        .Field("FadeoutFXDuration", &AgentHuman::FadeoutFXDuration)
+                        .Field("TransformEye", &AgentHuman::TransformEye)
+                        .Field("TransformTarget", &AgentHuman::TransformTarget)
+                        .Field("RagdollRoot", &AgentHuman::RagdollRoot)
+                        .Method("OnProjectileHit", static_cast<void (AgentHuman::*)(Projectile*)>(&AgentHuman::OnProjectileHit))
+                        .Method("TeleportFadeOut", &AgentHuman::TeleportFadeOut)
+                        .Method("TeleportFadeIn", &AgentHuman::TeleportFadeIn)
                         .Method("ApplyModifications", &AgentHuman::ApplyModifications)
                         .Method("Activate", &AgentHuman::Activate)
                         .Method("Deactivate", &AgentHuman::Deactivate);
@@ -139,6 +160,10 @@ void AgentHuman::Awake() {
     CollBox = child("_Box");
     CollCapsule = child("_Capsule");
     CollSphere = child("_Sphere");
+    RigidBodies.clear();
+    if (Transform* root = RagdollRoot.Get())
+        for (engine::Rigidbody* body : root->Owner().GetComponentsInChildren<engine::Rigidbody>(true))
+            RigidBodies.emplace_back(body);
     Colliders.clear();
     // Without the layer table there is no Enemy layer to tell the agent's own colliders by.
     if (ObjectLayerMask::Enemy != 0) {
@@ -175,11 +200,16 @@ void AgentHuman::ResetAgent() {
     m_Memory->Reset();
     BlackBoard.DontUpdate = true;
     ContestEnemy = nullptr;
+    // The routines that would release the sound locks have just been stopped.
+    SoundLocks.clear();
+    FadeoutOverride.enabled = false;
+    m_DeathHandled = false;
 }
 
 void AgentHuman::Reset() {
     ResetAgent();
     ToggleCollisions(true, true);
+    if (!IsPlayer()) SetFPVLayer(false);
 }
 
 void AgentHuman::ToggleCollisions(bool BlockPlayer, bool BlockRaycasts) {
@@ -241,10 +271,10 @@ bool AgentHuman::DestroyEnemyConfig() {
 }
 
 void AgentHuman::Activate(SpawnPoint* spawn) {
+    EnableRagdoll(false);
     if (!IsPlayer()) {
-        // A zombie's clips all back to normal speed.
-        if (Animation* animation = GetAnimation())
-            for (engine::AnimationState* state : animation->States()) state->SetSpeed(1.f);
+        SetFPVLayer(false);
+        ResetAnimations();
     }
     BlackBoard.DontUpdate = false;
     if (spawn != nullptr) {
@@ -282,6 +312,7 @@ void AgentHuman::Activate(SpawnPoint* spawn) {
 void AgentHuman::Deactivate() {
     // A zombie going back to the pool lets go of its barricade's attack point.
     BlackBoard.SetImportantObject(nullptr);
+    EnableRagdoll(false);
     Reset();
 }
 
@@ -409,6 +440,7 @@ void AgentHuman::LateUpdate() {
     PrevHealth = BlackBoard.Health;
     if (!IsAlive()) return;
 
+    UpdateStepSounds();
     BlackBoard.IdleTimer += Time::DeltaTime();
     const float now = Time::TimeSinceLevelLoad();
     if (TimeToUpdateAgent < now) {
@@ -575,55 +607,6 @@ bool AgentHuman::StopContest(AgentHuman* /*starter*/) {
     ContestEnemy = nullptr;
     m_WorldState->SetWSProperty(E_PropKey::Contest, false);
     return true;
-}
-
-void AgentHuman::TakeDamage(Agent* inAttacker, float inDamage, Transform* /*inHitTransform*/,
-                            const Vector3& /*inImpuls*/, E_WeaponID /*inWeaponID*/, E_WeaponType /*type*/,
-                            E_BodyPart /*bodyPart*/, bool /*bodyPartDestroyed*/) {
-    const Game* game = Game::Instance();
-    if (game != nullptr && game->MissionResultData.Result == MissionResult::Type::SUCCESS) return;
-    if (BlackBoard.Invulnerable) return;
-
-    AgentHuman* attacker = dynamic_cast<AgentHuman*>(inAttacker);
-    float damage = ModifierDamage.Invoke(inDamage);
-    if (inAttacker != nullptr) damage = inAttacker->ModifierDamage.Invoke(damage);
-    BlackBoard.Health = GetNewHealth(damage);
-
-    if (!IsAlive()) {
-        Die(attacker);
-        return;
-    }
-    m_WorldState->SetWSProperty(E_PropKey::Event, E_EventTypes::EnemyInjuredMe);
-    if (attacker != nullptr)
-        AddFactToMemory(E_EventTypes::EnemyInjuredMe, attacker, 1.f, Random::Range(2.1f, 2.3f));
-}
-
-void AgentHuman::Die(AgentHuman* attacker) {
-    BlackBoard.Desires.WeaponTriggerOn = false;
-    if (IsPlayer()) PlatformLog::Info("------------------------------------- DEATH");
-    m_WorldState->SetWSProperty(E_PropKey::Event, E_EventTypes::Died);
-    BlackBoard.DontUpdate = true;
-    // A dead zombie no longer holds its barricade's attack point.
-    BlackBoard.SetImportantObject(nullptr);
-    if (!IsPlayer() && attacker != nullptr) attacker->KillEnemy();
-}
-
-float AgentHuman::GetNewHealth(float damage) const {
-    if (IsInvulnerable()) return BlackBoard.Health;
-    return std::max(0.f, BlackBoard.Health - damage);
-}
-
-void AgentHuman::Heal(float hp) {
-    BlackBoard.Health = std::min(BlackBoard.Health + hp, BlackBoard.BaseSetup.MaxHealth);
-}
-
-void AgentHuman::KillEnemy() {
-    const int experience = ModifierExperience.Invoke(KillExperience);
-    Game* game = Game::Instance();
-    if (game == nullptr) return;
-    game->MissionResultData.KilledZombies += 1;
-    game->PlayerPersistentInfo().AddExperience(experience);
-    game->PlayerPersistentInfo().AddKill();
 }
 
 engine::CharacterController* AgentHuman::CharacterController() const {

@@ -10,7 +10,9 @@
 // "Enemy" layer are switched by ToggleCollisions.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,13 @@
 #include "game/characters/Agent.h"
 #include "game/characters/E_BodyPart.h"
 #include "game/characters/E_TriState.h"
+#include "game/core/Pickup.h"
+#include "game/foundation/E_Direction.h"
 
 namespace engine {
 class CharacterController;
 class NavMeshAgent;
+class Rigidbody;
 class SkinnedMeshRenderer;
 }  // namespace engine
 
@@ -40,7 +45,10 @@ class AnimComponent;
 class AnimSet;
 class ComponentGadgets;
 class ComponentWeapons;
+class HitZone;
 class Item;
+class MeleeDamageData;
+class Projectile;
 class SpawnPoint;
 class WeaponBase;
 
@@ -53,6 +61,17 @@ public:
         float m_AttackDamage = 0.f;  // hit points of a melee attack
         float m_MoveSpeedModif = 0.f;
         float m_AttackFreqModif = 0.f;
+    };
+
+    // The agent's own clips, set on the component; an empty list plays nothing.
+    struct SoundInfo {
+        std::vector<std::shared_ptr<AudioClip>> Steps, StepsMetal, Injuries, InjuryCritical, Deaths, DeathsAlien,
+            Throw, Place;
+    };
+    // The colour a projectile gives the dissolve of the agent it strikes (the alien gun's).
+    struct FadeoutOverrideInfo {
+        bool enabled = false;
+        Color color;
     };
 
     // Seconds between two thinking steps of a zombie; also the step by which facts fade.
@@ -183,16 +202,104 @@ public:
     // ----- Health -----
     // The damage rule: nothing once the mission is won or while the blackboard is invulnerable;
     // the damage passes the victim's and then the attacker's damage modifiers; the health falls
-    // (kept while invulnerable by its settings), not below 0. A survivor remembers the attacker;
-    // at 0 the agent dies: it stops thinking, and a zombie killed by an attacker counts as the
-    // attacker's kill. `inHitTransform` is not used.
+    // (kept while invulnerable by its settings), not below 0. A survivor remembers the attacker,
+    // voices the hit and queues an injury action; at 0 the agent dies once: it stops thinking,
+    // queues its death action, and a zombie killed by an attacker counts as the attacker's kill and
+    // pays its rewards. The player's lethal hit first offers a revival. A hit on an agent whose death
+    // has already happened changes nothing. `inHitTransform` is not used.
     void TakeDamage(Agent* inAttacker, float inDamage, Transform* inHitTransform, const Vector3& inImpuls,
                     E_WeaponID inWeaponID, E_WeaponType type, E_BodyPart bodyPart, bool bodyPartDestroyed);
+    // "OnProjectileHit": a projectile struck the agent outside any hit zone (the player has none).
+    void OnProjectileHit(Projectile* projectile);
+    // A projectile struck one of the agent's hit zones (or none). Applied while alive, or always for a
+    // projectile without weapon; a friend's projectile is told to fly on through.
+    void OnProjectileHit(Projectile* projectile, HitZone* hitZone, E_BodyPart bodyPart, bool bodyPartDestroyed);
+    // A blow by contact on a hit zone, while alive and not from a friend.
+    void OnMeleeHit(HitZone* zone, const MeleeDamageData& Data, E_BodyPart bodyPart, bool bodyPartDestroyed);
+    // Area and splash damage, while alive and not from a friend; green vomit hurts nobody but splats
+    // the player's screen.
+    void OnReceiveRangeDamage(Agent* attacker, float damage, const Vector3& impuls, E_WeaponID weaponID,
+                              E_WeaponType weaponType) override;
+    // Damage from level objects, while alive; nobody is credited.
+    void OnReceiveEnviromentDamage(float damage, const Vector3& impuls);
     // The health after `damage`: unchanged while invulnerable, never below 0.
     float GetNewHealth(float damage) const;
+    // Health up by `hp`, not above the maximum.
     void Heal(float hp);
     // On the attacker: the kill's experience and counters.
     void KillEnemy();
+    // On the attacker: the money, counters and HUD note of a limb, head or body destroyed (or of a
+    // head-shot kill).
+    void CriticalHit(E_BodyPart bodyPart, bool death);
+    // Ammunition ahead of the agent and money behind it, when the pickup manager drops them; the
+    // player comments on a drop.
+    void DropPickups(E_DropEvent DropEvent, bool Ammo, bool Money);
+    // Where the point lies relative to the agent: one of the four diagonals, Left or Right (never
+    // Forward or Backward).
+    E_Direction GetAttackDir(const Transform& transform) const;
+    // The revival: invulnerable in slow motion, full health, the living zombies within 8 m killed.
+    void ReviveAndKill();
+    // The same revival healing `healHP` (the revive gadget's amount).
+    void StartRevival(float healHP);
+    // A dead zombie fades away after `delay` seconds and goes back to the pool; nothing for the player.
+    void Dissolve(float delay);
+    // Whether the death of this life has happened (its death action queued).
+    bool DeathHandled() const { return m_DeathHandled; }
+
+    // ----- Sounds -----
+    // A clip drawn at random from the matching list of SoundSetup; null for an empty list.
+    std::shared_ptr<AudioClip> StepSound() const;
+    std::shared_ptr<AudioClip> StepMetalSound() const;
+    std::shared_ptr<AudioClip> InjurySound() const;
+    std::shared_ptr<AudioClip> InjuryCriticalSound() const;
+    std::shared_ptr<AudioClip> DeathSound() const;
+    std::shared_ptr<AudioClip> DeathAlienSound() const;
+    std::shared_ptr<AudioClip> ThrowSound() const;
+    std::shared_ptr<AudioClip> PlaceSound() const;
+    // The clip once over whatever plays; its length in seconds (0 and nothing for no clip).
+    float SoundPlay(const std::shared_ptr<AudioClip>& clip);
+    // The clip once unless `LockName` is held; the lock is held for max(0, LockDuration) seconds.
+    // The clip's length, or 0 when nothing played. Without a name the clip's name is the lock, and
+    // without a duration the clip's length.
+    float SoundUniquePlay(const std::shared_ptr<AudioClip>& Clip, float LockDuration, const std::string& LockName);
+    float SoundUniquePlay(const std::shared_ptr<AudioClip>& Clip, float LockDuration);
+    float SoundUniquePlay(const std::shared_ptr<AudioClip>& Clip);
+    // The clip looped after `delay` seconds: faded in over `fadeInTime`, held, faded out over
+    // `fadeOutTime`, `time` seconds in all (seconds of game time).
+    void PlayLoopedSound(const std::shared_ptr<AudioClip>& clip, float delay, float time, float fadeInTime,
+                         float fadeOutTime);
+    // Stops the audio source only while it plays a loop.
+    void StopLoopedSound();
+    void SoundStop();
+    bool SoundIsPlaying() const;
+    // Whether the clip is the one assigned to the audio source (playing or not).
+    bool IsSoundPlaying(const std::shared_ptr<AudioClip>& clip) const;
+    // The step sound when it is due (from the per-frame step while alive).
+    void UpdateStepSounds();
+
+    // ----- Materials and model -----
+    // The material on every renderer of the object, the main one last.
+    void SetMaterial(const std::shared_ptr<Material>& mtl);
+    void ResetMaterial();
+    // The fade-out material on every renderer, each with its own "_TimeOffs", "_Invert", "_Duration"
+    // (seconds) and, with the override, "_FXColor".
+    void SetFadeoutMaterial(float timeOfs, float invert, float duration);
+    void TeleportFadeOut();
+    void TeleportFadeIn();
+    // The first-person flag (the second component of "_Params"), when the main material has one.
+    void SetFPVLayer(bool fpvOn);
+    void ShowModel(bool show);
+    // The eye glow of the agent's kind, on or off ("_off" appended).
+    void SetEyes(bool show);
+    void PlayAnimOnTheEyes(const std::string& AnimName);
+    // Every clip back to normal speed; the movement clip no longer keeps its motion.
+    void ResetAnimations();
+
+    // ----- Ragdoll -----
+    // Every body of RigidBodies physical (enable) or kinematic; a body shrunk away (local scale x
+    // 0.9 or less, a removed limb) stays kinematic with everything below it.
+    void EnableRagdoll(bool enable);
+    void EnablePhysics(engine::Rigidbody* rb, bool enable);
 
     game::WorldState& WorldState() { return *m_WorldState; }
     const game::WorldState& WorldState() const { return *m_WorldState; }
@@ -210,6 +317,13 @@ public:
     float TeleportTimer = 0.f;      // level time before which no catch-up teleport is tried
     float TimeToUpdateAgent = 0.f;  // level time of the next thinking step
     int KillExperience = 0;         // experience this agent earns per kill
+    SoundInfo SoundSetup;
+    std::set<std::string, std::less<>> SoundLocks;  // names of the unique sounds that may not play now
+    FadeoutOverrideInfo FadeoutOverride;             // set by each projectile hit
+    std::shared_ptr<Material> FadeoutMaterial, DiffuseMaterial;  // set on the component
+    float FadeoutFXDuration = 2.f;                   // seconds of the dissolve
+    Ref<Transform> RagdollRoot;                      // set on the component; none: no ragdoll
+    std::vector<Ref<engine::Rigidbody>> RigidBodies;  // every body below RagdollRoot, in hierarchy order
     // Raised after a frame in which the health changed: (agent, new health - previous health).
     Event<AgentHuman&, float> OnHealthChanged;
     Ref<SceneObject> CollSphere, CollCapsule, CollBox;
@@ -225,7 +339,19 @@ private:
     void TryCatchUpTeleport();
     game::AnimSet* LiveAnimSet() const;
 
-    void Die(AgentHuman* attacker);
+    // The death once the revival was refused or is not on offer: the death action, the rewards of
+    // a zombie's killer and the death sounds.
+    void Die(const Ref<AgentHuman>& attacker, float damage, const Vector3& impuls, E_WeaponID weaponID,
+             E_WeaponType type, E_BodyPart bodyPart, bool bodyPartDestroyed);
+    Routine UniqueSoundRoutine(std::shared_ptr<AudioClip> clip, float lockDuration, std::string lockName);
+    Routine LoopedSoundRoutine(std::shared_ptr<AudioClip> clip, float delay, float time, float fadeInTime,
+                               float fadeOutTime);
+    Routine ReviveRoutine(float healHP);
+    Routine FadeInRoutine();
+    Routine DissolveRoutine(float delay);
+    void SpawnBloodDrops(int minimum, int maximum) const;
+
+    bool m_DeathHandled = false;  // the death of this life has happened
 
     std::unique_ptr<game::WorldState> m_WorldState;
     std::unique_ptr<game::Memory> m_Memory;

@@ -41,6 +41,14 @@ void Item::Use(const Vector3& position, const Vector3& direction) {
     }
 }
 
+void Item::ReviveAndKill() {
+    AgentHuman* owner = m_Owner.Get();
+    const ItemSettings* settings = Settings();
+    if (m_Destroyed || owner == nullptr || settings == nullptr) return;
+    owner->StartRevival(settings->HealHP);
+    if (!settings->InfiniteUse && m_Count > 0) --m_Count;
+}
+
 void Item::Update() {}
 
 void Item::Destroy() {

@@ -22,6 +22,8 @@ public:
     // Held and not recharging.
     bool IsAvailableForUse() const;
     void Use(const Vector3& position, const Vector3& direction);
+    // A revive gadget's use: the owner's revival healing by the settings' HealHP; one fewer left.
+    void ReviveAndKill();
     // The recharge step, every frame.
     void Update();
     // The item leaves its owner: nothing of it acts any more.

@@ -1,10 +1,18 @@
 #include "game/core/PickupManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/physics/Physics.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/ComponentWeapons.h"
+#include "game/characters/Player.h"
+#include "game/combat/WeaponBase.h"
 #include "game/core/Game.h"
 #include "game/core/ObjectLayer.h"
 #include "game/core/PickupAutoCollectZone.h"
+#include "game/core/Pickup_Ammo.h"
 #include "game/core/Pickup_Money.h"
 #include "game/foundation/Log.h"
 
@@ -12,6 +20,12 @@ namespace game {
 namespace {
 
 const auto s_type = ComponentType<PickupManager>("PickupManager");
+
+constexpr float kMoneyExpiration = 20.f;  // seconds a dropped money pickup lies
+constexpr float kDropRayLift = 0.1f;      // metres above the drop point
+constexpr float kDropRayLength = 2.f;     // metres down
+constexpr float kOnHitAmmoRatio = 0.1f;   // a hit drops ammunition only below this fullness
+constexpr float kAmmoAmountShare = 0.25f; // of the larger of clip and reserve capacity
 
 }  // namespace
 
@@ -72,6 +86,114 @@ void PickupManager::OnEndOfMission() {
         pickup->PickedUp();
     }
     m_LastEndOfMissionMoney = sum;
+}
+
+bool PickupManager::DropPickup(E_DropEvent DropEvent, E_PickupID Id, Vector3 Pos) {
+    Pickup* pickup = nullptr;
+    float expiration = -1.f;
+    if (Id == E_PickupID::Money) {
+        pickup = SpawnMoney(DropEvent);
+        expiration = kMoneyExpiration;
+    } else if (Id == E_PickupID::Ammo) {
+        pickup = SpawnAmmo(DropEvent);
+    }
+    if (pickup == nullptr) return false;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(Pos + Vector3::Up() * kDropRayLift, -Vector3::Up(), hit, kDropRayLength,
+                                 static_cast<std::uint32_t>(m_CollLayerMask)))
+        Pos = hit.point + Vector3::Up() * PosOffset;
+    if (IsInAutoCollectZone(Pos)) {
+        if (ComponentPlayer* player = Player::Instance()) player->PickUp(pickup);
+        if (ResourceCache* cache = Cache(pickup->GetID())) cache->Return(&pickup->Owner());
+        return false;
+    }
+    pickup->DroppedOut(Pos, expiration);
+    m_Pickups.emplace_back(pickup);
+    if (pickup->GetID() == E_PickupID::Ammo) ++m_AmmoInLevel;
+    return true;
+}
+
+Pickup* PickupManager::SpawnAmmo(E_DropEvent DropEvent) {
+    if (m_Time2DropAmmo >= 0.f) return nullptr;
+    m_Time2DropAmmo = AmmoTimeCheckPeriod;
+    m_WeaponsData.clear();
+    ComponentPlayer* player = Player::Instance();
+    AgentHuman* agent = player != nullptr ? player->Owner() : nullptr;
+    const ComponentWeapons* weapons = agent != nullptr ? agent->WeaponComponent() : nullptr;
+    if (weapons == nullptr) return nullptr;
+    for (const auto& [id, ref] : weapons->Weapons()) {
+        const WeaponBase* weapon = ref.Get();
+        if (weapon == nullptr) continue;
+        WeaponData& data = m_WeaponsData[id];
+        data.m_AmmoInPockets = weapon->ClipAmmo + weapon->WeaponAmmo;
+        data.m_AmmoInLevel = 0;
+        data.m_MaxAmmoInClip = weapon->MaxAmmoInClip;
+        data.m_MaxAmmoInWeapon = weapon->MaxAmmoInWeapon;
+        data.m_Evaluation = Random::Value();
+    }
+    Pickup* oldest = nullptr;
+    for (const Ref<Pickup>& ref : m_Pickups) {
+        auto* ammo = dynamic_cast<Pickup_Ammo*>(ref.Get());
+        if (ammo == nullptr || ammo->Status() != Pickup::E_Status::Active) continue;
+        if (auto it = m_WeaponsData.find(ammo->m_WeaponID); it != m_WeaponsData.end())
+            it->second.m_AmmoInLevel += ammo->m_Amount;
+        if (m_AmmoInLevel >= AmmoInLevelLimit && (oldest == nullptr || ammo->LifeTime() > oldest->LifeTime()))
+            oldest = ammo;
+    }
+    if (m_WeaponsData.empty()) return nullptr;
+    float sum = 0.f;
+    const WeaponData* chosen = nullptr;
+    E_WeaponID chosenID = E_WeaponID::None;
+    for (const auto& [id, data] : m_WeaponsData) {
+        const int capacity = data.m_MaxAmmoInWeapon + data.m_MaxAmmoInClip;
+        // A weapon without a capacity (an unlimited reserve) counts as full: it never needs a drop.
+        const float fullness =
+            capacity > 0 ? static_cast<float>(data.m_AmmoInLevel + data.m_AmmoInPockets) / static_cast<float>(capacity)
+                         : 1.f;
+        sum += fullness;
+        if (fullness < 1.f && (chosen == nullptr || data.m_Evaluation < chosen->m_Evaluation)) {
+            chosen = &data;
+            chosenID = id;
+        }
+    }
+    if (chosen == nullptr) return nullptr;
+    const float average = sum / static_cast<float>(m_WeaponsData.size());
+    if (DropEvent == E_DropEvent::OnDeath) {
+        if (average > m_AmmoDropRatioMax) return nullptr;
+        if (average > m_AmmoDropRatioMin && Random::Range(m_AmmoDropRatioMin, m_AmmoDropRatioMax) < average)
+            return nullptr;
+    } else if (average > kOnHitAmmoRatio) {
+        return nullptr;
+    }
+    if (oldest != nullptr) oldest->Expired();
+    ResourceCache* cache = Cache(E_PickupID::Ammo);
+    SceneObject* object = cache != nullptr ? cache->Get() : nullptr;
+    auto* pickup = object != nullptr ? object->GetComponent<Pickup_Ammo>() : nullptr;
+    if (pickup == nullptr) {
+        if (object != nullptr) cache->Return(object);
+        return nullptr;
+    }
+    pickup->m_WeaponID = chosenID;
+    pickup->m_Amount = static_cast<int>(
+        std::ceil(static_cast<float>(std::max(chosen->m_MaxAmmoInClip, chosen->m_MaxAmmoInWeapon)) * kAmmoAmountShare));
+    return pickup;
+}
+
+Pickup* PickupManager::SpawnMoney(E_DropEvent /*DropEvent*/) {
+    const Game* game = Game::Instance();
+    if (m_MoneyTimeLimit > 0.f && game != nullptr && game->MissionResultData.MissionTime >= m_MoneyTimeLimit)
+        return nullptr;
+    const float v = Random::Value();
+    const int n = ++m_MoneyDropRequests;
+    const float chance = static_cast<float>(n - m_MoneyRequestsMin) /
+                         static_cast<float>(std::max(1, m_MoneyRequestsMax - m_MoneyRequestsMin));
+    if (chance < v) return nullptr;
+    m_MoneyDropRequests = 0;
+    ResourceCache* cache = Cache(E_PickupID::Money);
+    SceneObject* object = cache != nullptr ? cache->Get() : nullptr;
+    auto* pickup = object != nullptr ? object->GetComponent<Pickup_Money>() : nullptr;
+    if (pickup == nullptr && object != nullptr) cache->Return(object);
+    return pickup;
 }
 
 bool PickupManager::IsInAutoCollectZone(const Vector3& Pos) const {

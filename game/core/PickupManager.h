@@ -55,6 +55,16 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // A drop attempt at `Pos` (placed on the ground below it, 0.7 m up): true when a pickup now lies
+    // in the level. One landing in an auto-collect zone goes straight to the player (false).
+    bool DropPickup(E_DropEvent DropEvent, E_PickupID Id, Vector3 Pos);
+    // The ammunition decision: a pickup for the emptiest-chosen weapon of the player, from the pool
+    // and not yet placed, or null when none is due.
+    Pickup* SpawnAmmo(E_DropEvent DropEvent);
+    // The money decision: from the eighth request after a drop the chance rises by an eighth per
+    // request, up to a sure drop at the sixteenth; null when refused.
+    Pickup* SpawnMoney(E_DropEvent DropEvent);
+
     // Every money pickup still dropping or lying is collected: its amount is counted and it plays
     // its pickup effects; the sum is kept as LastEndOfMissionMoney.
     void OnEndOfMission();

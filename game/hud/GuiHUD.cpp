@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/audio/AudioListener.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
 #include "game/core/Game.h"
 #include "game/core/Mission.h"
 #include "game/core/TimeManager.h"
@@ -64,6 +67,41 @@ void GuiHUD::SwitchToGame() {
     if (Game* game = Game::Instance()) game->SetGameState(E_GameState::Game);
     if (TimeManager* time = TimeManager::Instance()) time->UnpauseTime();
     engine::AudioListener::SetPause(false);
+}
+
+void GuiHUD::OnAgentHit(AgentHuman* /*agent*/, E_BodyPart bodyPart, bool bodyPartRemoved) {
+    m_AgentHits.push_back({bodyPart, bodyPartRemoved});
+}
+
+void GuiHUD::ShowReviveDialog(bool show, std::function<void()> callback) {
+    if (show) {
+        if (m_ReviveDialogShown) return;
+        Hide();
+        if (Game* game = Game::Instance()) game->SetGameState(E_GameState::IngameMenu);
+        engine::AudioListener::SetPause(true);
+        if (TimeManager* time = TimeManager::Instance()) time->PauseTime();
+        m_ReviveDialogShown = true;
+        m_ReviveCallback = std::move(callback);
+        return;
+    }
+    Show();
+    if (Game* game = Game::Instance()) game->SetGameState(E_GameState::Game);
+    if (TimeManager* time = TimeManager::Instance()) time->UnpauseTime();
+    engine::AudioListener::SetPause(false);
+    m_ReviveDialogShown = false;
+    m_ReviveCallback = nullptr;
+}
+
+void GuiHUD::ReviveDialogOk() {
+    ShowReviveDialog(false, nullptr);
+    ComponentPlayer* player = Player::Instance();
+    if (AgentHuman* agent = player != nullptr ? player->Owner() : nullptr) agent->ReviveAndKill();
+}
+
+void GuiHUD::ReviveDialogCancel() {
+    std::function<void()> callback = std::move(m_ReviveCallback);
+    ShowReviveDialog(false, nullptr);
+    if (callback) callback();
 }
 
 void GuiHUD::ShowTutorial(int index, bool show) {

@@ -5,9 +5,11 @@
 // switches to the pause menu. Drawing its components comes with the HUD's layouts.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/characters/E_BodyPart.h"
 #include "game/combat/E_WeaponID.h"
 #include "game/foundation/Engine.h"
 #include "game/playerdata/E_ItemID.h"
@@ -15,6 +17,7 @@
 namespace game {
 
 class AgentAction;
+class AgentHuman;
 class Mission;
 
 class GuiHUD : public Component {
@@ -85,6 +88,25 @@ public:
     const std::vector<std::pair<E_WeaponID, int>>& AmmoCollected() const { return m_AmmoCollected; }
     int PlayerActions() const { return m_PlayerActions; }
 
+    // ----- Hits and the revive offer -----
+    // A hit the player landed on an enemy (the crosshair's hit mark), with whether it removed a part.
+    struct AgentHit {
+        E_BodyPart bodyPart = E_BodyPart::Body;
+        bool bodyPartRemoved = false;
+    };
+    void OnAgentHit(AgentHuman* agent, E_BodyPart bodyPart, bool bodyPartRemoved);
+    const std::vector<AgentHit>& AgentHits() const { return m_AgentHits; }
+    // Opens the revive offer (HUD hidden, game state IngameMenu, audio and time paused) and keeps the
+    // callback that its refusal runs; an offer already open stays as it is. false closes it (time and
+    // audio back, HUD shown) and drops the callback.
+    void ShowReviveDialog(bool show, std::function<void()> callback);
+    // Whether the revive offer is open.
+    bool ReviveDialogShown() const { return m_ReviveDialogShown; }
+    // The offer's answers: OK revives the player (after the rewarded video), Cancel runs the kept
+    // callback; both close the offer first.
+    void ReviveDialogOk();
+    void ReviveDialogCancel();
+
     void RegisterRadarObject(SceneObject* object, E_RadarObjectType type);
     void UnregisterRadarObject(SceneObject* object, E_RadarObjectType type);
     bool IsRadarObject(const SceneObject* object, E_RadarObjectType type) const;
@@ -102,6 +124,9 @@ private:
     std::vector<Message> m_Messages;
     std::vector<std::pair<E_WeaponID, int>> m_AmmoCollected;
     int m_PlayerActions = 0;
+    std::vector<AgentHit> m_AgentHits;
+    bool m_ReviveDialogShown = false;
+    std::function<void()> m_ReviveCallback;
 
     Ref<Mission> m_Mission;
     bool m_Initialised = false;
