@@ -56,6 +56,7 @@ struct ObjectEntry {
     std::shared_ptr<const Model> model;
     std::string modelClip;
     std::vector<int> modelNodes;
+    const nlohmann::json* modelNodeEntries = nullptr;  // "nodes" of "model", while parsing
 };
 
 // What an instantiation created, per file object.
@@ -290,6 +291,7 @@ private:
         m_doc.objects.push_back(std::move(entry));
         if (parent < 0) m_doc.roots.push_back(index);
         if (model != nullptr && !AddModelNodes(index)) return false;
+        if (model != nullptr && !ReadModelNodeEntries(index)) return false;
 
         if (children != nullptr) {
             if (!children->is_array())
@@ -355,8 +357,8 @@ private:
         return true;
     }
 
-    // "model": {"resource": "<path>", "clip": "<name>"}. The model's holder components join the
-    // object's own (a class it already has is not added twice).
+    // "model": {"resource": "<path>", "clip": "<name>", "nodes": {...}}. The model's holder
+    // components join the object's own (a class it already has is not added twice).
     bool ReadModel(const json& in, ObjectEntry& entry) {
         const std::string where = KeyWhere(entry, "model");
         if (!in.is_object() || !in.contains("resource") || !in["resource"].is_string() ||
@@ -364,7 +366,15 @@ private:
             return Fail(where, "expected {\"resource\": \"<model path>\", \"clip\": \"<name>\"}, got " + JsonKind(in));
         for (const auto& [key, value] : in.items()) {
             if (key == "resource") continue;
-            if (key != "clip") return Fail(where, "unknown key '" + key + "' (a model has resource, clip)");
+            if (key == "nodes") {
+                if (!value.is_object())
+                    return Fail(where + " 'nodes'",
+                                "expected {\"<node path>\": {\"components\": [...], \"children\": [...]}}, got " +
+                                    JsonKind(value));
+                entry.modelNodeEntries = &value;
+                continue;
+            }
+            if (key != "clip") return Fail(where, "unknown key '" + key + "' (a model has resource, clip, nodes)");
             if (!value.is_string()) return Fail(where + " 'clip'", "expected a clip name, got " + JsonKind(value));
             entry.modelClip = value.get<std::string>();
         }
@@ -411,6 +421,40 @@ private:
             entries.push_back(index);
         }
         m_doc.objects[static_cast<size_t>(holder)].modelNodes = std::move(entries);
+        return true;
+    }
+
+    // "nodes" of "model": per node path, components added to that node's object (after those the
+    // model gives it) and children placed below it, so data can sit on a bone.
+    bool ReadModelNodeEntries(int holder) {
+        const json* nodes = m_doc.objects[static_cast<size_t>(holder)].modelNodeEntries;
+        m_doc.objects[static_cast<size_t>(holder)].modelNodeEntries = nullptr;
+        if (nodes == nullptr) return true;
+        const std::shared_ptr<const Model> model = m_doc.objects[static_cast<size_t>(holder)].model;
+        for (const auto& [path, value] : nodes->items()) {
+            const std::string where = KeyWhere(m_doc.objects[static_cast<size_t>(holder)], "model") + " node '" +
+                                      JsonFile::Excerpt(std::string_view(path)) + "'";
+            const int node = model->FindNode(path);
+            if (node < 0) return Fail(where, "the model has no node at that path (paths start below the model's root)");
+            if (!value.is_object())
+                return Fail(where, "expected {\"components\": [...], \"children\": [...]}, got " + JsonKind(value));
+            const int index = m_doc.objects[static_cast<size_t>(holder)].modelNodes[static_cast<size_t>(node)];
+            const json* children = nullptr;
+            for (const auto& [key, part] : value.items()) {
+                if (key == "components") {
+                    if (!ReadComponents(part, m_doc.objects[static_cast<size_t>(index)])) return false;
+                } else if (key == "children") {
+                    if (!part.is_array()) return Fail(where + " 'children'", "expected an array of objects, got " + JsonKind(part));
+                    children = &part;
+                } else {
+                    return Fail(where, "unknown key '" + JsonFile::Excerpt(std::string_view(key)) +
+                                           "' (a node entry has components, children)");
+                }
+            }
+            if (children != nullptr)
+                for (const json& child : *children)
+                    if (!ReadObject(child, index)) return false;
+        }
         return true;
     }
 

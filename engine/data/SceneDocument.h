@@ -12,7 +12,8 @@
 //     "scale": [x, y, z],             default [1, 1, 1]
 //     "id": 12,                       optional, unique in the file: the target of {"ref": 12}
 //     "components": [{"type": "Door", "enabled": true, "fields": {"m_Speed": 2.5}}],
-//     "model": {"resource": "Models/Zombie", "clip": "walk"},   optional; "clip" optional
+//     "model": {"resource": "Models/Zombie", "clip": "walk",    optional; "clip", "nodes" optional
+//               "nodes": {"pelvis/Spine01": {"components": [...], "children": [ <objects> ]}}},
 //     "children": [ <objects> ]
 //   }
 //
@@ -20,7 +21,10 @@
 // nodes become its first children (before those of "children") with the components the model
 // gives them, and its clips join the object's Animation component (one is added when the object's
 // components have none); "clip" names the clip it plays on start. References may point into the
-// model by path ("Zombie/pelvis/Head", or with "component" to a renderer of it).
+// model by path ("Zombie/pelvis/Head", or with "component" to a renderer of it). "nodes" puts data
+// on the model's nodes, by node path below the model's root: components join that node's object
+// (after those the model gives it) and children go below it, so a collider or a marker can sit on
+// a bone; an unknown path is an error.
 //
 // A scene file is {"objects": [<objects>]} (its root objects, in order). A prefab file is one
 // object, its root. Field values take the forms of engine/data/ValueType.h; a reference names an

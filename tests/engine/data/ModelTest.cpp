@@ -401,6 +401,54 @@ TEST_F(ModelTest, BadModelKeysInAFileAreErrorsNamingTheObject) {
     EXPECT_EQ(roots[0]->GetComponent<ModelTestProbe>()->m_Foot.Get(), roots[0]->GetTransform().Find("pelvis/Lthigh/Lcalf/Lfoot"));
 }
 
+TEST_F(ModelTest, NodeEntriesPutComponentsAndChildrenOnTheModelsBones) {
+    std::string error;
+    auto document = SceneDocument::Parse(R"({"name": "Z", "model": {"resource": "Models/Walker", "nodes": {
+        "pelvis/Rthigh/Rcalf": {"components": [{"type": "ModelTestFootsteps"}],
+                                "children": [{"name": "Marker", "position": [0, -0.1, 0],
+                                              "components": [{"type": "ModelTestProbe",
+                                                  "fields": {"m_Foot": {"ref": "Z/pelvis/Rthigh/Rcalf/Rfoot"}}}]}]},
+        "Body": {"components": [{"type": "ModelTestFootsteps"}]}}},
+      "components": [{"type": "ModelTestProbe", "fields": {"m_Foot": {"ref": "Z/pelvis/Rthigh/Rcalf/Marker"}}}]})",
+                                         "Resources/Z.json", SceneDocument::Form::Prefab, error);
+    ASSERT_NE(document, nullptr) << error;
+    SceneObject& holder = *document->Instantiate(SceneManager::ActiveScene(), {}).at(0);
+    Transform& calf = Bone(holder, "pelvis/Rthigh/Rcalf");
+    EXPECT_NE(calf.Owner().GetComponent<ModelTestFootsteps>(), nullptr);
+    Transform& marker = Bone(holder, "pelvis/Rthigh/Rcalf/Marker");
+    EXPECT_EQ(marker.Parent(), &calf);
+    EXPECT_EQ(calf.GetChild(0)->Owner().Name(), "Rfoot") << "the model's own nodes come first";
+    ExpectNear(marker.LocalPosition(), {0.f, -0.1f, 0.f}, "marker");
+    EXPECT_EQ(holder.GetComponent<ModelTestProbe>()->m_Foot.Get(), &marker) << "references reach the children";
+    EXPECT_EQ(marker.Owner().GetComponent<ModelTestProbe>()->m_Foot.Get(), &Bone(holder, "pelvis/Rthigh/Rcalf/Rfoot"));
+    // The skinned body keeps its renderer and gets the file's component after it.
+    SceneObject& body = Bone(holder, "Body").Owner();
+    ASSERT_NE(body.GetComponent<SkinnedMeshRenderer>(), nullptr);
+    EXPECT_NE(body.GetComponent<SkinnedMeshRenderer>()->GetSharedMesh(), nullptr);
+    EXPECT_NE(body.GetComponent<ModelTestFootsteps>(), nullptr);
+
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "model": {"resource": "Models/Walker", "nodes": [1]}})", "key 'model' 'nodes': expected"},
+        {R"({"name": "A", "model": {"resource": "Models/Walker", "nodes": {"pelvis/Tail": {}}}})",
+         "node 'pelvis/Tail': the model has no node at that path"},
+        {R"({"name": "A", "model": {"resource": "Models/Walker", "nodes": {"pelvis": {"scale": [1, 1, 1]}}}})",
+         "unknown key 'scale' (a node entry has components, children)"},
+        {R"({"name": "A", "model": {"resource": "Models/Walker", "nodes": {"pelvis": {"components": [{"type": "Nope"}]}}}})",
+         "object 'A/pelvis' component 'Nope'"},
+        {R"({"name": "A", "model": {"resource": "Models/Walker", "nodes": {"pelvis": {"children": {}}}}})",
+         "node 'pelvis' 'children': expected an array"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SceneDocument::Parse(c.text, "Resources/Test.json", SceneDocument::Form::Prefab, error), nullptr) << c.text;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 TEST_F(ModelTest, DamagedAndUnsupportedFilesGiveOneErrorNamingTheFile) {
     struct Case {
         const char* name;
