@@ -1,10 +1,83 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/PlatformLog.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/Resources.h"
+#include "engine/render/RenderJson.h"
 
 namespace engine {
+
+namespace {
+
+// Small fixed meshes of the content, "Resources/<path>.mesh.json":
+//   { "name": "Quad",                          default: the file's name
+//     "vertices": [[x, y, z], ...],
+//     "uv": [[u, v], ...], "uv2": [[u, v], ...],   optional, as many as the vertices
+//     "triangles": [0, 1, 2, ...] }            three indices a triangle, inside the vertices
+// A damaged file logs one error naming it and gives no mesh.
+std::shared_ptr<Resource> MeshFromJson(std::string_view path, const std::string& bytes) {
+    const std::string where = "Resources/" + std::string(path) + ".mesh.json";
+    const auto fail = [&](const std::string& what) {
+        PlatformLog::Error("Mesh ... " + where + ": " + what + "; the mesh is not loaded");
+        return std::shared_ptr<Resource>();
+    };
+    nlohmann::json doc;
+    std::string error;
+    if (!JsonFile::Parse(bytes, doc, error)) return fail(error);
+    if (!doc.is_object()) return fail("expected an object with \"vertices\" and \"triangles\"");
+    const auto points = [&](const char* key, size_t width, std::vector<float>& out) {
+        const auto it = doc.find(key);
+        if (it == doc.end()) return true;
+        if (!it->is_array()) return false;
+        for (const nlohmann::json& p : *it) {
+            float v[3] = {0.f, 0.f, 0.f};
+            if (!RenderJson::ReadFloats(p, width, width, v)) return false;
+            out.insert(out.end(), v, v + width);
+        }
+        return true;
+    };
+    std::vector<float> vertices, uv, uv2;
+    if (!points("vertices", 3, vertices)) return fail("\"vertices\" must be an array of [x, y, z]");
+    if (!points("uv", 2, uv)) return fail("\"uv\" must be an array of [u, v]");
+    if (!points("uv2", 2, uv2)) return fail("\"uv2\" must be an array of [u, v]");
+    const size_t count = vertices.size() / 3;
+    if ((!uv.empty() && uv.size() / 2 != count) || (!uv2.empty() && uv2.size() / 2 != count))
+        return fail("\"uv\" and \"uv2\" need one entry per vertex");
+    std::vector<int> triangles;
+    const auto tris = doc.find("triangles");
+    if (tris == doc.end() || !tris->is_array() || tris->size() % 3 != 0)
+        return fail("\"triangles\" must be an array of vertex indices, three a triangle");
+    for (const nlohmann::json& index : *tris) {
+        if (!index.is_number_integer() || index.get<int64_t>() < 0 || index.get<int64_t>() >= static_cast<int64_t>(count))
+            return fail("triangle index " + JsonFile::Excerpt(index) + " is not a vertex index");
+        triangles.push_back(index.get<int>());
+    }
+    std::string name = std::string(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+    if (const auto it = doc.find("name"); it != doc.end() && it->is_string()) name = it->get<std::string>();
+    auto mesh = Mesh::Create(name);
+    std::vector<Vector3> v3;
+    for (size_t i = 0; i < count; ++i) v3.emplace_back(vertices[3 * i], vertices[3 * i + 1], vertices[3 * i + 2]);
+    mesh->SetVertices(std::move(v3));
+    const auto toVec2 = [](const std::vector<float>& in) {
+        std::vector<Vector2> out;
+        for (size_t i = 0; i + 1 < in.size(); i += 2) out.emplace_back(in[i], in[i + 1]);
+        return out;
+    };
+    if (!uv.empty()) mesh->SetUv(toVec2(uv));
+    if (!uv2.empty()) mesh->SetUv2(toVec2(uv2));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+const bool s_loader = [] {
+    Resources::RegisterLoader(ResourceLoader{".mesh.json", &MeshFromJson});
+    return true;
+}();
+
+}  // namespace
 
 Mesh::Mesh(const Mesh& other)
     : Resource(),  // a copy is not the loaded file: no resource path

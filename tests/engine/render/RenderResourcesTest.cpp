@@ -49,6 +49,37 @@ TEST_F(RenderResourcesTest, ShaderFileFoundByName) {
     log.Clear();
 }
 
+TEST_F(RenderResourcesTest, MeshFileGivesItsVerticesAndTrianglesAndDamagedOnesNone) {
+    auto quad = Resources::Load<Mesh>("Meshes/Quad");
+    ASSERT_NE(quad, nullptr) << log.Text();
+    EXPECT_EQ(quad->MeshName(), "ScreenQuad");
+    ASSERT_EQ(quad->Vertices().size(), 4u);
+    EXPECT_EQ(quad->Vertices()[2], Vector3(1, 1, 0));
+    EXPECT_EQ(quad->Uv()[1], Vector2(1, 0));
+    EXPECT_EQ(quad->Uv2()[0], Vector2(2, -1));
+    EXPECT_EQ(quad->GetTriangles(0), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(quad->GetBounds().extents, Vector3(1, 1, 0));
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+
+    struct Case {
+        const char* path;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"Meshes/BadIndex", "triangle index 3 is not a vertex index"},
+        {"Meshes/ShortUv", "need one entry per vertex"},
+        {"Meshes/FlatVertex", "\"vertices\" must be an array of [x, y, z]"},
+        {"Meshes/OddTriangles", "three a triangle"},
+        {"Meshes/Truncated", "Meshes/Truncated.mesh.json"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_EQ(Resources::Load<Mesh>(c.path), nullptr) << c.path;
+        EXPECT_EQ(log.Count(LogLevel::Error, c.fragment), 1) << c.path << "\n" << log.Text();
+    }
+    log.Clear();
+}
+
 TEST_F(RenderResourcesTest, MaterialFileWithTextureAndShader) {
     auto material = Resources::Load<Material>("Materials/Blood");
     ASSERT_NE(material, nullptr) << log.Text();
