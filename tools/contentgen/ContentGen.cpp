@@ -1,5 +1,6 @@
 // korvanth_contentgen: writes the character models (zombies, the player's arms, the weapons) as
-// binary glTF under data/Resources/Models. Deterministic: the same build writes the same bytes.
+// binary glTF under data/Resources/Models, and the zombie templates that hold them under
+// data/Resources/Zombies. Deterministic: the same build writes the same bytes.
 // With --check it writes nothing and reports every file that differs from what it would write.
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "tools/contentgen/WeaponModels.h"
 #include "tools/contentgen/ZombieModels.h"
 #include "tools/contentgen/ZombieMotions.h"
+#include "tools/contentgen/ZombieTemplates.h"
 
 namespace {
 
@@ -51,6 +53,13 @@ Files Generate() {
     return files;
 }
 
+Files GenerateTemplates() {
+    Files files;
+    for (const contentgen::TemplateFile& file : contentgen::ZombieTemplates())
+        files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
+    return files;
+}
+
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
@@ -60,17 +69,24 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the character models of KORVANTH as binary glTF."};
+    CLI::App app{"Writes the character models of KORVANTH as binary glTF, and the zombie templates."};
     std::string out = "data/Resources/Models";
+    std::string templates = "data/Resources";
     bool check = false;
-    app.add_option("--out", out, "output folder (the repository's data/Resources/Models)");
+    app.add_option("--out", out, "output folder of the models (the repository's data/Resources/Models)");
+    app.add_option("--templates", templates,
+                   "output folder of the templates (the repository's data/Resources; they go to Zombies/)");
     app.add_flag("--check", check,
-                 "compare with the files in --out instead of writing; exit 1 on a difference");
+                 "compare with the files in the output folders instead of writing; exit 1 on a difference");
     CLI11_PARSE(app, argc, argv);
 
-    Files files;
+    Files files;  // full path -> bytes
+    size_t models = 0;
     try {
-        files = Generate();
+        for (auto& [name, data] : Generate()) files[(std::filesystem::path(out) / name).string()] = std::move(data);
+        models = files.size();
+        for (auto& [name, data] : GenerateTemplates())
+            files[(std::filesystem::path(templates) / name).string()] = std::move(data);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "korvanth_contentgen: %s; nothing written\n", e.what());
         return 2;
@@ -78,12 +94,11 @@ int main(int argc, char** argv) {
     int differing = 0;
     size_t bytes = 0;
     for (const auto& [name, data] : files) {
-        const std::filesystem::path path = std::filesystem::path(out) / name;
+        const std::filesystem::path path = name;
         bytes += data.size();
         if (check) {
             if (ReadFile(path) != data) {
-                std::fprintf(stderr, "korvanth_contentgen: %s differs from the generated model\n",
-                             path.c_str());
+                std::fprintf(stderr, "korvanth_contentgen: %s differs from the generated file\n", path.c_str());
                 ++differing;
             }
             continue;
@@ -96,7 +111,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("korvanth_contentgen: %zu models, %zu bytes%s\n", files.size(), bytes,
-                check ? (differing ? ", some differ" : ", all up to date") : " written");
+    std::printf("korvanth_contentgen: %zu models and %zu templates, %zu bytes%s\n", models, files.size() - models,
+                bytes, check ? (differing ? ", some differ" : ", all up to date") : " written");
     return differing ? 1 : 0;
 }
