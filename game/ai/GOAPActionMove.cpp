@@ -69,7 +69,7 @@ void GOAPActionMove::Update() {
     if (!PropIs(owner->WorldState(), E_PropKey::WeaponLoaded, false)) return;
     // No weapon, no reload; an unlimited reserve (-1) always has rounds; one reload at a time.
     const WeaponBase* weapon = owner->CurrentWeapon();
-    if (weapon == nullptr || (weapon->WeaponAmmo < 1 && weapon->WeaponAmmo != WeaponBase::kUnlimited)) return;
+    if (weapon == nullptr || (weapon->WeaponAmmo() < 1 && weapon->WeaponAmmo() != WeaponBase::kUnlimited)) return;
     if (const AgentAction* running = ReloadAction.Get(); running != nullptr && running->IsActive()) return;
     Send(*owner, E_AgentActionType::Reload, &ReloadAction);
 }

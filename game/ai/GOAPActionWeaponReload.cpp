@@ -26,7 +26,7 @@ bool GOAPActionWeaponReload::ValidateContextPreconditions(const WorldState* /*cu
     const AgentHuman* owner = Owner();
     // No weapon in hand, no reload.
     const WeaponBase* weapon = owner != nullptr ? owner->CurrentWeapon() : nullptr;
-    return weapon != nullptr && weapon->WeaponAmmo != 0;
+    return weapon != nullptr && weapon->WeaponAmmo() != 0;
 }
 
 void GOAPActionWeaponReload::Activate() {
@@ -43,7 +43,7 @@ void GOAPActionWeaponReload::Deactivate() {
     AgentHuman* owner = Owner();
     const AgentAction* reload = Action.Get();
     const WeaponBase* weapon = owner != nullptr ? owner->CurrentWeapon() : nullptr;
-    if (reload != nullptr && reload->IsSuccess() && weapon != nullptr && weapon->ClipAmmo >= 1)
+    if (reload != nullptr && reload->IsSuccess() && weapon != nullptr && weapon->ClipAmmo() >= 1)
         owner->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, true);
     Action.Reset();
 }

@@ -25,7 +25,7 @@ void GOAPGoalWeaponReload::CalculateGoalRelevancy() {
     if (owner->IsActionPointOn() || !PropIs(owner->WorldState(), E_PropKey::WeaponLoaded, false)) return;
     const ComponentWeapons* weapons = owner->WeaponComponent();
     const WeaponBase* weapon = weapons != nullptr ? weapons->GetCurrentWeapon() : nullptr;
-    if (weapon == nullptr || weapon->WeaponAmmo == 0 || weapon->IsBusy()) return;
+    if (weapon == nullptr || weapon->WeaponAmmo() == 0 || weapon->IsBusy()) return;
     GoalRelevancy = owner->BlackBoard.GoapSetup.ReloadRelevancy;
 }
 

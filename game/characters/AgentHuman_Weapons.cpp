@@ -26,7 +26,7 @@ bool AgentHuman::CanFire() const {
     if (weapons == nullptr) return true;
     // Without a weapon in hand there is nothing to fire or aim with.
     const WeaponBase* weapon = weapons->GetCurrentWeapon();
-    return weapon != nullptr && !weapon->IsBusy() && weapon->ClipAmmo > 0;
+    return weapon != nullptr && !weapon->IsBusy() && weapon->ClipAmmo() > 0;
 }
 
 bool AgentHuman::CanUseGadget(const Item* gadget) const {

@@ -308,7 +308,7 @@ void ComponentPlayer::HandleAction(AgentAction* action) {
         case E_AgentActionType::Attack: {
             const ComponentWeapons* weapons = owner->WeaponComponent();
             const WeaponBase* weapon = weapons != nullptr ? weapons->GetCurrentWeapon() : nullptr;
-            if (weapon != nullptr && weapon->ClipAmmo == 0 && weapon->WeaponAmmo == 0) SetIronSight(false);
+            if (weapon != nullptr && !weapon->HasAnyAmmo()) SetIronSight(false);
             break;
         }
         case E_AgentActionType::Injury: {
@@ -349,7 +349,7 @@ void ComponentPlayer::ActionReload() {
     const ComponentWeapons* weapons = owner->WeaponComponent();
     const WeaponBase* weapon = weapons != nullptr ? weapons->GetCurrentWeapon() : nullptr;
     // No weapon, nothing to reload.
-    if (weapon == nullptr || weapon->ClipAmmo >= weapon->MaxAmmoInClip) return;
+    if (weapon == nullptr || weapon->ClipAmmo() >= weapon->MaxAmmoInClip()) return;
     owner->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, false);
 }
 
@@ -415,7 +415,7 @@ void ComponentPlayer::SetIronSight(bool on) {
     Camera* world = camera != nullptr ? camera->CameraWorld.Get() : nullptr;
     if (on) {
         AimAtBestEnemy();
-        if (camera != nullptr) camera->SetFov(weapon->IronSightFov, kIronSightFovSpeed);
+        if (camera != nullptr) camera->SetFov(weapon->GetIronSightFov(), kIronSightFovSpeed);
         if (world != nullptr) {
             Vector3 local = world->GetTransform().LocalPosition();
             local.z = 0.f;
@@ -440,7 +440,7 @@ void ComponentPlayer::AimAtBestEnemy() {
     const ComponentWeapons* weapons = owner != nullptr ? owner->WeaponComponent() : nullptr;
     const WeaponBase* weapon = weapons != nullptr ? weapons->GetCurrentWeapon() : nullptr;
     if (zone == nullptr || weapon == nullptr) return;
-    const float range = weapon->MaxRange;
+    const float range = weapon->MaxRange();
     float best = kBestAimDot;
     AgentHuman* target = nullptr;
     Vector3 aim;

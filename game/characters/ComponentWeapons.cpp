@@ -96,8 +96,8 @@ WeaponBase* ComponentWeapons::GetCurrentWeapon() const {
 }
 
 void ComponentWeapons::AddWeapon(WeaponBase* weapon) {
-    if (weapon == nullptr || GetWeapon(weapon->WeaponID) != nullptr) return;
-    m_Weapons.emplace_back(weapon->WeaponID, weapon);
+    if (weapon == nullptr || GetWeapon(weapon->WeaponID()) != nullptr) return;
+    m_Weapons.emplace_back(weapon->WeaponID(), weapon);
 }
 
 void ComponentWeapons::HandleAction(AgentAction* action) {
@@ -117,9 +117,9 @@ void ComponentWeapons::HandleFire() {
     ShootDispersion.Increase = kShotIncrease;
     ShootDispersion.LastFireTime = Time::TimeSinceLevelLoad();
     ShootDispersion.FireOnInterval = kFireOnInterval;
-    ShootDispersion.DispersionHoldTime = weapon->FireTime;
+    ShootDispersion.DispersionHoldTime = weapon->FireTime();
     AgentHuman* owner = Owner();
-    if (owner != nullptr && weapon->ClipAmmo == 0) owner->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, false);
+    if (owner != nullptr && weapon->ClipAmmo() == 0) owner->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, false);
     if (owner != nullptr && owner->IsPlayer())
         if (Game* game = Game::Instance()) game->MissionResultData.WeaponUsed(CurrentWeapon);
 }
@@ -127,7 +127,7 @@ void ComponentWeapons::HandleFire() {
 void ComponentWeapons::SetWeaponLoaded() const {
     const WeaponBase* weapon = GetCurrentWeapon();
     if (AgentHuman* owner = Owner())
-        owner->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, weapon != nullptr && weapon->ClipAmmo > 0);
+        owner->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, weapon != nullptr && weapon->ClipAmmo() > 0);
 }
 
 void ComponentWeapons::PlaceCamera() const {
@@ -184,11 +184,11 @@ void ComponentWeapons::LateUpdate() {
 
     WeaponBase* weapon = GetCurrentWeapon();
     if (weapon == nullptr) return;
-    weapon->MoveDispersion = MoveDispersion.Dispersion;
-    weapon->ShootDispersion = std::clamp(ShootDispersion.Dispersion, 0.f, 1.f);
+    weapon->SetMoveDispersion(MoveDispersion.Dispersion);
+    weapon->SetShootDispersion(std::clamp(ShootDispersion.Dispersion, 0.f, 1.f));
 
     if (weapon->IsBusy() || !blackBoard.Desires.WeaponTriggerOn) return;
-    if (weapon->ClipAmmo > 0) {
+    if (weapon->ClipAmmo() > 0) {
         if (weapon->FireStartupDone()) {
             if (auto* attack = AgentActionFactory::Create<AgentActionAttack>(E_AgentActionType::Attack)) {
                 attack->AttackDir = blackBoard.FireDir;
@@ -212,9 +212,13 @@ void ComponentWeaponsPlayer::Initialize() {
     if (record.Upgrades.ContainsUpgrade(E_UpgradeID::Ammo1)) modifier += kAmmoUpgrade;
     if (record.Upgrades.ContainsUpgrade(E_UpgradeID::AmmoExclusive)) modifier += kAmmoUpgrade;
     std::vector<E_WeaponID> ids;
+    WeaponManager* pool = WeaponManager::Instance();
+    if (pool == nullptr && !record.EquipList.Weapons.empty())
+        Log::Error(E_LogGroup::Quill, "ComponentWeaponsPlayer::Initialize(): the level has no WeaponManager; the "
+                                      "player carries no weapons");
     for (const PPIWeaponData& entry : record.EquipList.Weapons) {
-        if (GetWeapon(entry.ID) != nullptr) continue;
-        WeaponBase* weapon = WeaponManager::GetWeapon(entry.ID, entry.UpgradeLevel, modifier);
+        if (pool == nullptr || GetWeapon(entry.ID) != nullptr) continue;
+        WeaponBase* weapon = pool->GetWeapon(entry.ID, entry.UpgradeLevel, modifier);
         if (weapon == nullptr) continue;  // the pool has logged why
         AddWeapon(weapon);
         weapon->AddToOwner(Owner());
@@ -246,7 +250,11 @@ void ComponentWeaponsPlayer::DbgInitialize() {
 void ComponentWeaponsPlayer::Activate(SpawnPoint* /*spawn*/) {}
 
 void ComponentWeaponsPlayer::Deactivate() {
-    for (const auto& [id, weapon] : m_Weapons) WeaponManager::Return(weapon.Get());
+    WeaponManager* pool = WeaponManager::Instance();
+    for (const auto& [id, weapon] : m_Weapons) {
+        if (pool != nullptr && weapon.Get() != nullptr) pool->Return(weapon.Get());
+        else if (WeaponBase* live = weapon.Get()) live->RemoveFromOwner();  // the level's pool has gone
+    }
     m_Weapons.clear();
     CurrentWeapon = E_WeaponID::None;
 }
@@ -254,14 +262,14 @@ void ComponentWeaponsPlayer::Deactivate() {
 void ComponentWeaponsPlayer::LateUpdate() {
     ComponentWeapons::LateUpdate();
     const WeaponBase* weapon = GetCurrentWeapon();
-    if (weapon == nullptr || weapon->ClipAmmo + weapon->WeaponAmmo != 0 || weapon->IsBusy()) return;
+    if (weapon == nullptr || weapon->HasAnyAmmo() || weapon->IsBusy()) return;
     E_WeaponID best = E_WeaponID::None;
     int bestTotal = 0;
     for (const auto& [id, candidate] : m_Weapons) {
         const WeaponBase* live = candidate.Get();
         if (live == nullptr) continue;
         // An unlimited reserve always has rounds to give.
-        const int total = live->WeaponAmmo == WeaponBase::kUnlimited ? INT32_MAX : live->ClipAmmo + live->WeaponAmmo;
+        const int total = live->WeaponAmmo() == WeaponBase::kUnlimited ? INT32_MAX : live->ClipAmmo() + live->WeaponAmmo();
         if (total > bestTotal) {
             best = id;
             bestTotal = total;

@@ -1,80 +1,144 @@
 #include "game/combat/WeaponManager.h"
 
-#include <array>
-#include <cmath>
 #include <string>
-#include <vector>
 
-#include "engine/data/Instantiate.h"
+#include "game/combat/AmmoBox.h"
+#include "game/combat/E_WeaponType.h"
 #include "game/combat/WeaponBase.h"
+#include "game/core/Game.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
 namespace {
 
-std::array<std::vector<Ref<WeaponBase>>, static_cast<size_t>(E_WeaponID::Max)>& FreeLists() {
-    static std::array<std::vector<Ref<WeaponBase>>, static_cast<size_t>(E_WeaponID::Max)> lists;
-    return lists;
+const auto s_type = ComponentType<WeaponManager>("WeaponManager");
+
+constexpr int kPoolSize = 1;  // instances made at start and at each growth
+constexpr const char* kAmmoTemplate = "Weapons/Ammo";
+
+std::string IdName(E_WeaponID id) {
+    return std::string(E_WeaponIDName(id).empty() ? std::to_string(static_cast<int>(id)) : E_WeaponIDName(id));
 }
 
-bool InRange(E_WeaponID id) {
-    return id > E_WeaponID::None && id < E_WeaponID::Max;
-}
-
-WeaponBase* TakeFree(E_WeaponID id) {
-    std::vector<Ref<WeaponBase>>& list = FreeLists()[static_cast<size_t>(id)];
-    while (!list.empty()) {
-        WeaponBase* weapon = list.back().Get();
-        list.pop_back();
-        if (weapon != nullptr) return weapon;  // instances of an earlier level read as null
-    }
-    return nullptr;
+void Error(const std::string& message) {
+    Log::Error(E_LogGroup::Quill, message);
 }
 
 }  // namespace
 
-WeaponBase* WeaponManager::GetWeapon(E_WeaponID id, E_UpgradeLevel /*upgrade*/, float ammoModifier) {
-    if (!InRange(id)) {
-        PlatformLog::Error("WeaponManager::GetWeapon() ... no weapon for id " + std::to_string(static_cast<int>(id)));
+WeaponManager* WeaponManager::Instance() {
+    return s_Instance.Get();
+}
+
+void WeaponManager::ClearInstance() {
+    s_Instance = nullptr;
+}
+
+void WeaponManager::Start() {
+    s_Instance = this;
+    Game* game = Game::Instance();
+    if (game == nullptr) return;
+    const PlayerPersistantInfo& record = game->PlayerPersistentInfo();
+    for (E_WeaponID id : kPoolOrder) {
+        if (!record.EquipList.ContainsWeapon(id)) continue;
+        WeaponsCache[id] = std::make_unique<ResourceCache>("Weapons/Weapon" + IdName(id), kPoolSize, kPoolSize);
+        AmmoCache[id] = std::make_unique<ResourceCache>(kAmmoTemplate, kPoolSize, kPoolSize);
+    }
+}
+
+void WeaponManager::OnDestroy() {
+    if (s_Instance.Get() == this) s_Instance = nullptr;
+}
+
+WeaponBase* WeaponManager::GetWeapon(E_WeaponID id, E_UpgradeLevel upgrade, float ammoModifier) {
+    const auto found = WeaponsCache.find(id);
+    if (found == WeaponsCache.end()) {
+        Error("WeaponManager: unknown type " + IdName(id));
         return nullptr;
     }
-    WeaponBase* weapon = TakeFree(id);
+    if (found->second == nullptr) {
+        Error("WeaponManager: For this type " + IdName(id) + " we don't have resource");
+        return nullptr;
+    }
+    SceneObject* object = found->second->Get();
+    if (object == nullptr) return nullptr;  // the pool has warned
+    WeaponBase* weapon = object->GetComponent<WeaponBase>();
     if (weapon == nullptr) {
-        const std::string path = "Weapons/Weapon" + std::string(E_WeaponIDName(id));
-        std::shared_ptr<Prefab> prefab = DataPath::Exists(path + ".json") ? Resources::Load<Prefab>(path) : nullptr;
-        if (prefab == nullptr) {
-            PlatformLog::Error("WeaponManager::GetWeapon() ... template '" + path + "' not found; no weapon given");
-            return nullptr;
-        }
-        SceneObject& object = engine::Instantiate(*prefab);
-        weapon = object.GetComponent<WeaponBase>();
-        if (weapon == nullptr) {
-            PlatformLog::Error("WeaponManager::GetWeapon() ... template '" + path + "' holds no WeaponBase");
-            Destroy(object);
-            return nullptr;
-        }
+        Error("WeaponManager::GetWeapon(): the template of " + IdName(id) + " holds no weapon; none is given");
+        found->second->Return(object);
+        return nullptr;
     }
-    weapon->WeaponID = id;
-    weapon->ClipAmmo = weapon->MaxAmmoInClip;
-    if (weapon->MaxAmmoInWeapon != WeaponBase::kUnlimited && ammoModifier > 0.f) {
-        weapon->MaxAmmoInWeapon = static_cast<int>(std::lround(weapon->MaxAmmoInWeapon * ammoModifier));
-        weapon->WeaponAmmo = static_cast<int>(std::lround(weapon->WeaponAmmo * ammoModifier));
+    weapon->Initialize(id, upgrade, ammoModifier);
+    if (!weapon->IsInitialized()) {  // Initialize has logged why
+        found->second->Return(object);
+        return nullptr;
     }
-    weapon->WeaponHide(true);
     return weapon;
 }
 
 void WeaponManager::Return(WeaponBase* weapon) {
-    if (weapon == nullptr || !InRange(weapon->WeaponID)) return;
+    if (weapon == nullptr) {
+        Error("WeaponManager: sombody is trying return null object to cache");
+        return;
+    }
+    const auto found = WeaponsCache.find(weapon->WeaponID());
+    if (found == WeaponsCache.end()) {
+        // The weapon's kind, as this message always gave it.
+        Error("WeaponManager: unknown type " + std::string(E_WeaponTypeName(weapon->WeaponType())));
+        return;
+    }
+    if (found->second == nullptr) {
+        Error("WeaponManager: We don't have cache for this weapon type. This object was not created by this manager");
+        return;
+    }
+    weapon->RemoveFromOwner();
     weapon->WeaponHide(true);
-    weapon->AddToOwner(nullptr);
-    FreeLists()[static_cast<size_t>(weapon->WeaponID)].push_back(weapon);
+    found->second->Return(&weapon->GetTransform().Owner());
 }
 
-int WeaponManager::FreeCount(E_WeaponID id) {
-    if (!InRange(id)) return 0;
-    int count = 0;
-    for (const Ref<WeaponBase>& weapon : FreeLists()[static_cast<size_t>(id)]) count += weapon.IsNull() ? 0 : 1;
-    return count;
+AmmoBox* WeaponManager::GetAmmo(E_WeaponID type) {
+    const auto found = AmmoCache.find(type);
+    if (found == AmmoCache.end()) {
+        Error("AmmoFactory: unknown type " + IdName(type));
+        return nullptr;
+    }
+    if (found->second == nullptr) {
+        Error("AmmoFactory: For this type " + IdName(type) + " we don't have resource");
+        return nullptr;
+    }
+    SceneObject* object = found->second->Get();
+    if (object == nullptr) return nullptr;
+    AmmoBox* box = object->GetComponent<AmmoBox>();
+    if (box == nullptr) {
+        Error("AmmoFactory: the template '" + std::string(kAmmoTemplate) + "' holds no AmmoBox; none is given");
+        found->second->Return(object);
+        return nullptr;
+    }
+    box->SetCacheKey(type);
+    return box;
+}
+
+void WeaponManager::Return(AmmoBox* ammo) {
+    if (ammo == nullptr) {
+        Error("AmmoFactory: sombody is trying return null object to cache");
+        return;
+    }
+    const auto found = AmmoCache.find(ammo->cacheKey());
+    if (found == AmmoCache.end()) {
+        Error("AmmoFactory: unknown type " + IdName(ammo->cacheKey()));
+        return;
+    }
+    if (found->second == nullptr) {
+        Error("AmmoFactory: We don't have cache for this weapon type. This object was not created by this manager");
+        return;
+    }
+    ammo->Reset();
+    found->second->Return(&ammo->Owner());
+}
+
+void WeaponManager::Clear() {
+    AmmoCache.clear();
+    WeaponsCache.clear();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
 #include "game/combat/ProjectileManager.h"
+#include "game/combat/WeaponManager.h"
 #include "game/core/Checkpoint.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/GameSaveLoadUtl.h"
@@ -108,6 +109,7 @@ std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
         Singleton<BloodFXManager>("BloodFXManager"),
         Singleton<CamExplosionFXMgr>("CamExplosionFXMgr"),
         Singleton<GameBlackboard>("GameBlackboard"),
+        Singleton<WeaponManager>("WeaponManager"),
         Singleton<GuiHUD>("GuiHUD"),
         Singleton<GuiIngameMenu>("GuiIngameMenu"),
         Singleton<GuiSubtitlesRenderer>("GuiSubtitlesRenderer"),

@@ -89,7 +89,7 @@ TEST_F(PlayerControlsTest, ControlStatesBecomeDesiresAndFlags) {
          [](auto& t) { t.player->Controls.FireDownDelegate(); },
          [](auto& t) {
              EXPECT_TRUE(t.player->Controls.Fire);
-             EXPECT_EQ(t.weapons->GetCurrentWeapon()->ClipAmmo, 7);  // one pull, one shot
+             EXPECT_EQ(t.weapons->GetCurrentWeapon()->ClipAmmo(), 7);  // one pull, one shot
              EXPECT_FALSE(t.agent->BlackBoard.Desires.WeaponTriggerOn);
              t.player->Controls.FireUpDelegate();
              EXPECT_FALSE(t.player->Controls.Fire);
@@ -102,7 +102,7 @@ TEST_F(PlayerControlsTest, ControlStatesBecomeDesiresAndFlags) {
          }},
         {"reload clears WeaponLoaded",
          [](auto& t) { t.player->Controls.ReloadDelegate(); },
-         [](auto& t) { EXPECT_TRUE(t.Prop(E_PropKey::WeaponLoaded, false) || t.weapons->GetCurrentWeapon()->ClipAmmo == 8); }},
+         [](auto& t) { EXPECT_TRUE(t.Prop(E_PropKey::WeaponLoaded, false) || t.weapons->GetCurrentWeapon()->ClipAmmo() == 8); }},
         {"weapon change asks for the weapon",
          [](auto& t) { t.player->Controls.ChangeWeaponDelegate(E_WeaponID::M4); },
          [](auto& t) {
@@ -165,7 +165,7 @@ TEST_F(PlayerControlsTest, FireWithoutAWeaponOrWithAnEmptyClipHoldsNoTrigger) {
     EXPECT_TRUE(Prop(E_PropKey::WeaponLoaded, true));
 
     game::WeaponBase& empty = Weapon(E_WeaponID::Colt1911, 8, 0);
-    empty.ClipAmmo = 0;
+    empty.SetClipAmmo(0);
     weapons->SetDefaultWeaponToHand(E_WeaponID::Colt1911);
     player->ActionEndFire();
     player->ActionBeginFire();
@@ -175,7 +175,7 @@ TEST_F(PlayerControlsTest, FireWithoutAWeaponOrWithAnEmptyClipHoldsNoTrigger) {
 }
 
 TEST_F(PlayerControlsTest, CameraFollowsTheEyeAndEasesItsFieldOfView) {
-    Weapon(E_WeaponID::Colt1911, 8, 40).IronSightFov = 30.f;
+    Weapon(E_WeaponID::Colt1911, 8, 40).Settings->AimFov = 30.f;
     Spawn(E_WeaponID::Colt1911);
     agent->GetTransform().SetPosition({2.f, 0.f, 3.f});
     Step();
@@ -218,11 +218,11 @@ TEST_F(PlayerControlsTest, PickupsPayAmmunitionAndMoneyOnce) {
     ammo.m_WeaponID = E_WeaponID::Colt1911;
     ammo.m_Amount = 6;
     player->PickUp(&ammo);
-    EXPECT_EQ(colt.WeaponAmmo, 16);
+    EXPECT_EQ(colt.WeaponAmmo(), 16);
     ASSERT_EQ(hud.AmmoCollected().size(), 1u);
     ammo.m_WeaponID = E_WeaponID::M4;  // not carried
     player->PickUp(&ammo);
-    colt.WeaponAmmo = colt.MaxAmmoInWeapon;  // full
+    colt.SetWeaponAmmo(colt.MaxAmmoInWeapon());  // full
     ammo.m_WeaponID = E_WeaponID::Colt1911;
     player->PickUp(&ammo);
     EXPECT_EQ(hud.AmmoCollected().size(), 1u);
@@ -305,7 +305,7 @@ class PlayerAimTest : public test::PlayerTest {};
 
 TEST_F(PlayerAimTest, TheIronSightSnapsToTheLivingEnemyClosestToTheViewNotToCorpses) {
     game::ObjectLayer::Setup();
-    Weapon(game::E_WeaponID::Colt1911, 8, 40).MaxRange = 30.f;
+    Weapon(game::E_WeaponID::Colt1911, 8, 40).SettingsData.MaxRange = 30.f;
     Spawn(game::E_WeaponID::Colt1911);
     auto& mission = engine::SceneObject::Create("Mission").AddComponent<game::Mission>();
     auto& zone = engine::SceneObject::Create("Zone").AddComponent<game::GameZone>();

@@ -15,6 +15,8 @@
 #include "game/characters/GameCamera.h"
 #include "game/characters/Player.h"
 #include "game/combat/WeaponBase.h"
+#include "game/combat/WeaponPistol.h"
+#include "game/combat/WeaponSettingsManager.h"
 #include "game/core/Game.h"
 #include "CharactersFixture.h"
 #include "game/ai/SpawnPointPlayer.h"
@@ -76,16 +78,27 @@ public:  // the tests reach the rig from table rows
         Step();  // the game has loaded the player's record, the player has started
     }
 
-    // A weapon made in code, carried by the player.
+    // A weapon made in code, carried by the player: a pistol whose settings record (made in code and
+    // registered over the shipped one) gives a clip of `clip`, a reserve limit of twice `reserve`
+    // (or unlimited for -1), 0.2 s between shots and an iron sight of 40 degrees.
     game::WeaponBase& Weapon(game::E_WeaponID id, int clip, int reserve, bool fullAuto = false) {
-        engine::SceneObject& object = engine::SceneObject::Create("Weapon" + std::to_string(static_cast<int>(id)));
-        game::WeaponBase& made = object.AddComponent<game::WeaponBase>();
-        made.WeaponID = id;
-        made.MaxAmmoInClip = clip;
-        made.ClipAmmo = clip;
-        made.WeaponAmmo = reserve;
-        made.MaxAmmoInWeapon = reserve < 0 ? reserve : reserve * 2;
-        made.m_FullAuto = fullAuto;
+        const std::string name = "Weapon" + std::to_string(static_cast<int>(id));
+        game::WeaponSettings& record = engine::SceneObject::Create(name + "Settings").AddComponent<game::WeaponSettings>();
+        record.ID = id;
+        record.WeaponType = game::E_WeaponType::Pistol;
+        record.FireType = fullAuto ? game::WeaponSettings::E_FireType::Auto : game::WeaponSettings::E_FireType::Once;
+        record.AimFov = 40.f;
+        game::WeaponSettings::Data& data = record.Upgrades[0];
+        data.MaxAmmoInClip = clip;
+        data.MaxAmmoInWeapon = reserve < 0 ? reserve : reserve * 2;
+        data.FireTime = 0.2f;
+        data.MaxRange = 30.f;
+        game::WeaponSettingsManager::Instance().Objects[id] = &record;
+
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        game::WeaponBase& made = object.AddComponent<game::WeaponPistol>();
+        made.Initialize(id, game::E_UpgradeLevel::Mk1, 1.f);
+        made.SetAmmo(clip, reserve);
         made.AddToOwner(agent);
         weapons->AddWeapon(&made);
         return made;

@@ -62,7 +62,7 @@ TEST_F(PlayerGoalsTest, ReloadRelevancyNeedsAWeaponWithRoundsInReserve) {
     weapons->SetDefaultWeaponToHand(E_WeaponID::Colt1911);
     agent->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, false);
     EXPECT_FLOAT_EQ(Relevancy(E_GOAPGoals::WeaponReload), 0.f);  // nothing in reserve
-    colt.WeaponAmmo = game::WeaponBase::kUnlimited;
+    colt.SetAmmo(colt.ClipAmmo(), game::WeaponBase::kUnlimited);
     EXPECT_FLOAT_EQ(Relevancy(E_GOAPGoals::WeaponReload), 0.8f);
     colt.SetBusy(1.f);
     EXPECT_FLOAT_EQ(Relevancy(E_GOAPGoals::WeaponReload), 0.f);
@@ -83,15 +83,15 @@ TEST_F(PlayerGoalsTest, AnEmptiedClipIsReloadedThroughThePlanner) {
     game::WeaponBase& colt = Weapon(E_WeaponID::Colt1911, 8, 16);
     Spawn(E_WeaponID::Colt1911);
     Watch();
-    colt.ClipAmmo = 1;
+    colt.SetClipAmmo(1);
     player->ActionBeginFire();
     StepFrames(3);
-    EXPECT_EQ(colt.ClipAmmo, 0);
+    EXPECT_EQ(colt.ClipAmmo(), 0);
     EXPECT_TRUE(Prop(E_PropKey::WeaponLoaded, false));
     StepFrames(30);
     EXPECT_EQ(Posted(Kind::Reload), 1);
-    EXPECT_EQ(colt.ClipAmmo, 8);
-    EXPECT_EQ(colt.WeaponAmmo, 8);
+    EXPECT_EQ(colt.ClipAmmo(), 8);
+    EXPECT_EQ(colt.WeaponAmmo(), 8);
     EXPECT_TRUE(Prop(E_PropKey::WeaponLoaded, true));
 }
 
@@ -114,7 +114,7 @@ TEST_F(PlayerGoalsTest, MovingReloadsOnceEvenWithAnUnlimitedReserve) {
     game::WeaponBase& colt = Weapon(E_WeaponID::Colt1911, 8, game::WeaponBase::kUnlimited);
     Spawn(E_WeaponID::Colt1911);
     Watch();
-    colt.ClipAmmo = 0;
+    colt.SetClipAmmo(0);
     scheme->direction = engine::Vector3::Forward();
     scheme->force = 1.f;
     StepFrames(2);
@@ -127,8 +127,8 @@ TEST_F(PlayerGoalsTest, MovingReloadsOnceEvenWithAnUnlimitedReserve) {
     agent->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, false);
     move->Update();
     EXPECT_EQ(Posted(Kind::Reload), 1);
-    EXPECT_EQ(colt.ClipAmmo, 8);
-    colt.ClipAmmo = 0;
+    EXPECT_EQ(colt.ClipAmmo(), 8);
+    colt.SetClipAmmo(0);
     agent->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, false);
     move->Update();
     EXPECT_EQ(Posted(Kind::Reload), 1);

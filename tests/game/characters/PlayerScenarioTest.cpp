@@ -96,11 +96,11 @@ TEST_F(PlayerScenarioTest, ScriptedInputWalksAimsFiresSwitchesAndReloads) {
     player->Controls.IronSightDelegate();
     StepFrames(20);
     EXPECT_TRUE(agent->BlackBoard.Desires.WeaponIronSight);
-    EXPECT_NEAR(world->FieldOfView(), colt.IronSightFov, 0.01f);
+    EXPECT_NEAR(world->FieldOfView(), colt.GetIronSightFov(), 0.01f);
     player->Controls.FireDownDelegate();
     StepFrames(2);
     player->Controls.FireUpDelegate();
-    EXPECT_EQ(colt.ClipAmmo, 7);
+    EXPECT_EQ(colt.ClipAmmo(), 7);
     EXPECT_NEAR(Vector3::Dot(agent->BlackBoard.FireDir, Vector3::Right()), 1.f, 0.01f);
 
     // Ask for the other weapon once the shot is over: the planner posts the change (carried out by
@@ -122,8 +122,8 @@ TEST_F(PlayerScenarioTest, ScriptedInputWalksAimsFiresSwitchesAndReloads) {
     StepFrames(60);
     player->Controls.ReloadDelegate();
     StepFrames(60);
-    EXPECT_EQ(colt.ClipAmmo, 8);
-    EXPECT_EQ(colt.WeaponAmmo, 15);
+    EXPECT_EQ(colt.ClipAmmo(), 8);
+    EXPECT_EQ(colt.WeaponAmmo(), 15);
     EXPECT_TRUE(Prop(E_PropKey::WeaponLoaded, true));
 }
 
