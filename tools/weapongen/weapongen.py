@@ -3,8 +3,10 @@
 "_Settings/_WeaponSettings" (one record per hand weapon, four upgrade levels each), the weapon
 templates "Weapons/Weapon<Name>" and the ammunition box "Weapons/Ammo", under data/Resources.
 
-The output depends only on this file. `--check` compares with the committed files and writes
-nothing (exit 1 when a file differs).
+The output depends only on this file and on which generated sounds exist under
+data/Resources/Sounds/Weapons (made by tools/soundgen): a template names a sound only when its file
+is there, so run this again after the sounds change. `--check` compares with the committed files
+and writes nothing (exit 1 when a file differs).
 """
 
 import argparse
@@ -103,23 +105,33 @@ def settings_record(w):
         "Upgrades": upgrades(w)}}]}
 
 
+SOUND_ROOT = pathlib.Path("data/Resources")
+
+
 def sound(path):
     return {"resource": "Sounds/Weapons/" + path}
+
+
+def have(path):
+    return (SOUND_ROOT / "Sounds" / "Weapons" / (path + ".wav")).exists()
 
 
 def weapon_template(w):
     name, _, kind, *_ = w
     pellets = w[16]
     if name == "Minigun":
-        fire = [sound("Minigun_SpinUp"), sound("Minigun_Shot")]  # entry 0: the spin-up
+        fire = ["Minigun_SpinUp", "Minigun_Shot"]  # entry 0: the spin-up
     elif name in MELEE:
-        fire = [sound(name + "_Loop"), sound(name + "_Loop")]  # entry 0: idle loop, then the firing loop
+        fire = [name + "_Loop", name + "_Loop"]  # entry 0: idle loop, then the firing loop
     else:
-        fire = [sound(name + "_Shot")]
+        fire = [name + "_Shot"]
+    sounds = {"SoundFire": [sound(s) for s in fire] if all(have(s) for s in fire) else []}
+    if have(name + "_Reload"):
+        sounds["Reload"] = sound(name + "_Reload")
     fields = {
         "PlayerAnimsSetup": {clip: name + "_" + clip for clip in PLAYER_CLIPS},
         "WeaponAnimsSetup": {clip: clip for clip in WEAPON_CLIPS},
-        "SoundsSetup": {"Reload": sound(name + "_Reload"), "SoundFire": fire},
+        "SoundsSetup": sounds,
         "Muzzle": {"ref": "Weapon" + name + "/Muzzle"},
     }
     if kind == "WeaponShotgun":
@@ -173,6 +185,8 @@ def main():
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     root = pathlib.Path(args.out)
+    global SOUND_ROOT
+    SOUND_ROOT = root
     differs = False
     for path, text in sorted(outputs().items()):
         target = root / path
