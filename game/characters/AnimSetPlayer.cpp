@@ -1,6 +1,7 @@
 #include "game/characters/AnimSetPlayer.h"
 
 #include "game/characters/AgentHuman.h"
+#include "game/combat/WeaponBase.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,13 @@ const auto s_type = ComponentType<AnimSetPlayer>("AnimSetPlayer").Field("Anims",
 
 void AnimSetPlayer::Awake() {
     m_Agent = Owner().GetComponent<AgentHuman>();
+}
+
+const PlayerAnimsSetup& AnimSetPlayer::Clips() {
+    if (m_Agent.IsNull()) m_Agent = Owner().GetComponent<AgentHuman>();
+    const WeaponBase* weapon = m_Agent.IsNull() ? nullptr : m_Agent->CurrentWeapon();
+    if (weapon != nullptr && !weapon->PlayerAnimsSetup.Idle.empty()) return weapon->PlayerAnimsSetup;
+    return Anims;
 }
 
 bool AnimSetPlayer::IronSight() {

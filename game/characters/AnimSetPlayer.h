@@ -36,7 +36,8 @@ public:
     PlayerAnimsSetup Anims;  // set on the component
 
 private:
-    const PlayerAnimsSetup& Clips() const { return Anims; }
+    // The record of the weapon in hand when it names its clips; else the one set on the component.
+    const PlayerAnimsSetup& Clips();
     bool IronSight();
 
     Ref<AgentHuman> m_Agent;
