@@ -28,7 +28,7 @@ ColliderShape BoxCollider::Shape() const {
     shape.center = m_Center;
     shape.size = m_Size;
     shape.isTrigger = m_IsTrigger;
-    shape.material = m_Material;
+    shape.surface = PhysicsMaterial::SurfaceOf(m_Material.get());
     return shape;
 }
 

@@ -49,7 +49,7 @@ ColliderShape CapsuleCollider::Shape() const {
     shape.height = m_Height;
     shape.direction = m_Direction;
     shape.isTrigger = m_IsTrigger;
-    shape.material = m_Material;
+    shape.surface = PhysicsMaterial::SurfaceOf(m_Material.get());
     return shape;
 }
 

@@ -86,7 +86,7 @@ ColliderShape CharacterController::Shape() const {
     shape.radius = m_Radius;
     shape.height = m_Height;
     shape.direction = 1;
-    shape.material = m_Material;
+    shape.surface = PhysicsMaterial::SurfaceOf(m_Material.get());
     return shape;
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Transform.h"
-#include "engine/data/RecordType.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,10 +13,6 @@
 namespace engine {
 
 namespace {
-
-const auto s_material = RecordType<PhysicsMaterial>("PhysicsMaterial")
-                            .Field("friction", &PhysicsMaterial::friction)
-                            .Field("bounciness", &PhysicsMaterial::bounciness);
 
 const auto s_type = ComponentType<Collider>("Collider")
                         .Field("m_IsTrigger", &Collider::m_IsTrigger)
@@ -48,8 +43,9 @@ void Collider::SetIsTrigger(bool trigger) {
     ShapeChanged();
 }
 
-void Collider::SetMaterial(const PhysicsMaterial& material) {
-    m_Material = material;
+void Collider::SetSharedMaterial(std::shared_ptr<PhysicsMaterial> material) {
+    if (m_Material == material) return;
+    m_Material = std::move(material);
     ShapeChanged();
 }
 

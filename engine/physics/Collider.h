@@ -24,11 +24,13 @@
 // written directly is picked up before the next physics step.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 namespace engine {
 
@@ -36,14 +38,6 @@ class Rigidbody;
 struct RaycastHit;
 struct PhysicsMesh;
 struct ColliderRecord;
-
-// Surface response of a collider. A contact uses the mean of the two sides' values.
-struct PhysicsMaterial {
-    float friction = 0.6f;    // Coulomb coefficient, >= 0
-    float bounciness = 0.0f;  // share of the normal speed kept on impact, 0..1
-
-    bool operator==(const PhysicsMaterial&) const = default;
-};
 
 enum class ColliderShapeKind { Box, Sphere, Capsule, Mesh };
 
@@ -57,7 +51,7 @@ struct ColliderShape {
     int direction = 1;               // capsule axis: 0 X, 1 Y, 2 Z
     const PhysicsMesh* mesh = nullptr;
     bool isTrigger = false;
-    PhysicsMaterial material;
+    PhysicsSurface surface;  // the collider's material's, or the defaults for none
 
     bool operator==(const ColliderShape&) const = default;
 };
@@ -68,12 +62,13 @@ public:
 
     // A trigger reports overlaps (OnTrigger*) and blocks nothing.
     bool m_IsTrigger = false;
-    PhysicsMaterial m_Material;
+    // Shared, compared by identity; none (null) responds with PhysicsSurface's defaults.
+    std::shared_ptr<PhysicsMaterial> m_Material;
 
     bool IsTrigger() const { return m_IsTrigger; }
     void SetIsTrigger(bool trigger);
-    const PhysicsMaterial& Material() const { return m_Material; }
-    void SetMaterial(const PhysicsMaterial& material);
+    const std::shared_ptr<PhysicsMaterial>& SharedMaterial() const { return m_Material; }
+    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial> material);
     // The owning object's layer (0..31), which the layer matrix and the query masks use.
     int Layer() const;
 

@@ -63,7 +63,7 @@ ColliderShape MeshCollider::Shape() const {
     shape.kind = ColliderShapeKind::Mesh;
     shape.mesh = m_mesh.get();
     shape.isTrigger = m_IsTrigger;
-    shape.material = m_Material;
+    shape.surface = PhysicsMaterial::SurfaceOf(m_Material.get());
     return shape;
 }
 

@@ -637,8 +637,8 @@ void PhysicsWorld::AddOwnObject(ColliderRecord& r) {
     int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (r.shape.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
-    object->setFriction(std::max(0.f, Finite(r.shape.material.friction, 0.6f)));
-    object->setRestitution(Mathf::Clamp01(Finite(r.shape.material.bounciness, 0.f)));
+    object->setFriction(std::max(0.f, Finite(r.shape.surface.friction, 0.6f)));
+    object->setRestitution(Mathf::Clamp01(Finite(r.shape.surface.bounciness, 0.f)));
     r.info = PhysicsObjectInfo{&r, r.body, r.shape.isTrigger, moving, false};
     object->setUserPointer(&r.info);
     r.object = std::move(object);
@@ -930,7 +930,7 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& body, bool force) {
         b.setCcdMotionThreshold(0);
         b.setCcdSweptSphereRadius(0);
     }
-    const PhysicsMaterial material = body.children.empty() ? PhysicsMaterial{} : body.children.front()->shape.material;
+    const PhysicsSurface material = body.children.empty() ? PhysicsSurface{} : body.children.front()->shape.surface;
     b.setFriction(std::max(0.f, Finite(material.friction, 0.6f)));
     b.setRestitution(Mathf::Clamp01(Finite(material.bounciness, 0.f)));
 

@@ -28,7 +28,7 @@ ColliderShape SphereCollider::Shape() const {
     shape.center = m_Center;
     shape.radius = m_Radius;
     shape.isTrigger = m_IsTrigger;
-    shape.material = m_Material;
+    shape.surface = PhysicsMaterial::SurfaceOf(m_Material.get());
     return shape;
 }
 
