@@ -125,10 +125,10 @@ Pickup* PickupManager::SpawnAmmo(E_DropEvent DropEvent) {
         const WeaponBase* weapon = ref.Get();
         if (weapon == nullptr) continue;
         WeaponData& data = m_WeaponsData[id];
-        data.m_AmmoInPockets = weapon->ClipAmmo + weapon->WeaponAmmo;
+        data.m_AmmoInPockets = weapon->ClipAmmo() + weapon->WeaponAmmo();
         data.m_AmmoInLevel = 0;
-        data.m_MaxAmmoInClip = weapon->MaxAmmoInClip;
-        data.m_MaxAmmoInWeapon = weapon->MaxAmmoInWeapon;
+        data.m_MaxAmmoInClip = weapon->MaxAmmoInClip();
+        data.m_MaxAmmoInWeapon = weapon->MaxAmmoInWeapon();
         data.m_Evaluation = Random::Value();
     }
     Pickup* oldest = nullptr;
