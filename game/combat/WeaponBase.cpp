@@ -6,6 +6,7 @@
 #include "game/ai/E_EventTypes.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentWeapons.h"
+#include "game/combat/HitZone.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/WeaponSettingsManager.h"
 #include "game/core/Game.h"
@@ -26,6 +27,14 @@ constexpr int kMuzzleRollDegrees = 50;      // the flash turns by 0..49 whole de
 constexpr float kMuzzleFlashTime = 0.05f;   // seconds at most before a shot's flash goes
 constexpr float kFrameTimeZero = 1e-6f;     // seconds: a game frame time that counts as stopped
 constexpr float kSlowMotionGap = 0.001f;    // seconds between real and game frame time
+// The aim search: metres along the view, sphere radii in metres.
+constexpr float kAimRayDistance = 40.f;
+constexpr float kAimNearDistance = 13.f;
+constexpr float kAimNearRadius = 0.4f;
+constexpr float kAimFarDistance = 26.f;
+constexpr float kAimFarRadius = 0.52f;
+constexpr float kAimFarOffset = 12.9f;
+constexpr float kNoTarget = 1000000.f;
 
 const auto s_weaponAnims = RecordType<WeaponBase::WeaponAnimsInfo>("WeaponBase.WeaponAnimsInfo")
                                .Field("Run", &WeaponBase::WeaponAnimsInfo::Run)
@@ -329,7 +338,8 @@ void WeaponBase::Fire() {
 void WeaponBase::SpawnProjectile() {
     InitProjSettings.Agent = Owner();
     bool targetFound = false;
-    const Vector3 dir = ComputeAimAssistDir(targetFound);
+    CollisionUtils::HitData hitData;
+    const Vector3 dir = ComputeAimAssistDir(targetFound, hitData);
     ProjectileManager* manager = ProjectileManager::Instance();
     if (manager == nullptr) {
         PlatformLog::Warning("WeaponBase::SpawnProjectile(): the level has no ProjectileManager; '" + Name() + "' fires nothing");
@@ -453,9 +463,54 @@ Vector3 WeaponBase::ShotDirWithDispersion(const Vector3& baseDir) {
     return MathUtils::RandomVectorInsideCone(baseDir.Normalized(), FinalDispersion());
 }
 
-Vector3 WeaponBase::ComputeAimAssistDir(bool& targetFound) {
-    targetFound = false;
-    return ShotDir();
+Vector3 WeaponBase::ComputeAimAssistDir(bool& targetFound, CollisionUtils::HitData& hitData) {
+    const Vector3 origin = ShotPos();
+    bool assisted = false;
+    targetFound = GetAimTarget(engine::Ray(origin, ShotDir()), hitData, assisted);
+    return targetFound ? hitData.hitPos - origin : ShotDir();
+}
+
+bool WeaponBase::GetAimTarget(const engine::Ray& ray, CollisionUtils::HitData& hitData,
+                              bool& hitOnlyWithAimAssistent) {
+    const AgentHuman* owner = Owner();
+    const SceneObject* ignore = owner != nullptr ? &owner->GetTransform().Owner() : nullptr;
+    const CollisionUtils::IsProperHit judge = &WeaponBase::IsProperHit;
+    constexpr int kCandidates = 3;
+    CollisionUtils::HitData data[kCandidates];
+    bool found[kCandidates] = {};
+    found[0] = CollisionUtils::FirstCollisionOnRay(ray, kAimRayDistance, ignore, judge, data[0]);
+    found[1] = CollisionUtils::SphereCollisionOnRayAccurate(ray, kAimNearDistance, kAimNearRadius, ignore, judge,
+                                                            data[1], 0.f);
+    if (!found[1])
+        found[2] = CollisionUtils::SphereCollisionOnRayAccurate(ray, kAimFarDistance, kAimFarRadius, ignore, judge,
+                                                                data[2], kAimFarOffset);
+    int winner = 0;
+    float nearest = kNoTarget;
+    for (int i = 0; i < kCandidates; ++i) {
+        if (!found[i]) continue;
+        const float distance = GetDistance(ray, data[i]);
+        if (distance < nearest) {
+            nearest = distance;
+            winner = i;
+        }
+    }
+    hitData = data[winner];
+    hitOnlyWithAimAssistent = winner != 0;
+    return found[winner];
+}
+
+bool WeaponBase::IsProperHit(const engine::RaycastHit& hit, HitZone* zoneHit) {
+    const engine::Collider* collider = hit.GetCollider();
+    if (collider == nullptr || collider->m_IsTrigger) return false;
+    const SceneObject& object = collider->Owner();
+    const HitZone* zone = zoneHit != nullptr ? zoneHit : object.GetComponent<HitZone>();
+    if (zone == nullptr) return false;
+    const AgentHuman* agent = object.GetComponentInParent<AgentHuman>(true);
+    return agent == nullptr || agent->IsAlive();
+}
+
+float WeaponBase::GetDistance(const engine::Ray& ray, const CollisionUtils::HitData& hitData) {
+    return Vector3::Distance(ray.origin, hitData.hitPos);
 }
 
 // ----- Helpers of the kinds -----

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/characters/PlayerAnimsSetup.h"
+#include "game/combat/CollisionUtils.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/E_WeaponID.h"
 #include "game/combat/E_WeaponType.h"
@@ -32,6 +33,7 @@
 namespace game {
 
 class AgentHuman;
+class HitZone;
 
 class WeaponBase : public Component {
 public:
@@ -74,7 +76,7 @@ public:
     virtual void RemoveFromOwner();
     // The direction to shoot along: to the aim target when there is one (not normalised), else the
     // camera's forward direction.
-    virtual Vector3 ComputeAimAssistDir(bool& targetFound);
+    virtual Vector3 ComputeAimAssistDir(bool& targetFound, CollisionUtils::HitData& hitData);
     virtual void DecreaseAmmo();
     // Nothing on an empty clip or a busy weapon; else sound, projectile, muzzle flash, shell, the
     // weapon's Fire clip, one shot less, busy and firing for FireTime, the zone's enemies hear it.
@@ -142,6 +144,15 @@ public:
     void SetShootDispersion(float value) { _ShootDispersion = value * SettingsData.DispersionAddShoot; }
     // Degrees: base + movement + shooting, halved while the owner aims through the iron sight.
     float FinalDispersion() const;
+    // The aim search along `ray`, ignoring the owner's own object: the first solid thing within 40 m,
+    // a 0.4 m sphere over 13 m and, when that finds nothing, a 0.52 m sphere from 12.9 m to 38.9 m;
+    // the nearest accepted one wins (the lower search on a tie). True when a proper target was
+    // found; `hitOnlyWithAimAssistent` when the winner came from a sphere.
+    bool GetAimTarget(const engine::Ray& ray, CollisionUtils::HitData& hitData, bool& hitOnlyWithAimAssistent);
+    // The judge of the aim search: no trigger; a hit zone on a living agent or on an object that is
+    // no agent.
+    static bool IsProperHit(const engine::RaycastHit& hit, HitZone* zoneHit);
+    static float GetDistance(const engine::Ray& ray, const CollisionUtils::HitData& hitData);
     // 1 up to EffectiveRange, 0 from MaxRange, linear between.
     float DamageByRangeRatio(float distance) const;
     AgentHuman* Owner() const;

@@ -26,7 +26,8 @@ void WeaponShotgun::Initialize(E_WeaponID id, E_UpgradeLevel upgrade, float ammo
 void WeaponShotgun::SpawnProjectile() {
     InitProjSettings.Agent = Owner();
     bool targetFound = false;
-    const Vector3 dir = ComputeAimAssistDir(targetFound);
+    CollisionUtils::HitData hitData;
+    const Vector3 dir = ComputeAimAssistDir(targetFound, hitData);
     ProjectileManager* manager = ProjectileManager::Instance();
     if (manager == nullptr) {
         PlatformLog::Warning("WeaponShotgun::SpawnProjectile(): the level has no ProjectileManager; '" + Name() +

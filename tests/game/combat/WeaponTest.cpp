@@ -14,7 +14,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/combat/CollisionUtils.h"
+#include "game/combat/HitZone.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/CharactersFixture.h"
 #include "game/combat/AmmoBox.h"
@@ -303,6 +307,39 @@ TEST_F(WeaponTest, ShotsLeaveFromBehindTheCameraAndSpreadByTheDispersionTheHolde
         EXPECT_LE(widest, row.degrees + 1e-3f);
         EXPECT_GT(widest, row.degrees * 0.8f);
     }
+}
+
+TEST_F(WeaponTest, ShotsAreSteeredToALivingTargetNearTheViewAndFlyStraightWithoutOne) {
+    Level({E_WeaponID::Colt1911});
+    WeaponBase& colt = Held(E_WeaponID::Colt1911);
+    bool found = true;
+    game::CollisionUtils::HitData hit;
+    const Vector3 straight = colt.ComputeAimAssistDir(found, hit);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(Vector3::Approximately(straight, Vector3::Forward(), 1e-5f));
+
+    // A zombie's zone 10 m ahead, its near side 0.3 m beside the line of sight: only the swept spheres find it.
+    SceneObject& zombieObject = SceneObject::Create("Zombie");
+    game::AgentHuman& zombie = zombieObject.AddComponent<game::AgentHuman>();
+    zombie.SetAgentType(game::E_AgentType::Walker1);
+    zombie.BlackBoard.Health = 100.f;
+    SceneObject& zoneObject = SceneObject::Create("Spine01");
+    zoneObject.GetTransform().SetParent(&zombieObject.GetTransform(), false);
+    zombieObject.GetTransform().SetPosition({0.5f, 1.7f, 9.45f});
+    zoneObject.AddComponent<engine::BoxCollider>().SetSize({0.4f, 0.4f, 0.4f});
+    zoneObject.AddComponent<game::HitZone>();
+    engine::Physics::SyncTransforms();
+    bool assisted = false;
+    ASSERT_TRUE(colt.GetAimTarget(engine::Ray(colt.ShotPos(), colt.ShotDir()), hit, assisted));
+    EXPECT_TRUE(assisted);
+    EXPECT_EQ(hit.hitObj.Get(), &zoneObject);
+    const Vector3 steered = colt.ComputeAimAssistDir(found, hit);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(Vector3::Approximately(steered, hit.hitPos - colt.ShotPos(), 1e-4f));
+
+    // A dead one draws no shot.
+    zombie.BlackBoard.Health = 0.f;
+    EXPECT_FALSE(colt.GetAimTarget(engine::Ray(colt.ShotPos(), colt.ShotDir()), hit, assisted));
 }
 
 TEST_F(WeaponTest, TheMagazineAndReserveSettersKeepAnUnlimitedReserve) {
