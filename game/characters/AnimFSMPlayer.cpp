@@ -7,6 +7,7 @@
 #include "game/characters/AnimStateInjury.h"
 #include "game/characters/AnimStateMove.h"
 #include "game/characters/AnimStatePlayAnim.h"
+#include "game/characters/AnimStateWeaponChange.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void AnimFSMPlayer::Initialize() {
     Add<AnimStateInjury>(E_AgentActionType::Injury);
     Add<AnimStateDeath>(E_AgentActionType::Death);
     Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);
+    Add<AnimStateWeaponChange>(E_AgentActionType::WeaponChange);
     m_DefaultAnimState = StateFor(E_AgentActionType::Idle);
 }
 

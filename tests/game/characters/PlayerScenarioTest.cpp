@@ -1,6 +1,6 @@
 // A test level walked through by scripted control input, frame by frame: the player crosses into
-// the next zone (which saves the checkpoint), turns, aims and fires, asks for another weapon and
-// reloads, all through its control hub, its planner, its animation machine and its holders.
+// the next zone (which saves the checkpoint), turns, aims and fires, changes to another weapon,
+// fires it and reloads, all through its control hub, its planner, its animation machine and its holders.
 
 #include <gtest/gtest.h>
 
@@ -103,8 +103,8 @@ TEST_F(PlayerScenarioTest, ScriptedInputWalksAimsFiresSwitchesAndReloads) {
     EXPECT_EQ(colt.ClipAmmo(), 7);
     EXPECT_NEAR(Vector3::Dot(agent->BlackBoard.FireDir, Vector3::Right()), 1.f, 0.01f);
 
-    // Ask for the other weapon once the shot is over: the planner posts the change (carried out by
-    // the weapon-change state), and the sight comes off.
+    // Ask for the other weapon once the shot is over: the planner posts the change, which the
+    // weapon-change state carries out, and the sight comes off.
     StepFrames(20);
     player->Controls.ChangeWeaponDelegate(E_WeaponID::M4);
     StepFrames(5);
@@ -118,12 +118,23 @@ TEST_F(PlayerScenarioTest, ScriptedInputWalksAimsFiresSwitchesAndReloads) {
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(agent->BlackBoard.Desires.WeaponIronSight);
 
+    // The change plays out: the M4 comes into the hand.
+    StepFrames(60);
+    ASSERT_EQ(weapons->CurrentWeapon, E_WeaponID::M4);
+    game::WeaponBase& m4 = *weapons->GetCurrentWeapon();
+    player->Controls.FireDownDelegate();
+    StepFrames(2);
+    player->Controls.FireUpDelegate();
+    const int fired = 30 - m4.ClipAmmo();
+    EXPECT_GE(fired, 1);
+
     // Reload: the planner's reload fills the clip from the reserve and the weapon is loaded again.
-    StepFrames(60);
+    StepFrames(30);
     player->Controls.ReloadDelegate();
-    StepFrames(60);
-    EXPECT_EQ(colt.ClipAmmo(), 8);
-    EXPECT_EQ(colt.WeaponAmmo(), 15);
+    StepFrames(90);
+    EXPECT_EQ(m4.ClipAmmo(), 30);
+    EXPECT_EQ(m4.WeaponAmmo(), 60 - fired);
+    EXPECT_EQ(colt.ClipAmmo(), 7);
     EXPECT_TRUE(Prop(E_PropKey::WeaponLoaded, true));
 }
 
