@@ -7,6 +7,7 @@
 #include "game/characters/AnimStateInjury.h"
 #include "game/characters/AnimStateMove.h"
 #include "game/characters/AnimStatePlayAnim.h"
+#include "game/characters/AnimStateUseItem.h"
 #include "game/characters/AnimStateWeaponChange.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void AnimFSMPlayer::Initialize() {
     Add<AnimStateDeath>(E_AgentActionType::Death);
     Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);
     Add<AnimStateWeaponChange>(E_AgentActionType::WeaponChange);
+    Add<AnimStateUseItem>(E_AgentActionType::UseItem);
     m_DefaultAnimState = StateFor(E_AgentActionType::Idle);
 }
 

@@ -51,9 +51,22 @@ void Item::ReviveAndKill() {
 
 void Item::Update() {}
 
+void Item::AddToHand(Transform* hand) {
+    const ItemSettings* settings = Settings();
+    if (m_Destroyed || hand == nullptr || settings == nullptr || settings->SpawnObject == nullptr) return;
+    SceneObject& copy = engine::Instantiate(*settings->SpawnObject);
+    copy.SetActiveRecursively(true);
+    Transform& transform = copy.GetTransform();
+    transform.SetParent(hand, false);
+    transform.SetLocalPosition(Vector3::Zero());
+    transform.SetRotation(Quaternion::Identity());
+    m_SpawnedSceneObject = &copy;
+}
+
 void Item::Destroy() {
     m_Destroyed = true;
     m_Owner = nullptr;
+    m_SpawnedSceneObject = nullptr;
 }
 
 }  // namespace game

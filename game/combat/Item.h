@@ -26,6 +26,11 @@ public:
     void ReviveAndKill();
     // The recharge step, every frame.
     void Update();
+    // A copy of the item's gadget held in `hand` until it is thrown: shown with its children, at the
+    // hand's position with no rotation in world space. Nothing without a gadget template or a hand.
+    void AddToHand(Transform* hand);
+    // The copy in the hand, or null.
+    SceneObject* SpawnedSceneObject() const { return m_SpawnedSceneObject.Get(); }
     // The item leaves its owner: nothing of it acts any more.
     void Destroy();
 
@@ -39,6 +44,7 @@ private:
     E_ItemID m_ID;
     int m_Count;
     Ref<ItemSettings> m_Settings;
+    Ref<SceneObject> m_SpawnedSceneObject;
     float m_RechargeUntil = 0.f;  // level time
     bool m_Destroyed = false;
 };

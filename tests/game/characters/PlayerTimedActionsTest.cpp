@@ -1,5 +1,6 @@
-// The player's weapon change through its animation machine: the pause, the old weapon's disarm
-// clip, the switch and the new weapon's arm clip, on their real-time lengths.
+// The player's timed actions through its animation machine: the weapon change (the pause, the old
+// weapon's disarm clip, the switch and the new weapon's arm clip) and the gadget use (disarm, the
+// gadget's clip with the throw at 80 %, arm), on their real-time lengths.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,15 @@
 #include "game/characters/AgentActionWeaponChange.h"
 #include "game/characters/AnimComponent.h"
 #include "game/characters/AnimSetPlayer.h"
+#include "game/characters/AgentActionUseItem.h"
+#include "game/characters/AnimStateUseItem.h"
 #include "game/characters/AnimStateWeaponChange.h"
 
 namespace {
 
 using game::E_WeaponID;
 
-class PlayerWeaponChangeTest : public test::PlayerTest {
+class PlayerTimedActionsTest : public test::PlayerTest {
 protected:
     void SetUp() override {
         engine::SceneObject& floor = engine::SceneObject::Create("Floor");
@@ -28,6 +31,7 @@ protected:
         engine::Animation& animation = *object.GetComponent<engine::Animation>();
         animation.AddClip(engine::AnimationClip::Create("Colt1911_Disarm", 0.6f));
         animation.AddClip(engine::AnimationClip::Create("Colt1911_Arm", 0.8f));
+        animation.AddClip(engine::AnimationClip::Create("throwGrenade", 1.5f));
         auto& set = object.AddComponent<game::AnimSetPlayer>();
         set.Anims.Idle = "Colt1911_Idle";
         set.Anims.Walk = "Colt1911_Walk";
@@ -46,9 +50,12 @@ protected:
     const game::AnimStateWeaponChange* State() {
         return dynamic_cast<const game::AnimStateWeaponChange*>(agent->AnimComponent()->CurrentAnimState());
     }
+    const game::AnimStateUseItem* UseState() {
+        return dynamic_cast<const game::AnimStateUseItem*>(agent->AnimComponent()->CurrentAnimState());
+    }
 };
 
-TEST_F(PlayerWeaponChangeTest, PausesHidesSwitchesAndShowsOnTheClipsLengths) {
+TEST_F(PlayerTimedActionsTest, PausesHidesSwitchesAndShowsOnTheClipsLengths) {
     ASSERT_EQ(weapons->CurrentWeapon, E_WeaponID::Colt1911);
     auto* change = game::AgentActionFactory::Create<game::AgentActionWeaponChange>(game::E_AgentActionType::WeaponChange);
     change->NewWeapon = E_WeaponID::M4;
@@ -71,7 +78,7 @@ TEST_F(PlayerWeaponChangeTest, PausesHidesSwitchesAndShowsOnTheClipsLengths) {
     EXPECT_TRUE(!held || held->IsSuccess());
 }
 
-TEST_F(PlayerWeaponChangeTest, ThePlayerKeepsWalkingWhileChanging) {
+TEST_F(PlayerTimedActionsTest, ThePlayerKeepsWalkingWhileChanging) {
     // The state by itself, so that only its own walk moves the player.
     game::AnimStateWeaponChange state(agent->GetAnimation(), agent);
     auto* change = game::AgentActionFactory::Create<game::AgentActionWeaponChange>(game::E_AgentActionType::WeaponChange);
@@ -88,6 +95,45 @@ TEST_F(PlayerWeaponChangeTest, ThePlayerKeepsWalkingWhileChanging) {
     EXPECT_GT(agent->BlackBoard.Speed, 0.f);
     EXPECT_EQ(agent->BlackBoard.MoveDir, engine::Vector3::Forward());
     state.OnDeactivate();
+}
+
+TEST_F(PlayerTimedActionsTest, AGadgetUseDisarmsThrowsAtEightyPercentAndArms) {
+    using Phase = game::AnimStateUseItem::E_State;
+    auto* use = game::AgentActionFactory::Create<game::AgentActionUseItem>(game::E_AgentActionType::UseItem);
+    game::AgentActionRef<game::AgentActionUseItem> held = use;
+    agent->BlackBoard.ActionAdd(use);
+    ASSERT_NE(UseState(), nullptr);
+    EXPECT_FALSE(agent->BlackBoard.ReactOnHits);
+    EXPECT_TRUE(agent->BlackBoard.BusyAction);
+    // Disarm: 0.9 of 0.6 s; the gadget's 1.5 s clip, the throw at 1.2 s; arm: 0.9 of 0.8 s.
+    int frames = 0, useAt = -1, throwAt = -1, armAt = -1;
+    while (UseState() != nullptr && frames < 300) {
+        Step();
+        ++frames;
+        const game::AnimStateUseItem* state = UseState();
+        if (state == nullptr) break;
+        if (useAt < 0 && state->GetState() == Phase::Use) useAt = frames;
+        if (throwAt < 0 && held && held->Throw) throwAt = frames;
+        if (armAt < 0 && state->GetState() == Phase::Arm) armAt = frames;
+    }
+    const float frame = 1.f / 60.f;
+    EXPECT_NEAR(useAt * frame, 0.54f, 2 * frame);
+    EXPECT_NEAR((throwAt - useAt) * frame, 1.2f, 2 * frame);
+    EXPECT_NEAR((armAt - useAt) * frame, 1.5f, 2 * frame);
+    EXPECT_NEAR((frames - armAt) * frame, 0.72f, 2 * frame);
+    EXPECT_TRUE(agent->BlackBoard.ReactOnHits);
+    EXPECT_FALSE(agent->BlackBoard.BusyAction);
+}
+
+TEST_F(PlayerTimedActionsTest, AGadgetUseWithoutAGadgetClipFailsAndEnds) {
+    agent->GetAnimation()->RemoveClip("throwGrenade");
+    auto* use = game::AgentActionFactory::Create<game::AgentActionUseItem>(game::E_AgentActionType::UseItem);
+    game::AgentActionRef<> held = use;
+    agent->BlackBoard.ActionAdd(use);
+    StepFrames(40);  // past the disarm phase
+    EXPECT_EQ(UseState(), nullptr);
+    EXPECT_TRUE(!held || held->IsFailed());
+    EXPECT_TRUE(agent->BlackBoard.ReactOnHits);
 }
 
 }  // namespace
