@@ -323,6 +323,7 @@ public:
     std::shared_ptr<Material> FadeoutMaterial, DiffuseMaterial;  // set on the component
     float FadeoutFXDuration = 2.f;                   // seconds of the dissolve
     Ref<Transform> RagdollRoot;                      // set on the component; none: no ragdoll
+    Ref<engine::Rigidbody> RigidBodyForce;           // the body that takes a ragdoll death's push
     std::vector<Ref<engine::Rigidbody>> RigidBodies;  // every body below RagdollRoot, in hierarchy order
     // Raised after a frame in which the health changed: (agent, new health - previous health).
     Event<AgentHuman&, float> OnHealthChanged;

@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/ai/WorldStateProp.h"
 #include "game/characters/AgentActionDeath.h"
 #include "game/characters/AgentHuman.h"
@@ -23,6 +24,9 @@ constexpr float kBossTimeScale = 0.14f;
 constexpr float kBossBlendIn = 0.2f, kBossBlendOut = 0.5f, kBossDuration = 10.f;  // seconds
 constexpr float kSlowDownRate = 2.5f;        // clip speed lost per second
 constexpr float kSlowDownEnd = 0.1f;         // clip speed the frozen clips keep
+constexpr float kRagdollDissolveDelay = 2.5f;  // seconds a ragdoll lies before it dissolves
+constexpr float kExplosionRagdollForce = 2000.f;
+constexpr float kRagdollLift = 0.5f;  // of the push's length, upwards
 
 // Collisions with the player at once (rays still hit the body), with rays after `delay`.
 engine::Routine DisableCollisions(Ref<AgentHuman> agent, float delay, bool keepNavMesh) {
@@ -100,9 +104,7 @@ void AnimStateDeath::Initialize(AgentAction* action) {
         InitializeAlienDeath();
         return;
     }
-    // The agents' templates carry no ragdoll yet (no ragdoll root): every death is a clip for now.
-    constexpr bool kHasRagdollRoot = false;
-    if (UsesRagdoll(kHasRagdollRoot, death->WeaponType, agent.BlackBoard.MotionType, death->BodyDisintegrated,
+    if (UsesRagdoll(!agent.RagdollRoot.IsNull(), death->WeaponType, agent.BlackBoard.MotionType, death->BodyDisintegrated,
                     PoseOf(agent)))
         InitializeRagdoll();
     else
@@ -121,6 +123,7 @@ void AnimStateDeath::InitializeAlienDeath() {
     AgentHuman& agent = Agent();
     if (engine::NavMeshAgent* nav = agent.NavMeshAgent()) nav->SetEnabled(false);
     agent.StartRoutine(SlowDownAnimation(&agent));
+    agent.Dissolve(0.f);
     agent.ToggleCollisions(false, false);
     agent.BlackBoard.MotionType = E_MotionType::Death;
 }
@@ -129,6 +132,7 @@ void AnimStateDeath::InitializeAnimation() {
     AgentHuman& agent = Agent();
     const AgentActionDeath* death = Action.Get();
     const std::string clip = Set().GetDeathAnim(death != nullptr ? death->BodyPart : E_BodyPart::Body);
+    agent.Dissolve(death != nullptr && death->WeaponType == E_WeaponType::ReviveKit ? 0.f : Length(clip));
     CrossFade(clip, kFade, PlayMode::StopAll);
     engine::NavMeshAgent* nav = agent.NavMeshAgent();
     if (death != nullptr && !agent.BlackBoard.DontDeathAnimMove && nav != nullptr && nav->Enabled() &&
@@ -146,12 +150,23 @@ void AnimStateDeath::InitializeAnimation() {
 
 void AnimStateDeath::InitializeRagdoll() {
     AgentHuman& agent = Agent();
+    const AgentActionDeath* death = Action.Get();
+    const E_WeaponType weaponType = death != nullptr ? death->WeaponType : E_WeaponType::Unknown;
     if (Animation* animation = m_Animation.Get()) animation->Stop();
+    agent.Dissolve(weaponType == E_WeaponType::ReviveKit ? 0.f : kRagdollDissolveDelay);
     if (engine::NavMeshAgent* nav = agent.NavMeshAgent()) {
         if (nav->Enabled()) nav->SetIsStopped(true);
         nav->SetEnabled(false);
     }
     agent.ToggleCollisions(false, true);
+    agent.EnableRagdoll(true);
+    if (engine::Rigidbody* body = agent.RigidBodyForce.Get()) {
+        const Vector3 impuls = death != nullptr ? death->Impuls : Vector3::Zero();
+        if (weaponType == E_WeaponType::Explosion)
+            body->AddForce((impuls + Vector3::Up()) * kExplosionRagdollForce);
+        else
+            body->AddForce(impuls + Vector3::Up() * impuls.Magnitude() * kRagdollLift);
+    }
     agent.BlackBoard.MotionType = E_MotionType::Death;
 }
 
