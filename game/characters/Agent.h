@@ -69,7 +69,11 @@ public:
     E_AgentType AgentType() const { return m_AgentType; }
     void SetAgentType(E_AgentType type) { m_AgentType = type; }
     Animation* GetAnimation() const { return m_Animation.Get(); }
-    AudioSource* Audio() const { return m_Audio.Get(); }
+    // The audio source cached at Initialize, else the object's own (one added later).
+    AudioSource* Audio() const {
+        if (AudioSource* audio = m_Audio.Get()) return audio;
+        return GetComponent<AudioSource>();
+    }
 
     ModifierInt ModifierMoney;
     ModifierInt ModifierExperience;

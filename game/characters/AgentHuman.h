@@ -247,6 +247,8 @@ public:
     bool DeathHandled() const { return m_DeathHandled; }
 
     // ----- Sounds -----
+    // One clip of the list drawn uniformly at random; null for an empty list.
+    static std::shared_ptr<AudioClip> RandomSound(const std::vector<std::shared_ptr<AudioClip>>& clips);
     // A clip drawn at random from the matching list of SoundSetup; null for an empty list.
     std::shared_ptr<AudioClip> StepSound() const;
     std::shared_ptr<AudioClip> StepMetalSound() const;
@@ -268,8 +270,11 @@ public:
     // `fadeOutTime`, `time` seconds in all (seconds of game time).
     void PlayLoopedSound(const std::shared_ptr<AudioClip>& clip, float delay, float time, float fadeInTime,
                          float fadeOutTime);
-    // Stops the audio source only while it plays a loop.
+    // Ends the looped-sound routine (the volume back to 1) and stops the audio source while it plays
+    // a loop.
     void StopLoopedSound();
+    // Whether a looped sound started by PlayLoopedSound is still under way (waiting, fading or held).
+    bool LoopedSoundRunning() const { return m_LoopedSound.IsRunning(); }
     void SoundStop();
     bool SoundIsPlaying() const;
     // Whether the clip is the one assigned to the audio source (playing or not).
@@ -282,7 +287,8 @@ public:
     void SetMaterial(const std::shared_ptr<Material>& mtl);
     void ResetMaterial();
     // The fade-out material on every renderer, each with its own "_TimeOffs", "_Invert", "_Duration"
-    // (seconds) and, with the override, "_FXColor".
+    // (seconds) and, with the override, "_FXColor". The shaders count from the level's time, so a
+    // fade that starts now passes minus the time since the level was loaded.
     void SetFadeoutMaterial(float timeOfs, float invert, float duration);
     void TeleportFadeOut();
     void TeleportFadeIn();
@@ -353,6 +359,7 @@ private:
     void SpawnBloodDrops(int minimum, int maximum) const;
 
     bool m_DeathHandled = false;  // the death of this life has happened
+    engine::RoutineHandle m_LoopedSound{};
 
     std::unique_ptr<game::WorldState> m_WorldState;
     std::unique_ptr<game::Memory> m_Memory;

@@ -400,7 +400,7 @@ Routine AgentHuman::DissolveRoutine(float delay) {
         if (SceneObject* plane = shadow->ShadowPlane()) plane->SetActiveRecursively(false);
     if (FadeoutMaterial != nullptr) {
         SetFPVLayer(false);
-        SetFadeoutMaterial(-Time::CurrentTime(), 0.f, FadeoutFXDuration);
+        SetFadeoutMaterial(-Time::TimeSinceLevelLoad(), 0.f, FadeoutFXDuration);
         co_await WaitSeconds(FadeoutFXDuration);
     }
 

@@ -22,11 +22,6 @@ constexpr float kStepRayLift = 0.1f;  // metres above the agent's feet
 constexpr float kShrunkBodyScale = 0.9f;
 constexpr float kTeleportFadeSeconds = 1.f;
 
-std::shared_ptr<AudioClip> RandomClip(const std::vector<std::shared_ptr<AudioClip>>& clips) {
-    if (clips.empty()) return nullptr;
-    return clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
-}
-
 const char* EyeClip(E_AgentType type) {
     switch (type) {
         case E_AgentType::ZombieFast1:
@@ -47,29 +42,34 @@ const char* EyeClip(E_AgentType type) {
 
 // ----- Clips of the set -----
 
+std::shared_ptr<AudioClip> AgentHuman::RandomSound(const std::vector<std::shared_ptr<AudioClip>>& clips) {
+    if (clips.empty()) return nullptr;
+    return clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+}
+
 std::shared_ptr<AudioClip> AgentHuman::StepSound() const {
-    return RandomClip(SoundSetup.Steps);
+    return RandomSound(SoundSetup.Steps);
 }
 std::shared_ptr<AudioClip> AgentHuman::StepMetalSound() const {
-    return RandomClip(SoundSetup.StepsMetal);
+    return RandomSound(SoundSetup.StepsMetal);
 }
 std::shared_ptr<AudioClip> AgentHuman::InjurySound() const {
-    return RandomClip(SoundSetup.Injuries);
+    return RandomSound(SoundSetup.Injuries);
 }
 std::shared_ptr<AudioClip> AgentHuman::InjuryCriticalSound() const {
-    return RandomClip(SoundSetup.InjuryCritical);
+    return RandomSound(SoundSetup.InjuryCritical);
 }
 std::shared_ptr<AudioClip> AgentHuman::DeathSound() const {
-    return RandomClip(SoundSetup.Deaths);
+    return RandomSound(SoundSetup.Deaths);
 }
 std::shared_ptr<AudioClip> AgentHuman::DeathAlienSound() const {
-    return RandomClip(SoundSetup.DeathsAlien);
+    return RandomSound(SoundSetup.DeathsAlien);
 }
 std::shared_ptr<AudioClip> AgentHuman::ThrowSound() const {
-    return RandomClip(SoundSetup.Throw);
+    return RandomSound(SoundSetup.Throw);
 }
 std::shared_ptr<AudioClip> AgentHuman::PlaceSound() const {
-    return RandomClip(SoundSetup.Place);
+    return RandomSound(SoundSetup.Place);
 }
 
 // ----- Playing -----
@@ -107,7 +107,9 @@ Routine AgentHuman::UniqueSoundRoutine(std::shared_ptr<AudioClip> clip, float lo
 
 void AgentHuman::PlayLoopedSound(const std::shared_ptr<AudioClip>& clip, float delay, float time, float fadeInTime,
                                  float fadeOutTime) {
-    StartRoutine(LoopedSoundRoutine(clip, delay, time, fadeInTime, fadeOutTime), "LoopedSound");
+    // One loop at a time: a new one takes the source over from the last.
+    if (m_LoopedSound.IsRunning()) StopRoutine(m_LoopedSound);
+    m_LoopedSound = StartRoutine(LoopedSoundRoutine(clip, delay, time, fadeInTime, fadeOutTime), "LoopedSound");
 }
 
 Routine AgentHuman::LoopedSoundRoutine(std::shared_ptr<AudioClip> clip, float delay, float time, float fadeInTime,
@@ -140,6 +142,11 @@ Routine AgentHuman::LoopedSoundRoutine(std::shared_ptr<AudioClip> clip, float de
 
 void AgentHuman::StopLoopedSound() {
     AudioSource* audio = Audio();
+    // A routine left running would fade, stop or restore whatever the source plays next.
+    if (m_LoopedSound.IsRunning()) {
+        StopRoutine(m_LoopedSound);
+        if (audio != nullptr) audio->SetVolume(1.f);
+    }
     if (audio != nullptr && audio->IsPlaying() && audio->Loop()) audio->Stop();
 }
 
@@ -208,7 +215,7 @@ void AgentHuman::SetFadeoutMaterial(float timeOfs, float invert, float duration)
 }
 
 void AgentHuman::TeleportFadeOut() {
-    SetFadeoutMaterial(-Time::CurrentTime(), 0.f, kTeleportFadeSeconds);
+    SetFadeoutMaterial(-Time::TimeSinceLevelLoad(), 0.f, kTeleportFadeSeconds);
 }
 
 void AgentHuman::TeleportFadeIn() {
@@ -216,7 +223,7 @@ void AgentHuman::TeleportFadeIn() {
 }
 
 Routine AgentHuman::FadeInRoutine() {
-    SetFadeoutMaterial(-Time::CurrentTime(), 1.f, kTeleportFadeSeconds);
+    SetFadeoutMaterial(-Time::TimeSinceLevelLoad(), 1.f, kTeleportFadeSeconds);
     co_await WaitSeconds(kTeleportFadeSeconds);
     SetMaterial(DiffuseMaterial);
 }

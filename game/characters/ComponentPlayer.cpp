@@ -33,8 +33,20 @@
 namespace game {
 namespace {
 
+const auto s_sounds = RecordType<ComponentPlayer::SoundInfo>("ComponentPlayer.SoundInfo")
+                          .Field("AmmoPicked", &ComponentPlayer::SoundInfo::AmmoPicked)
+                          .Field("MoneyPicked", &ComponentPlayer::SoundInfo::MoneyPicked)
+                          .Field("SpitHit", &ComponentPlayer::SoundInfo::SpitHit)
+                          .Field("Hit", &ComponentPlayer::SoundInfo::Hit)
+                          .Field("TimeWarpIn", &ComponentPlayer::SoundInfo::TimeWarpIn)
+                          .Field("TimeWarpOut", &ComponentPlayer::SoundInfo::TimeWarpOut)
+                          .Field("LowHealthLoop", &ComponentPlayer::SoundInfo::LowHealthLoop)
+                          .Field("WipeGob", &ComponentPlayer::SoundInfo::WipeGob)
+                          .Field("CommentPickup", &ComponentPlayer::SoundInfo::CommentPickup);
+
 const auto s_type = ComponentType<ComponentPlayer>("ComponentPlayer")
                         .Field("HeightStand", &ComponentPlayer::HeightStand)
+                        .Field("SoundSetup", &ComponentPlayer::SoundSetup)
                         .Method("Activate", &ComponentPlayer::Activate)
                         .Method("Deactivate", &ComponentPlayer::Deactivate)
                         .Method("ProcessAccumulatedPickedUpMoney", &ComponentPlayer::ProcessAccumulatedPickedUpMoney);
@@ -57,6 +69,8 @@ constexpr int kPowerupExpiringKills = 3;
 constexpr float kControllerLift = 0.08f;     // metres the controller's centre sits above half height
 constexpr float kLowHealthLength = 10000.f;  // seconds: the warning plays as long as health stays low
 constexpr float kLowHealthFadeIn = 0.3f, kLowHealthFadeOut = 1.f;  // seconds
+constexpr float kPickupSoundLockShare = 0.1f;  // of the clip's length, before it may play again
+constexpr float kCommentPickupLock = 1.f;      // seconds past the comment's length
 
 float WrapPitch(float degrees) {
     return degrees >= 180.f ? degrees - 360.f : degrees;
@@ -239,49 +253,27 @@ void ComponentPlayer::SlowUpdate() {
 }
 
 bool ComponentPlayer::LowHealthLoopPlaying() const {
-    const AudioSource* source = GetComponent<AudioSource>();
-    return m_LowHealthRunning && source != nullptr && source->Clip() == SoundSetup.LowHealthLoop;
+    const AgentHuman* owner = m_Owner.Get();
+    return m_LowHealthRunning && owner != nullptr && owner->LoopedSoundRunning() &&
+           owner->IsSoundPlaying(SoundSetup.LowHealthLoop);
 }
 
 void ComponentPlayer::StartLowHealthLoop() {
-    if (m_LowHealthRunning) StopRoutine(m_LowHealthRoutine);
-    m_LowHealthRoutine = StartRoutine(LowHealthLoop(SoundSetup.LowHealthLoop), "LowHealthLoop");
+    AgentHuman* owner = m_Owner.Get();
+    if (owner == nullptr) return;
+    owner->PlayLoopedSound(SoundSetup.LowHealthLoop, 0.f, kLowHealthLength, kLowHealthFadeIn, kLowHealthFadeOut);
     m_LowHealthRunning = true;
 }
 
 void ComponentPlayer::StopLowHealthLoop() {
-    StopRoutine(m_LowHealthRoutine);
     m_LowHealthRunning = false;
-    if (AudioSource* source = GetComponent<AudioSource>()) {
+    AgentHuman* owner = m_Owner.Get();
+    if (owner == nullptr) return;
+    owner->StopLoopedSound();
+    if (AudioSource* source = owner->Audio(); source != nullptr && source->Clip() == SoundSetup.LowHealthLoop) {
         source->Stop();
         source->SetClip(nullptr);
-        source->SetVolume(1.f);
     }
-}
-
-Routine ComponentPlayer::LowHealthLoop(std::shared_ptr<AudioClip> clip) {
-    AudioSource* source = GetComponent<AudioSource>();
-    if (source == nullptr) co_return;
-    Ref<AudioSource> held = source;
-    source->SetVolume(0.f);
-    source->SetLoop(true);
-    source->SetClip(clip);
-    co_await EndOfFrame();
-    if (held.IsNull()) co_return;
-    held->Play();
-    while (!held.IsNull() && held->Volume() < 1.f) {
-        held->SetVolume(std::min(1.f, held->Volume() + Time::DeltaTime() / kLowHealthFadeIn));
-        co_await EndOfFrame();
-    }
-    co_await WaitSeconds(kLowHealthLength - kLowHealthFadeIn - kLowHealthFadeOut);
-    while (!held.IsNull() && held->Volume() > 0.f) {
-        held->SetVolume(std::max(0.f, held->Volume() - Time::DeltaTime() / kLowHealthFadeOut));
-        if (held->Volume() <= 0.f) held->Stop();
-        co_await EndOfFrame();
-    }
-    co_await NextFrame();
-    if (!held.IsNull()) held->SetVolume(1.f);
-    m_LowHealthRunning = false;
 }
 
 void ComponentPlayer::LateUpdate() {
@@ -314,6 +306,9 @@ void ComponentPlayer::HandleAction(AgentAction* action) {
         case E_AgentActionType::Injury: {
             LastInjuryTime = Time::TimeSinceLevelLoad();
             const auto* injury = static_cast<const AgentActionInjury*>(action);
+            const bool vomit = injury->WeaponType == E_WeaponType::Vomit;
+            const std::shared_ptr<AudioClip> clip = vomit ? SoundSetup.SpitHit : AgentHuman::RandomSound(SoundSetup.Hit);
+            if (clip != nullptr) owner->SoundUniquePlay(clip, clip->Length(), vomit ? "Vomit" : "Hit");
             if (game != nullptr && maximum > 0.f) game->MissionResultData.HealthLost += injury->Damage / maximum;
             SetIronSight(false);
             break;
@@ -526,6 +521,8 @@ void ComponentPlayer::PickUp(Pickup* pickup) {
     } else if (const auto* ammo = dynamic_cast<const Pickup_Ammo*>(pickup)) {
         ComponentWeapons* weapons = owner->WeaponComponent();
         if (weapons == nullptr || !weapons->AddAmmoToWeapon(ammo->m_WeaponID, ammo->m_Amount)) return;
+        if (const std::shared_ptr<AudioClip>& clip = SoundSetup.AmmoPicked)
+            owner->SoundUniquePlay(clip, clip->Length() * kPickupSoundLockShare, "Ammo");
         if (GuiHUD* hud = GuiHUD::Instance()) hud->OnAmmoCollected(ammo->m_WeaponID, ammo->m_Amount);
     }
 }
@@ -540,6 +537,8 @@ void ComponentPlayer::MoneyPickedUp(int units, int textId) {
     Game* game = Game::Instance();
     if (game != nullptr) game->PlayerPersistentInfo().AddMoneyBags(units);
     if (textId <= 0) return;
+    if (AgentHuman* owner = m_Owner.Get(); owner != nullptr && SoundSetup.MoneyPicked != nullptr)
+        owner->SoundUniquePlay(SoundSetup.MoneyPicked, SoundSetup.MoneyPicked->Length() * kPickupSoundLockShare, "Money");
     const TextDatabase* texts = TextDatabase::GetInstance();
     std::string text = texts != nullptr ? texts->Item(textId) : std::string();
     if (text.empty()) return;
@@ -549,6 +548,10 @@ void ComponentPlayer::MoneyPickedUp(int units, int textId) {
     if (GuiHUD* hud = GuiHUD::Instance()) hud->ShowMessage(GuiHUD::E_MessageType::Information, text, false, kMoneyMessageTime);
 }
 
-void ComponentPlayer::CommentPickup() {}
+void ComponentPlayer::CommentPickup() {
+    AgentHuman* owner = m_Owner.Get();
+    const std::shared_ptr<AudioClip> clip = AgentHuman::RandomSound(SoundSetup.CommentPickup);
+    if (owner != nullptr && clip != nullptr) owner->SoundUniquePlay(clip, clip->Length() + kCommentPickupLock, "PickupDrop");
+}
 
 }  // namespace game

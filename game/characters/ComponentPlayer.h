@@ -98,11 +98,10 @@ public:
 
 private:
     void SlowUpdate();
-    // The low-health warning on the agent's audio source: looped, faded in over 0.3 s and out over
-    // 1 s after 10000 s. It starts whenever it is not playing; stopping it ends its routine.
+    // The low-health warning, the agent's looped sound: faded in over 0.3 s and out over 1 s after
+    // 10000 s. It starts whenever it is not under way; stopping it ends it and unassigns the clip.
     void StartLowHealthLoop();
     void StopLowHealthLoop();
-    Routine LowHealthLoop(std::shared_ptr<AudioClip> clip);
     bool LowHealthLoopPlaying() const;
     void CreateUseOrder();
     void AimAtBestEnemy();
@@ -113,7 +112,6 @@ private:
     EventToken m_Handler{}, m_HudHandler{};
     bool m_HudHandlerAdded = false;
     float m_BaseMaxHealth = -1.f;  // the template's MaxHealth, taken at the first activation
-    engine::RoutineHandle m_LowHealthRoutine{};
     bool m_LowHealthRunning = false;
 };
 
