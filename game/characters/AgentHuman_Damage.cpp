@@ -21,6 +21,7 @@
 #include "game/combat/Item.h"
 #include "game/combat/MeleeDamageData.h"
 #include "game/combat/Projectile.h"
+#include "game/combat/ProjectileAlienGun.h"
 #include "game/core/Game.h"
 #include "game/core/GameZoneBase.h"
 #include "game/core/GameplayData.h"
@@ -86,8 +87,13 @@ void AgentHuman::OnProjectileHit(Projectile* projectile, HitZone* hitZone, E_Bod
             projectile->ignoreThisHit = true;
             return;
         }
-        // Only the alien gun colours the dissolve; its projectile kind carries the colour.
-        FadeoutOverride.enabled = false;
+        // Only the alien gun colours the dissolve.
+        if (const auto* alien = dynamic_cast<const ProjectileAlienGun*>(projectile)) {
+            FadeoutOverride.enabled = true;
+            FadeoutOverride.color = alien->FadeoutColor();
+        } else {
+            FadeoutOverride.enabled = false;
+        }
         const float factor =
             projectile->ProjectileType == E_ProjectileType::Melee || hitZone == nullptr ? 1.f : hitZone->DamageModifier;
         TakeDamage(shooter, factor * projectile->Damage(), nullptr,

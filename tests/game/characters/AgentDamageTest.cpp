@@ -16,6 +16,7 @@
 #include "game/combat/HitZone.h"
 #include "game/combat/MeleeDamageData.h"
 #include "game/combat/Projectile.h"
+#include "game/combat/ProjectileAlienGun.h"
 #include "game/core/Game.h"
 #include "game/core/GameplayData.h"
 #include "game/effects/BloodFXManager.h"
@@ -211,6 +212,17 @@ TEST_F(AgentDamageTest, EveryRoadOfDamageReachesTheDamageRule) {
     EXPECT_EQ(injuries[zombie][0].Impuls, shot.GetTransform().Forward() * 3.f);
     EXPECT_EQ(injuries[zombie][0].Attacker.Get(), player);
     EXPECT_EQ(injuries[zombie][0].FromWeapon, E_WeaponID::Colt1911);
+
+    // The alien gun's bullet colours the victim's dissolve; any other projectile takes it back.
+    auto& alien = SceneObject::Create("Alien").AddComponent<game::ProjectileAlienGun>();
+    alien.Settings.Agent = player;
+    alien.Settings.Weapon = E_WeaponID::AlienGun;
+    alien.SetFadeoutColor({0.2f, 1.f, 0.4f, 1.f});
+    zombie->OnProjectileHit(&alien);
+    EXPECT_TRUE(zombie->FadeoutOverride.enabled);
+    EXPECT_EQ(zombie->FadeoutOverride.color, (engine::Color{0.2f, 1.f, 0.4f, 1.f}));
+    zombie->OnProjectileHit(&Shot(player, 1.f, E_WeaponID::Colt1911));
+    EXPECT_FALSE(zombie->FadeoutOverride.enabled);
 }
 
 TEST_F(AgentDamageTest, ThePlayersWoundsBleedOnTheScreenByRoad) {
@@ -505,7 +517,7 @@ TEST_F(AgentDamageTest, AReviveKitTurnsThePlayersLethalHitIntoTheRevival) {
     EXPECT_EQ(gadgets.GetGadgetAvailableWithBehaviour(game::E_ItemBehaviour::ReviveAndKillAll), nullptr);
 }
 
-TEST_F(AgentDamageTest, BossHitsDropAmmunitionAndZombiesReportTheirInjuries) {
+TEST_F(AgentDamageTest, ZombiesReportEveryInjuryToTheSpawnManager) {
     auto& spawn = game::SpawnManager::Create();
     std::vector<float> injured;
     spawn.OnEnemyInjured.Add([&](AgentHuman*, float damage) { injured.push_back(damage); });
