@@ -7,6 +7,10 @@
 
 #include "game/ai/AttackPoint.h"
 #include "game/characters/Agent.h"
+#include "game/characters/AgentHuman.h"
+#include "game/combat/HitZone.h"
+#include "game/combat/MeleeDamageData.h"
+#include "game/combat/Projectile.h"
 #include "game/core/GameZoneBase.h"
 #include "game/core/Mission.h"
 
@@ -92,6 +96,20 @@ int DestructibleObject::GetRegisteredAgentsCount() const {
 
 void DestructibleObject::TakeDamage(Agent* /*attacker*/, float damage) {
     if (damage > 0.f) Health = std::max(0.f, Health - damage);
+}
+
+void DestructibleObject::OnHitZoneMeleeDamage(HitZone& zone, MeleeDamageData& Data) {
+    TakeDamage(Data.Attacker.Get(), Data.Damage * zone.DamageModifier);
+}
+
+void DestructibleObject::OnHitZoneProjectileHit(HitZone& zone, Projectile& projectile) {
+    projectile.hitProcessed = true;
+    TakeDamage(projectile.Agent().Get(), projectile.Damage() * zone.DamageModifier);
+}
+
+void DestructibleObject::OnHitZoneRangeDamage(HitZone& zone, Agent* attacker, float damage, const Vector3& /*impulse*/,
+                                              E_WeaponID /*weaponID*/, E_WeaponType /*weaponType*/) {
+    TakeDamage(attacker, damage * zone.DamageModifier);
 }
 
 }  // namespace game

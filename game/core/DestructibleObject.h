@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/ai/IImportantObject.h"
+#include "game/combat/IHitZoneOwner.h"
 #include "game/foundation/Engine.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class Agent;
 class AttackPoint;
 class GameZoneBase;
 
-class DestructibleObject : public Component, public IImportantObject {
+class DestructibleObject : public Component, public IImportantObject, public IHitZoneOwner {
 public:
     // Gathers the attack points below the object.
     void Awake() override;
@@ -47,6 +48,13 @@ public:
     // A blow from `attacker`: the health falls by `damage`, not below 0. (Versions, effects and
     // the object's destruction join with the level objects' damage handling.)
     void TakeDamage(Agent* attacker, float damage);
+
+    // Blows through the object's hit zones: each deals its damage times the zone's DamageModifier;
+    // a projectile is marked as processed.
+    void OnHitZoneMeleeDamage(HitZone& zone, MeleeDamageData& Data) override;
+    void OnHitZoneProjectileHit(HitZone& zone, Projectile& projectile) override;
+    void OnHitZoneRangeDamage(HitZone& zone, Agent* attacker, float damage, const Vector3& impulse, E_WeaponID weaponID,
+                              E_WeaponType weaponType) override;
 
     float Health = 100.f;  // hit points; broken at 0 or below
     // Clips zombies attack this object with, one drawn per attack; empty: their own destroy attacks.

@@ -176,8 +176,8 @@ TEST_F(ZombieActionsTest, ACrawlerLeansToTheSideOfItsRemainingArm) {
                           {{game::E_BodyPart::LeftArm}, game::E_MotionSide::Right},
                           {{game::E_BodyPart::LeftArm, game::E_BodyPart::RightArm}, game::E_MotionSide::Left}};
     for (const Case& c : cases) {
-        limbs->LimbMgr.Init();
-        for (game::E_BodyPart part : c.lost) limbs->LimbMgr.DecapitateLimbs(part);
+        limbs->LimbMgr.Init(&zombie);
+        for (game::E_BodyPart part : c.lost) limbs->LimbMgr.DecapitateLimbs(&zombie, part, false);
         sent.clear();
         auto crawl = Make<game::GOAPActionCrawlToWeaponRange>(E_GOAPAction::CrawlToWeaponRange);
         crawl->Activate();
@@ -190,11 +190,11 @@ TEST_F(ZombieActionsTest, ACrawlerLeansToTheSideOfItsRemainingArm) {
 
 TEST_F(ZombieActionsTest, TheStrikingHandFollowsTheLostArms) {
     auto melee = Make<game::GOAPActionAttackMelee>(E_GOAPAction::AttackMelee);
-    limbs->LimbMgr.DecapitateLimbs(game::E_BodyPart::LeftArm);
+    limbs->LimbMgr.DecapitateLimbs(&zombie, game::E_BodyPart::LeftArm, false);
     EXPECT_EQ(melee->ChooseWeaponAction(), game::E_WeaponAction::MeleeRight);
-    limbs->LimbMgr.DecapitateLimbs(game::E_BodyPart::RightArm);
+    limbs->LimbMgr.DecapitateLimbs(&zombie, game::E_BodyPart::RightArm, false);
     EXPECT_EQ(melee->ChooseWeaponAction(), game::E_WeaponAction::MeleeLeft) << "both lost";
-    limbs->LimbMgr.Init();
+    limbs->LimbMgr.Init(&zombie);
     int left = 0;
     for (int i = 0; i < 200; ++i) left += melee->ChooseWeaponAction() == game::E_WeaponAction::MeleeLeft;
     EXPECT_GT(left, 60);

@@ -149,8 +149,8 @@ TEST_F(ZombieLevelTest, ALeglessZombieCrawlsToThePlayer) {
     game::AgentHuman& player = SpawnPlayer();
     game::AgentHuman& zombie = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {0.f, 0.f, 8.f});
     StepFrames(2);
-    zombie.Owner().GetComponent<game::ComponentEnemy>()->LimbMgr.DecapitateLimbs(game::E_BodyPart::LeftLeg);
-    zombie.WorldState().SetWSProperty(game::E_PropKey::BodyPose, game::E_BodyPose::Crawl);
+    // The leg comes off by a blow it survives: the zombie goes down to crawl by itself.
+    zombie.Owner().GetComponent<game::ComponentEnemy>()->LimbMgr.DecapitateLimbs(&zombie, game::E_BodyPart::LeftLeg, false);
     const float start = (zombie.Position() - player.Position()).Magnitude();
     bool crawled = false;
     for (int frame = 0; frame < 10 * 30; ++frame) {

@@ -11,6 +11,7 @@
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimSet.h"
+#include "game/ai/ComponentEnemy.h"
 #include "game/combat/HitZone.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
@@ -243,6 +244,7 @@ TEST_F(AgentHumanTest, ReturningOneZombieResetsOnlyItsOwnHitZonesAndToleratesASe
     AgentHuman& first = Agent("First", E_AgentType::ZombieSlow1);
     AgentHuman& second = Agent("Second", E_AgentType::ZombieSlow1);
     const auto zoneBelow = [](AgentHuman& agent) -> CountingHitZone& {
+        agent.Owner().AddComponent<game::ComponentEnemy>();  // the zones' owner
         SceneObject& limb = SceneObject::Create("Larm");
         limb.GetTransform().SetParent(&agent.GetTransform());
         return limb.AddComponent<CountingHitZone>();

@@ -17,6 +17,7 @@
 #include "game/combat/HitZone.h"
 #include "game/combat/ShapeBox.h"
 #include "game/combat/ShapeSphere.h"
+#include "game/core/DestructibleObject.h"
 #include "support/EngineFixture.h"
 
 using engine::Quaternion;
@@ -147,6 +148,7 @@ protected:
     DummyColliderCollectionTest() {
         SceneObject& body = SceneObject::Create("Body");
         body.AddComponent<engine::BoxCollider>();
+        body.AddComponent<game::DestructibleObject>();  // the zones' owner
         SceneObject& hips = SceneObject::Create("Hips");
         hips.GetTransform().SetParent(&body.GetTransform());
         hips.GetTransform().SetLocalPosition({0, 1, 0});
@@ -301,6 +303,7 @@ TEST_F(DummyColliderCollectionTest, ACharacterFromDataCollectsItsBones) {
         "name": "Zombie",
         "components": [
             {"type": "BoxCollider"},
+            {"type": "DestructibleObject"},
             {"type": "DummyColliderCollection", "fields": {"m_Root": {"ref": "Zombie/Hips"}}}
         ],
         "children": [{"name": "Hips", "position": [0, 1, 0], "children": [

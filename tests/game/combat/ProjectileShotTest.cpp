@@ -62,10 +62,13 @@ public:
         g_received.push_back({zone.Owner().Name(), projectile.Damage()});
         projectile.hitProcessed = true;
     }
+    void OnHitZoneMeleeDamage(game::HitZone&, game::MeleeDamageData&) override {}
+    void OnHitZoneRangeDamage(game::HitZone&, game::Agent*, float, const engine::Vector3&, game::E_WeaponID,
+                              game::E_WeaponType) override {}
 };
 
-// A zombie's enemy component owning its zones.
-class TestEnemy : public game::ComponentEnemy, public game::IHitZoneOwner {
+// A zombie's enemy component owning its zones, recording projectile hits instead of applying them.
+class TestEnemy : public game::ComponentEnemy {
 public:
     void OnHitZoneProjectileHit(game::HitZone& zone, Projectile& projectile) override {
         g_received.push_back({zone.Owner().Name(), projectile.Damage()});
