@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/E_AgentType.h"
 #include "game/ai/EnemySettings.h"
@@ -149,6 +150,40 @@ TEST_F(ZombieTemplatesTest, EveryRagdollVersionHoldsKinematicBodiesJointedToTheB
             EXPECT_LT(joint->m_LowTwistLimit, joint->m_HighTwistLimit) << name;
         }
         engine::DestroyImmediate(zombie);
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ZombieTemplatesTest, ARagdollLetGoFallsToTheFloorWithItsJointsHolding) {
+    SceneObject& floor = SceneObject::Create("Floor");
+    floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
+    floor.AddComponent<engine::BoxCollider>().SetSize({20.f, 1.f, 20.f});
+    SceneObject& zombie = Make("Zombies/Walker1_1_R");
+    engine::Physics::SyncTransforms();
+    StepFrames(2);
+
+    // The rest distances of each jointed bone from the bone of the body above it.
+    const std::map<std::string, std::string> above = {
+        {"Spine02", "pelvis"}, {"Head", "Spine02"}, {"Lforearm", "Larm"}, {"Rforearm", "Rarm"},
+        {"Lthigh", "pelvis"},  {"Lcalf", "Lthigh"}, {"Rthigh", "pelvis"}, {"Rcalf", "Rthigh"}};
+    std::map<std::string, float> rest;
+    for (const auto& [name, parent] : above)
+        rest[name] = (Bone(zombie, name).Position() - Bone(zombie, parent).Position()).Magnitude();
+    const float pelvisStart = Bone(zombie, "pelvis").Position().y;
+
+    // What turning the ragdoll on does to each body.
+    for (engine::Rigidbody* body : zombie.GetComponentsInChildren<engine::Rigidbody>()) {
+        body->SetIsKinematic(false);
+        body->SetUseGravity(true);
+        body->WakeUp();
+    }
+    StepFrames(180);  // 3 s
+    const float pelvisEnd = Bone(zombie, "pelvis").Position().y;
+    EXPECT_LT(pelvisEnd, pelvisStart - 0.4f) << "the body fell";
+    EXPECT_GT(pelvisEnd, 0.f) << "onto the floor, not through it";
+    for (const auto& [name, parent] : above) {
+        const float now = (Bone(zombie, name).Position() - Bone(zombie, parent).Position()).Magnitude();
+        EXPECT_NEAR(now, rest[name], 0.05f) << name << " stays joined to " << parent;
     }
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
