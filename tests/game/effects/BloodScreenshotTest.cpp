@@ -4,7 +4,6 @@
 // and keeps the pictures (KORVANTH_BLOOD_SCREENSHOTS names the folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,12 +19,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "game/core/TimeManager.h"
 #include "game/effects/BloodFXManager.h"
 #include "game/foundation/DeviceInfo.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenshotSupport.h"
 
 namespace {
 
@@ -39,15 +38,7 @@ constexpr float kFrame = 1.f / 60.f;  // seconds
 
 class BloodScreenshotTest : public test::EngineTest {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        options.resizable = false;
-        s_window = engine::Window::Open(options, &s_reason);
-    }
+    static void SetUpTestSuite() { s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
     static void TearDownTestSuite() { s_window.reset(); }
 
     void SetUp() override {
@@ -77,17 +68,10 @@ protected:
 
     // The last frame as a PNG in the pictures folder; the pixels, bottom row first.
     std::vector<Color32> Shoot(const std::string& name) {
-        std::vector<Color32> pixels;
-        int width = 0, height = 0;
-        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
-        EXPECT_GT(width, 0);
-        EXPECT_GT(height, 0);
-        m_width = width;
-        m_height = height;
-        const char* folder = std::getenv("KORVANTH_BLOOD_SCREENSHOTS");
-        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path();
-        fs::create_directories(dir);
-        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
+        std::vector<Color32> pixels =
+            test::ScreenshotSupport::Shoot(*gl, "KORVANTH_BLOOD_SCREENSHOTS", name, m_width, m_height);
+        EXPECT_GT(m_width, 0);
+        EXPECT_GT(m_height, 0);
         return pixels;
     }
     static bool Blood(Color32 c) { return c.r > 70 && c.r > c.g + 45 && c.r > c.b + 45; }

@@ -9,8 +9,8 @@
 
 #include "GuiMenuScene.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
+#include "support/ScreenshotSupport.h"
 
 namespace test {
 namespace {
@@ -22,15 +22,7 @@ using engine::Vector2;
 
 class GuiScreenshotTest : public GuiTest {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = 960;
-        options.height = 540;
-        options.hidden = true;
-        options.vsync = false;
-        options.resizable = false;
-        s_window = engine::Window::Open(options, &s_reason);
-    }
+    static void SetUpTestSuite() { s_window = ScreenshotSupport::OpenWindow(960, 540, s_reason); }
     static void TearDownTestSuite() { s_window.reset(); }
 
     void SetUp() override {
@@ -51,15 +43,10 @@ protected:
 
     // The last frame as a PNG in the pictures folder; the pixels, bottom row first.
     std::vector<Color32> Shoot(const std::string& name) {
-        std::vector<Color32> pixels;
         int width = 0, height = 0;
-        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
+        std::vector<Color32> pixels = ScreenshotSupport::Shoot(*gl, "KORVANTH_GUI_SCREENSHOTS", name, width, height);
         EXPECT_EQ(width, 960);
         EXPECT_EQ(height, 540);
-        const char* folder = std::getenv("KORVANTH_GUI_SCREENSHOTS");
-        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path();
-        fs::create_directories(dir);
-        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
         return pixels;
     }
     // The pixel at GUI (x, y), y from the top.
