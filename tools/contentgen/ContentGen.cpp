@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("korvanth_contentgen: %zu models and %zu templates, %zu bytes%s\n", models, files.size() - models,
+    std::printf("korvanth_contentgen: %zu models and %zu templates and eye clips, %zu bytes%s\n", models, files.size() - models,
                 bytes, check ? (differing ? ", some differ" : ", all up to date") : " written");
     return differing ? 1 : 0;
 }

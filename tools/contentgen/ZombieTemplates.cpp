@@ -118,8 +118,16 @@ void Write(const Json& value, int indent, std::string& out) {
     out += std::string(static_cast<size_t>(indent), ' ') + (object ? "}" : "]");
 }
 
+std::string EyeClipName(const EyeGlow& glow, bool on) { return std::string("eye_") + glow.colour + (on ? "" : "_off"); }
+
 Json HitZoneNodes(const Skeleton& skeleton, const std::vector<Box>& body) {
     Json nodes = Json::object();
+    // The eyes' own clip player, which the agent switches the glow with.
+    Json eyeClips = Json::array();
+    for (const EyeGlow& glow : kEyeGlows)
+        for (const bool on : {true, false}) eyeClips.push_back({{"resource", "Zombies/Eyes/" + EyeClipName(glow, on)}});
+    nodes[skeleton.Path(skeleton.Find("Eyes"))]["components"] =
+        Json::array({Component("Animation", {{"m_Animations", eyeClips}, {"m_PlayAutomatically", false}})});
     // The arms hang beside the chest and overlap its body boxes: the torso's zone stops at the arms'
     // inner faces, so a shot at an arm strikes the arm.
     float armsInside = 1e9f;
@@ -299,6 +307,21 @@ const std::vector<RagdollPart>& RagdollParts() {
 
 std::vector<TemplateFile> ZombieTemplates() {
     std::vector<TemplateFile> files;
+    // The eye clips for the clip player on the eyes' node: each shows one glow colour (scale 1) and
+    // hides the others, or with "_off" hides all three; they hold their pose.
+    for (const EyeGlow& lit : kEyeGlows) {
+        for (const bool on : {true, false}) {
+            Json curves = Json::array();
+            for (const EyeGlow& glow : kEyeGlows) {
+                const double scale = on && std::string(glow.joint) == lit.joint ? 1.0 : 0.0;
+                curves.push_back({{"path", glow.joint}, {"scale", Json::array({Json::array({0.0, scale, scale, scale})})}});
+            }
+            const Json clip = {{"length", 0.1}, {"wrapMode", "ClampForever"}, {"curves", curves}};
+            std::string text;
+            Write(clip, 0, text);
+            files.push_back({std::string("Zombies/Eyes/") + EyeClipName(lit, on) + ".anim.json", text + "\n"});
+        }
+    }
     for (const ZombieVariant& variant : ZombieVariants()) {
         files.push_back(Template(variant, false));
         files.push_back(Template(variant, true));

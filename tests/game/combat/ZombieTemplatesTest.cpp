@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/data/ContentCheck.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
@@ -76,6 +77,16 @@ TEST_F(ZombieTemplatesTest, EveryKindHasItsHitZonesOnTheNamedBonesAndShotsFindTh
             SceneObject& bone = Bone(zombie, zone).Owner();
             EXPECT_NE(bone.GetComponent<game::HitZone>(), nullptr) << zone;
             EXPECT_NE(bone.GetComponent<game::DummyCollider>(), nullptr) << zone;
+        }
+        // The eyes' own clip player switches the glow.
+        auto* eyes = Bone(zombie, "Eyes").Owner().GetComponent<engine::Animation>();
+        ASSERT_NE(eyes, nullptr);
+        EXPECT_EQ(eyes->GetClipCount(), 6);
+        for (const auto& [clip, lit] : std::vector<std::pair<std::string, float>>{{"eye_red", 1.f}, {"eye_red_off", 0.f}}) {
+            ASSERT_TRUE(eyes->Play(clip)) << clip;
+            eyes->Sample();
+            EXPECT_EQ(Bone(zombie, "EyeGlowRed").LocalScale().x, lit) << clip;
+            EXPECT_EQ(Bone(zombie, "EyeGlowGreen").LocalScale().x, 0.f) << clip;
         }
         Transform* box = zombie.GetTransform().Find("_Box");
         ASSERT_NE(box, nullptr);
