@@ -1,7 +1,7 @@
 // The projectile manager over the fixture data tests/data/combat (a pistol template whose
 // projectile finishes after a set number of steps, a shotgun template without a projectile
-// component, no other templates, whose pools log that they are missing): the singleton, the spawn errors, stepping while the game is
-// played, collection after each frame, pool growth and the reset.
+// component, no other templates, whose pools log that they are missing): the singleton, the spawn errors,
+// stepping while the game is played, collection after each frame, pool growth and the reset.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +29,14 @@ public:
     void ProjectileUpdate(float deltaTime) override {
         ++m_Updates;
         m_LastStep = deltaTime;
+        if (m_SpawnOnStep) {
+            m_SpawnOnStep = false;
+            ProjectileManager::Instance()->SpawnProjectile(E_ProjectileType::Pistol, {}, {0.f, 0.f, 1.f},
+                                                           ProjectileInitSettings());
+        }
     }
-    void ProjectileInit(engine::Vector3 pos, engine::Vector3 dir, const ProjectileInitSettings& inSettings) override {
+    void ProjectileInit(engine::Vector3 pos, engine::Vector3 dir,
+                        const ProjectileInitSettings& inSettings) override {
         Projectile::ProjectileInit(pos, dir, inSettings);
         m_Updates = 0;
     }
@@ -39,6 +45,7 @@ public:
     int m_Updates = 0;
     int m_Deinits = 0;
     float m_LastStep = 0.f;
+    bool m_SpawnOnStep = false;  // spawns another pistol shot from its next step
 };
 
 const auto s_type = engine::ComponentType<StepCountingProjectile>("StepCountingProjectile");
@@ -105,13 +112,17 @@ TEST_F(ProjectileManagerTest, SpawnErrorsNameTheKindAndSpawnNothing) {
     manager.CacheOfProjectiles[E_ProjectileType::Pistol].reset();
     log.Clear();
     manager.SpawnProjectile(E_ProjectileType::Pistol, {}, {0.f, 0.f, 1.f}, ProjectileInitSettings());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "ProjectileFactory: For this type Pistol we don't have resource"), 1)
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error, "ProjectileFactory: For this type Pistol we don't have resource"),
+        1)
         << log.Text();
     EXPECT_TRUE(manager.ActiveProjectiles.empty());
 
     log.Clear();
     manager.ReturnProjectile(nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "ProjectileFactory: sombody is trying return null object to cache"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "ProjectileFactory: sombody is trying return null object to cache"),
+              1);
 }
 
 TEST_F(ProjectileManagerTest, ASpawnedShotIsPlacedSteppedAndGivenBackAfterItsFrame) {
@@ -176,6 +187,34 @@ TEST_F(ProjectileManagerTest, ResetGivesEveryActiveProjectileBack) {
     EXPECT_EQ(FreePistols(manager), 10);
     EXPECT_EQ(first->m_Deinits + second->m_Deinits, 2);
     EXPECT_FALSE(first->Owner().ActiveSelf());
+}
+
+TEST_F(ProjectileManagerTest, AShotSpawnedDuringTheStepIsFirstSteppedByTheNextOne) {
+    ProjectileManager& manager = MakeManager();
+    StepCountingProjectile* first = Spawn(manager);
+    first->m_Steps = 0;
+    first->m_SpawnOnStep = true;
+    Step(0.02f);
+    ASSERT_EQ(manager.ActiveProjectiles.size(), 2u);
+    auto* second = dynamic_cast<StepCountingProjectile*>(manager.ActiveProjectiles[1].Get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->m_Updates, 0);
+    second->m_Steps = 0;
+    Step(0.02f);
+    EXPECT_EQ(first->m_Updates, 2);
+    EXPECT_EQ(second->m_Updates, 1);
+}
+
+TEST_F(ProjectileManagerTest, ReturningAFreeProjectileAgainIsWarnedAndChangesNothing) {
+    ProjectileManager& manager = MakeManager();
+    StepCountingProjectile* shot = Spawn(manager);
+    manager.Reset();
+    ASSERT_EQ(FreePistols(manager), 10);
+    log.Clear();
+    manager.ReturnProjectile(shot);
+    EXPECT_EQ(FreePistols(manager), 10);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << log.Text();
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 }  // namespace

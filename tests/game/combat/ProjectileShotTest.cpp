@@ -11,7 +11,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 #include "game/ai/ComponentEnemy.h"
 #include "game/characters/AgentHuman.h"
 #include "game/combat/HitInfo.h"
@@ -20,6 +23,7 @@
 #include "game/combat/ProjectileAlienGun.h"
 #include "game/combat/ProjectileBullet.h"
 #include "game/combat/ProjectileMelee.h"
+#include "game/combat/ProjectileTrail.h"
 #include "game/core/Game.h"
 #include "game/effects/FluidSurface.h"
 #include "support/EngineFixture.h"
@@ -325,6 +329,37 @@ TEST_F(ProjectileShotTest, TheAlienGunPlaysItsOwnParticleAndReplacesItOnTheNextH
     EXPECT_EQ(engine::FindObjectsOfType<engine::ParticleSystem>().size(), 1u);
     EXPECT_EQ(gun.FadeoutColor().g, 1.f);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ProjectileShotTest, ATrailFollowsItsShotAndFadesAfterItsFullStrengthTime) {
+    SceneObject& object = SceneObject::Create("Trace");
+    auto& line = object.AddComponent<engine::LineRenderer>();
+    line.SetSharedMaterial(engine::Material::Create(engine::Shader::ErrorShader()));
+    line.GetMaterial()->SetColor("_TintColor", {1, 0.8f, 0.5f, 1});
+    auto& trail = object.AddComponent<game::ProjectileTrail>();
+    trail.m_BeamNoFadeDuration = 1.f;
+    trail.m_BeamFadeDuration = 2.f;
+
+    trail.InitTrail({0, 1, 0});
+    trail.AddTrailPos({0, 1, 5});
+    trail.UpdateTrailPos({0, 1, 8});
+    ASSERT_EQ(line.PositionCount(), 3);
+    EXPECT_EQ(line.GetPosition(0), Vector3(0, 1, 0));
+    EXPECT_EQ(line.GetPosition(1), Vector3(0, 1, 5));
+    EXPECT_EQ(line.GetPosition(2), Vector3(0, 1, 8));
+
+    const struct {
+        float seconds;  // since the trail started
+        float alpha;
+        bool visible;
+    } rows[] = {{0.5f, 1.f, true}, {1.5f, 0.75f, true}, {2.5f, 0.25f, true}, {3.5f, 0.f, false}};
+    float now = 0.f;
+    for (const auto& row : rows) {
+        StepFrames(static_cast<int>((row.seconds - now) * 10.f + 0.5f), 0.1f);
+        now = row.seconds;
+        EXPECT_NEAR(line.GetMaterial()->GetColor("_TintColor").a, row.alpha, 0.06f) << row.seconds;
+        EXPECT_EQ(trail.IsVisible(), row.visible) << row.seconds;
+    }
 }
 
 }  // namespace
