@@ -11,9 +11,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "game/ai/ComponentEnemy.h"
 #include "game/characters/AgentHuman.h"
@@ -25,7 +27,9 @@
 #include "game/combat/ProjectileMelee.h"
 #include "game/combat/ProjectileTrail.h"
 #include "game/core/Game.h"
+#include "game/effects/CamExplosionFXMgr.h"
 #include "game/effects/FluidSurface.h"
+#include "game/effects/QVExplosionPostFX.h"
 #include "support/EngineFixture.h"
 
 using engine::SceneObject;
@@ -314,8 +318,27 @@ TEST_F(ProjectileShotTest, TheAlienGunPlaysItsOwnParticleAndReplacesItOnTheNextH
     ASSERT_NE(gun.m_HitParticle, nullptr) << log.Text();
     gun.SetFadeoutColor({0.2f, 1.f, 0.3f, 1.f});
 
+    // Without a main camera and a wave manager the hit makes no wave.
     gun.ProjectileInit(kStart, kForward, Shot());
     gun.ProjectileUpdate(0.02f);
+    EXPECT_EQ(game::QVExplosionPostFX::Instance(), nullptr);
+
+    engine::Screen::SetResolution(1280, 720);
+    SceneObject& camera = SceneObject::Create("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.GetTransform().SetPosition(kStart);
+    camera.AddComponent<engine::Camera>();
+    SceneObject::Create("FX").AddComponent<game::CamExplosionFXMgr>();
+    Step();
+    gun.ProjectileInit(kStart, kForward, Shot());
+    gun.ProjectileUpdate(0.02f);
+    const game::QVExplosionPostFX* pass = game::QVExplosionPostFX::Instance();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_EQ(pass->NumActiveEffects(), 1);
+    EXPECT_NEAR(pass->ActiveWaves()[0].m_Amplitude, 0.26f, kTol);  // 5 m from the camera: a fifth of the way
+    EXPECT_NEAR(pass->ActiveWaves()[0].m_DistAtt, 1.f / 0.22f, 0.01f);
+    engine::Screen::Reset();
+
     SceneObject* first = gun.m_hitPtc.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_NEAR(first->GetTransform().Position().z, 5.f - 0.4f, kTol);  // off the wall along its normal
