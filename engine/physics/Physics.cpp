@@ -127,6 +127,15 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
     return SphereCastAll(ray.origin, radius, ray.direction, maxDistance, layerMask, triggers);
 }
 
+int Physics::SphereCastAll(const Ray& ray, float radius, std::vector<RaycastHit>& hits, float maxDistance,
+                           std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    hits.clear();
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->SphereCast(ray.origin, radius, ray.direction, maxDistance, MakeFilter(layerMask, triggers), nullptr,
+                          &hits);
+    return static_cast<int>(hits.size());
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
     std::vector<Collider*> colliders;

@@ -115,6 +115,11 @@ public:
     static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
                                                  std::uint32_t layerMask = kAllLayers,
                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // As SphereCastAll into a caller's vector (cleared first), so that a query each frame need not
+    // allocate; returns the number of hits.
+    static int SphereCastAll(const Ray& ray, float radius, std::vector<RaycastHit>& hits,
+                             float maxDistance = Mathf::Infinity, std::uint32_t layerMask = kAllLayers,
+                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // ----- Overlaps -----
     // Every collider touching or inside the sphere, unordered. The pointers stay valid until a

@@ -60,8 +60,8 @@ std::vector<HitInfo> HitDetection::SphereCast(Vector3 Origin, float Radius, Vect
 
 std::vector<HitInfo> HitDetection::SphereCast(Vector3 Origin, float Radius, Vector3 Direction, float Distance,
                                               int LayersMask) {
-    m_Contacts = engine::Physics::SphereCastAll(Origin, Radius, Direction, Distance, PhysicsMask(LayersMask),
-                                                engine::QueryTriggerInteraction::Collide);
+    engine::Physics::SphereCastAll(engine::Ray(Origin, Direction), Radius, m_Contacts, Distance,
+                                   PhysicsMask(LayersMask), engine::QueryTriggerInteraction::Collide);
     return Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
         return collection.VerifySphereCast(hit, Origin, Radius, Direction, Distance);
     });

@@ -145,7 +145,8 @@ void ProjectileManager::UpdateProjectiles(float deltaTime) {
 }
 
 void ProjectileManager::CollectUnusedProjectiles() {
-    std::vector<Ref<Projectile>> finished;
+    std::vector<Ref<Projectile>>& finished = m_Finished;  // reused, so collection allocates nothing
+    finished.clear();
     const auto kept = std::remove_if(ActiveProjectiles.begin(), ActiveProjectiles.end(), [&](const Ref<Projectile>& ref) {
         Projectile* projectile = ref.Get();
         // A projectile destroyed with its object (the level going) has nothing to give back.
@@ -156,6 +157,7 @@ void ProjectileManager::CollectUnusedProjectiles() {
     });
     ActiveProjectiles.erase(kept, ActiveProjectiles.end());
     for (const Ref<Projectile>& ref : finished) ReturnProjectile(ref.Get());
+    finished.clear();
 }
 
 void ProjectileManager::Reset() {

@@ -90,6 +90,7 @@ public:
     Ref<engine::AudioSource> m_AudioSource;
 
 private:
+    std::vector<Ref<Projectile>> m_Finished;  // the collection's work list
     static inline Ref<ProjectileManager> s_Instance;
 };
 

@@ -162,6 +162,10 @@ TEST_F(Queries, SphereCastTable) {
     EXPECT_EQ(all[0].distance, 0.f);
     EXPECT_EQ(all[1].GetCollider()->Name(), "Ball");
     EXPECT_NEAR(all[1].distance, 3.7f, 2e-3f);
+    // Into a caller's vector: cleared first, the same hits.
+    std::vector<RaycastHit> reused(5);
+    EXPECT_EQ(Physics::SphereCastAll(Ray({0, 1, 4.8f}, {0, 0, 1}), 0.5f, reused, 100, kAll, QTI::Ignore), 3);
+    EXPECT_EQ(reused.size(), 3u);
 }
 
 TEST_F(Queries, OverlapsAndLines) {
