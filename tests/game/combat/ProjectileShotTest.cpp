@@ -19,6 +19,8 @@
 #include "engine/render/Shader.h"
 #include "game/ai/ComponentEnemy.h"
 #include "game/characters/AgentHuman.h"
+#include "game/combat/DummyColliderCollection.h"
+#include "game/combat/DummyColliderSphere.h"
 #include "game/combat/HitInfo.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/IHitZoneOwner.h"
@@ -189,6 +191,32 @@ TEST_F(ProjectileShotTest, ABulletPassesTriggersAndFriendsAndStopsAtTheFirstSoli
     bullet.ProjectileUpdate(0.02f);
     EXPECT_TRUE(g_received.empty());
     EXPECT_FLOAT_EQ(bullet.Timer, 0.04f);
+}
+
+TEST_F(ProjectileShotTest, ABulletStrikesTheBoneItMeetsOrFliesOnThroughTheCoarseBox) {
+    // A zombie whose coarse box reaches from 4.5 to 5.5 m ahead, with a head bone at 5 m.
+    SceneObject& zombie = SceneObject::Create("Zombie");
+    zombie.GetTransform().SetPosition(kStart + kForward * 5.f);
+    zombie.AddComponent<TestEnemy>();
+    zombie.AddComponent<engine::BoxCollider>().SetSize({1, 2, 1});
+    SceneObject& head = SceneObject::Create("Head");
+    head.GetTransform().SetParent(&zombie.GetTransform());
+    head.GetTransform().SetLocalPosition({0, 0.5f, 0});
+    head.AddComponent<game::DummyColliderSphere>().Radius = 0.15f;
+    head.AddComponent<game::HitZone>();
+    zombie.SetActive(false);
+    zombie.AddComponent<game::DummyColliderCollection>().m_Root = &zombie.GetTransform();
+    zombie.SetActive(true);
+    Receiver("Wall", 12);
+
+    RecordingBullet& atHead = Fire<RecordingBullet>(Shot(), kStart + Vector3(0, 0.5f, 0));
+    EXPECT_EQ(Names(g_received), "Head");
+    EXPECT_NEAR(atHead.GetTransform().Position().z, 4.85f, kTol);  // on the head, not the coarse box
+
+    g_received.clear();
+    RecordingBullet& beside = Fire<RecordingBullet>(Shot(), kStart + Vector3(0.3f, 0.5f, 0));
+    EXPECT_EQ(Names(g_received), "Wall");
+    EXPECT_NEAR(beside.GetTransform().Position().z, 12.f, kTol);
 }
 
 TEST_F(ProjectileShotTest, ABulletMeetingOnlyTriggersEndsItsFullRangeAhead) {
