@@ -47,6 +47,16 @@ void Projectile::DeliverHit(const HitInfo& hit) {
     }
 }
 
+bool Projectile::Strike(const HitInfo& hit) {
+    DeliverHit(hit);
+    if (TakeIgnoreThisHit()) return false;  // a friend of the shooter: pass on, no impact
+    PlayContactEffects(hit);
+    const Collider* collider = hit.data.GetCollider();
+    if (collider == nullptr || collider->IsTrigger()) return false;
+    ShowRenderer(false);
+    return true;
+}
+
 bool Projectile::TakeIgnoreThisHit() {
     const bool ignore = ignoreThisHit;
     ignoreThisHit = false;

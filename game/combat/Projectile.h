@@ -50,6 +50,10 @@ protected:
     static int ShotLayersMask();
     // True when the contact's collider, or the rigid body it moves with, is the shot's IgnoreTransform.
     bool IsIgnored(const HitInfo& hit) const;
+    // Hands the contact to what was struck and plays its effects. True for a solid contact nobody
+    // waved through, which the caller takes as its end point (the renderer is then hidden); false
+    // for a trigger volume or a friend of the shooter, whom the projectile passes.
+    bool Strike(const HitInfo& hit);
     // Hands the contact to what was struck: the hit zone's OnProjectileHit, or else the message
     // "OnProjectileHit" (with this projectile) to every component of the struck collider's object,
     // none being required.

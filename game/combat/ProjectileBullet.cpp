@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/Collider.h"
 #include "game/combat/HitDetection.h"
 #include "game/combat/ProjectileTrail.h"
 
@@ -55,14 +54,9 @@ void ProjectileBullet::ProjectileUpdate(float deltaTime) {
     for (const HitInfo& hit : hits) {
         if (IsIgnored(hit)) continue;
         node.SetPosition(hit.data.point);
-        DeliverHit(hit);
-        if (TakeIgnoreThisHit()) continue;  // a friend of the shooter: pass on, no impact
-        PlayContactEffects(hit);
-        const Collider* collider = hit.data.GetCollider();
-        if (collider == nullptr || collider->IsTrigger()) continue;
+        if (!Strike(hit)) continue;
         end = hit.data.point;
         Hit = true;
-        ShowRenderer(false);
         break;
     }
     CountShot();

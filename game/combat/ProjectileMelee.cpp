@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
 #include "game/ai/ComponentEnemy.h"
 #include "game/characters/AgentHuman.h"
 #include "game/combat/HitDetection.h"
@@ -56,14 +55,9 @@ void ProjectileMelee::ProjectileUpdate(float deltaTime) {
                 m_Struck.emplace_back(enemy);
             }
         }
-        DeliverHit(hit);
-        if (TakeIgnoreThisHit()) continue;
-        PlayContactEffects(hit);
-        const Collider* collider = hit.data.GetCollider();
-        if (collider == nullptr || collider->IsTrigger()) continue;
-        end = hit.data.point;
+        if (!Strike(hit)) continue;
+        end = hit.data.point;  // a blow goes on past a solid contact
         Hit = true;
-        ShowRenderer(false);
     }
     m_Struck.clear();
     CountShot();
