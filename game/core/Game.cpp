@@ -19,6 +19,7 @@
 #include "game/core/TimeManager.h"
 #include "game/effects/BloodFXManager.h"
 #include "game/effects/CamExplosionFXMgr.h"
+#include "game/effects/CombatEffectsManager.h"
 #include "game/foundation/DeviceInfo.h"
 #include "game/foundation/GraphicsDetailsUtl.h"
 #include "game/foundation/Log.h"
@@ -97,11 +98,12 @@ std::vector<std::function<void()>>& Game::LevelPools() {
 
 std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
     // In the order they are dropped. The per-level managers still to come take their places
-    // around these: the game camera and the combat effects before the projectiles; after the
+    // around these: the game camera before the projectiles; after the
     // level flags' blackboard the weapons and the control customisation; the options menu before
     // the subtitles renderer.
     static std::vector<LevelSingleton> singletons{
         {"Player", [] { return static_cast<Component*>(Player::Instance()); }, [] { Player::ClearInstance(); }},
+        Singleton<CombatEffectsManager>("CombatEffectsManager"),
         Singleton<ProjectileManager>("ProjectileManager"),
         Singleton<Mission>("Mission"),
         Singleton<MissionBlackBoard>("MissionBlackBoard"),
