@@ -32,12 +32,12 @@ TEST_F(ProjectSettingsTest, ShippedFileLoadsCleanly) {
     EXPECT_EQ(settings.SceneIndex("City"), 3);
 
     const std::pair<const char*, int> layers[] = {
-        {"Default", 0},   {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},      {"UI", 5},
+        {"Default", 0},   {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"UI", 5},
         {"Ignore Bullets", 6}, {"Ignore Player", 7},
         {"Player", 8},    {"Enemy", 9},         {"PhysicsMetal", 10},  {"PhysicsDefault", 11},
         {"Ragdoll", 12},  {"Hat", 13},          {"Floor", 14},         {"EnemyBox", 15},  {"InteractionIcon", 16},
-        {"DoorAi", 17},   {"Hitzone", 18},      {"Gui", 27},           {"GuiBack", 28},   {"Metal", 29},
-        {"Radar", 30},    {"Hidden", 31}};
+        {"DoorAi", 17},   {"Hitzone", 18},      {"Gui", 26},           {"Water", 27},     {"GuiBack", 28},
+        {"Metal", 29},    {"Radar", 30},        {"Human", 31}};
     for (const auto& [name, index] : layers) {
         EXPECT_EQ(ProjectSettings::NameToLayer(name), index) << name;
         EXPECT_EQ(settings.LayerName(index), name);
@@ -45,8 +45,9 @@ TEST_F(ProjectSettingsTest, ShippedFileLoadsCleanly) {
     EXPECT_EQ(ProjectSettings::NameToLayer(""), -1);
     EXPECT_EQ(ProjectSettings::NameToLayer("player"), -1);
     EXPECT_EQ(settings.LayerName(3), "");
+    EXPECT_EQ(settings.LayerName(4), "");
     EXPECT_EQ(settings.LayerName(32), "");
-    EXPECT_EQ(ProjectSettings::LayerMask({"Player", "Enemy", "Hidden"}), (1u << 8) | (1u << 9) | (1u << 31));
+    EXPECT_EQ(ProjectSettings::LayerMask({"Player", "Enemy", "Human"}), (1u << 8) | (1u << 9) | (1u << 31));
 
     EXPECT_TRUE(settings.HasTag("Untagged"));
     EXPECT_TRUE(settings.HasTag("MainCamera"));

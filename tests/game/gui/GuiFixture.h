@@ -49,7 +49,7 @@ public:
 
 class GuiTest : public EngineTest {
 protected:
-    static constexpr unsigned kGuiLayerMask = 1u << 27;
+    static constexpr unsigned kGuiLayerMask = 1u << 26;
 
     GuiTest();
     ~GuiTest() override;

@@ -53,7 +53,7 @@ TEST_F(GuiManagerTest, CreatesTheUiCameraAndTheFadeQuad) {
     QVGuiRenderer* fade = manager->GetFadeRenderer();
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->Owner().Name(), "QV Gui Renderer - PrepareFadeSprite");
-    EXPECT_EQ(fade->Owner().Layer(), 27);
+    EXPECT_EQ(fade->Owner().Layer(), 26);
     EXPECT_EQ(fade->GetMaterial()->RenderQueue(), 4000);
     EXPECT_TRUE(manager->GetFadeSprite()->Hidden());
     EXPECT_EQ(manager->FadeState(), Fading::None);
@@ -98,7 +98,7 @@ TEST_F(GuiManagerTest, RenderersPerMaterialQueueAndLayout) {
     EXPECT_NE(ra->GetMaterial(), atlas);
     EXPECT_EQ(a.m_Material, ra->GetMaterial());
     EXPECT_EQ(ra->ZeroLocation, QVGuiRenderer::ZeroLocationEnum::UpperLeft);
-    EXPECT_EQ(ra->Owner().Layer(), 27);
+    EXPECT_EQ(ra->Owner().Layer(), 26);
     EXPECT_EQ(ra->Owner().Name().rfind("QV Gui Rend-", 0), 0u);
     EXPECT_NE(ra->Owner().Name().find("-23-A"), std::string::npos) << ra->Owner().Name();
 
