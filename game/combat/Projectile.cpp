@@ -7,6 +7,7 @@
 #include "game/core/Game.h"
 #include "game/core/ObjectLayer.h"
 #include "game/effects/FluidSurface.h"
+#include "game/effects/SemanticMaterialManager.h"
 
 namespace game {
 namespace {
@@ -71,9 +72,10 @@ void Projectile::PlayContactEffects(const HitInfo& hit) {
     if (solid || fluid != nullptr) SpawnImpactEffect(hit);
 }
 
-void Projectile::SpawnImpactEffect(const HitInfo& /*hit*/) {
-    // Hook for the level's surface materials: the impact particle and sound of the surface struck
-    // (SemanticMaterialManager::SpawnProjectileImpactEffect with ProjectileType and the contact).
+void Projectile::SpawnImpactEffect(const HitInfo& hit) {
+    // The impact particle and sound of the surface struck, from the level's surface materials.
+    if (SemanticMaterialManager* surfaces = SemanticMaterialManager::Instance())
+        surfaces->SpawnProjectileImpactEffect(ProjectileType, hit);
 }
 
 void Projectile::CountShot() const {
