@@ -51,7 +51,8 @@ public:
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
     // The secondary surface (touch pads beside the keys of a slide-out-pad phone); positions in
-    // pixels of that surface from its bottom-left corner. Both pads report through it.
+    // pixels of that surface as the pad reports them: from its top-left corner, y down. Both pads
+    // report through it.
     static int SecondaryTouchCount();
     static Touch GetSecondaryTouch(int index);
     // Whether the device has the secondary surface switched on (the pad slid out), and its width

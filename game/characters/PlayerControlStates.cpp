@@ -1,5 +1,8 @@
 #include "game/characters/PlayerControlStates.h"
 
+#include "game/characters/PlayerControlsGamepad.h"
+#include "game/characters/PlayerControlsTouch.h"
+#include "game/characters/PlayerControlsXperia.h"
 #include "game/core/Game.h"
 #include "game/foundation/GuiOptions.h"
 
@@ -33,8 +36,25 @@ PlayerControlStates::~PlayerControlStates() {
     if (Transform* temp = _Temp.Get()) Destroy(temp->Owner());
 }
 
+namespace {
+
+constexpr float kBackKeyTouchWait = 0.25f;  // seconds of level time after the last touch
+
+}  // namespace
+
 void PlayerControlStates::Start() {
     if (_Temp.IsNull()) _Temp = &SceneObject::Create("_Temp").GetTransform();
+    if (TouchControls == nullptr) {
+        auto touch = std::make_unique<PlayerControlsTouch>(*this);
+        touch->Start();
+        TouchControls = std::move(touch);
+    }
+    const Game* game = Game::Instance();
+    if (game != nullptr && game->IsXperiaPlay()) {
+        if (XperiaControls == nullptr) XperiaControls = std::make_unique<PlayerControlsXperia>(*this);
+    } else if (GamepadControls == nullptr) {
+        GamepadControls = std::make_unique<PlayerControlsGamepad>(*this);
+    }
 }
 
 void PlayerControlStates::Update() {
@@ -44,6 +64,11 @@ void PlayerControlStates::Update() {
     const Game* game = Game::Instance();
     if (game != nullptr && game->GameState() != E_GameState::Game) return;
     if (XperiaControls != nullptr) XperiaControls->Update(*this);
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        const float lastTouch = TouchControls != nullptr ? TouchControls->LastTouchControlTime()
+                                                         : PlayerControlScheme::kNoTouchTime;
+        if (Time::TimeSinceLevelLoad() - lastTouch > kBackKeyTouchWait) PlayerControlScheme::OpenIngameMenu(false);
+    }
     if (GamepadControls != nullptr) GamepadControls->Update(*this);
     if (TouchControls != nullptr) TouchControls->Update(*this);
 }

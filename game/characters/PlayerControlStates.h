@@ -47,6 +47,27 @@ public:
     virtual void Update(PlayerControlStates& states) = 0;
     // Lets go of whatever it holds (a stick's finger); nothing here.
     virtual void Reset() {}
+    // Level time of the last frame a touch was down (the back key waits 0.25 s after it); long
+    // ago for schemes that read no touches.
+    virtual float LastTouchControlTime() const { return kNoTouchTime; }
+
+    static constexpr float kNoTouchTime = -15.f;  // level time
+
+    // ----- Shared by the schemes -----
+    // A stick vector (x right, y forward) as a world direction: normalised (shorter than 0.00001
+    // gives zero) and turned by the player's yaw alone through the hub's auxiliary object.
+    static Vector3 StickToWorld(PlayerControlStates& states, Vector2 stick);
+    // The weapon after (or before) the current one that the player can change to, tried through
+    // the identifiers in turn; changed through ChangeWeaponDelegate and told to the HUD.
+    static void NextWeapon(PlayerControlStates& states);
+    static void PrevWeapon(PlayerControlStates& states);
+    // The gadget of HUD slot `slot` used, unless the slot is empty.
+    static void UseGadgetOfSlot(PlayerControlStates& states, int slot);
+    // The pause menu, when the game is played, the HUD shown, no fade runs and (with needMenu)
+    // the menu exists.
+    static void OpenIngameMenu(bool needMenu = true);
+    // A HUD exists and is shown: the pad schemes read nothing otherwise.
+    static bool HudShown();
 };
 
 class PlayerControlStates {
@@ -78,10 +99,13 @@ public:
     PlayerControlStates(const PlayerControlStates&) = delete;
     PlayerControlStates& operator=(const PlayerControlStates&) = delete;
 
-    // Makes the auxiliary object that turns stick input into world space.
+    // Makes the auxiliary object that turns stick input into world space and the schemes: touch
+    // always, then the slide-out pad's on that phone or else the game pad's. A scheme set before
+    // (a test's) is kept.
     void Start();
     // Clears this frame's move, view and use input; then, while the game is being played, the
-    // schemes write this frame's: the slide-out pad's, the game pad's, then the touch scheme's.
+    // schemes write this frame's: the slide-out pad's, the back key (the pause menu, unless a
+    // touch came within 0.25 s), the game pad's, then the touch scheme's.
     void Update();
     void Reset();
     void DisableInput();

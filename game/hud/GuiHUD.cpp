@@ -9,6 +9,7 @@
 #include "game/core/Game.h"
 #include "game/core/Mission.h"
 #include "game/core/TimeManager.h"
+#include "game/gui/GUIBase_Layout.h"
 #include "game/hud/GuiIngameMenu.h"
 
 namespace game {
@@ -102,6 +103,52 @@ void GuiHUD::ReviveDialogCancel() {
     std::function<void()> callback = std::move(m_ReviveCallback);
     ShowReviveDialog(false, nullptr);
     if (callback) callback();
+}
+
+E_ItemID GuiHUD::ItemID(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= m_Gadgets.size()) return E_ItemID::None;
+    return m_Gadgets[static_cast<size_t>(slot)];
+}
+
+void GuiHUD::JoystickDown(Vector2 point) {
+    m_JoystickPressed = true;
+    m_JoystickKnob = point;
+}
+
+void GuiHUD::JoystickUpdate(Vector2 point) {
+    m_JoystickKnob = point;
+}
+
+void GuiHUD::JoystickUp() {
+    m_JoystickPressed = false;
+}
+
+void GuiHUD::JoystickBaseShow(Vector2 point) {
+    m_JoystickBaseShown = true;
+    m_JoystickBase = point;
+}
+
+void GuiHUD::JoystickBaseHide() {
+    m_JoystickBaseShown = false;
+}
+
+void GuiHUD::AddLayout(GUIBase_Layout* layout) {
+    if (layout == nullptr) return;
+    for (const Ref<GUIBase_Layout>& known : m_Layouts)
+        if (known.Get() == layout) return;
+    m_Layouts.emplace_back(layout);
+}
+
+bool GuiHUD::FingerIdInUse(int fingerId) const {
+    for (const Ref<GUIBase_Layout>& layout : m_Layouts)
+        if (const GUIBase_Layout* live = layout.Get(); live != nullptr && live->FingerIdInUse(fingerId)) return true;
+    return false;
+}
+
+void GuiHUD::ReleaseFinger(const Touch& touch) {
+    for (const Ref<GUIBase_Layout>& layout : m_Layouts)
+        if (GUIBase_Layout* live = layout.Get(); live != nullptr && live->FingerIdInUse(touch.fingerId))
+            live->ReleaseFinger(touch);
 }
 
 void GuiHUD::ShowTutorial(int index, bool show) {

@@ -18,6 +18,7 @@ namespace game {
 
 class AgentAction;
 class AgentHuman;
+class GUIBase_Layout;
 class Mission;
 
 class GuiHUD : public Component {
@@ -107,6 +108,31 @@ public:
     void ReviveDialogOk();
     void ReviveDialogCancel();
 
+    // The gadget in HUD gadget slot `slot`: the slot's entry of the gadget list, None out of range.
+    E_ItemID ItemID(int slot) const;
+
+    // ----- The player's touch controls -----
+    // The on-screen move pad: pressed, dragged and released at screen points (pixels, origin at
+    // the bottom left); the floating pad's base shown at a point or hidden.
+    void JoystickDown(Vector2 point);
+    void JoystickUpdate(Vector2 point);
+    void JoystickUp();
+    void JoystickBaseShow(Vector2 point);
+    void JoystickBaseHide();
+    bool JoystickPressed() const { return m_JoystickPressed; }
+    Vector2 JoystickKnob() const { return m_JoystickKnob; }
+    bool JoystickBaseShown() const { return m_JoystickBaseShown; }
+    Vector2 JoystickBase() const { return m_JoystickBase; }
+    // The HUD's layouts, which take their own touches (buttons). A layout added twice counts once.
+    void AddLayout(GUIBase_Layout* layout);
+    // One of the HUD's layouts holds this finger.
+    bool FingerIdInUse(int fingerId) const;
+    // The layouts drop a touch they hold.
+    void ReleaseFinger(const Touch& touch);
+    // The action key of a pad or the keyboard, pressed as a touch of the expected button would be.
+    void SimulateIngameAction() { ++m_SimulatedActions; }
+    int SimulatedActions() const { return m_SimulatedActions; }
+
     void RegisterRadarObject(SceneObject* object, E_RadarObjectType type);
     void UnregisterRadarObject(SceneObject* object, E_RadarObjectType type);
     bool IsRadarObject(const SceneObject* object, E_RadarObjectType type) const;
@@ -127,6 +153,12 @@ private:
     std::vector<AgentHit> m_AgentHits;
     bool m_ReviveDialogShown = false;
     std::function<void()> m_ReviveCallback;
+    bool m_JoystickPressed = false;
+    Vector2 m_JoystickKnob;
+    bool m_JoystickBaseShown = false;
+    Vector2 m_JoystickBase;
+    std::vector<Ref<GUIBase_Layout>> m_Layouts;
+    int m_SimulatedActions = 0;
 
     Ref<Mission> m_Mission;
     bool m_Initialised = false;

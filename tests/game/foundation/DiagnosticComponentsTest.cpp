@@ -1,0 +1,145 @@
+// The developers' test components placed in a scene: the static test instance, the cube rotator,
+// the projectile launcher's period and its own shots, and the navigation circling test's turns.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/data/Prefab.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/combat/Projectile.h"
+#include "game/core/CoreFixture.h"
+#include "game/foundation/CubeRotator.h"
+#include "game/foundation/DiagnosticComponents.h"
+#include "game/foundation/Test.h"
+#include "game/foundation/TestProjectiles.h"
+#include "game/foundation/VelocityTest.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+// A shot that flies `life` seconds and counts how it was driven.
+class CountingShot : public game::Projectile {
+public:
+    static inline int made = 0;
+    void Awake() override { ++made; }
+    bool IsFinished() const override { return flown >= life; }
+    void ProjectileDeinit() override { ++deinits; }
+    void ProjectileUpdate(float deltaTime) override { flown += deltaTime; }
+    float life = 0.25f;
+    float flown = 0.f;
+    int deinits = 0;
+};
+const auto s_shot = engine::ComponentType<CountingShot>("CountingShot");
+
+class DiagnosticComponentsTest : public test::CoreTest {
+protected:
+    DiagnosticComponentsTest() {
+        SceneObject::Create("Game").AddComponent<game::Game>();
+        Step();
+    }
+};
+
+TEST_F(DiagnosticComponentsTest, TestInstanceIsTheFirstAndGoesWithIt) {
+    auto& first = SceneObject::Create("First").AddComponent<game::Test>();
+    auto& second = SceneObject::Create("Second").AddComponent<game::Test>();
+    EXPECT_EQ(game::Test::Instance(), &first);
+    first.isTest = true;
+    Step();
+    EXPECT_FALSE(first.isTest);
+    engine::Destroy(first.Owner());
+    Step();
+    EXPECT_EQ(game::Test::Instance(), nullptr);  // no dangling instance
+    engine::Destroy(second.Owner());
+    Step();
+}
+
+TEST_F(DiagnosticComponentsTest, CubeRotatorTurnsAboutZUntilPaused) {
+    auto& rotator = SceneObject::Create("Cube").AddComponent<game::CubeRotator>();
+    StepFrames(60);
+    EXPECT_NEAR(rotator.GetTransform().LocalEulerAngles().z, 15.f, 0.5f);
+    rotator.Owner().SendMessage("togglePauseRotation");
+    EXPECT_TRUE(log.Contains("toggle pause"));
+    const float paused = rotator.GetTransform().LocalEulerAngles().z;
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(rotator.GetTransform().LocalEulerAngles().z, paused);
+}
+
+// A period of 0 launches at the minimum period instead of without end; the launcher steps its own
+// shots, and destroys them 0.1 s after they finish.
+TEST_F(DiagnosticComponentsTest, LauncherKeepsAMinimumPeriodAndRetiresItsShots) {
+    std::shared_ptr<engine::Prefab> prefab = engine::Prefab::FromText(
+        R"({"name": "Shot", "components": [{"type": "CountingShot"}]})", "test shot");
+    ASSERT_NE(prefab, nullptr);
+    SceneObject& spawn = SceneObject::Create("Spawn");
+    spawn.GetTransform().SetPosition({0.f, 1.f, 0.f});
+    SceneObject& object = SceneObject::Create("Launcher");
+    object.SetActive(false);
+    auto& launcher = object.AddComponent<game::TestProjectiles>();
+    launcher.m_UseProjectileType = false;
+    launcher.m_ProjectilePrefab = prefab;
+    launcher.m_SpawnPos = &spawn;
+    launcher.m_LaunchRepeatTime = 0.f;
+    object.SetActive(true);
+    EXPECT_TRUE(log.Contains("launching every 0.1"));
+    CountingShot::made = 0;
+    StepFrames(61);  // a little over a second: ten launches
+    EXPECT_GE(CountingShot::made, 9);
+    EXPECT_LE(CountingShot::made, 11);
+    const auto shots = engine::FindObjectsOfType<CountingShot>();
+    EXPECT_LE(shots.size(), 5u);  // the finished ones are gone 0.1 s later
+    for (CountingShot* shot : shots) {
+        EXPECT_LE(shot->flown, shot->life + 1.f / 60.f + 1e-4f);
+        EXPECT_EQ(shot->Settings.IgnoreTransform.Get(), &launcher.GetTransform());
+        if (shot->IsFinished()) {
+            EXPECT_EQ(shot->deinits, 1);
+        }
+    }
+    EXPECT_LE(launcher.ActiveProjectiles.size(), 4u);  // a quarter-second flight at 0.1 s apart
+}
+
+// The circling test turns towards its target one turn at a time.
+TEST_F(DiagnosticComponentsTest, VelocityTestRunsOneTurnAtATime) {
+    SceneObject& target = SceneObject::Create("Target");
+    target.GetTransform().SetPosition({10.f, 0.f, 0.f});  // 90 degrees to the right
+    SceneObject& object = SceneObject::Create("Circler");
+    object.SetActive(false);
+    auto& test = object.AddComponent<game::VelocityTest>();
+    test.m_Target = &target.GetTransform();
+    object.SetActive(true);
+    Step();
+    EXPECT_TRUE(test.Turning());
+    StepFrames(5);
+    EXPECT_EQ(test.TurnsStarted(), 1);  // still the first turn, though still more than 20 degrees off
+    StepFrames(60);
+    EXPECT_FALSE(test.Turning());
+    EXPECT_NEAR(object.GetTransform().EulerAngles().y, 90.f, 5.f);
+    EXPECT_EQ(test.TurnsStarted(), 1);
+    // The destination lies 60 degrees to a side of the target at 0.4 x (3 + 7) = 4 m.
+    const Vector3 destination = test.PickDestination();
+    EXPECT_NEAR((destination - target.GetTransform().Position()).Magnitude(), 4.f, 1e-3f);
+}
+
+TEST_F(DiagnosticComponentsTest, SmallComponentsLogWhatTheySay) {
+    SceneObject& object = SceneObject::Create("Probe");
+    SceneObject& child = SceneObject::Create("Child");
+    child.GetTransform().SetParent(&object.GetTransform(), false);
+    object.AddComponent<game::ClearAndLoadNextLevel>();
+    object.AddComponent<game::LogResources>();
+    object.AddComponent<game::DeactivateFromAnim_Test>();
+    Step();
+    EXPECT_TRUE(log.Contains("start uclear and load"));
+    EXPECT_TRUE(log.Contains("load next level"));
+    EXPECT_FALSE(log.Contains("number of textures"));
+    StepFrames(61);
+    EXPECT_TRUE(log.Contains("number of textures "));
+    EXPECT_TRUE(log.Contains("number of objects "));
+    object.SendMessage("DeactivateFromAnim");
+    EXPECT_TRUE(log.Contains("-- DeactivateFromAnim"));
+    EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+}  // namespace
