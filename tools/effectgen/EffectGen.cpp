@@ -125,15 +125,15 @@ Burst Chips(Rgba colour, int count = 6) {
 }
 Burst Sparks(Rgba colour = {1.f, 0.85f, 0.4f, 1.f}) {
     Burst b;
-    b.count = 12;
-    b.lifeMin = 0.12f, b.lifeMax = 0.3f;
-    b.speedMin = 3.f, b.speedMax = 6.f;
-    b.sizeMin = 0.02f, b.sizeMax = 0.04f;
+    b.count = 14;
+    b.lifeMin = 0.15f, b.lifeMax = 0.35f;
+    b.speedMin = 2.5f, b.speedMax = 5.f;
+    b.sizeMin = 0.05f, b.sizeMax = 0.09f;
     b.sizeEnd = 0.4f;
     b.gravity = 0.8f;
     b.cone = 50.f;
     b.start = colour;
-    b.end = {1.f, 0.35f, 0.1f, 0.f};
+    b.end = {1.f, 0.45f, 0.15f, 0.f};
     b.additive = true;
     return b;
 }
