@@ -472,7 +472,7 @@ void custom_inputs::OnGUI() {
     if (!menuOn) return;
     const auto width = static_cast<float>(Screen::Width());
     const auto height = static_cast<float>(Screen::Height());
-    ImmediateGui::SetSkin(OurSkin);
+    if (OurSkin) ImmediateGui::SetSkin(*OurSkin);
     const engine::GuiSkin& skin = ImmediateGui::Skin();
     if (inputManagerLogo != nullptr) ImmediateGui::DrawTexture(Rect(0.f, 0.f, width, height), inputManagerLogo.get());
     ImmediateGui::Box(Rect(50.f, 25.f, width - 100.f, height - 50.f), "", skin.window);
@@ -486,7 +486,7 @@ void custom_inputs::OnGUI() {
         const Rect button(InputBox1_X, y, buttonSize, BoxesHeight);
         const std::string label = GetButtonLabel(static_cast<int>(i));
         if (inputButtonIndex == static_cast<int>(i)) {
-            ImmediateGui::Toggle(button, true, label);  // drawn pressed while it captures
+            ImmediateGui::Toggle(button, true, label, skin.button);  // a pressed button while it captures
         } else if (ImmediateGui::Button(button, label) && inputButtonIndex == -1) {
             inputButtonIndex = static_cast<int>(i);
         }

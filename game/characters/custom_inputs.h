@@ -121,7 +121,7 @@ public:
     std::vector<int> DescriptionString;  // text ids, one per input in input order
     bool allowDuplicates = false;
     std::shared_ptr<Texture> inputManagerLogo;
-    engine::GuiSkin OurSkin;
+    std::optional<engine::GuiSkin> OurSkin;  // none: the GUI's own skin
     float Title_X = 0.f, Title_Y = 50.f;
     float resetbuttonLocX = -220.f, resetbuttonLocY = 0.f, resetbuttonX = 0.f;
     float Boxes_Y = 90.f, BoxesHeight = 25.f, BoxesMargin_Y = 30.f;

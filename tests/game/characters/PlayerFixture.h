@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "game/characters/AnimComponent.h"
+#include "game/characters/AnimSetPlayer.h"
 #include "game/characters/CameraBehaviourHuman.h"
 #include "game/characters/ComponentBody.h"
 #include "game/characters/ComponentGadgets.h"
@@ -102,6 +104,17 @@ public:  // the tests reach the rig from table rows
         made.AddToOwner(agent);
         weapons->AddWeapon(&made);
         return made;
+    }
+    // The player's animation: the player's machine and a set on the Colt's clips made in code.
+    void Animate() {
+        engine::SceneObject& object = agent->Owner();
+        auto& set = object.AddComponent<game::AnimSetPlayer>();
+        set.Anims.Idle = "Colt1911_Idle";
+        set.Anims.Walk = "Colt1911_Walk";
+        set.Anims.Run = "Colt1911_Run";
+        auto machine = std::make_unique<game::AnimComponent>();
+        machine->TypeOfFSM = game::E_AnimFSMTypes::Player;
+        object.AddComponent(std::move(machine));
     }
     // Spawned ("Initialize" then "Activate") and one frame on, with `held` in hand.
     void Spawn(game::E_WeaponID held = game::E_WeaponID::None) {

@@ -25,14 +25,7 @@ protected:
         engine::SceneObject& floor = engine::SceneObject::Create("Floor");
         floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
         floor.AddComponent<engine::BoxCollider>().SetSize({40.f, 1.f, 40.f});
-        engine::SceneObject& object = agent->Owner();
-        auto& set = object.AddComponent<game::AnimSetPlayer>();
-        set.Anims.Idle = "Colt1911_Idle";
-        set.Anims.Walk = "Colt1911_Walk";
-        set.Anims.Run = "Colt1911_Run";
-        auto machine = std::make_unique<game::AnimComponent>();
-        machine->TypeOfFSM = game::E_AnimFSMTypes::Player;
-        object.AddComponent(std::move(machine));
+        Animate();
         engine::Physics::SyncTransforms();
         Spawn();
         StepFrames(2);

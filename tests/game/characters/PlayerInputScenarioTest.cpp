@@ -38,15 +38,7 @@ protected:
         floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
         floor.AddComponent<engine::BoxCollider>().SetSize({80.f, 1.f, 80.f});
         engine::Physics::SyncTransforms();
-        // The player's animation on the clips made in code.
-        engine::SceneObject& object = agent->Owner();
-        auto& set = object.AddComponent<game::AnimSetPlayer>();
-        set.Anims.Idle = "Colt1911_Idle";
-        set.Anims.Walk = "Colt1911_Walk";
-        set.Anims.Run = "Colt1911_Run";
-        auto machine = std::make_unique<game::AnimComponent>();
-        machine->TypeOfFSM = game::E_AnimFSMTypes::Player;
-        object.AddComponent(std::move(machine));
+        Animate();
         // The real touch scheme instead of the fixture's scripted one.
         auto touch = std::make_unique<game::PlayerControlsTouch>(player->Controls);
         touch->Start();

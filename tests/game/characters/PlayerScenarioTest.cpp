@@ -53,15 +53,7 @@ TEST_F(PlayerScenarioTest, ScriptedInputWalksAimsFiresSwitchesAndReloads) {
     if (engine::SceneObject* pooled = engine::SceneObject::Find("PlayerFPV(Clone)")) pooled->SetActive(false);
     engine::Physics::SyncTransforms();
 
-    // The player's animation: the machine and the set on the clips made in code.
-    engine::SceneObject& object = agent->Owner();
-    auto& set = object.AddComponent<game::AnimSetPlayer>();
-    set.Anims.Idle = "Colt1911_Idle";
-    set.Anims.Walk = "Colt1911_Walk";
-    set.Anims.Run = "Colt1911_Run";
-    auto machine = std::make_unique<game::AnimComponent>();
-    machine->TypeOfFSM = game::E_AnimFSMTypes::Player;
-    object.AddComponent(std::move(machine));
+    Animate();
     game::WeaponBase& colt = Weapon(E_WeaponID::Colt1911, 8, 16);
     Weapon(E_WeaponID::M4, 30, 60, true);
     Spawn(E_WeaponID::Colt1911);
