@@ -42,6 +42,9 @@ public:
         ++hits;
         projectile.hitProcessed = true;
     }
+    void OnHitZoneMeleeDamage(game::HitZone&, game::MeleeDamageData&) override {}
+    void OnHitZoneRangeDamage(game::HitZone&, game::Agent*, float, const engine::Vector3&, game::E_WeaponID,
+                              game::E_WeaponType) override {}
     int hits = 0;
 };
 const auto s_zombie = engine::ComponentType<BenchZombie>("BenchZombie");

@@ -20,7 +20,7 @@ constexpr int kWeaponIdCount = static_cast<int>(E_WeaponID::Max);  // None 0 .. 
 bool CanChangeTo(const ComponentWeapons& weapons, E_WeaponID id) {
     if (id == weapons.CurrentWeapon) return false;
     const WeaponBase* weapon = weapons.GetWeapon(id);
-    return weapon != nullptr && (weapon->ClipAmmo > 0 || weapon->WeaponAmmo != 0);  // reserve may be unlimited
+    return weapon != nullptr && weapon->HasAnyAmmo();  // an unlimited reserve always has some
 }
 
 // Tries the identifiers from the current one in steps of `step` (+1 or -1), wrapping, until one

@@ -28,8 +28,8 @@ protected:
         agent->Owner().AddComponent<engine::AudioSource>();
         player->SoundSetup.CommentPickup = {engine::AudioClip::Create("Comment", 50, 1, 100)};
         pistol = &Weapon(game::E_WeaponID::Colt1911, 8, 48);
-        pistol->ClipAmmo = 1;
-        pistol->WeaponAmmo = 0;
+        pistol->SetClipAmmo(1);
+        pistol->SetWeaponAmmo(0);
         Spawn(game::E_WeaponID::Colt1911);
         // The pickups' templates come from the tests' own small data folder.
         engine::DataPath::SetRoot(std::string(KORVANTH_TEST_DATA_DIR) + "/drops");
@@ -73,8 +73,8 @@ TEST_F(AgentDropsTest, ADeadZombieDropsAmmunitionAheadAndMoneyBehindOnTheGround)
 }
 
 TEST_F(AgentDropsTest, NothingDroppedMeansNoComment) {
-    pistol->ClipAmmo = 8;
-    pistol->WeaponAmmo = 96;  // full: no ammunition is due
+    pistol->SetClipAmmo(8);
+    pistol->SetWeaponAmmo(96);  // full: no ammunition is due
     pickups->m_MoneyRequestsMin = 8;  // the first requests never drop money
     zombie->DropPickups(game::E_DropEvent::OnDeath, true, true);
     EXPECT_TRUE(pickups->Pickups().empty());
@@ -87,7 +87,7 @@ TEST_F(AgentDropsTest, NothingDroppedMeansNoComment) {
 TEST_F(AgentDropsTest, ABossDropsAmmunitionWhenHitWhileThePlayerRunsDry) {
     game::AgentHuman& boss = *zombie;
     boss.SetAgentType(game::E_AgentType::Boss1);
-    pistol->ClipAmmo = 0;
+    pistol->SetClipAmmo(0);
     boss.TakeDamage(agent, 1.f, nullptr, {}, game::E_WeaponID::Colt1911, game::E_WeaponType::Pistol,
                     game::E_BodyPart::Body, false);
     EXPECT_NE(Dropped<game::Pickup_Ammo>(), nullptr);

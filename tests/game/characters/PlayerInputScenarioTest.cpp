@@ -91,7 +91,7 @@ TEST_F(PlayerInputScenarioTest, TouchesWalkAimAndFire) {
     // held and thinned by the smoothing; clearly to the right in any case.
     EXPECT_GT(Yaw(), 10.f);
     EXPECT_LT(Yaw(), 36.f);
-    EXPECT_LT(colt->ClipAmmo, 8);
+    EXPECT_LT(colt->ClipAmmo(), 8);
     EXPECT_GT(engine::Vector3::Dot(agent->BlackBoard.FireDir, agent->GetTransform().Forward()), 0.99f);
 }
 
@@ -123,7 +123,7 @@ TEST_F(PlayerInputScenarioTest, GamePadWalksAimsAndFires) {
     StepFrames(2);
     input->KeyUp(KeyCode::Joystick1Button7);
     StepFrames(5);
-    EXPECT_EQ(colt->ClipAmmo, 7);
+    EXPECT_EQ(colt->ClipAmmo(), 7);
     EXPECT_FALSE(agent->BlackBoard.Desires.WeaponTriggerOn);
 }
 
