@@ -1,0 +1,436 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/PhysicsWorldParts.h"
+
+namespace engine {
+
+using namespace physics_world;
+
+namespace {
+
+// Visits the leaves of a broadphase tree whose bounds (grown by `grow`) the ray from `from` along
+// the unit `direction` enters before `limit`, nearest first. `limit` may shrink during the visit
+// (a nearest-hit query): farther nodes are then skipped.
+template <class F>
+void TraverseRay(const btDbvt& tree, const btVector3& from, const btVector3& direction, const btVector3& grow,
+                 const float& limit, std::vector<std::pair<const btDbvtNode*, float>>& stack, F&& visit) {
+    if (tree.m_root == nullptr) return;
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+        signs[i] = inverse[i] < 0 ? 1u : 0u;
+    }
+    auto entry = [&](const btDbvtNode* node, float& t) {
+        const btVector3 bounds[2] = {node->volume.Mins() - grow, node->volume.Maxs() + grow};
+        btScalar tmin = 0;
+        if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0, limit)) return false;
+        t = static_cast<float>(tmin);
+        return true;
+    };
+    stack.clear();
+    float t = 0;
+    if (entry(tree.m_root, t)) stack.emplace_back(tree.m_root, t);
+    while (!stack.empty()) {
+        const auto [node, enter] = stack.back();
+        stack.pop_back();
+        if (enter > limit) continue;
+        if (node->isleaf()) {
+            visit(static_cast<const btBroadphaseProxy*>(node->data));
+            continue;
+        }
+        float t0 = 0, t1 = 0;
+        const bool hit0 = entry(node->childs[0], t0);
+        const bool hit1 = entry(node->childs[1], t1);
+        // The nearer child goes on top.
+        if (hit0 && hit1 && t0 < t1) {
+            stack.emplace_back(node->childs[1], t1);
+            stack.emplace_back(node->childs[0], t0);
+        } else {
+            if (hit0) stack.emplace_back(node->childs[0], t0);
+            if (hit1) stack.emplace_back(node->childs[1], t1);
+        }
+    }
+}
+
+// Each collider of a Bullet object (one, or the children of a body).
+template <class F>
+void ForEachCollider(const PhysicsObjectInfo& info, F&& f) {
+    if (info.collider) {
+        f(*info.collider);
+        return;
+    }
+    if (info.body)
+        for (ColliderRecord* child : info.body->children) f(*child);
+}
+
+bool PassesFilter(const ColliderRecord& r, const PhysicsWorld::Filter& filter) {
+    if (r.shape.isTrigger && !filter.triggers) return false;
+    return ((filter.layerMask >> static_cast<unsigned>(LayerOfRecord(r))) & 1u) != 0;
+}
+
+// Mesh space: the triangles before the object's scale, rotation and position.
+Vector3 ToMeshSpace(const ColliderRecord& r, Vector3 world) {
+    const Vector3 local = Quaternion::Inverse(r.world.rotation) * (world - r.world.position);
+    return {local.x / r.meshScale.x, local.y / r.meshScale.y, local.z / r.meshScale.z};
+}
+Vector3 FromMeshSpace(const ColliderRecord& r, Vector3 local) {
+    return r.world.position + r.world.rotation * Vector3::Scale(local, r.meshScale);
+}
+
+void Triangle(const PhysicsMesh& mesh, int index, Vector3& a, Vector3& b, Vector3& c) {
+    const size_t i = static_cast<size_t>(index) * 3;
+    a = mesh.vertices[static_cast<size_t>(mesh.indices[i])];
+    b = mesh.vertices[static_cast<size_t>(mesh.indices[i + 1])];
+    c = mesh.vertices[static_cast<size_t>(mesh.indices[i + 2])];
+}
+
+// Triangle index, barycentric weights and texture coordinate of a point (mesh space) on a triangle.
+void FillMeshHit(const PhysicsMesh& mesh, int triangle, Vector3 localPoint, RaycastHit& hit) {
+    if (triangle < 0 || triangle >= mesh.TriangleCount()) return;
+    Vector3 a, b, c;
+    Triangle(mesh, triangle, a, b, c);
+    const Vector3 w = ShapeQueries::Barycentric(localPoint, a, b, c);
+    hit.triangleIndex = triangle;
+    hit.barycentricCoordinate = w;
+    if (!mesh.uvs.empty()) {
+        const size_t i = static_cast<size_t>(triangle) * 3;
+        const Vector2 ua = mesh.uvs[static_cast<size_t>(mesh.indices[i])];
+        const Vector2 ub = mesh.uvs[static_cast<size_t>(mesh.indices[i + 1])];
+        const Vector2 uc = mesh.uvs[static_cast<size_t>(mesh.indices[i + 2])];
+        hit.textureCoord = ua * w.x + ub * w.y + uc * w.z;
+    }
+}
+
+bool RaycastMesh(const ColliderRecord& r, Vector3 origin, Vector3 direction, float length, RaycastHit& hit) {
+    struct Nearest final : btTriangleRaycastCallback {
+        Nearest(const btVector3& from, const btVector3& to) : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
+        btScalar reportHit(const btVector3& normal, btScalar fraction, int, int triangleIndex) override {
+            hitNormal = normal;
+            triangle = triangleIndex;
+            return fraction;
+        }
+        btVector3 hitNormal{0, 0, 0};
+        int triangle = -1;
+    };
+    const Vector3 from = ToMeshSpace(r, origin);
+    const Vector3 to = ToMeshSpace(r, origin + direction * length);
+    Nearest callback(ToBullet(from), ToBullet(to));
+    r.mesh->shape->performRaycast(&callback, callback.m_from, callback.m_to);
+    if (callback.triangle < 0) return false;
+    const float fraction = callback.m_hitFraction;
+    const Vector3 n = FromBullet(callback.hitNormal);
+    hit = RaycastHit{};
+    hit.distance = fraction * length;
+    hit.point = origin + direction * hit.distance;
+    hit.normal = (r.world.rotation * Vector3(n.x / r.meshScale.x, n.y / r.meshScale.y, n.z / r.meshScale.z)).Normalized();
+    FillMeshHit(*r.mesh->mesh, callback.triangle, from + (to - from) * fraction, hit);
+    return true;
+}
+
+// Calls f(a, b, c) (world space) for the mesh triangles that may touch a sphere.
+template <class F>
+void ForMeshTriangles(const ColliderRecord& r, Vector3 center, float radius, F&& f) {
+    struct Visitor final : btTriangleCallback {
+        Visitor(const ColliderRecord& record, F& fn) : rec(record), call(fn) {}
+        void processTriangle(btVector3* triangle, int, int) override {
+            call(FromMeshSpace(rec, FromBullet(triangle[0])), FromMeshSpace(rec, FromBullet(triangle[1])),
+                 FromMeshSpace(rec, FromBullet(triangle[2])));
+        }
+        const ColliderRecord& rec;
+        F& call;
+    };
+    Vector3 lo(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity), hi = -lo;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p = center + Vector3((corner & 1) ? radius : -radius, (corner & 2) ? radius : -radius,
+                                           (corner & 4) ? radius : -radius);
+        const Vector3 local = ToMeshSpace(r, p);
+        lo = Vector3::Min(lo, local);
+        hi = Vector3::Max(hi, local);
+    }
+    Visitor visitor(r, f);
+    r.mesh->shape->processAllTriangles(&visitor, ToBullet(lo), ToBullet(hi));
+}
+
+bool MeshOverlapsSphere(const ColliderRecord& r, Vector3 center, float radius) {
+    bool found = false;
+    ForMeshTriangles(r, center, radius, [&](Vector3 a, Vector3 b, Vector3 c) {
+        if (!found && (ShapeQueries::ClosestPointOnTriangle(center, a, b, c) - center).SqrMagnitude() <= radius * radius)
+            found = true;
+    });
+    return found;
+}
+
+bool OverlapsSphere(const ColliderRecord& r, Vector3 center, float radius) {
+    if (r.world.kind == ShapeKind::Mesh) return r.mesh && MeshOverlapsSphere(r, center, radius);
+    return ShapeQueries::OverlapsSphere(r.world, center, radius);
+}
+
+bool SphereCastMesh(const ColliderRecord& r, Vector3 origin, float radius, Vector3 direction, float length,
+                    RaycastHit& hit) {
+    struct Nearest final : btCollisionWorld::ConvexResultCallback {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+            if (result.m_hitFraction < m_closestHitFraction) {
+                m_closestHitFraction = result.m_hitFraction;
+                normal = result.m_hitNormalLocal;
+                point = result.m_hitPointLocal;
+                triangle = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+            }
+            return m_closestHitFraction;
+        }
+        btVector3 normal{0, 0, 0}, point{0, 0, 0};
+        int triangle = -1;
+    };
+    if (!r.object) return false;
+    btSphereShape sphere(std::max(radius, kMinDimension));
+    Nearest callback;
+    btCollisionWorld::objectQuerySingle(&sphere, Pose(origin, Quaternion::Identity()),
+                                        Pose(origin + direction * length, Quaternion::Identity()), r.object.get(),
+                                        r.btShape.get(), r.object->getWorldTransform(), callback, 0);
+    if (!callback.hasHit()) return false;
+    hit = RaycastHit{};
+    hit.distance = callback.m_closestHitFraction * length;
+    hit.point = FromBullet(callback.point);
+    hit.normal = FromBullet(callback.normal).Normalized();
+    FillMeshHit(*r.mesh->mesh, callback.triangle, ToMeshSpace(r, hit.point), hit);
+    return true;
+}
+
+void FillHit(RaycastHit& out, const ColliderRecord& r, const ShapeHit& h) {
+    out = RaycastHit{};
+    out.point = h.point;
+    out.normal = h.normal;
+    out.distance = h.distance;
+    out.collider = Ref<Collider>(r.collider);
+}
+
+}  // namespace
+
+template <class F>
+void PhysicsWorld::TraverseBroadphase(Vector3 origin, Vector3 direction, float grow, const float& reach, F&& visit) {
+    const btVector3 g(grow + kBroadphaseSlack, grow + kBroadphaseSlack, grow + kBroadphaseSlack);
+    for (const btDbvt& tree : m_impl->broadphase.m_sets)
+        TraverseRay(tree, ToBullet(origin), ToBullet(direction), g, reach, m_impl->rayStack, visit);
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Filter filter, RaycastHit* nearest,
+                           std::vector<RaycastHit>* all) {
+    const Vector3 dir = direction.Normalized();
+    if (dir == Vector3::Zero() || !(maxDistance >= 0.f)) return false;
+    float best = std::min(maxDistance, kMaxQueryDistance);
+    const float length = best;
+    float reach = length + kBroadphaseSlack;
+    bool found = false;
+    ShapeHit h;
+    RaycastHit meshHit;
+    auto visit = [&](const btBroadphaseProxy* proxy) {
+        const PhysicsObjectInfo* info = InfoOf(proxy);
+        if (info == nullptr) return;
+        ForEachCollider(*info, [&](const ColliderRecord& r) {
+            if (!PassesFilter(r, filter)) return;
+            const float limit = nearest && !all ? best : length;
+            if (r.world.kind == ShapeKind::Mesh) {
+                if (!r.mesh || !RaycastMesh(r, origin, dir, limit, meshHit)) return;
+                meshHit.collider = Ref<Collider>(r.collider);
+            } else {
+                if (!ShapeQueries::Raycast(r.world, origin, dir, limit, h)) return;
+                FillHit(meshHit, r, h);
+            }
+            if (all) all->push_back(meshHit);
+            if (nearest && (!found || meshHit.distance < best)) {
+                *nearest = meshHit;
+                best = meshHit.distance;
+                reach = best + kBroadphaseSlack;
+            }
+            found = true;
+        });
+    };
+    TraverseBroadphase(origin, dir, 0.f, reach, visit);
+    return found;
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, Filter filter,
+                              RaycastHit* nearest, std::vector<RaycastHit>* all) {
+    const Vector3 dir = direction.Normalized();
+    if (dir == Vector3::Zero() || !(maxDistance >= 0.f) || !(radius >= 0.f)) return false;
+    float best = std::min(maxDistance, kMaxQueryDistance);
+    const float length = best;
+    float reach = length + kBroadphaseSlack;
+    bool found = false;
+    ShapeHit h;
+    RaycastHit hit;
+    auto visit = [&](const btBroadphaseProxy* proxy) {
+        const PhysicsObjectInfo* info = InfoOf(proxy);
+        if (info == nullptr) return;
+        ForEachCollider(*info, [&](const ColliderRecord& r) {
+            if (!PassesFilter(r, filter)) return;
+            const float limit = nearest && !all ? best : length;
+            if (OverlapsSphere(r, origin, radius)) {
+                hit = RaycastHit{};
+                hit.point = origin;
+                hit.normal = -dir;
+                hit.distance = 0.f;
+                hit.collider = Ref<Collider>(r.collider);
+            } else if (r.world.kind == ShapeKind::Mesh) {
+                if (!r.mesh || !SphereCastMesh(r, origin, radius, dir, limit, hit)) return;
+                hit.collider = Ref<Collider>(r.collider);
+            } else {
+                if (!ShapeQueries::SphereCast(r.world, origin, radius, dir, limit, h)) return;
+                FillHit(hit, r, h);
+            }
+            if (all) all->push_back(hit);
+            if (nearest && (!found || hit.distance < best)) {
+                *nearest = hit;
+                best = hit.distance;
+                reach = best + kBroadphaseSlack;
+            }
+            found = true;
+        });
+    };
+    TraverseBroadphase(origin, dir, radius, reach, visit);
+    return found;
+}
+
+bool PhysicsWorld::OverlapSphere(Vector3 center, float radius, Filter filter, std::vector<Collider*>* out) {
+    if (!(radius >= 0.f)) return false;
+    bool found = false;
+    auto visit = [&](const btBroadphaseProxy* proxy) {
+        if (found && out == nullptr) return;
+        const PhysicsObjectInfo* info = InfoOf(proxy);
+        if (info == nullptr) return;
+        ForEachCollider(*info, [&](const ColliderRecord& r) {
+            if (!PassesFilter(r, filter) || !OverlapsSphere(r, center, radius)) return;
+            found = true;
+            if (out) out->push_back(r.collider);
+        });
+    };
+    AabbVisitor<decltype(visit)&> visitor(visit);
+    const btVector3 extent(radius + kBroadphaseSlack, radius + kBroadphaseSlack, radius + kBroadphaseSlack);
+    m_impl->broadphase.aabbTest(ToBullet(center) - extent, ToBullet(center) + extent, visitor);
+    return found;
+}
+
+bool PhysicsWorld::RaycastCollider(const ColliderRecord& r, Vector3 origin, Vector3 direction, float maxDistance,
+                                   RaycastHit& hit) {
+    const Vector3 dir = direction.Normalized();
+    if (dir == Vector3::Zero() || !(maxDistance >= 0.f)) return false;
+    const float length = std::min(maxDistance, kMaxQueryDistance);
+    if (r.world.kind == ShapeKind::Mesh) {
+        if (!r.mesh || !RaycastMesh(r, origin, dir, length, hit)) return false;
+        hit.collider = Ref<Collider>(r.collider);
+        return true;
+    }
+    ShapeHit h;
+    if (!ShapeQueries::Raycast(r.world, origin, dir, length, h)) return false;
+    FillHit(hit, r, h);
+    return true;
+}
+
+// ===== character controllers =====
+
+bool PhysicsWorld::ControllerBlockedBy(const ColliderRecord& self, const ColliderRecord& other) const {
+    if (&self == &other || other.shape.isTrigger) return false;
+    if (!LayersMeet(LayerOfRecord(self), LayerOfRecord(other))) return false;
+    if (IsIgnored(self.id, other.id)) return false;
+    const Transform* own = &self.collider->GetTransform();
+    for (const Transform* t = &other.collider->GetTransform(); t != nullptr; t = t->Parent())
+        if (t == own) return false;
+    return true;
+}
+
+bool PhysicsWorld::SweepCapsule(const ColliderRecord& self, Vector3 center, float radius, float halfSegment,
+                                Vector3 direction, float distance, SweepHit& hit) {
+    struct Callback final : btCollisionWorld::ConvexResultCallback {
+        Callback(const PhysicsWorld& w, const ColliderRecord& s, Vector3 d) : world(w), self(s), dir(d) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const PhysicsObjectInfo* info = InfoOf(object);
+            if (info == nullptr || object == self.object.get() || info->trigger) return false;
+            return info->collider == nullptr || world.ControllerBlockedBy(self, *info->collider);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+            const PhysicsObjectInfo* info = InfoOf(result.m_hitCollisionObject);
+            const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+            ColliderRecord* collider = info ? (info->collider ? info->collider : ColliderAt(*info, index)) : nullptr;
+            if (collider == nullptr || !world.ControllerBlockedBy(self, *collider)) return m_closestHitFraction;
+            btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
+                                             : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                   result.m_hitNormalLocal;
+            const Vector3 normal = FromBullet(n).Normalized();
+            if (Vector3::Dot(normal, dir) > -1e-4f) return m_closestHitFraction;  // moving away or along
+            if (result.m_hitFraction < m_closestHitFraction) {
+                m_closestHitFraction = result.m_hitFraction;
+                found.normal = normal;
+                found.point = FromBullet(result.m_hitPointLocal);
+                found.collider = collider;
+            }
+            return m_closestHitFraction;
+        }
+        const PhysicsWorld& world;
+        const ColliderRecord& self;
+        Vector3 dir;
+        SweepHit found;
+    };
+    if (!(distance > 0.f)) return false;
+    btCapsuleShape shape(radius, 2.f * halfSegment);
+    Callback callback(*this, self, direction);
+    m_impl->dynamics.convexSweepTest(&shape, Pose(center, Quaternion::Identity()),
+                                     Pose(center + direction * distance, Quaternion::Identity()), callback, 0);
+    if (!callback.hasHit() || callback.found.collider == nullptr) return false;
+    hit = callback.found;
+    hit.distance = callback.m_closestHitFraction * distance;
+    return true;
+}
+
+bool PhysicsWorld::Depenetrate(const ColliderRecord& self, Vector3& center, float radius, float halfSegment) {
+    struct Callback final : btCollisionWorld::ContactResultCallback {
+        Callback(const PhysicsWorld& w, const ColliderRecord& s, const btCollisionObject& p) : world(w), self(s), probe(p) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const PhysicsObjectInfo* info = InfoOf(object);
+            if (info == nullptr || object == self.object.get() || object == &probe || info->trigger) return false;
+            return info->collider == nullptr || world.ControllerBlockedBy(self, *info->collider);
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                                 const btCollisionObjectWrapper* w1, int, int index1) override {
+            const bool probeFirst = w0->getCollisionObject() == &probe;
+            const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+            const PhysicsObjectInfo* info = InfoOf(other);
+            ColliderRecord* collider = info ? ColliderAt(*info, probeFirst ? index1 : index0) : nullptr;
+            if (collider == nullptr || !world.ControllerBlockedBy(self, *collider)) return 0;
+            const float depth = -cp.getDistance();
+            if (depth > deepest) {
+                deepest = depth;
+                // m_normalWorldOnB points from the second object towards the first.
+                push = FromBullet(cp.m_normalWorldOnB) * (probeFirst ? 1.f : -1.f);
+            }
+            return 0;
+        }
+        const PhysicsWorld& world;
+        const ColliderRecord& self;
+        const btCollisionObject& probe;
+        float deepest = 1e-4f;
+        Vector3 push;
+    };
+    btCapsuleShape shape(radius, 2.f * halfSegment);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    bool moved = false;
+    for (int iteration = 0; iteration < 4; ++iteration) {
+        probe.setWorldTransform(Pose(center, Quaternion::Identity()));
+        Callback callback(*this, self, probe);
+        m_impl->dynamics.contactTest(&probe, callback);
+        if (callback.push == Vector3::Zero()) break;
+        center += callback.push.Normalized() * (callback.deepest + 1e-3f);
+        moved = true;
+    }
+    return moved;
+}
+
+void PhysicsWorld::PlaceController(ColliderRecord& r) {
+    r.matrix = r.collider->GetTransform().LocalToWorldMatrix();
+    r.matrixChanges = r.collider->GetTransform().ChangeCount();
+    PlaceOwnObject(r);
+}
+
+}  // namespace engine
