@@ -79,6 +79,16 @@ constexpr float kPackAlarmLifetime = 3.f;
 // The stand-to-crawl clip hands over to the crawl this long (seconds) before its end.
 constexpr float kCrawlBlend = 0.2f;
 
+// Voice: seconds of silence after a contest's start and end, the chance (out of 100, 0..24) of a
+// shout at each check while the enemy is seen and the silence after it, and the idle loop.
+constexpr float kContestStartPause = 0.1f;
+constexpr float kContestEndPause = 0.2f;
+constexpr int kSeeEnemyChance = 24;
+constexpr float kSeeEnemySilenceMin = 10.f;
+constexpr float kSeeEnemySilenceMax = 15.f;
+constexpr float kIdleLoopTime = 1000.f;
+constexpr float kIdleFade = 0.1f;
+
 std::shared_ptr<AudioClip> PickClip(const std::vector<std::shared_ptr<AudioClip>>& clips) {
     if (clips.empty()) return nullptr;
     return clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
@@ -504,10 +514,55 @@ void ComponentEnemy::UpdateCombatSetting() {
     }
 }
 
-void ComponentEnemy::UpdateSpeech() {}
+void ComponentEnemy::UpdateSpeech() {
+    AgentHuman* owner = m_Owner.Get();
+    if (owner == nullptr || !owner->IsVisible() || owner->BlackBoard.Stop || !owner->IsAlive()) return;
+    BlackBoard& blackBoard = owner->BlackBoard;
+    if (!AttackSoundPlaying && blackBoard.MotionType == E_MotionType::Attack)
+        PlayAttackSound(E_WeaponAction::MeleeLeft);
+    const float now = Time::TimeSinceLevelLoad();
+    game::Memory& memory = owner->Memory();
+    if (owner->IsInContest()) {
+        if (memory.GetValidFact(E_EventTypes::ContestStart) != nullptr) {
+            memory.RemoveFact(E_EventTypes::ContestStart);
+            owner->SoundStop();
+            const std::shared_ptr<AudioClip>& start = SoundSetup.ContestStartSound();
+            owner->SoundUniquePlay(start);
+            DontSpeakTimer = (start != nullptr ? start->Length() : 0.f) + now + kContestStartPause;
+        }
+        std::shared_ptr<AudioClip> clip;
+        if (memory.GetValidFact(E_EventTypes::ContestWon) != nullptr)
+            clip = SoundSetup.ContestWonSound();
+        else if (memory.GetValidFact(E_EventTypes::ContestLost) != nullptr)
+            clip = SoundSetup.ContestLostSound();
+        else
+            return;
+        owner->SoundStop();
+        DontSpeakTimer = owner->SoundUniquePlay(clip) + now + kContestEndPause;
+        return;
+    }
+    if (blackBoard.BusyAction || now < DontSpeakTimer) return;
+    AttackSoundPlaying = false;
+    if (memory.GetValidFact(E_EventTypes::EnemySee) != nullptr && Random::Range(0, 100) <= kSeeEnemyChance) {
+        owner->SoundPlay(SoundSetup.SeeEnemySound());
+        DontSpeakTimer = now + Random::Range(kSeeEnemySilenceMin, kSeeEnemySilenceMax);
+        return;
+    }
+    if (WSBool(*owner, E_PropKey::InWeaponRange) || owner->SoundIsPlaying()) return;
+    if (std::shared_ptr<AudioClip> idle = SoundSetup.IdleSound())
+        owner->PlayLoopedSound(idle, 0.f, kIdleLoopTime, kIdleFade, kIdleFade);
+}
 
-float ComponentEnemy::PlayAttackSound(E_WeaponAction /*type*/) {
-    return 0.f;
+float ComponentEnemy::PlayAttackSound(E_WeaponAction type) {
+    AgentHuman* owner = m_Owner.Get();
+    const std::shared_ptr<AudioClip> clip =
+        type == E_WeaponAction::Vomit ? SoundSetup.SpitSound() : SoundSetup.AttackSound();
+    if (owner == nullptr || clip == nullptr) return 0.f;
+    AttackSoundPlaying = true;
+    const float length = clip->Length();
+    owner->SoundUniquePlay(clip, length, "Attack");
+    DontSpeakTimer = Time::TimeSinceLevelLoad() + length;
+    return length;
 }
 
 }  // namespace game

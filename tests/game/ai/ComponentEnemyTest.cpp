@@ -3,16 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/ai/AttackPoint.h"
@@ -95,6 +105,7 @@ protected:
         animation.AddClip(engine::AnimationClip::Create("InjuryLLegDestroy", kCrawlClipLength));
         animation.AddClip(engine::AnimationClip::Create("InjuryRLegDestroy", kCrawlClipLength));
         object.AddComponent<engine::NavMeshAgent>();
+        object.AddComponent<engine::AudioSource>();
         std::vector<engine::Ref<engine::Transform>> bones;
         for (const BoneDef& def : kBones) {
             SceneObject& bone = SceneObject::Create(def.name);
@@ -572,6 +583,116 @@ TEST_F(ComponentEnemyTest, ARemovedZombieWalksTheAreasItHadBeforeItsSpawn) {
     Enemy(zombie).Activate(nullptr);  // a second spawn message keeps the first mask
     Enemy(zombie).Deactivate();
     EXPECT_EQ(nav.AreaMask(), walked);
+}
+
+// ----- Voice -----
+
+class ComponentEnemyVoiceTest : public ComponentEnemyTest {
+protected:
+    ComponentEnemyVoiceTest() {
+        engine::RenderSystem::ResetGlobals();
+        engine::Screen::SetResolution(800, 600);
+        render.emplace(std::make_unique<engine::NullRenderBackend>());
+        SceneObject& camera = SceneObject::Create("Camera");
+        camera.GetTransform().SetPosition({0.f, 1.f, -5.f});
+        camera.AddComponent<engine::Camera>();
+    }
+    static std::shared_ptr<engine::AudioClip> Clip(const char* name, float seconds) {
+        constexpr int kRate = 8000;
+        return engine::AudioClip::Create(name, static_cast<int>(seconds * kRate), 1, kRate);
+    }
+    // A zombie the camera sees, with one clip of each kind.
+    AgentHuman& VoicedZombie() {
+        AgentHuman& zombie = MakeZombie();
+        auto mesh = engine::Mesh::Create("Body");
+        mesh->SetVertices({{-0.5f, 0.f, 0.f}, {0.5f, 0.f, 0.f}, {0.f, 1.8f, 0.f}});
+        mesh->SetTriangles({0, 1, 2});
+        engine::SkinnedMeshRenderer* renderer = zombie.Renderer();
+        renderer->SetSharedMesh(mesh);
+        renderer->SetSharedMaterial(engine::Material::Create("Sprites/Default"));
+        ComponentEnemy::SoundInfo& sounds = Enemy(zombie).SoundSetup;
+        sounds.Idles = {Clip("Groan1", 2.f)};
+        sounds.Attacks = {Clip("Attack1", 0.5f)};
+        sounds.Spits = {Clip("Vomit1", 0.8f)};
+        sounds.SeeEnemy = {Clip("Shout1", 1.f)};
+        sounds.ContestStart = Clip("ContestStart", 0.4f);
+        sounds.ContestWon = Clip("ContestWon", 0.6f);
+        sounds.ContestLost = Clip("ContestLost", 0.7f);
+        Step();
+        EXPECT_TRUE(zombie.IsVisible());
+        return zombie;
+    }
+    ~ComponentEnemyVoiceTest() override {
+        render.reset();
+        engine::RenderSystem::ResetGlobals();
+    }
+
+    std::optional<engine::RenderSystem> render;  // the null backend: visibility without drawing
+};
+
+TEST_F(ComponentEnemyVoiceTest, AnAttackVoicesItsClipAndSilencesEveryZombie) {
+    AgentHuman& zombie = VoicedZombie();
+    ComponentEnemy& enemy = Enemy(zombie);
+    const float now = engine::Time::TimeSinceLevelLoad();
+    EXPECT_FLOAT_EQ(enemy.PlayAttackSound(game::E_WeaponAction::Vomit), 0.8f);
+    EXPECT_TRUE(enemy.AttackSoundPlaying);
+    EXPECT_TRUE(zombie.SoundLocks.contains("Attack"));
+    EXPECT_FLOAT_EQ(ComponentEnemy::DontSpeakTimer, now + 0.8f);
+    EXPECT_FLOAT_EQ(enemy.PlayAttackSound(game::E_WeaponAction::MeleeLeft), 0.5f);
+    enemy.SoundSetup.Attacks.clear();
+    EXPECT_FLOAT_EQ(enemy.PlayAttackSound(game::E_WeaponAction::MeleeRight), 0.f) << "no clip, no sound";
+}
+
+TEST_F(ComponentEnemyVoiceTest, AnIdleZombieGroansInALoopUntilItIsInReach) {
+    AgentHuman& zombie = VoicedZombie();
+    engine::AudioSource* audio = zombie.Audio();
+    ASSERT_NE(audio, nullptr);
+    StepFrames(3);
+    EXPECT_TRUE(audio->IsPlaying());
+    EXPECT_EQ(audio->Clip()->Name(), "Groan1");
+    EXPECT_TRUE(audio->Loop());
+
+    AgentHuman& reaching = VoicedZombie();
+    reaching.WorldState().SetWSProperty(E_PropKey::InWeaponRange, true);
+    StepFrames(3);
+    EXPECT_FALSE(reaching.Audio()->IsPlaying());
+}
+
+TEST_F(ComponentEnemyVoiceTest, ASightingShoutsAtTimesAndThenHoldsTheVoice) {
+    AgentHuman& zombie = VoicedZombie();
+    auto fact = game::FactsFactory::Create(E_EventTypes::EnemySee);
+    fact->Delay = 0.f;
+    fact->LiveTime = 1000.f;
+    zombie.Memory().AddFact(std::move(fact));
+    int frames = 0;
+    while (ComponentEnemy::DontSpeakTimer == 0.f && frames < 200) {
+        Step(0.1f);
+        ++frames;
+    }
+    ASSERT_LT(frames, 200) << "a one-in-four chance at every check";
+    const float now = engine::Time::TimeSinceLevelLoad();
+    EXPECT_GE(ComponentEnemy::DontSpeakTimer, now + 10.f - 1e-3f);
+    EXPECT_LE(ComponentEnemy::DontSpeakTimer, now + 15.f);
+}
+
+TEST_F(ComponentEnemyVoiceTest, AContestVoicesItsStartAndItsEnd) {
+    AgentHuman& zombie = VoicedZombie();
+    AgentHuman& player = MakeZombie(kMaxHealth, {0.f, 0.f, 1.f});
+    zombie.StartContest(&player);
+    const auto remember = [&zombie](E_EventTypes type) {
+        auto fact = game::FactsFactory::Create(type);
+        fact->Delay = 0.f;
+        fact->LiveTime = 100.f;
+        zombie.Memory().AddFact(std::move(fact));
+    };
+    remember(E_EventTypes::ContestStart);
+    Step(0.1f);
+    EXPECT_EQ(zombie.Memory().GetFact(E_EventTypes::ContestStart), nullptr) << "voiced once";
+    EXPECT_TRUE(zombie.SoundLocks.contains("ContestStart"));
+    remember(E_EventTypes::ContestLost);
+    Step(0.1f);
+    EXPECT_TRUE(zombie.SoundLocks.contains("ContestLost"));
+    EXPECT_NEAR(ComponentEnemy::DontSpeakTimer, engine::Time::TimeSinceLevelLoad() + 0.7f + 0.2f, 1e-4f);
 }
 
 }  // namespace
