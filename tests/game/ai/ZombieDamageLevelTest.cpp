@@ -61,6 +61,13 @@ TEST_F(ZombieDamageLevelTest, AShotLegComesOffAndTheZombieCrawlsUntilAHeadShotKi
     ASSERT_NE(enemy, nullptr);
     game::HitZoneEffects& leg = ZoneOn(zombie, "Lcalf");
     game::HitZoneEffects& head = ZoneOn(zombie, "Head");
+    // The thresholds this test relies on, whatever the template sets.
+    for (game::HitZoneEffects* zone : {&leg, &head}) {
+        zone->DamageModifier = 1.f;
+        zone->DestroyCumulativePercentage = 0.4f;
+        zone->DestroyBashPercentage = 0.3f;
+    }
+    leg.MustDieToDestroy = false;
     head.MustDieToDestroy = true;
     const float maxHealth = zombie.BlackBoard.RealMaxHealth();
 
