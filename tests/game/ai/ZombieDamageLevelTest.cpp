@@ -8,7 +8,10 @@
 #include "game/ai/ZombieLevel.h"
 #include "game/combat/HitZoneEffects.h"
 #include "game/combat/Projectile.h"
+#include "game/core/Game.h"
 #include "game/foundation/SceneObjectUtils.h"
+#include "game/playerdata/PPIEquipList.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace {
 
@@ -95,6 +98,33 @@ TEST_F(ZombieDamageLevelTest, AShotLegComesOffAndTheZombieCrawlsUntilAHeadShotKi
     EXPECT_TRUE(enemy->IsLimbDecapitated(E_BodyPart::Head));
     EXPECT_FLOAT_EQ(BoneScale(zombie, "Head"), 0.01f);
     EXPECT_EQ(enemy->GetNumDecapitatedLimbs(), 1);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ZombieDamageLevelTest, BigHeadsGrowEveryZombiesHeadUntilTheyAreTakenOff) {
+    game::Game& game = SceneObject::Create("Game").AddComponent<game::Game>();
+    Step();  // the game loads the player's record when it starts
+    game::PPIItemData bigHeads;
+    bigHeads.ID = game::E_ItemID::BigHeads;
+    bigHeads.EquipSlotIdx = 0;
+    game.PlayerPersistentInfo().EquipList.Items.push_back(bigHeads);
+    SpawnPlayer();
+    AgentHuman& zombie =
+        SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {0.f, 0.f, 8.f});
+    StepFrames(3);
+    auto* enemy = zombie.Owner().GetComponent<game::ComponentEnemy>();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_FLOAT_EQ(BoneScale(zombie, "Head"), 2.f);
+    EXPECT_FALSE(enemy->IsLimbDecapitated(E_BodyPart::Head)) << "a big head is no lost head";
+    EXPECT_EQ(enemy->ContestHit.size(), 5u) << "the model's contest anchors";
+
+    game.PlayerPersistentInfo().EquipList.Items.clear();
+    zombie.Owner().SendMessage("Deactivate");
+    zombie.Owner().SendMessage("Activate",
+                               &SpawnAt<game::SpawnPointEnemy>({0.f, 0.f, 8.f}, -engine::Vector3::Forward()));
+    EXPECT_FLOAT_EQ(BoneScale(zombie, "Head"), 1.f);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(BoneScale(zombie, "Head"), 1.f);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
