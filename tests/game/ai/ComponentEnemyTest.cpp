@@ -520,6 +520,8 @@ TEST_F(ComponentEnemyTest, AHurtOrKilledZombieAlarmsThePackNearby) {
     AgentHuman& player = MakeZombie(kMaxHealth, {5.f, 0.f, 0.f});
     for (AgentHuman* agent : {&hurt, &near, &far}) zone.AddEnemy(*agent);
 
+    hurt.BlackBoard.CombatSetup.FearMax = 100.f;
+    hurt.BlackBoard.CombatSetup.FearInjuryModificator = 5.f;
     auto* injury =
         game::AgentActionFactory::Create<game::AgentActionInjury>(game::AgentActionFactory::E_Type::Injury);
     injury->Attacker = &player;
@@ -530,6 +532,7 @@ TEST_F(ComponentEnemyTest, AHurtOrKilledZombieAlarmsThePackNearby) {
     EXPECT_FLOAT_EQ(told->LiveTime, 3.f);
     EXPECT_EQ(far.Memory().GetFact(E_EventTypes::FriendInjured), nullptr);
     EXPECT_EQ(hurt.Memory().GetFact(E_EventTypes::FriendInjured), nullptr);
+    EXPECT_FLOAT_EQ(hurt.BlackBoard.Fear, 5.f) << "the injury frightens the zombie hurt";
 
     hurt.BlackBoard.ActionAdd(game::AgentActionFactory::Create(game::AgentActionFactory::E_Type::Death));
     EXPECT_NE(near.Memory().GetFact(E_EventTypes::FriendDeath), nullptr);
