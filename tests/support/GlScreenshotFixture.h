@@ -1,0 +1,89 @@
+#pragma once
+// A fixture for pictures drawn by the OpenGL renderer: one hidden window per suite (every test of
+// the suite is skipped without a display), the OpenGL backend over the shipped shaders with data/
+// as the data root and a fixed screen size, and Shoot(), which reads the last frame and keeps it as
+// a PNG in the folder an environment variable names (the temporary folder without one).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/DataPath.h"
+#include "engine/data/Resources.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/Screenshot.h"
+#include "engine/window/Window.h"
+#include "support/EngineFixture.h"
+
+namespace test {
+
+class GlScreenshotTest : public EngineTest {
+protected:
+    static constexpr int kWidth = 960;
+    static constexpr int kHeight = 540;
+
+    static void SetUpTestSuite() {
+        engine::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.vsync = false;
+        options.resizable = false;
+        s_window = engine::Window::Open(options, &s_reason);
+    }
+    static void TearDownTestSuite() { s_window.reset(); }
+
+    void SetUp() override {
+        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
+        m_previousRoot = engine::DataPath::Root();
+        engine::Resources::Clear();
+        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+        engine::Screen::SetResolution(kWidth, kHeight);
+        engine::RenderSystem::ResetGlobals();
+        engine::GlRenderBackendOptions options;
+        options.shaderFolders = {std::filesystem::path(KORVANTH_DATA_DIR) / "Shaders"};
+        auto backend = std::make_unique<engine::GlRenderBackend>(options);
+        gl = backend.get();
+        render.emplace(std::move(backend));
+    }
+    void TearDown() override {
+        if (!s_window) return;
+        runtime.reset();  // the scene goes before the renderer it draws with
+        render.reset();
+        engine::RenderSystem::ResetGlobals();
+        engine::Screen::Reset();
+        engine::Resources::Clear();
+        engine::DataPath::SetRoot(m_previousRoot);
+    }
+
+    // The last frame, bottom row first, also written as `name` into the folder `folderVariable` names.
+    std::vector<engine::Color32> Shoot(const std::string& name, const char* folderVariable) {
+        std::vector<engine::Color32> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
+        EXPECT_GT(width, 0);
+        EXPECT_GT(height, 0);
+        const char* folder = std::getenv(folderVariable);
+        const std::filesystem::path dir = folder != nullptr && *folder != '\0'
+                                              ? std::filesystem::path(folder)
+                                              : std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
+        return pixels;
+    }
+
+    static inline std::unique_ptr<engine::Window> s_window;
+    static inline std::string s_reason;
+    engine::GlRenderBackend* gl = nullptr;
+    std::optional<engine::RenderSystem> render;
+    std::filesystem::path m_previousRoot;
+};
+
+}  // namespace test
