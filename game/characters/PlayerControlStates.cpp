@@ -7,6 +7,11 @@
 #include "game/foundation/GuiOptions.h"
 
 namespace game {
+namespace {
+
+constexpr float kBackKeyTouchWait = 0.25f;  // seconds of level time after the last touch
+
+}  // namespace
 
 void PlayerControlStates::ViewState::ZeroInput(bool clearSmooth) {
     YawAdd = PitchAdd = 0.f;
@@ -35,12 +40,6 @@ void PlayerControlStates::ViewState::SetNewRotation(float yaw, float pitch, bool
 PlayerControlStates::~PlayerControlStates() {
     if (Transform* temp = _Temp.Get()) Destroy(temp->Owner());
 }
-
-namespace {
-
-constexpr float kBackKeyTouchWait = 0.25f;  // seconds of level time after the last touch
-
-}  // namespace
 
 void PlayerControlStates::Start() {
     if (_Temp.IsNull()) _Temp = &SceneObject::Create("_Temp").GetTransform();

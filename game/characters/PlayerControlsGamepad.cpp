@@ -79,7 +79,7 @@ void PlayerControlsGamepad::UpdateLook(PlayerControlStates& states) {
 void PlayerControlsGamepad::UpdateActions(PlayerControlStates& states) {
     if (ButtonDown(E_Input::Fire)) FireDown(states);
     if (ButtonUp(E_Input::Fire)) FireUp(states);
-    if (InUseMode() && Input::GetKeyDown("joystick button 0")) states.UseDelegate();
+    if (InUseMode() && Input::GetKeyDown(KeyCode::JoystickButton0)) states.UseDelegate();  // "joystick button 0"
     if (ButtonDown(E_Input::Reload)) states.ReloadDelegate();
     if (ButtonDown(E_Input::Pause)) OpenIngameMenu();
     if (ButtonDown(E_Input::PrevWeapon))

@@ -134,8 +134,9 @@ void PlayerControlsXperia::UpdateActions(PlayerControlStates& states) const {
         NextWeapon(states);
     if (Input::GetKeyDown(KeyCode::LeftShift)) states.IronSightDelegate();
     // The pad's face buttons in slot order 0..3.
-    static constexpr const char* kGadgetKeys[] = {"joystick button 1", "joystick button 0", "joystick button 3",
-                                                  "joystick button 2"};
+    // "joystick button 1", "joystick button 0", "joystick button 3", "joystick button 2".
+    static constexpr KeyCode kGadgetKeys[] = {KeyCode::JoystickButton1, KeyCode::JoystickButton0,
+                                              KeyCode::JoystickButton3, KeyCode::JoystickButton2};
     for (int slot = 0; slot < 4; ++slot) {
         if (!Input::GetKeyDown(kGadgetKeys[slot])) continue;
         Log::Info(E_LogGroup::Quill, "UseGadget: " + std::to_string(slot));

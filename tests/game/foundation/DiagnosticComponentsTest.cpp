@@ -8,10 +8,12 @@
 
 #include "engine/data/Prefab.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/DebugLines.h"
 #include "game/combat/Projectile.h"
 #include "game/core/CoreFixture.h"
 #include "game/foundation/CubeRotator.h"
 #include "game/foundation/DiagnosticComponents.h"
+#include "game/foundation/NavMeshTest.h"
 #include "game/foundation/Test.h"
 #include "game/foundation/TestProjectiles.h"
 #include "game/foundation/VelocityTest.h"
@@ -121,6 +123,39 @@ TEST_F(DiagnosticComponentsTest, VelocityTestRunsOneTurnAtATime) {
     // The destination lies 60 degrees to a side of the target at 0.4 x (3 + 7) = 4 m.
     const Vector3 destination = test.PickDestination();
     EXPECT_NEAR((destination - target.GetTransform().Position()).Magnitude(), 4.f, 1e-3f);
+}
+
+// The square walk: corners 3 m along the world axes, the next one taken within half a metre of the
+// last, the loop drawn in magenta, and the object's own turn at 180 degrees a second.
+TEST_F(DiagnosticComponentsTest, NavMeshTestWalksItsFourCornersInTurn) {
+    SceneObject& object = SceneObject::Create("Walker");
+    object.GetTransform().SetPosition({1.f, 0.f, 2.f});
+    object.SetActive(false);
+    auto& test = object.AddComponent<game::NavMeshTest>();
+    test.UseRotationFromNavMeshAgent = false;
+    object.SetActive(true);
+    Step();
+    EXPECT_EQ(test.m_CurrentPosIdx, 0);  // the start position was reached at once
+    EXPECT_EQ(test.Corners()[0], Vector3(4.f, 0.f, 5.f));
+    EXPECT_EQ(test.Corners()[2], Vector3(-2.f, 0.f, -1.f));
+    const auto magenta = [] {
+        int count = 0;
+        for (const auto& segment : engine::DebugLines::Segments())
+            count += segment.color == engine::Color::Magenta();
+        return count;
+    };
+    EXPECT_GE(magenta(), 4);
+    // Corner 0 lies 45 degrees to the right: a quarter second turns it there.
+    StepFrames(15);
+    EXPECT_NEAR(object.GetTransform().EulerAngles().y, 45.f, 1.f);
+    object.GetTransform().SetPosition({4.2f, 0.f, 5.f});  // at corner 0: on to corner 1
+    Step();
+    EXPECT_EQ(test.m_CurrentPosIdx, 1);
+    for (int corner = 1; corner < 4; ++corner) {
+        object.GetTransform().SetPosition(test.Corners()[static_cast<size_t>(corner)]);
+        Step();
+    }
+    EXPECT_EQ(test.m_CurrentPosIdx, 0);  // round again
 }
 
 TEST_F(DiagnosticComponentsTest, SmallComponentsLogWhatTheySay) {
