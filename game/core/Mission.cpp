@@ -37,6 +37,7 @@ const auto s_type = ComponentType<Mission>("Mission")
                         .Field("m_MissionSuccessSound", &Mission::m_MissionSuccessSound)
                         .Field("m_MissionFailedSound", &Mission::m_MissionFailedSound)
                         .Field("DisablePause", &Mission::DisablePause)
+                        .Field("ExplosionCache", &Mission::m_ExplosionCache)
                         .Method("WaitForLogGui", &Mission::WaitForLogGui)
                         .Method("RestartCheckpoint", &Mission::RestartCheckpoint);
 

@@ -117,6 +117,8 @@ public:
     std::shared_ptr<AudioClip> m_MissionSuccessSound;
     std::shared_ptr<AudioClip> m_MissionFailedSound;
     bool DisablePause = false;
+    // The level's explosion pools (data field "ExplosionCache"), built when the mission starts.
+    ExplosionCache m_ExplosionCache;
 
 private:
     Routine Prepare();
@@ -132,7 +134,6 @@ private:
     static inline Ref<Mission> s_Instance;
 
     AgentsCache2 m_AgentsCache;
-    ExplosionCache m_ExplosionCache;
     GuiMissionResult m_GuiMissionResult;
     Ref<GameZoneBase> m_CurrentGameZone;
     Ref<NESController> m_NESController;

@@ -22,6 +22,7 @@
 #include "game/characters/AgentHuman.h"
 #include "game/characters/CharactersFixture.h"
 #include "game/characters/Player.h"
+#include "game/combat/ProjectileManager.h"
 #include "game/core/CoreFixture.h"
 #include "game/core/GameplayData.h"
 #include "game/core/ObjectLayer.h"
@@ -42,6 +43,8 @@ protected:
         source.m_Size = {60.f, 1.f, 60.f};
         engine::Physics::SyncTransforms();
         EXPECT_TRUE(engine::NavMesh::BuildFromScene());
+        // The level's projectiles, which the vomiting kinds spit.
+        engine::SceneObject::Create("Projectiles").AddComponent<game::ProjectileManager>();
     }
     ~ZombieLevel() override { game::Player::ClearInstance(); }
 

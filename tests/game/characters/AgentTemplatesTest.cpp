@@ -243,7 +243,7 @@ TEST_F(AgentTemplatesTest, EveryZombieTemplatePlaysItsKindsClipsForEachAction) {
             StepFrames(2);
             EXPECT_TRUE(PlaysOneOf(zombie, c.melee)) << Text(Playing(zombie));
             game::AgentAction& vomit = Send<game::AgentActionAttackVomit>(zombie, Kind::AttackVomit);
-            StepFrames(2);
+            StepFrames(16);  // the clip starts once the zombie has stepped into position (0.2 s)
             EXPECT_EQ(PlaysOneOf(zombie, {"Spit"}), c.vomits) << Text(Playing(zombie));
             if (!c.vomits) {
                 EXPECT_TRUE(vomit.IsFailed() || vomit.IsUnused());
@@ -289,8 +289,13 @@ TEST_F(AgentTemplatesTest, APooledZombieTakesItsNextKindWithItsSetAndMachine) {
     EXPECT_EQ(zombie.Owner().GetComponents<game::AnimSet>().size(), 1u);
     EXPECT_EQ(zombie.AnimComponent()->TypeOfFSM, game::E_AnimFSMTypes::ZombieBoss1);
     EXPECT_TRUE(zombie.GetAnimation()->IsPlaying("BossIdleLoop")) << Text(Playing(zombie));
+    // A spit needs someone to spit at; the zombie's own thinking would forget this one.
+    SceneObject& targetObject = SceneObject::Create("Target");
+    targetObject.GetTransform().SetPosition({0.f, 0.f, 6.f});
+    zombie.BlackBoard.DontUpdate = true;
+    zombie.BlackBoard.DangerousEnemy = &targetObject.AddComponent<AgentHuman>();
     Send<game::AgentActionAttackVomit>(zombie, Kind::AttackVomit);
-    StepFrames(2);
+    StepFrames(16);  // the clip starts once the zombie has stepped into position (0.2 s)
     EXPECT_TRUE(zombie.GetAnimation()->IsPlaying("Spit")) << Text(Playing(zombie));
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }

@@ -6,6 +6,7 @@
 #include "CharactersFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/ComponentEnemy.h"
 #include "game/ai/SpawnPointEnemy.h"
 #include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentActionAttackMelee.h"
@@ -109,6 +110,8 @@ TEST_F(AnimComponentTest, EachMachineMapsItsKindsAndFailsTheRest) {
     int n = 0;
     for (const Case& c : cases) {
         AgentHuman& agent = Animated("A" + std::to_string(n++), c.fsm, c.fsm == E_AnimFSMTypes::Player);
+        // The vomit state takes the zombie's enemy component when it starts.
+        if (c.kind == Kind::AttackVomit) agent.Owner().AddComponent<game::ComponentEnemy>();
         ASSERT_EQ(Current(agent), "AnimStateIdle");
         AgentAction* action = Send(agent, c.kind);
         if (std::string(c.state) == "failed") {
