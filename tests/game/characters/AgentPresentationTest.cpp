@@ -15,7 +15,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/ai/SpawnManager.h"
+#include "game/characters/AgentActionDeath.h"
+#include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentHuman.h"
+#include "game/characters/AnimStateDeath.h"
 #include "CharactersFixture.h"
 
 namespace {
@@ -269,6 +273,7 @@ class AgentRagdollTest : public AgentPresentationTest {
 protected:
     AgentRagdollTest() {
         SceneObject& object = SceneObject::Create("Zombie");
+        object.AddComponent<engine::Animation>();
         root = &Bone("Pelvis", object, {0.f, 1.f, 0.f});
         Bone("Spine", *root, {0.f, 0.4f, 0.f});
         SceneObject& thigh = Bone("LeftThigh", *root, {-0.2f, -0.1f, 0.f});
@@ -347,6 +352,30 @@ TEST_F(AgentRagdollTest, TheRagdollFallsFromItsPoseAndARemovedLimbStaysLimp) {
             EXPECT_EQ(joint->ConnectedBody(), nullptr);
         }
     }
+}
+
+TEST_F(AgentRagdollTest, AShotgunDeathThrowsTheRagdollAndDissolvesItAfterItLies) {
+    auto& spawn = game::SpawnManager::Create();
+    int despawned = 0;
+    spawn.OnEnemyDespawn.Add([&](AgentHuman*) { ++despawned; });
+    agent->RigidBodyForce = agent->RigidBodies[1].Get();  // the spine takes the blow
+    game::AnimStateDeath death(agent->GetAnimation(), agent);
+    auto* action = game::AgentActionFactory::Create<game::AgentActionDeath>(game::E_AgentActionType::Death);
+    action->WeaponType = game::E_WeaponType::Shotgun;
+    action->Impuls = {0.f, 0.f, -4.f};
+    action->BodyDisintegrated = false;
+    action->FromWeapon = game::E_WeaponID::Winchester;
+    death.OnActivate(action);
+
+    EXPECT_FALSE(agent->RigidBodies[0]->IsKinematic());
+    EXPECT_TRUE(agent->RigidBodies[2]->IsKinematic());  // the leg shot off
+    Run(0.1f);
+    EXPECT_LT(agent->RigidBodies[1]->GetTransform().Position().z, -0.003f) << "pushed along the blow";
+    Run(2.3f);
+    EXPECT_EQ(despawned, 0);
+    Run(0.2f);
+    EXPECT_EQ(despawned, 1) << "dissolved 2.5 s after it fell";
+    game::SpawnManager::DestroyInstance();
 }
 
 }  // namespace
