@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/core/PickupAutoCollectZone.h"
 #include "game/core/Pickup_Ammo.h"
 #include "game/core/Pickup_Money.h"
 #include "game/core/PickupManager.h"
@@ -70,6 +71,28 @@ TEST_F(AgentDropsTest, ADeadZombieDropsAmmunitionAheadAndMoneyBehindOnTheGround)
     EXPECT_NEAR((money->Position() - Vector3{0.f, lift, 2.75f}).Magnitude(), 0.f, 1e-3f);
     // The player comments on the drop.
     EXPECT_TRUE(agent->SoundLocks.contains("PickupDrop"));
+}
+
+TEST_F(AgentDropsTest, ADropInAnAutoCollectZoneGoesStraightToThePlayer) {
+    SceneObject& zoneObject = SceneObject::Create("AutoCollect");
+    zoneObject.GetTransform().SetPosition({0.f, 0.5f, 3.f});
+    zoneObject.AddComponent<engine::BoxCollider>().SetSize({4.f, 3.f, 4.f});
+    auto& zone = zoneObject.AddComponent<game::PickupAutoCollectZone>();
+    zone.Enable();
+    ASSERT_TRUE(pickups->IsInAutoCollectZone({0.f, 0.7f, 3.25f}));
+    pickups->m_MoneyRequestsMin = 0;
+    pickups->m_MoneyRequestsMax = 1;
+    const int rounds = pistol->ClipAmmo() + pistol->WeaponAmmo();
+
+    zombie->DropPickups(game::E_DropEvent::OnDeath, true, true);
+    EXPECT_TRUE(pickups->Pickups().empty());
+    EXPECT_EQ(pickups->m_AmmoInLevel, 0);
+    EXPECT_EQ(pistol->ClipAmmo() + pistol->WeaponAmmo(), rounds + 24);
+    EXPECT_EQ(player->PickedUpMoney, 1);
+    EXPECT_FALSE(agent->SoundLocks.contains("PickupDrop")) << "nothing lies in the level to comment on";
+    // The pickups went back to their pools for the next drop.
+    EXPECT_EQ(pickups->Cache(game::E_PickupID::Ammo)->GetUsedNum(), 0);
+    EXPECT_EQ(pickups->Cache(game::E_PickupID::Money)->GetUsedNum(), 0);
 }
 
 TEST_F(AgentDropsTest, NothingDroppedMeansNoComment) {
