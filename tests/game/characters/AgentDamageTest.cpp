@@ -439,6 +439,47 @@ TEST_F(AgentDamageTest, InjurySoundsTakeTheirLockByThePartDestroyed) {
     EXPECT_TRUE(zombie->SoundLocks.empty());
 }
 
+TEST_F(AgentDamageTest, ADeathEndsTheLoopAndVoicesItselfOnce) {
+    const auto loop = Clip("Vomit1", 2.f);
+    const auto death = Clip("Death1", 1.f);
+    const auto alien = Clip("DeathAlien1", 1.f);
+    const auto critical = Clip("InjuryCrit1", 0.5f);
+    struct Case {
+        std::string blow;
+        E_WeaponID weapon;
+        bool destroyed;
+        bool alienVoice;  // only the list the death should draw from holds a clip
+        bool criticalLock;
+    };
+    const std::vector<Case> cases = {
+        {"a pistol kill", E_WeaponID::Colt1911, false, false, false},
+        {"an alien-gun kill", E_WeaponID::AlienGun, false, true, false},
+        {"a body blown apart", E_WeaponID::Colt1911, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blow);
+        AgentHuman& victim = Make("Victim " + c.blow, E_AgentType::ZombieSlow1, {}, 10.f);
+        if (c.alienVoice)
+            victim.SoundSetup.DeathsAlien = {alien};
+        else
+            victim.SoundSetup.Deaths = {death};
+        victim.SoundSetup.InjuryCritical = {critical};
+        victim.PlayLoopedSound(loop, 0.f, 10.f, 0.1f, 0.1f);
+        StepFrames(10, 0.02f);
+        engine::AudioSource& audio = *victim.Audio();
+        ASSERT_TRUE(audio.IsPlaying());
+        Hit(victim, 50.f, player, c.weapon, E_BodyPart::Body, c.destroyed);
+        EXPECT_FALSE(audio.IsPlaying()) << "the loop ends with the life";
+        EXPECT_FALSE(victim.LoopedSoundRunning());
+        EXPECT_EQ(victim.SoundLocks.contains("Injury"), c.criticalLock);
+        const int voices = audio.OneShotCount();
+        EXPECT_EQ(voices, c.criticalLock ? 2 : 1);
+        // Blows on the body do not voice the death again.
+        Hit(victim, 50.f, player, c.weapon, E_BodyPart::Body, c.destroyed);
+        EXPECT_EQ(audio.OneShotCount(), voices);
+    }
+}
+
 TEST_F(AgentDamageTest, AttackDirectionsAroundTheAgent) {
     // The agent at the origin faces +z; its right is +x.
     AgentHuman& agent = Make("Facing", E_AgentType::ZombieSlow1, {});
