@@ -19,6 +19,7 @@
 #include "game/ai/SpawnPoint.h"
 #include "game/characters/AnimComponent.h"
 #include "game/characters/AnimSet.h"
+#include "game/characters/CharacterShadow.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/Projectile.h"
 #include "game/core/Game.h"
@@ -276,6 +277,9 @@ void AgentHuman::Activate(SpawnPoint* spawn) {
     if (!IsPlayer()) {
         SetFPVLayer(false);
         ResetAnimations();
+        // A pooled zombie comes back from its dissolve: its renderers still hold the fade-out
+        // material, which would draw it fully dissolved.
+        if (DiffuseMaterial != nullptr) ResetMaterial();
     }
     BlackBoard.DontUpdate = false;
     if (spawn != nullptr) {
@@ -304,6 +308,7 @@ void AgentHuman::Activate(SpawnPoint* spawn) {
         nav->SetUpdateRotation(false);
         nav->SetObstacleAvoidance(engine::ObstacleAvoidanceType::HighQualityObstacleAvoidance);
     }
+    if (SceneObject* shadow = ShadowPlane()) shadow->SetActiveRecursively(true);
     ContestEnemy = nullptr;
     PrevHealth = BlackBoard.Health;
     KillExperience = GameplayData::Instance().XpPerZombie();
@@ -323,6 +328,11 @@ void AgentHuman::Start() {
 
 void AgentHuman::OnDestroy() {
     BlackBoard.Reset();
+}
+
+SceneObject* AgentHuman::ShadowPlane() const {
+    const CharacterShadow* shadow = Owner().GetComponent<CharacterShadow>();
+    return shadow != nullptr ? shadow->ShadowPlane() : nullptr;
 }
 
 game::AnimSet* AgentHuman::LiveAnimSet() const {

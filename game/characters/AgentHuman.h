@@ -344,6 +344,8 @@ public:
 
 private:
     void TryCatchUpTeleport();
+    // The plane of the object's CharacterShadow, or null.
+    SceneObject* ShadowPlane() const;
     game::AnimSet* LiveAnimSet() const;
 
     // The death once the revival was refused or is not on offer: the death action, the rewards of

@@ -12,7 +12,6 @@
 #include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentActionInjury.h"
 #include "game/characters/AgentHuman.h"
-#include "game/characters/CharacterShadow.h"
 #include "game/characters/ComponentGadgets.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
@@ -402,8 +401,7 @@ Routine AgentHuman::DissolveRoutine(float delay) {
     co_await WaitSeconds(delay);
 
     if (engine::NavMeshAgent* nav = m_NavMeshAgent.Get()) nav->SetEnabled(false);
-    if (CharacterShadow* shadow = Owner().GetComponentInChildren<CharacterShadow>(true))
-        if (SceneObject* plane = shadow->ShadowPlane()) plane->SetActiveRecursively(false);
+    if (SceneObject* shadow = ShadowPlane()) shadow->SetActiveRecursively(false);
     if (FadeoutMaterial != nullptr) {
         SetFPVLayer(false);
         SetFadeoutMaterial(-Time::TimeSinceLevelLoad(), 0.f, FadeoutFXDuration);

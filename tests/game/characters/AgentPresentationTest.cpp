@@ -16,6 +16,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/ai/SpawnManager.h"
+#include "game/ai/SpawnPointEnemy.h"
 #include "game/characters/AgentActionDeath.h"
 #include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentHuman.h"
@@ -260,6 +261,13 @@ TEST_F(AgentPresentationTest, FadeAndFirstPersonMaterialsAreSetPerRenderer) {
     EXPECT_FLOAT_EQ(body.GetMaterial()->GetFloat("_Invert"), 1.f);
     StepFrames(55, kFrame);
     EXPECT_EQ(body.GetSharedMaterial(), agent.DiffuseMaterial);
+
+    // A pooled zombie spawned again after its dissolve is drawn whole.
+    agent.SetFadeoutMaterial(-3.f, 0.f, 2.f);
+    auto& spawn = SceneObject::Create("Spawn").AddComponent<game::SpawnPointEnemy>();
+    agent.Activate(&spawn);
+    EXPECT_EQ(body.GetSharedMaterial(), agent.DiffuseMaterial);
+    EXPECT_EQ(lodRenderer.GetSharedMaterial(), agent.DiffuseMaterial);
 
     agent.ShowModel(false);
     EXPECT_FALSE(body.Enabled());
