@@ -6,16 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+
+#include "tools/common/GeneratedFiles.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -23,7 +20,7 @@
 namespace {
 
 using nlohmann::json;
-using Files = std::map<std::string, std::vector<uint8_t>>;  // path under data/Resources -> bytes
+using Files = toolsupport::GeneratedFiles;  // path under data/Resources -> bytes
 
 struct Rgba {
     float r, g, b, a;
@@ -314,12 +311,6 @@ Files Generate() {
     return files;
 }
 
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -331,27 +322,5 @@ int main(int argc, char** argv) {
                  "compare with the files in --out instead of writing; exit 1 on a difference");
     CLI11_PARSE(app, argc, argv);
 
-    const Files files = Generate();
-    int differing = 0;
-    for (const auto& [name, data] : files) {
-        const std::filesystem::path path = std::filesystem::path(out) / name;
-        if (check) {
-            if (ReadFile(path) != data) {
-                std::fprintf(stderr, "korvanth_effectgen: %s differs from the generated file\n",
-                             path.c_str());
-                ++differing;
-            }
-            continue;
-        }
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        if (!file) {
-            std::fprintf(stderr, "korvanth_effectgen: cannot write %s; stopping\n", path.c_str());
-            return 2;
-        }
-    }
-    std::printf("korvanth_effectgen: %zu files%s\n", files.size(),
-                check ? (differing ? ", some differ" : ", all up to date") : " written");
-    return differing ? 1 : 0;
+    return toolsupport::WriteOrCheck(Generate(), out, check, "korvanth_effectgen");
 }
