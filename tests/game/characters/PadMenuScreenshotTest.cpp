@@ -1,10 +1,9 @@
 // The game pad's remap menu drawn by the OpenGL renderer: its window, title, the eleven rows with
 // their bindings and the two buttons, one row capturing. Skipped without a display; CTest runs it
-// under Xvfb and keeps the picture (KORVANTH_PAD_MENU_SCREENSHOT names the file).
+// under Xvfb and keeps the picture pad-menu.png (KORVANTH_PAD_MENU_SCREENSHOTS names the folder).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,10 +15,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "game/characters/custom_inputs.h"
 #include "game/core/CoreFixture.h"
+#include "support/ScreenshotSupport.h"
 
 namespace {
 
@@ -30,15 +29,7 @@ constexpr int kWidth = 1280, kHeight = 720;  // the desktop profile's screen
 
 class PadMenuScreenshotTest : public test::CoreTest {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        options.resizable = false;
-        s_window = engine::Window::Open(options, &s_reason);
-    }
+    static void SetUpTestSuite() { s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
     static void TearDownTestSuite() { s_window.reset(); }
 
     void SetUp() override {
@@ -86,15 +77,11 @@ TEST_F(PadMenuScreenshotTest, TheMenuShowsEveryInputWithItsBinding) {
     StepFrames(3);
     ASSERT_EQ(inputs->inputButtonIndex, 1);
 
-    std::vector<Color32> pixels;
     int width = 0, height = 0;
-    ASSERT_TRUE(gl->ReadScreen(pixels, width, height));
+    const std::vector<Color32> pixels =
+        test::ScreenshotSupport::Shoot(*gl, "KORVANTH_PAD_MENU_SCREENSHOTS", "pad-menu.png", width, height);
     ASSERT_EQ(width, kWidth);
     ASSERT_EQ(height, kHeight);
-    const char* file = std::getenv("KORVANTH_PAD_MENU_SCREENSHOT");
-    const fs::path path = file != nullptr && *file != '\0' ? fs::path(file) : fs::temp_directory_path() / "pad-menu.png";
-    fs::create_directories(path.parent_path());
-    EXPECT_TRUE(engine::Screenshot::WritePng(path.string(), width, height, pixels));
 
     const auto differs = [](Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24; };
     const Color32 outside = At(pixels, 20, 10);  // beyond the menu's window
