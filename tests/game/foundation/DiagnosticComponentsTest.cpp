@@ -9,10 +9,12 @@
 #include "engine/data/Prefab.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/DebugLines.h"
+#include "engine/ui/TweenAnimation.h"
 #include "game/combat/Projectile.h"
 #include "game/core/CoreFixture.h"
 #include "game/foundation/CubeRotator.h"
 #include "game/foundation/DiagnosticComponents.h"
+#include "game/foundation/GunTweenAnimation.h"
 #include "game/foundation/NavMeshTest.h"
 #include "game/foundation/Test.h"
 #include "game/foundation/TestProjectiles.h"
@@ -156,6 +158,28 @@ TEST_F(DiagnosticComponentsTest, NavMeshTestWalksItsFourCornersInTurn) {
         Step();
     }
     EXPECT_EQ(test.m_CurrentPosIdx, 0);  // round again
+}
+
+// Key A puts the gun at (5, 0, 0) and replays its tween from the start.
+TEST_F(DiagnosticComponentsTest, GunTweenReplaysFromItsStartOnKeyA) {
+    SceneObject& gun = SceneObject::Create("Gun");
+    auto& tween = gun.AddComponent<engine::TweenAnimation>();
+    tween.from = {0.f, 0.f, 0.f};
+    tween.to = {0.f, 2.f, 0.f};
+    tween.duration = 1.f;
+    tween.autoPlay = false;
+    gun.AddComponent<game::GunTweenAnimation>();
+    Step();
+    EXPECT_FALSE(tween.IsPlaying());
+    input->KeyDown(engine::KeyCode::A);
+    Step();
+    input->KeyUp(engine::KeyCode::A);
+    EXPECT_TRUE(tween.IsPlaying());
+    EXPECT_LT(tween.Elapsed(), 0.1f);
+    StepFrames(90);
+    EXPECT_NEAR(gun.GetTransform().LocalPosition().y, 2.f, 1e-3f);  // the tween ran to its end
+    gun.SendMessage("StartLocalPosition");
+    EXPECT_EQ(gun.GetTransform().LocalPosition(), Vector3(5.f, 0.f, 0.f));
 }
 
 TEST_F(DiagnosticComponentsTest, SmallComponentsLogWhatTheySay) {
