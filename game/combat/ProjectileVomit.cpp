@@ -85,8 +85,6 @@ void ProjectileVomit::ComputeTrajectoryLight(Vector3 dir) {
         Velocity = dir.Normalized() * Speed;
         Duration = Vector3::Distance(StartPos, destination) / Speed * kSqrt2;
     }
-    // A destination the arc never reaches across gravity (-1) still bursts after the overrun.
-    if (Duration < 0.f) Duration = 0.f;
     Duration += kFlightOverrun;
 }
 

@@ -26,6 +26,9 @@ protected:
             mission.m_ExplosionCache.Definition.push_back({engine::Resources::Load<engine::Prefab>(path), 2});
         mission.m_ExplosionCache.Init();
         manager = game::ProjectileManager::Instance();
+        // A bare mission misses the level's zone controller and says so; nothing here needs it.
+        EXPECT_EQ(log.ErrorCount(), log.Count(engine::LogLevel::Error, "Global NES-Controller not found"));
+        log.Clear();
     }
     game::ProjectileManager* manager = nullptr;
 };
@@ -51,6 +54,34 @@ TEST_F(ZombieVomitTest, AVomitingZombieSpitsAtAStandingPlayerAndHurtsIt) {
     EXPECT_TRUE(gobFlew);
     EXPECT_LT(player.BlackBoard.Health, before) << "the gob's burst hurt the player";
     EXPECT_GT(nearest, zombie.BlackBoard.WeaponRange) << "from a distance, not by a blow";
+}
+
+TEST_F(ZombieVomitTest, ARedGobHurtsTheStandingPlayerAndAGreenOneDoesNot) {
+    ASSERT_NE(manager, nullptr);
+    game::AgentHuman& player = SpawnPlayer();
+    StepFrames(2);
+    struct Case {
+        game::E_ProjectileType type;
+        bool hurts;
+    };
+    for (const Case c : {Case{game::E_ProjectileType::VomitRed, true}, Case{game::E_ProjectileType::VomitGreen, false}}) {
+        SCOPED_TRACE(game::E_ProjectileTypeName(c.type));
+        player.BlackBoard.Health = player.BlackBoard.RealMaxHealth();
+        const float before = player.BlackBoard.Health;
+        game::ProjectileInitSettings settings;
+        settings.Damage = 15.f;
+        settings.Destination = player.EyePosition();
+        const Vector3 mouth(0.f, 1.7f, 6.f);
+        const Vector3 d = settings.Destination - mouth;
+        manager->SpawnProjectile(c.type, mouth, {d.x, d.y + d.Magnitude(), d.z}, settings);
+        StepFrames(4 * 30, 1.f / 30.f);
+        if (c.hurts)
+            EXPECT_LT(player.BlackBoard.Health, before);
+        else
+            EXPECT_EQ(player.BlackBoard.Health, before);
+        EXPECT_TRUE(player.IsAlive());
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 }  // namespace

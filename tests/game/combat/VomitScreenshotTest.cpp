@@ -1,0 +1,147 @@
+// The vomit gobs drawn by the OpenGL renderer over a grey scene: a red gob's trail in flight, then a
+// green gob's splash where it bursts against a wall. Skipped without a display; the
+// vomit_screenshot test runs it under Xvfb and keeps the pictures (KORVANTH_VOMIT_SCREENSHOTS names
+// the folder).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/DataPath.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/Screenshot.h"
+#include "engine/window/Window.h"
+#include "game/combat/ProjectileManager.h"
+#include "game/combat/ProjectileVomit.h"
+#include "game/core/ObjectLayer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color32;
+using engine::Vector3;
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+constexpr float kFrame = 1.f / 50.f;  // one physics step per frame
+
+class VomitScreenshotTest : public test::EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        engine::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.vsync = false;
+        options.resizable = false;
+        s_window = engine::Window::Open(options, &s_reason);
+    }
+    static void TearDownTestSuite() { s_window.reset(); }
+
+    void SetUp() override {
+        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
+        m_previousRoot = engine::DataPath::Root();
+        engine::Resources::Clear();
+        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+        {
+            engine::LogCapture quiet;
+            engine::ProjectSettings::Load();
+        }
+        engine::Time::SetFixedDeltaTime(kFrame);
+        engine::Screen::SetResolution(kWidth, kHeight);
+        engine::RenderSystem::ResetGlobals();
+        engine::GlRenderBackendOptions options;
+        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
+        auto backend = std::make_unique<engine::GlRenderBackend>(options);
+        gl = backend.get();
+        render.emplace(std::move(backend));
+    }
+    void TearDown() override {
+        if (!s_window) return;
+        render.reset();
+        engine::RenderSystem::ResetGlobals();
+        engine::Screen::Reset();
+        engine::Resources::Clear();
+        engine::DataPath::SetRoot(m_previousRoot);
+    }
+
+    std::vector<Color32> Shoot(const std::string& name) {
+        std::vector<Color32> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
+        const char* folder = std::getenv("KORVANTH_VOMIT_SCREENSHOTS");
+        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path();
+        fs::create_directories(dir);
+        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
+        return pixels;
+    }
+    template <class Test>
+    static int Count(const std::vector<Color32>& pixels, Test test) {
+        int n = 0;
+        for (const Color32& c : pixels) n += test(c) ? 1 : 0;
+        return n;
+    }
+    static bool Red(Color32 c) { return c.r > c.g + 40 && c.r > c.b + 40; }
+    static bool Green(Color32 c) { return c.g > c.r + 30 && c.g > c.b + 30; }
+
+    static inline std::unique_ptr<engine::Window> s_window;
+    static inline std::string s_reason;
+    engine::GlRenderBackend* gl = nullptr;
+    std::optional<engine::RenderSystem> render;
+    fs::path m_previousRoot;
+};
+
+TEST_F(VomitScreenshotTest, ARedGobTrailsDropsInFlightAndAGreenOneSplashesAtAWall) {
+    game::ObjectLayer::Setup();
+    engine::SceneObject& cameraObject = engine::SceneObject::Create("MainCamera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition({-4.f, 2.2f, 3.f});
+    cameraObject.GetTransform().SetRotation(engine::Quaternion::LookRotation(Vector3(1.f, 0.f, 0.f)));
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor({0.45f, 0.47f, 0.5f, 1.f});
+    game::ProjectileManager& manager = engine::SceneObject::Create("Level").AddComponent<game::ProjectileManager>();
+
+    // Seen from the side: a red gob spat along +z, 0.4 s into its flight.
+    game::ProjectileInitSettings settings;
+    settings.Destination = {0.f, 1.7f, 6.f};
+    manager.SpawnProjectile(game::E_ProjectileType::VomitRed, {0.f, 1.7f, 0.f}, {0.f, 1.f, 1.f}, settings);
+    StepFrames(35, kFrame);
+    const std::vector<Color32> flight = Shoot("vomit-flight.png");
+    EXPECT_GT(Count(flight, Red), 40) << "the red trail shows";
+    EXPECT_EQ(Count(flight, Green), 0);
+
+    // A green gob against a wall 1.5 m ahead: its splash where it bursts.
+    StepFrames(60, kFrame);
+    engine::SceneObject& wall = engine::SceneObject::Create("Wall");
+    wall.GetTransform().SetPosition({0.f, 2.f, 1.5f});
+    wall.AddComponent<engine::BoxCollider>().SetSize({4.f, 6.f, 0.1f});
+    engine::Physics::SyncTransforms();
+    settings.Destination = {0.f, 1.7f, 6.f};
+    manager.SpawnProjectile(game::E_ProjectileType::VomitGreen, {0.f, 1.7f, 0.f}, {0.f, 1.f, 1.f}, settings);
+    auto* gob = dynamic_cast<game::ProjectileVomit*>(manager.ActiveProjectiles.back().Get());
+    ASSERT_NE(gob, nullptr);
+    int frames = 0;
+    while (!gob->IsFinished() && frames++ < 100) Step(kFrame);
+    ASSERT_TRUE(gob->IsFinished());
+    StepFrames(4, kFrame);
+    const std::vector<Color32> splash = Shoot("vomit-splash.png");
+    EXPECT_GT(Count(splash, Green), 40) << "the green splash shows";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+}  // namespace
