@@ -16,6 +16,7 @@
 #include "game/combat/Explosion.h"
 #include "game/combat/ExplosionCache.h"
 #include "game/combat/HitZone.h"
+#include "game/combat/MeleeDamageData.h"
 #include "game/combat/IHitZoneOwner.h"
 #include "game/core/Mission.h"
 #include "game/core/ObjectLayer.h"
@@ -53,6 +54,7 @@ public:
 class ZoneOwner : public engine::Component, public game::IHitZoneOwner {
 public:
     void OnHitZoneProjectileHit(game::HitZone& /*zone*/, game::Projectile& /*projectile*/) override {}
+    void OnHitZoneMeleeDamage(game::HitZone& /*zone*/, game::MeleeDamageData& /*data*/) override {}
     void OnHitZoneRangeDamage(game::HitZone& zone, game::Agent* /*attacker*/, float damage, const Vector3& impulse,
                               game::E_WeaponID weaponID, game::E_WeaponType weaponType) override {
         g_blows.push_back({zone.Owner().Name(), damage, impulse, weaponID, weaponType});
