@@ -151,7 +151,11 @@ Json HitZoneNodes(const Skeleton& skeleton, const std::vector<Box>& body) {
             shape = Component("DummyColliderBox", {{"Center", Vec(cover.Centre())}, {"Size", Vec(cover.Size())}});
         }
         nodes[skeleton.Path(skeleton.Find(part.bone))]["components"] =
-            Json::array({Component("HitZone", {{"DamageModifier", Round(part.damageModifier)}}), shape});
+            Json::array({Component("HitZoneEffects", {{"DamageModifier", Round(part.damageModifier)},
+                                                      {"MustDieToDestroy", part.mustDieToDestroy},
+                                                      {"DestroyCumulativePercentage", Round(part.destroyCumulative)},
+                                                      {"DestroyBashPercentage", Round(part.destroyBash)}}),
+                         shape});
     }
     return nodes;
 }
@@ -207,6 +211,16 @@ void AddRagdoll(Json& nodes, const Skeleton& skeleton, const std::vector<Box>& b
     }
 }
 
+Json Sounds(const char* folder, const char* stem, int count) {
+    Json clips = Json::array();
+    for (int i = 1; i <= count; ++i)
+        clips.push_back({{"resource", std::string("Sounds/") + folder + "/" + stem + std::to_string(i)}});
+    return clips;
+}
+
+// The kinds whose animation machine throws vomit.
+bool Vomits(const std::string& kind) { return kind == "Vomitter1" || kind == "Boss1" || kind == "Boss1_small"; }
+
 TemplateFile Template(const ZombieVariant& variant, bool ragdoll) {
     const auto kind = Kinds().find(variant.kind);
     if (kind == Kinds().end()) throw std::runtime_error("ZombieTemplates: no kind data for '" + variant.kind + "'");
@@ -228,6 +242,33 @@ TemplateFile Template(const ZombieVariant& variant, bool ragdoll) {
     const Vec3 boxCentre = pelvis + whole.Centre() + Vec3{0.f, 0.f, 0.1f};
     const Vec3 boxSize = whole.Size() + Vec3{0.3f, 0.1f, 0.5f};
 
+    // The agent's sounds, looks and anchors: steps, injuries and deaths; the model's own look and
+    // the dissolve; the eyes and the chest others aim at; with a ragdoll its root and the body the
+    // death's push goes to.
+    const std::string bones = name + "/pelvis/Spine01/Spine02";
+    Json agent = {{"AgentType", variant.kind},
+                  {"BlackBoard",
+                   {{"BaseSetup", {{"MaxHealth", 100.0}}}, {"CombatSetup", {{"RageMin", 100.0}, {"RageMax", 100.0}}}}},
+                  {"SoundSetup",
+                   {{"Steps", Sounds("Zombies", "Step", 4)},
+                    {"StepsMetal", Sounds("Zombies", "Step", 4)},
+                    {"Injuries", Sounds("Zombies", "Injury", 3)},
+                    {"InjuryCritical", Sounds("Zombies", "InjuryCrit", 2)},
+                    {"Deaths", Sounds("Zombies", "Death", 3)},
+                    {"DeathsAlien", Sounds("Zombies", "DeathAlien", 1)}}},
+                  {"DiffuseMaterial", {{"resource", "Materials/AgentDiffuse"}}},
+                  {"FadeoutMaterial", {{"resource", "Materials/AgentFadeout"}}},
+                  {"TransformEye", {{"ref", bones + "/Neck/Head/Eyes"}}},
+                  {"TransformTarget", {{"ref", bones}}}};
+    if (ragdoll) {
+        agent["RagdollRoot"] = {{"ref", name + "/pelvis"}};
+        agent["RigidBodyForce"] = {{"ref", bones}, {"component", "Rigidbody"}};
+    }
+    Json voice = {{"SeeEnemy", Sounds("Zombies", "Shout", 3)},
+                  {"Idles", Sounds("Zombies", "Groan", 4)},
+                  {"Attacks", Sounds("Zombies", "Attack", 3)}};
+    if (Vomits(variant.kind)) voice["Spits"] = Sounds("Zombies", "Vomit", 1);
+
     Json root;
     root["name"] = name;
     root["layer"] = kEnemyLayer;
@@ -239,10 +280,8 @@ TemplateFile Template(const ZombieVariant& variant, bool ragdoll) {
                                           {"m_Radius", Round(k.radius)}}),
         Component("NavMeshAgent", {{"m_Radius", Round(k.radius)}, {"m_Height", Round(k.height)}, {"m_UpdateRotation", false}}),
         Component("AudioSource", {{"m_PlayOnAwake", false}, {"m_SpatialBlend", 1.0}}),
-        Component("AgentHuman", {{"AgentType", variant.kind},
-                                 {"BlackBoard",
-                                  {{"BaseSetup", {{"MaxHealth", 100.0}}}, {"CombatSetup", {{"RageMin", 100.0}, {"RageMax", 100.0}}}}}}),
-        Component("ComponentEnemy"),
+        Component("AgentHuman", agent),
+        Component("ComponentEnemy", {{"SoundSetup", voice}}),
         Component("ComponentSensors"),
         Component("AnimComponent", {{"TypeOfFSM", k.machine}}),
         Component(k.animSet),
@@ -272,16 +311,18 @@ const std::vector<HitPart>& HitParts() {
     // Zones by the names the enemy component maps to body parts; hands and feet go with the
     // forearms and calves, the hips, neck and shoulders with the torso.
     static const std::vector<HitPart> parts = {
-        {"Head", {"Head", "Eyes"}, true, 2.5f},
-        {"Spine01", {"pelvis", "Spine01", "Spine02", "Neck", "Lclavicle", "Rclavicle"}, false, 1.f},
-        {"Larm", {"Larm"}, false, 0.75f},
-        {"Lforearm", {"Lforearm", "Lhand"}, false, 0.75f},
-        {"Rarm", {"Rarm"}, false, 0.75f},
-        {"Rforearm", {"Rforearm", "Rhand"}, false, 0.75f},
-        {"Lthigh", {"Lthigh"}, false, 0.75f},
-        {"Lcalf", {"Lcalf", "Lfoot"}, false, 0.75f},
-        {"Rthigh", {"Rthigh"}, false, 0.75f},
-        {"Rcalf", {"Rcalf", "Rfoot"}, false, 0.75f},
+        // The head comes off only with the killing blow; the body is blown apart only by a killing
+        // blow of most of the health at once (never by the sum); limbs by the usual shares.
+        {"Head", {"Head", "Eyes"}, true, 2.f, true, 0.4f, 0.3f},
+        {"Spine01", {"pelvis", "Spine01", "Spine02", "Neck", "Lclavicle", "Rclavicle"}, false, 1.f, true, 100.f, 0.9f},
+        {"Larm", {"Larm"}, false, 1.f, false, 0.4f, 0.3f},
+        {"Lforearm", {"Lforearm", "Lhand"}, false, 1.f, false, 0.4f, 0.3f},
+        {"Rarm", {"Rarm"}, false, 1.f, false, 0.4f, 0.3f},
+        {"Rforearm", {"Rforearm", "Rhand"}, false, 1.f, false, 0.4f, 0.3f},
+        {"Lthigh", {"Lthigh"}, false, 1.f, false, 0.4f, 0.3f},
+        {"Lcalf", {"Lcalf", "Lfoot"}, false, 1.f, false, 0.4f, 0.3f},
+        {"Rthigh", {"Rthigh"}, false, 1.f, false, 0.4f, 0.3f},
+        {"Rcalf", {"Rcalf", "Rfoot"}, false, 1.f, false, 0.4f, 0.3f},
     };
     return parts;
 }

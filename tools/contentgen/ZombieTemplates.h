@@ -23,6 +23,12 @@ struct HitPart {
     std::vector<const char*> covers;
     bool sphere;           // the head: a sphere; every other part a box
     float damageModifier;  // of its hit zone
+    // When the part comes off (the enemy component's rule): only with a killing blow, once the
+    // damage summed in the zone reaches this share of the maximum health, or with one blow of that
+    // share.
+    bool mustDieToDestroy;
+    float destroyCumulative;
+    float destroyBash;
 };
 const std::vector<HitPart>& HitParts();
 

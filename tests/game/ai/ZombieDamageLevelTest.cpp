@@ -76,6 +76,7 @@ TEST_F(ZombieDamageLevelTest, AShotLegComesOffAndTheZombieCrawlsUntilAHeadShotKi
     }
     leg.MustDieToDestroy = false;
     head.MustDieToDestroy = true;
+    leg.DamageModifier = head.DamageModifier = 1.f;  // the shots below are sized for unmodified damage
     const float maxHealth = zombie.BlackBoard.RealMaxHealth();
 
     Shoot(leg, player, maxHealth * 0.35f);

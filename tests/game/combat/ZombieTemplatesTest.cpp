@@ -18,6 +18,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "game/ai/ComponentEnemy.h"
 #include "game/ai/E_AgentType.h"
 #include "game/ai/EnemySettings.h"
 #include "game/combat/DummyCollider.h"
@@ -26,6 +30,8 @@
 #include "game/combat/DummyColliderSphere.h"
 #include "game/combat/HitInfo.h"
 #include "game/combat/HitZone.h"
+#include "game/combat/HitZoneEffects.h"
+#include "game/characters/AgentHuman.h"
 #include "game/core/CoreFixture.h"
 #include "game/core/GameplayData.h"
 #include "game/foundation/SceneObjectUtils.h"
@@ -88,6 +94,36 @@ TEST_F(ZombieTemplatesTest, EveryKindHasItsHitZonesOnTheNamedBonesAndShotsFindTh
             EXPECT_EQ(Bone(zombie, "EyeGlowRed").LocalScale().x, lit) << clip;
             EXPECT_EQ(Bone(zombie, "EyeGlowGreen").LocalScale().x, 0.f) << clip;
         }
+        // The voice, steps, injuries and deaths come from the generated sounds; the looks from the
+        // agent's materials.
+        const auto* agent = zombie.GetComponent<game::AgentHuman>();
+        const auto* enemy = zombie.GetComponent<game::ComponentEnemy>();
+        ASSERT_NE(agent, nullptr);
+        ASSERT_NE(enemy, nullptr);
+        const auto loaded = [](const auto& clips, size_t count, const std::string& stem) {
+            if (clips.size() != count) return false;
+            for (size_t i = 0; i < clips.size(); ++i)
+                if (clips[i] == nullptr || clips[i]->Name() != stem + std::to_string(i + 1)) return false;
+            return true;
+        };
+        EXPECT_TRUE(loaded(enemy->SoundSetup.Idles, 4, "Groan"));
+        EXPECT_TRUE(loaded(enemy->SoundSetup.SeeEnemy, 3, "Shout"));
+        EXPECT_TRUE(loaded(enemy->SoundSetup.Attacks, 3, "Attack"));
+        const bool vomits = path.find("Vomitter1") != std::string::npos || path.find("Boss1") != std::string::npos;
+        EXPECT_EQ(enemy->SoundSetup.Spits.size(), vomits ? 1u : 0u);
+        EXPECT_TRUE(loaded(agent->SoundSetup.Steps, 4, "Step"));
+        EXPECT_TRUE(loaded(agent->SoundSetup.Injuries, 3, "Injury"));
+        EXPECT_TRUE(loaded(agent->SoundSetup.InjuryCritical, 2, "InjuryCrit"));
+        EXPECT_TRUE(loaded(agent->SoundSetup.Deaths, 3, "Death"));
+        EXPECT_TRUE(loaded(agent->SoundSetup.DeathsAlien, 1, "DeathAlien"));
+        ASSERT_NE(agent->DiffuseMaterial, nullptr);
+        ASSERT_NE(agent->FadeoutMaterial, nullptr);
+        EXPECT_EQ(agent->FadeoutMaterial->GetShader()->ShaderName(), "Mannequin/Dissolve");
+        EXPECT_EQ(agent->TransformEye.Get(), &Bone(zombie, "Eyes"));
+        EXPECT_EQ(agent->TransformTarget.Get(), &Bone(zombie, "Spine02"));
+        EXPECT_EQ(agent->RagdollRoot.Get(), nullptr) << "no ragdoll in the plain version";
+        for (const std::string& zone : kZones)
+            EXPECT_NE(Bone(zombie, zone).Owner().GetComponent<game::HitZoneEffects>(), nullptr) << zone;
         Transform* box = zombie.GetTransform().Find("_Box");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->Owner().Layer(), 15) << "the coarse box is on the EnemyBox layer";
@@ -150,6 +186,10 @@ TEST_F(ZombieTemplatesTest, EveryRagdollVersionHoldsKinematicBodiesJointedToTheB
             bodies[name] = body;
         }
         EXPECT_EQ(zombie.GetComponentsInChildren<engine::Rigidbody>(true).size(), kBodies.size());
+        const auto* agent = zombie.GetComponent<game::AgentHuman>();
+        ASSERT_NE(agent, nullptr);
+        EXPECT_EQ(agent->RagdollRoot.Get(), &Bone(zombie, "pelvis"));
+        EXPECT_EQ(agent->RigidBodyForce.Get(), bodies.at("Spine02"));
         EXPECT_EQ(Bone(zombie, "pelvis").Owner().GetComponent<engine::CharacterJoint>(), nullptr) << "the root body";
         const std::map<std::string, std::string> above = {
             {"Spine02", "pelvis"}, {"Head", "Spine02"},  {"Larm", "Spine02"},   {"Lforearm", "Larm"}, {"Rarm", "Spine02"},
