@@ -45,7 +45,6 @@ const auto s_sounds = RecordType<ComponentPlayer::SoundInfo>("ComponentPlayer.So
                           .Field("CommentPickup", &ComponentPlayer::SoundInfo::CommentPickup);
 
 const auto s_type = ComponentType<ComponentPlayer>("ComponentPlayer")
-                        .Field("SoundSetup", &ComponentPlayer::SoundSetup)
                         .Field("HeightStand", &ComponentPlayer::HeightStand)
                         .Field("SoundSetup", &ComponentPlayer::SoundSetup)
                         .Method("Activate", &ComponentPlayer::Activate)

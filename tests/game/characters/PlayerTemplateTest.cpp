@@ -46,6 +46,15 @@ TEST_F(PlayerTemplateTest, ThePlayerHasItsHurtHeartBeatAndPickupSoundsAndTheCont
     ASSERT_NE(sounds.AmmoPicked, nullptr);
     ASSERT_NE(sounds.MoneyPicked, nullptr);
 
+    // The agent's own steps and death; its injury set is empty, as the player component's Hit
+    // clips voice the player's injuries.
+    const auto* body = object.GetComponent<game::AgentHuman>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->SoundSetup.Steps.size(), 4u);
+    ASSERT_EQ(body->SoundSetup.Deaths.size(), 1u);
+    EXPECT_EQ(body->SoundSetup.Deaths[0]->Name(), "Death1");
+    EXPECT_TRUE(body->SoundSetup.Injuries.empty());
+
     const engine::Transform* contest = object.GetTransform().Find("ContestRoot");
     ASSERT_NE(contest, nullptr);
     EXPECT_GT(contest->LocalPosition().z, 0.3f) << "in front of the player";
