@@ -17,7 +17,9 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kEnemyLayer = 9;      // "Enemy": the agent and its bones
 constexpr int kEnemyBoxLayer = 15;  // "EnemyBox": the coarse box that shots strike first
-constexpr size_t kInlineWidth = 116;  // characters: a value shorter than this stays on one line
+constexpr size_t kInlineWidth = 116;
+// The burst of blood where a part comes off: the impact particles of a body.
+constexpr const char* kDestroyParticle = "Effects/Impacts/Body";  // characters: a value shorter than this stays on one line
 
 // What differs between the kinds beside the model: the agent's capsule, its animation machine and
 // set, and a line for the file's comment.
@@ -154,7 +156,8 @@ Json HitZoneNodes(const Skeleton& skeleton, const std::vector<Box>& body) {
             Json::array({Component("HitZoneEffects", {{"DamageModifier", Round(part.damageModifier)},
                                                       {"MustDieToDestroy", part.mustDieToDestroy},
                                                       {"DestroyCumulativePercentage", Round(part.destroyCumulative)},
-                                                      {"DestroyBashPercentage", Round(part.destroyBash)}}),
+                                                      {"DestroyBashPercentage", Round(part.destroyBash)},
+                                                      {"DestroyParticle", {{"resource", kDestroyParticle}}}}),
                          shape});
     }
     return nodes;

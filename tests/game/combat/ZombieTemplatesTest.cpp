@@ -122,8 +122,11 @@ TEST_F(ZombieTemplatesTest, EveryKindHasItsHitZonesOnTheNamedBonesAndShotsFindTh
         EXPECT_EQ(agent->TransformEye.Get(), &Bone(zombie, "Eyes"));
         EXPECT_EQ(agent->TransformTarget.Get(), &Bone(zombie, "Spine02"));
         EXPECT_EQ(agent->RagdollRoot.Get(), nullptr) << "no ragdoll in the plain version";
-        for (const std::string& zone : kZones)
-            EXPECT_NE(Bone(zombie, zone).Owner().GetComponent<game::HitZoneEffects>(), nullptr) << zone;
+        for (const std::string& zone : kZones) {
+            const auto* effects = Bone(zombie, zone).Owner().GetComponent<game::HitZoneEffects>();
+            ASSERT_NE(effects, nullptr) << zone;
+            EXPECT_NE(effects->DestroyParticle, nullptr) << zone << ": blood bursts where the part comes off";
+        }
         Transform* box = zombie.GetTransform().Find("_Box");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->Owner().Layer(), 15) << "the coarse box is on the EnemyBox layer";
