@@ -1,12 +1,11 @@
 #pragma once
-// A fixture for pictures drawn by the OpenGL renderer: one hidden window per suite (every test of
-// the suite is skipped without a display), the OpenGL backend over the shipped shaders with data/
-// as the data root and a fixed screen size, and Shoot(), which reads the last frame and keeps it as
-// a PNG in the folder an environment variable names (the temporary folder without one).
+// A fixture for pictures drawn by the OpenGL renderer: the shared hidden window, once per suite
+// (every test of the suite is skipped without a display), the OpenGL backend over the shipped
+// shaders with data/ as the data root and a fixed screen size, and Shoot(), which keeps the last
+// frame as a PNG (ScreenshotSupport).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,9 +17,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenshotSupport.h"
 
 namespace test {
 
@@ -29,15 +28,7 @@ protected:
     static constexpr int kWidth = 960;
     static constexpr int kHeight = 540;
 
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        options.resizable = false;
-        s_window = engine::Window::Open(options, &s_reason);
-    }
+    static void SetUpTestSuite() { s_window = ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
     static void TearDownTestSuite() { s_window.reset(); }
 
     void SetUp() override {
@@ -65,17 +56,11 @@ protected:
 
     // The last frame, bottom row first, also written as `name` into the folder `folderVariable` names.
     std::vector<engine::Color32> Shoot(const std::string& name, const char* folderVariable) {
-        std::vector<engine::Color32> pixels;
         int width = 0, height = 0;
-        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
+        std::vector<engine::Color32> pixels =
+            ScreenshotSupport::Shoot(*gl, folderVariable, name, width, height);
         EXPECT_GT(width, 0);
         EXPECT_GT(height, 0);
-        const char* folder = std::getenv(folderVariable);
-        const std::filesystem::path dir = folder != nullptr && *folder != '\0'
-                                              ? std::filesystem::path(folder)
-                                              : std::filesystem::temp_directory_path();
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
         return pixels;
     }
 
