@@ -126,6 +126,7 @@ void AnimStateAttackVomit::ThrowVomit(E_ProjectileType ProjectileType) {
     AgentHuman& owner = Agent();
     AgentHuman* enemy = owner.BlackBoard.DangerousEnemy.Get();
     if (enemy == nullptr) return;
+    if (ComponentEnemy* component = EnemyComponent.Get()) component->PlayAttackSound(E_WeaponAction::Vomit);
     ProjectileInitSettings settings;
     settings.Agent = &owner;
     settings.IgnoreTransform = owner.GetTransform();
