@@ -20,6 +20,7 @@ const auto s_type = ComponentType<ProjectileVomit>("ProjectileVomit")
                         .Field("ParticleHit", &ProjectileVomit::ParticleHit);
 
 constexpr float kSqrt2 = 1.4142f;
+constexpr float kSplashLifetime = 3.f;  // seconds; longer than the shipped splashes play
 
 void PlayParticles(SceneObject& object) {
     for (engine::ParticleSystem* system : object.GetComponentsInChildren<engine::ParticleSystem>(true)) system->Play(false);
@@ -119,6 +120,9 @@ void ProjectileVomit::Explode() {
         SceneObject& splash = engine::Instantiate(*ParticleHit, node.Position(), node.Rotation());
         PlayParticles(splash);
         CurrentParticle = splash;
+        // The splash plays out on its own and is then removed, so a long level does not collect
+        // finished splashes.
+        Destroy(splash, kSplashLifetime);
     }
     if (m_Explosion == nullptr) return;
     Mission* mission = Mission::Instance();

@@ -176,8 +176,12 @@ TEST_F(ProjectileVomitTest, EachKindBurstsIntoItsOwnExplosionCreditedToTheZombie
         EXPECT_EQ(g_blows[0].weapon, c.weapon);
         EXPECT_GT(g_blows[0].damage, 0.f);
         EXPECT_LE(g_blows[0].damage, 20.f);
+        const engine::Ref<SceneObject> splash = gob.CurrentParticle;
         Destroy(victim.Owner());
         for (int i = 0; i < 60; ++i) Step(kStep);
+        EXPECT_NE(splash.Get(), nullptr) << "the splash plays out";
+        for (int i = 0; i < 120; ++i) Step(kStep);
+        EXPECT_EQ(splash.Get(), nullptr) << "and is removed after";
     }
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
