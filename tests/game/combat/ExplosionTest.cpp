@@ -12,6 +12,8 @@
 #include "engine/data/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/characters/Agent.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/ExplosionCache.h"
@@ -20,6 +22,7 @@
 #include "game/combat/IHitZoneOwner.h"
 #include "game/core/Mission.h"
 #include "game/core/ObjectLayer.h"
+#include "game/foundation/DeviceInfo.h"
 #include "game/core/CoreFixture.h"
 
 using engine::SceneObject;
@@ -274,6 +277,44 @@ TEST_F(ExplosionTest, PoolsGrowOneAtATimeAndTakeTheirExplosionsBackAfterTheBlast
     cache.Reset();
     EXPECT_FALSE(running->Owner().ActiveSelf());
     EXPECT_EQ(cache.FreeCount(blast), 4);
+}
+
+TEST_F(ExplosionTest, ALowGradeDeviceSkipsTheParticlesOfABlastNearTheCameraButNotItsDamage) {
+    const std::shared_ptr<engine::Prefab> sparks = engine::Prefab::FromText(R"({"name": "Sparks", "layer": 2,
+        "components": [{"type": "Explosion", "fields": {"m_DamageRadius": 5, "m_MaxDamage": 10}}],
+        "children": [{"name": "Burst", "components": [{"type": "ParticleSystem", "fields": {
+            "m_Duration": 0.5, "m_Loop": false, "m_PlayOnAwake": false,
+            "m_StartLifetime": {"min": 0.2, "max": 0.3}, "m_Bursts": [{"time": 0, "count": 5}]}}]}]})",
+                                                                             "Sparks");
+    mission->m_ExplosionCache.Clear();
+    mission->m_ExplosionCache.Definition.push_back({sparks, 1});
+    mission->m_ExplosionCache.Init();
+    SceneObject& cameraObject = SceneObject::Create("MainCamera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition({0.f, 1.f, -3.f});
+    cameraObject.AddComponent<engine::Camera>();
+    Agent("victim", 1.f);
+
+    struct Case {
+        game::DeviceInfo::Performance grade;
+        bool particles;
+    };
+    for (const Case c : {Case{game::DeviceInfo::Performance::Low, false}, Case{game::DeviceInfo::Performance::High, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.grade));
+        game::DeviceInfo::Initialize(c.grade);
+        g_blows.clear();
+        engine::Physics::SyncTransforms();
+        Explosion* explosion = mission->Explosions().Get(sparks, {0.f, 1.f, 0.f}, engine::Quaternion::Identity());
+        ASSERT_NE(explosion, nullptr);
+        Step();
+        const auto* burst = explosion->Owner().GetComponentInChildren<engine::ParticleSystem>();
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->IsPlaying(), c.particles);
+        EXPECT_EQ(BlowsTo("victim"), 1) << "the damage is the same";
+        for (int i = 0; i < 120; ++i) Step();
+        EXPECT_FALSE(explosion->Owner().ActiveSelf()) << "back in its pool once nothing plays";
+    }
+    game::DeviceInfo::Reset();
 }
 
 }  // namespace
