@@ -15,7 +15,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kEnemyLayer = 9;      // "Enemy": the agent and its bones
+// "Ignore Raycast": the agent's root with its character controller, which combat casts pass, so
+// that shots reach the coarse box and the shapes on the bones instead of the walking capsule.
+constexpr int kIgnoreRaycastLayer = 2;
 constexpr int kEnemyBoxLayer = 15;  // "EnemyBox": the coarse box that shots strike first
 constexpr size_t kInlineWidth = 116;
 // The burst of blood where a part comes off: the impact particles of a body.
@@ -274,7 +276,7 @@ TemplateFile Template(const ZombieVariant& variant, bool ragdoll) {
 
     Json root;
     root["name"] = name;
-    root["layer"] = kEnemyLayer;
+    root["layer"] = kIgnoreRaycastLayer;
     root["model"] = {{"resource", "Models/Zombies/" + variant.ModelName()}, {"nodes", nodes}};
     root["components"] = Json::array({
         Component("Animation", {{"m_PlayAutomatically", false}}),

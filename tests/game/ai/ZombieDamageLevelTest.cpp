@@ -133,9 +133,9 @@ TEST_F(ZombieDamageLevelTest, BigHeadsGrowEveryZombiesHeadUntilTheyAreTakenOff) 
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
-// Off for now: below the head a shot meets the zombie's character controller (its root, on the Enemy
-// layer) before the coarse box that carries the bones' shapes, so it reaches the agent without a zone.
-TEST_F(ZombieDamageLevelTest, DISABLED_AShotStrikesTheZoneOfTheBoneItMeetsOnTheTemplatesBody) {
+// The zombie's character controller sits on its root, on the layer combat casts pass, so a shot
+// below the head reaches the coarse box and the bone's zone rather than the walking capsule.
+TEST_F(ZombieDamageLevelTest, AShotStrikesTheZoneOfTheBoneItMeetsOnTheTemplatesBody) {
     AgentHuman& player = SpawnPlayer();
     AgentHuman& zombie =
         SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {0.f, 0.f, 8.f});
