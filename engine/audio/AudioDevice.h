@@ -28,8 +28,11 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual const char* Name() const = 0;
-    // Replaces what is sounding. Called on the game thread, once per frame.
-    virtual void Submit(std::vector<AudioVoice> voices) = 0;
+    // Replaces what is sounding with `voices`, called on the game thread once per frame. The device
+    // takes the voices and leaves an empty list in their place that keeps an earlier list's
+    // capacity, so a caller that submits the same vector every frame allocates nothing.
+    virtual void Submit(std::vector<AudioVoice>& voices) = 0;
+    void Submit(std::vector<AudioVoice>&& voices) { Submit(voices); }
 };
 
 }  // namespace engine

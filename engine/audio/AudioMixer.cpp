@@ -12,10 +12,13 @@ AudioMixer::AudioMixer(int outputFrequency) : m_frequency(outputFrequency) {
     assert(outputFrequency > 0);
 }
 
-void AudioMixer::Submit(std::vector<AudioVoice> voices) {
-    std::lock_guard lock(m_mutex);
-    m_incoming = std::move(voices);
-    m_hasIncoming = true;
+void AudioMixer::Submit(std::vector<AudioVoice>& voices) {
+    {
+        std::lock_guard lock(m_mutex);
+        std::swap(m_incoming, voices);
+        m_hasIncoming = true;
+    }
+    voices.clear();  // the list not taken yet, released on the game thread
 }
 
 void AudioMixer::TakeSnapshot() {

@@ -17,7 +17,9 @@ public:
     explicit AudioMixer(int outputFrequency);
 
     // Game thread.
-    void Submit(std::vector<AudioVoice> voices);
+    // Takes the voices, leaving an empty list that keeps an earlier list's capacity.
+    void Submit(std::vector<AudioVoice>& voices);
+    void Submit(std::vector<AudioVoice>&& voices) { Submit(voices); }
     // Audio thread: writes out.size() / 2 stereo frames (left, right), each sample clamped to -1..1.
     void Mix(std::span<float> out);
 

@@ -28,6 +28,7 @@ struct AudioState {
     float listenerVolume = 1.0f;
     bool listenerPaused = false;
     std::uint64_t lastVoiceId = 0;
+    std::vector<AudioVoice> voices;  // the frame's voices, kept for the capacity
 };
 
 AudioState& RawState() {
@@ -65,10 +66,10 @@ void AudioSystem::AdvanceSources() {
 
 void AudioSystem::SubmitVoices() {
     AudioState& s = RawState();
-    std::vector<AudioVoice> voices;
+    s.voices.clear();
     for (const Ref<AudioSource>& ref : s.sources)
-        if (const AudioSource* source = ref.Get()) source->CollectVoices(voices);
-    s.device->Submit(std::move(voices));
+        if (const AudioSource* source = ref.Get()) source->CollectVoices(s.voices);
+    s.device->Submit(s.voices);
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {

@@ -46,8 +46,8 @@ SdlAudioDevice::~SdlAudioDevice() {
     }
 }
 
-void SdlAudioDevice::Submit(std::vector<AudioVoice> voices) {
-    m_mixer->Submit(std::move(voices));
+void SdlAudioDevice::Submit(std::vector<AudioVoice>& voices) {
+    m_mixer->Submit(voices);
 }
 
 void SdlAudioDevice::Callback(void* mixer, std::uint8_t* stream, int bytes) {

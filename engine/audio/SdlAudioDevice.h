@@ -22,7 +22,8 @@ public:
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     const char* Name() const override { return "sdl"; }
-    void Submit(std::vector<AudioVoice> voices) override;
+    using AudioDevice::Submit;
+    void Submit(std::vector<AudioVoice>& voices) override;
 
 private:
     SdlAudioDevice();

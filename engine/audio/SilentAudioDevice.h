@@ -10,7 +10,11 @@ namespace engine {
 class SilentAudioDevice final : public AudioDevice {
 public:
     const char* Name() const override { return "silent"; }
-    void Submit(std::vector<AudioVoice> voices) override { m_voices = std::move(voices); }
+    using AudioDevice::Submit;
+    void Submit(std::vector<AudioVoice>& voices) override {
+        std::swap(m_voices, voices);
+        voices.clear();
+    }
     const std::vector<AudioVoice>& LastVoices() const { return m_voices; }
 
 private:
