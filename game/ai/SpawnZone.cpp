@@ -18,8 +18,12 @@ const auto& s_disable = NESActionAttribute::Declare<SpawnZone>("Disable");
 }  // namespace
 
 void SpawnZone::Start() {
-    // Recorded while its points are still active, so that they are found.
-    if (SpawnManager* manager = SpawnManager::Instance()) manager->RegisterSpawnZone(*this);
+    // Recorded while its points are still active, so that they are found; without a manager yet,
+    // the manager records it when it is made.
+    if (SpawnManager* manager = SpawnManager::Instance())
+        manager->RegisterSpawnZone(*this);
+    else
+        SpawnManager::QueueSpawnZone(*this);
     Owner().SetActiveRecursively(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/ai/SpawnManager.h"
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/characters/AgentActionDeath.h"
 #include "game/characters/AgentActionInjury.h"
@@ -165,11 +166,13 @@ void ComponentPlayer::Activate(SpawnPointPlayer* /*spawn*/) {
     blackBoard.BaseSetup.MaxHealth = SpawnMaxHealth();
     blackBoard.Health = blackBoard.BaseSetup.MaxHealth;
     ActivePowerup = E_ItemID::None;
+    if (SpawnManager* spawns = SpawnManager::Instance()) spawns->PlayerActivated(owner);
 }
 
 void ComponentPlayer::Deactivate() {
     if (GameCamera* camera = GameCamera::Instance()) camera->SetAgent(nullptr);
     AgentHuman* owner = m_Owner.Get();
+    if (SpawnManager* spawns = SpawnManager::Instance()) spawns->PlayerDeactivated(owner);
     if (owner != nullptr && m_HudHandlerAdded) owner->BlackBoard.RemoveActionReceiver(m_HudHandler);
     m_HudHandlerAdded = false;
     UseMode = false;

@@ -128,8 +128,8 @@ void GameFlowSupport::StartSpawning(const std::string& type) {
     SpawnManager::SpawnData data;
     data.m_EnemiesLimit = m_EnemySpawnCount;
     data.m_Director = m_SpawnDirector.get();
-    m_SpawnDirector->SetIntensity(type == "weak" || type == "normal" ? SpawnDirector::E_Intensity::Normal
-                                                                     : SpawnDirector::E_Intensity::Intensive);
+    m_SpawnDirector->SetIntensity(type == "weak" || type == "normal" ? SpawnDirector::GameplayIntensity::Normal
+                                                                     : SpawnDirector::GameplayIntensity::Intensive);
     manager->StopSpawning();
     manager->StartSpawning(data);
 }

@@ -149,7 +149,7 @@ TEST_F(SpawnZoneTest, EnablingHidesTheFirstEnemySequenceAndResetWaitsForAStartAg
 }
 
 TEST_F(SpawnZoneTest, ItsPointsAreActiveForTheSpawnManagerWhileTheZoneIsEnabled) {
-    SpawnManager& manager = SpawnManager::Create();
+    SpawnManager& manager = *SpawnManager::CreateInstance({});
     Level level = MakeLevel();
     SpawnPointEnemy* point = level.point->GetComponent<SpawnPointEnemy>();
     Step();  // recorded when it starts, with its point, which is not active yet
@@ -173,7 +173,7 @@ TEST_F(SpawnZoneTest, ItsPointsAreActiveForTheSpawnManagerWhileTheZoneIsEnabled)
 TEST_F(SpawnZoneTest, AZoneSwitchedBeforeTheManagerKnewItIsRecordedThen) {
     Level level = MakeLevel();
     Step();  // no manager when it started
-    SpawnManager& manager = SpawnManager::Create();
+    SpawnManager& manager = *SpawnManager::CreateInstance({});
     level.spawn->Enable();
     ASSERT_NE(manager.GetSpawnZoneRec(*level.spawn), nullptr);
     EXPECT_EQ(manager.ActiveSpawnPoints().size(), 1u);

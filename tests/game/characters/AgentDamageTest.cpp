@@ -559,7 +559,7 @@ TEST_F(AgentDamageTest, AReviveKitTurnsThePlayersLethalHitIntoTheRevival) {
 }
 
 TEST_F(AgentDamageTest, ZombiesReportEveryInjuryToTheSpawnManager) {
-    auto& spawn = game::SpawnManager::Create();
+    auto& spawn = *game::SpawnManager::CreateInstance({});
     std::vector<float> injured;
     spawn.OnEnemyInjured.Add([&](AgentHuman*, float damage) { injured.push_back(damage); });
     Hit(*zombie, 12.f, player);

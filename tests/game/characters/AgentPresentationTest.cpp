@@ -363,7 +363,7 @@ TEST_F(AgentRagdollTest, TheRagdollFallsFromItsPoseAndARemovedLimbStaysLimp) {
 }
 
 TEST_F(AgentRagdollTest, AShotgunDeathThrowsTheRagdollAndDissolvesItAfterItLies) {
-    auto& spawn = game::SpawnManager::Create();
+    auto& spawn = *game::SpawnManager::CreateInstance({});
     int despawned = 0;
     spawn.OnEnemyDespawn.Add([&](AgentHuman*) { ++despawned; });
     agent->RigidBodyForce = agent->RigidBodies[1].Get();  // the spine takes the blow

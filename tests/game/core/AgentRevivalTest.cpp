@@ -90,7 +90,7 @@ TEST_F(AgentRevivalTest, TheReviveOffersOkRevivesThePlayerThroughTheRevival) {
 
 TEST_F(AgentRevivalTest, ADeadZombieDissolvesAndGoesBackWithItsCountsSettled) {
     StartMission();
-    game::SpawnManager& spawn = game::SpawnManager::Create();
+    game::SpawnManager& spawn = *game::SpawnManager::CreateInstance({});
     int died = 0, despawned = 0;
     spawn.OnEnemyDead.Add([&](AgentHuman*) { ++died; });
     spawn.OnEnemyDespawn.Add([&](AgentHuman*) { ++despawned; });

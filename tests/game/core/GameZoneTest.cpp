@@ -308,27 +308,28 @@ TEST_F(FlowSupportTest, ScriptActionsDriveSpawningTutorialsAndRadar) {
     ASSERT_NE(manager, nullptr);
     if (root->ActualGameplay()->Name() == "Alpha") {
         EXPECT_NE(root->Settings(), nullptr);
-        EXPECT_EQ(manager->SpawnSetting(), 0);
     }
+    // Alpha's settings are empty and Beta has none: walkers only, either way.
+    ASSERT_EQ(manager->EnemyData().size(), 1u);
+    EXPECT_EQ(manager->EnemyData()[0].m_Type, game::E_AgentType::Walker1);
+    EXPECT_FLOAT_EQ(manager->EnemyData()[0].m_SpawnProb, 1.f);
 
     struct Case {
         const char* type;
-        game::SpawnDirector::E_Intensity intensity;
+        float optimum;  // no rank table here: the rank adds nothing
     };
     root->SetEnemySpawnCount(7);
-    for (const Case& c : {Case{"weak", game::SpawnDirector::E_Intensity::Normal},
-                          Case{"normal", game::SpawnDirector::E_Intensity::Normal},
-                          Case{"intensive", game::SpawnDirector::E_Intensity::Intensive},
-                          Case{"static defense", game::SpawnDirector::E_Intensity::Intensive}}) {
+    for (const Case& c : {Case{"weak", 0.4f}, Case{"normal", 0.4f}, Case{"intensive", 0.5f},
+                          Case{"static defense", 0.5f}}) {
         root->Owner().SendMessage("StartSpawning", std::string(c.type));
-        EXPECT_EQ(root->Director()->Intensity(), c.intensity) << c.type;
+        EXPECT_FLOAT_EQ(root->Director()->OptimalCombatIntensity(), c.optimum) << c.type;
         EXPECT_TRUE(manager->IsSpawning());
         EXPECT_EQ(manager->EnemiesLimit(), 7);
-        EXPECT_EQ(manager->Director(), root->Director());
+        EXPECT_EQ(manager->CurrentDirector(), root->Director());
     }
-    const float before = manager->SpawningTime();
-    StepFrames(5, kFrame);
-    EXPECT_NEAR(manager->SpawningTime() - before, 5 * kFrame, 1e-4f);
+    const size_t before = root->Director()->CombatHistory().size();
+    StepFrames(5, kFrame);  // the manager runs the director, whose first update after a start ticks
+    EXPECT_EQ(root->Director()->CombatHistory().size(), before + 1);
     root->Owner().SendMessage("StopSpawning");
     EXPECT_FALSE(manager->IsSpawning());
 
