@@ -56,7 +56,7 @@ void AgentsCache2::InitEnemies(int MaxEnemiesNum, std::vector<EnemyData>& Data) 
     for (const EnemyData& entry : Data) {
         std::vector<ResourceCache*>& pools = m_CacheDict[entry.m_Type];
         for (const std::string& path : entry.m_Prefabs) {
-            ResourceCache* cache = FindPrefab(path)->m_Cache.get();
+            ResourceCache* cache = FindPrefabData(path)->m_Cache.get();
             if (std::find(pools.begin(), pools.end(), cache) == pools.end()) pools.push_back(cache);
         }
     }
@@ -122,7 +122,7 @@ bool AgentsCache2::HasPools(E_AgentType Type) const {
 }
 
 void AgentsCache2::AddPrefab(const std::string& ResName, int Count) {
-    if (PrefabData* prefab = FindPrefab(ResName)) {
+    if (PrefabData* prefab = FindPrefabData(ResName)) {
         prefab->m_Count += Count;
         return;
     }
@@ -132,14 +132,14 @@ void AgentsCache2::AddPrefab(const std::string& ResName, int Count) {
     m_Prefabs.push_back(std::move(prefab));
 }
 
-AgentsCache2::PrefabData* AgentsCache2::FindPrefab(const std::string& ResName) {
+AgentsCache2::PrefabData* AgentsCache2::FindPrefabData(const std::string& ResName) {
     for (PrefabData& prefab : m_Prefabs)
         if (prefab.m_Name == ResName) return &prefab;
     return nullptr;
 }
 
 const AgentsCache2::PrefabData* AgentsCache2::FindPrefab(const std::string& ResName) const {
-    return const_cast<AgentsCache2*>(this)->FindPrefab(ResName);
+    return const_cast<AgentsCache2*>(this)->FindPrefabData(ResName);
 }
 
 }  // namespace game

@@ -73,7 +73,7 @@ private:
     };
 
     void AddPrefab(const std::string& ResName, int Count);
-    PrefabData* FindPrefab(const std::string& ResName);
+    PrefabData* FindPrefabData(const std::string& ResName);
 
     std::unique_ptr<ResourceCache> m_PlayerCache;
     std::map<E_AgentType, std::vector<ResourceCache*>> m_CacheDict;
