@@ -33,7 +33,9 @@ protected:
         engine::SceneObject& missionObject = engine::SceneObject::Create("Mission");
         missionObject.GetTransform().SetParent(&level.GetTransform(), false);
         mission = &missionObject.AddComponent<game::Mission>();
-        missionObject.SetActive(false);  // the level's flow is not under test: its pool and zone are
+        // The level's flow is not under test, only the mission's pool, current zone and posted
+        // flag changes: switched off before its first frame, it never starts but runs routines.
+        mission->SetEnabled(false);
         engine::SceneObject& zoneObject = engine::SceneObject::Create("Zone");
         zone = &zoneObject.AddComponent<game::GameZone>();
         mission->SetCurrentGameZone(zone);
