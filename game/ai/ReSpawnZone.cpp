@@ -1,7 +1,7 @@
 #include "game/ai/ReSpawnZone.h"
 
 #include "game/ai/SpawnManager.h"
-#include "game/characters/Agent.h"
+#include "game/characters/AgentHuman.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/GameZone.h"
 #include "game/foundation/DebugUtils.h"
@@ -90,14 +90,7 @@ Routine ReSpawnZone::SpawnRoutine() {
 
 void ReSpawnZone::Spawn(SpawnPointEnemy* spawnpoint) {
     SpawnManager* manager = SpawnManager::Instance();
-    if (manager == nullptr || spawnpoint == nullptr) return;
-    const E_AgentType type = manager->DrawEnemyType(*spawnpoint);
-    AgentHuman* agent = type != E_AgentType::None ? manager->SpawnEnemyAt(type, spawnpoint) : nullptr;
-    if (agent == nullptr) {
-        Log::Warning(E_LogGroup::Quill, "ReSpawnZone::Spawn() ... no zombie for '" + spawnpoint->Owner().Name() + "'");
-        return;
-    }
-    m_Child = agent;
+    if (AgentHuman* agent = manager != nullptr ? manager->SpawnDrawnEnemyAt(spawnpoint) : nullptr) m_Child = agent;
 }
 
 void ReSpawnZone::Enable() {

@@ -318,6 +318,16 @@ AgentHuman* SpawnManager::SpawnEnemyAt(E_AgentType Type, SpawnPointEnemy* Locati
     return nullptr;
 }
 
+AgentHuman* SpawnManager::SpawnDrawnEnemyAt(SpawnPointEnemy* Location) {
+    if (Location == nullptr) return nullptr;
+    const E_AgentType type = DrawEnemyType(*Location);
+    AgentHuman* agent = type != E_AgentType::None ? SpawnEnemyAt(type, Location) : nullptr;
+    if (agent == nullptr)
+        Log::Warning(E_LogGroup::Quill, "SpawnManager::SpawnDrawnEnemyAt() ... no zombie for '" +
+                                            Location->Owner().Name() + "'");
+    return agent;
+}
+
 E_AgentType SpawnManager::DrawEnemyType(const SpawnPointEnemy& Location) const {
     const AgentsCache2* pool = MissionPool();
     if (pool == nullptr) return E_AgentType::None;

@@ -133,8 +133,12 @@ public:
     // A kind for a direct spawn at the point: drawn by share among the kinds the point allows that
     // have a free instance (evenly when none of them has a share); None when there is none.
     E_AgentType DrawEnemyType(const SpawnPointEnemy& Location) const;
+    // A direct spawn of a drawn kind at the point (the zones' own spawns); null, with a warning,
+    // when no zombie could come there.
+    AgentHuman* SpawnDrawnEnemyAt(SpawnPointEnemy* Location);
 
     int EnemiesNum() const { return m_CounterAlive; }
+    int DeadNum() const { return m_CounterDead; }
     // Reports of the zombies themselves.
     void EnemyDied(AgentHuman* agent);
     void EnemyDespawned(AgentHuman* agent);

@@ -172,15 +172,8 @@ void SpawnZoneBase::RestoreSequence() {
 
 void SpawnZoneBase::SpawnEnemy(SpawnPointEnemy* spawnpoint) {
     SpawnManager* manager = SpawnManager::Instance();
-    if (manager == nullptr || spawnpoint == nullptr) return;
-    const E_AgentType type = manager->DrawEnemyType(*spawnpoint);
-    AgentHuman* agent = type != E_AgentType::None ? manager->SpawnEnemyAt(type, spawnpoint) : nullptr;
-    if (agent == nullptr) {
-        Log::Warning(E_LogGroup::Quill, "SpawnZoneBase::SpawnEnemy() ... no zombie for '" +
-                                            spawnpoint->Owner().Name() + "'");
-        return;
-    }
-    EnemiesAlive.emplace_back(agent);
+    if (AgentHuman* agent = manager != nullptr ? manager->SpawnDrawnEnemyAt(spawnpoint) : nullptr)
+        EnemiesAlive.emplace_back(agent);
 }
 
 void SpawnZoneBase::FixedUpdate() {

@@ -295,6 +295,19 @@ TEST_F(SpawnManagerTest, SharesCountKindsWithoutARecordAndZombiesAlreadyInTheZon
     }
 }
 
+TEST_F(SpawnManagerTest, AKindListedTwiceHasOneRecordAndTheVariantsOfBoth) {
+    SpawnManager& manager = MakeManager({Entry(E_AgentType::Boss1, 1.f, {"Zombies/Boss1_1"}),
+                                         Entry(E_AgentType::Walker1, 1.f, {"Zombies/Walker1_1"}),
+                                         Entry(E_AgentType::Boss1, 0.f, {"Zombies/Boss1_small_1"})});
+    ASSERT_EQ(manager.EnemyData().size(), 2u);
+    manager.SetSpawnProbability({{E_AgentType::Boss1, 1.f}, {E_AgentType::Walker1, 1.f}});
+    for (const SpawnManager::EnemyTypeData& record : manager.EnemyData()) {
+        EXPECT_FLOAT_EQ(record.m_SpawnProb, 0.5f);  // not twice its share
+        EXPECT_EQ(record.m_Mods.m_Type, record.m_Type);
+    }
+    EXPECT_EQ(mission->AgentsCache().Available(E_AgentType::Boss1), 5 + 1);  // round(4.51) + round(0.51)
+}
+
 TEST_F(SpawnManagerTest, ThePlayersHealthReachesTheDirectorThroughOneSubscription) {
     SpawnManager& manager = MakeWalkerManager();
     game::AgentHuman& player = SpawnPlayer();  // its activation subscribes the manager

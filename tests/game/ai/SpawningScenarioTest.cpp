@@ -109,7 +109,8 @@ TEST_F(SpawningScenarioTest, AFlagOpensAZoneWhoseZombiesComeWithinTheLimitsChase
     std::map<game::AgentHuman*, float> nearestSeen;  // each zombie's least distance to the player
     int mostAlive = 0, mostInLevel = 0, kills = 0;
     float lastShot = 0.f;
-    const float end = engine::Time::TimeSinceLevelLoad() + 75.f;
+    constexpr float kBodyTime = 15.f;  // seconds a body may lie before it is taken away
+    const float end = engine::Time::TimeSinceLevelLoad() + 150.f;
     while (engine::Time::TimeSinceLevelLoad() < end) {
         Step(kFrame);
         const float now = engine::Time::TimeSinceLevelLoad();
@@ -131,14 +132,17 @@ TEST_F(SpawningScenarioTest, AFlagOpensAZoneWhoseZombiesComeWithinTheLimitsChase
             }
         }
         for (auto it = deadSince.begin(); it != deadSince.end();) {
-            if (now - it->second <= 6.f) {
+            if (now - it->second <= kBodyTime) {
                 ++it;
                 continue;
             }
-            // The body has lain long enough: it fades out and goes back to the pool.
+            // A body still lying there long after its death fades out and goes back to the pool
+            // here, as the agent's own dissolve would have done.
             game::AgentHuman* body = it->first;
-            manager->EnemyDespawned(body);
-            if (body->Owner().ActiveInHierarchy()) mission->ReturnAgentToCache(&body->Owner());
+            if (body->Owner().ActiveInHierarchy()) {
+                manager->EnemyDespawned(body);
+                mission->ReturnAgentToCache(&body->Owner());
+            }
             it = deadSince.erase(it);
         }
         if (target != nullptr && now - lastShot > 0.5f) {
