@@ -101,6 +101,14 @@ protected:
         return manager;
     }
 
+    // The player, able to stand whatever the zombies do to it for the length of a test.
+    game::AgentHuman& SpawnSturdyPlayer() {
+        game::AgentHuman& player = SpawnPlayer();
+        player.BlackBoard.BaseSetup.MaxHealth = 1e6f;
+        player.BlackBoard.Health = 1e6f;
+        return player;
+    }
+
     // Living agents of the zone, the player excluded.
     int LivingZombies() const {
         int living = 0;

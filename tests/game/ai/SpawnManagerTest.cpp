@@ -129,7 +129,7 @@ TEST_F(SpawnManagerTest, APointIsRefusedWhenUsedRecentlyTooNearOrInView) {
 }
 
 TEST_F(SpawnManagerTest, NothingSpawnsPastTheAliveOrTotalLimits) {
-    SpawnPlayer();
+    SpawnSturdyPlayer();
     SpawnManager& manager = MakeWalkerManager();
     Zone spawns = MakeSpawnZone({{-8.f, 0.f, -8.f}, {8.f, 0.f, -8.f}, {-8.f, 0.f, 8.f}, {8.f, 0.f, 8.f},
                                  {0.f, 0.f, -12.f}, {0.f, 0.f, 12.f}, {-12.f, 0.f, 0.f}, {12.f, 0.f, 0.f}});
@@ -160,7 +160,7 @@ TEST_F(SpawnManagerTest, NothingSpawnsPastTheAliveOrTotalLimits) {
 }
 
 TEST_F(SpawnManagerTest, TheRunLimitStopsScheduledSpawnsUntilTheNextStart) {
-    SpawnPlayer();
+    SpawnSturdyPlayer();
     SpawnManager& manager = MakeWalkerManager();
     Zone spawns = MakeSpawnZone({{-8.f, 0.f, -8.f}, {8.f, 0.f, -8.f}, {-8.f, 0.f, 8.f}, {8.f, 0.f, 8.f}});
     Step(kFrame);
@@ -206,7 +206,7 @@ TEST_F(SpawnManagerTest, APassPlansTenKindsAndTheNextGoesOnAfterTheLastVisited) 
 }
 
 TEST_F(SpawnManagerTest, KindsThatCannotComeAreSkippedAndAPlanOfNothingEnds) {
-    SpawnPlayer();
+    SpawnSturdyPlayer();
     // One walker instance (share 0.1), eight slow ones, and a kind without templates.
     SpawnManager& manager = MakeManager({Entry(E_AgentType::Walker1, 0.1f, {"Zombies/Walker1_1"}),
                                          Entry(E_AgentType::ZombieSlow1, 0.9f, {"Zombies/ZombieSlow1_1"}),
@@ -239,7 +239,7 @@ TEST_F(SpawnManagerTest, KindsThatCannotComeAreSkippedAndAPlanOfNothingEnds) {
 }
 
 TEST_F(SpawnManagerTest, ADirectSpawnStaysOutsideTheCountersThroughItsDeathAndDespawn) {
-    SpawnPlayer();
+    SpawnSturdyPlayer();
     SpawnManager& manager = MakeManager({Entry(E_AgentType::Walker1, 1.f, {"Zombies/Walker1_1"}),
                                          Entry(E_AgentType::Boss1, 0.f, {"Zombies/Boss1_1"})});
     manager.SetSpawnProbability({{E_AgentType::Walker1, 1.f}});
@@ -329,7 +329,7 @@ TEST_F(SpawnManagerTest, ThePlayersHealthReachesTheDirectorThroughOneSubscriptio
 }
 
 TEST_F(SpawnManagerTest, AFailedPlanIsReportedAfterFiveSeconds) {
-    SpawnPlayer();
+    SpawnSturdyPlayer();
     SpawnManager& manager = MakeWalkerManager();
     Zone spawns = MakeSpawnZone({{0.f, 0.f, 1.f}});  // too near the player
     Step(kFrame);

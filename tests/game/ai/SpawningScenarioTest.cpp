@@ -47,9 +47,7 @@ TEST_F(SpawningScenarioTest, AFlagOpensAZoneWhoseZombiesComeWithinTheLimitsChase
     auto& blackboard = engine::SceneObject::Create("Blackboard").AddComponent<game::GameBlackboard>();
     for (const char* flag : {"ZoneOpen", "ZoneCleared"}) blackboard.GameEvents().Add(flag, GameEvents::E_State::False);
 
-    game::AgentHuman& player = SpawnPlayer();
-    player.BlackBoard.BaseSetup.MaxHealth = 1e6f;  // it stands and takes what comes
-    player.BlackBoard.Health = 1e6f;
+    game::AgentHuman& player = SpawnSturdyPlayer();  // it stands and takes what comes
 
     // The scheduled zombies' zone: markers around the player; the one straight ahead in view is
     // never to be used.
