@@ -42,7 +42,8 @@ void AgentsCache2::InitEnemies(int MaxEnemiesNum, std::vector<EnemyData>& Data) 
             continue;
         }
         const float perPath = entry.m_MaxSpawnProb * static_cast<float>(MaxEnemiesNum) /
-                                  static_cast<float>(entry.m_Prefabs.size()) + 0.51f;
+                                  static_cast<float>(entry.m_Prefabs.size()) +
+                              0.51f;
         const int count = static_cast<int>(std::nearbyint(perPath));
         for (const std::string& path : entry.m_Prefabs) AddPrefab(path, count);
     }
@@ -68,8 +69,8 @@ void AgentsCache2::InitEnemies(int MaxEnemiesNum, std::vector<EnemyData>& Data) 
 SceneObject* AgentsCache2::SpitOut(E_AgentType Type) {
     const auto found = m_CacheDict.find(Type);
     if (found == m_CacheDict.end()) {
-        Log::Warning(E_LogGroup::Quill, "AgentsCache2::SpitOut() ... Type '" + std::string(NameOf(Type)) +
-                                            "' is invalid!");
+        Log::Warning(E_LogGroup::Quill,
+                     "AgentsCache2::SpitOut() ... Type '" + std::string(NameOf(Type)) + "' is invalid!");
         return nullptr;
     }
     const std::vector<ResourceCache*>& pools = found->second;
@@ -99,8 +100,8 @@ void AgentsCache2::Swallow(SceneObject* Obj) {
     const auto found = m_HashTable.find(Obj);
     if (found == m_HashTable.end() || found->second.object.Get() != Obj) {
         if (found != m_HashTable.end()) m_HashTable.erase(found);  // a destroyed object's stale entry
-        Log::Error(E_LogGroup::Quill, "AgentsCache2::Swallow() ... Cache that created '" + Obj->Name() +
-                                          "' not found!");
+        Log::Error(E_LogGroup::Quill,
+                   "AgentsCache2::Swallow() ... Cache that created '" + Obj->Name() + "' not found!");
         return;
     }
     ResourceCache* cache = found->second.cache;

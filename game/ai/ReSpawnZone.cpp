@@ -36,16 +36,16 @@ void ReSpawnZone::Start() {
         Log::Error(E_LogGroup::Quill, "ReSpawnZone :: On Event is not registered in GlobalBlackboard");
         return;
     }
-    blackboard->GameEvents().AddEventChangeHandler(m_OnEvent.Name,
-                                                   GameEvents::EventHandler(*this, &ReSpawnZone::EventHandler));
+    blackboard->GameEvents().AddEventChangeHandler(
+        m_OnEvent.Name, GameEvents::EventHandler(*this, &ReSpawnZone::EventHandler));
     m_HandlerAdded = true;
 }
 
 void ReSpawnZone::OnDestroy() {
     GameBlackboard* blackboard = GameBlackboard::Instance();
     if (!m_HandlerAdded || blackboard == nullptr) return;
-    blackboard->GameEvents().RemoveEventChangeHandler(m_OnEvent.Name,
-                                                      GameEvents::EventHandler(*this, &ReSpawnZone::EventHandler));
+    blackboard->GameEvents().RemoveEventChangeHandler(
+        m_OnEvent.Name, GameEvents::EventHandler(*this, &ReSpawnZone::EventHandler));
     m_HandlerAdded = false;
 }
 
@@ -56,7 +56,8 @@ void ReSpawnZone::EventHandler(const std::string& /*name*/, GameEvents::E_State 
 void ReSpawnZone::UpdateActivityState() {
     if (!Enabled() || !Owner().ActiveInHierarchy()) return;
     const GameBlackboard* blackboard = GameBlackboard::Instance();
-    const bool active = blackboard != nullptr && blackboard->GameEvents().GetState(m_OnEvent.Name) == m_OnEvent.State;
+    const bool active =
+        blackboard != nullptr && blackboard->GameEvents().GetState(m_OnEvent.Name) == m_OnEvent.State;
     if (active == m_IsActive) return;
     if (active)
         StartRoutine(WaitForChild(), "WaitForChild");
@@ -90,7 +91,8 @@ Routine ReSpawnZone::SpawnRoutine() {
 
 void ReSpawnZone::Spawn(SpawnPointEnemy* spawnpoint) {
     SpawnManager* manager = SpawnManager::Instance();
-    if (AgentHuman* agent = manager != nullptr ? manager->SpawnDrawnEnemyAt(spawnpoint) : nullptr) m_Child = agent;
+    if (AgentHuman* agent = manager != nullptr ? manager->SpawnDrawnEnemyAt(spawnpoint) : nullptr)
+        m_Child = agent;
 }
 
 void ReSpawnZone::Enable() {

@@ -51,7 +51,8 @@ void SpawnDirector::Wave::Init(int waveSize, int liveEnemiesLimit, float minDela
 }
 
 bool SpawnDirector::Wave::CanSpawnEnemy(int CurrentlyLiveEnemies) {
-    if (m_SpawnedEnemies >= m_WaveSize || CurrentlyLiveEnemies >= m_LiveEnemiesLimit || m_BetweenSpawnsTimer > 0.f)
+    if (m_SpawnedEnemies >= m_WaveSize || CurrentlyLiveEnemies >= m_LiveEnemiesLimit ||
+        m_BetweenSpawnsTimer > 0.f)
         return false;
     m_BetweenSpawnsTimer = Random::Range(m_MinDelayBetweenSpawns, m_MaxDelayBetweenSpawns);
     return true;
@@ -121,13 +122,14 @@ void SpawnDirector::UpdateCombatIntensity() {
             if (agent == nullptr) continue;
             const float d = std::clamp(agent->BlackBoard.DistanceToTarget, 0.f, CI_ENEMY_MAX_RANGE);
             const WorldStateProp* destroying = agent->WorldState().GetWSProperty(E_PropKey::DestroyObject);
-            const float weight =
-                destroying != nullptr && destroying->GetBool() ? CI_DESTROY_OBJECT_IN_RANGE : CI_ENEMY_INRANGE;
+            const float weight = destroying != nullptr && destroying->GetBool() ? CI_DESTROY_OBJECT_IN_RANGE
+                                                                                : CI_ENEMY_INRANGE;
             m_CombatIntesity += (1.f - d / CI_ENEMY_MAX_RANGE) * weight;
         }
     }
     m_CombatIntesity = std::clamp(m_CombatIntesity, 0.f, 1.f);
-    if (static_cast<int>(m_CombatHistory.size()) >= m_CombatHistoryMaxValue) m_CombatHistory.erase(m_CombatHistory.begin());
+    if (static_cast<int>(m_CombatHistory.size()) >= m_CombatHistoryMaxValue)
+        m_CombatHistory.erase(m_CombatHistory.begin());
     m_CombatHistory.push_back(m_CombatIntesity);
 }
 
@@ -155,7 +157,8 @@ SpawnDirector::E_SpawnIntensity SpawnDirector::ComputeNextSpawnIntesity(float fa
 void SpawnDirector::ConstructNextWave() {
     const float min = MinTimeBetweenSpawnsBasedOnRank();
     const float max = MaxTimeBetweenSpawnsBasedOnRank();
-    const E_SpawnIntensity intensity = ComputeNextSpawnIntesity(CalculateMAIntensity(5), CalculateMAIntensity(20));
+    const E_SpawnIntensity intensity =
+        ComputeNextSpawnIntesity(CalculateMAIntensity(5), CalculateMAIntensity(20));
     if (intensity == E_SpawnIntensity::Pause) {
         auto pause = std::make_unique<Pause>();
         pause->Init(SPAWN_PAUSE);
@@ -185,11 +188,18 @@ int SpawnDirector::GetMaxLiveEnemiesBasedOnRank(E_SpawnIntensity intensity) cons
     if (InArena()) return 6;
     int limit = 3;
     switch (intensity) {
-        case E_SpawnIntensity::Low: limit = 4; break;
-        case E_SpawnIntensity::Normal: limit = 5; break;
+        case E_SpawnIntensity::Low:
+            limit = 4;
+            break;
+        case E_SpawnIntensity::Normal:
+            limit = 5;
+            break;
         case E_SpawnIntensity::High:
-        case E_SpawnIntensity::VeryHigh: limit = 6; break;
-        default: break;
+        case E_SpawnIntensity::VeryHigh:
+            limit = 6;
+            break;
+        default:
+            break;
     }
     const int rank = PlayerRank();
     if (rank <= 2) return std::clamp(limit, 3, 4);

@@ -44,7 +44,8 @@ public:
     // drawn at the last permission has passed.
     class Wave : public SpawnObject {
     public:
-        void Init(int waveSize, int liveEnemiesLimit, float minDelayBetweenSpawns, float maxDelayBetweenSpawns);
+        void Init(int waveSize, int liveEnemiesLimit, float minDelayBetweenSpawns,
+                  float maxDelayBetweenSpawns);
         bool CanSpawnEnemy(int CurrentlyLiveEnemies) override;
         void EnemySpawned() override { ++m_SpawnedEnemies; }
         bool IsFinished() const override { return m_SpawnedEnemies >= m_WaveSize; }

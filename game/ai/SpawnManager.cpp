@@ -95,8 +95,9 @@ void SpawnManager::Init(InitData Data) {
         if (known) {
             // One record per kind, or the kind would take its share twice; the pool still holds
             // the variants of both entries.
-            Log::Warning(E_LogGroup::Quill, "SpawnManager::Init() ... '" + std::string(NameOf(entry.m_Type)) +
-                                                "' is listed more than once; the first entry's values are used");
+            Log::Warning(E_LogGroup::Quill,
+                         "SpawnManager::Init() ... '" + std::string(NameOf(entry.m_Type)) +
+                             "' is listed more than once; the first entry's values are used");
             continue;
         }
         EnemyTypeData record;
@@ -104,8 +105,9 @@ void SpawnManager::Init(InitData Data) {
         record.m_Mods = entry.m_Mods;
         m_EnemyData.push_back(record);
     }
-    std::stable_sort(m_EnemyData.begin(), m_EnemyData.end(),
-                     [](const EnemyTypeData& a, const EnemyTypeData& b) { return a.m_SpawnProb < b.m_SpawnProb; });
+    std::stable_sort(
+        m_EnemyData.begin(), m_EnemyData.end(),
+        [](const EnemyTypeData& a, const EnemyTypeData& b) { return a.m_SpawnProb < b.m_SpawnProb; });
     if (AgentsCache2* pool = MissionPool())
         pool->InitEnemies(TotalEnemies, poolData);
     else
@@ -157,8 +159,9 @@ void SpawnManager::ScheduleNextEnemies() {
                                  [this](const EnemyTypeData& r) { return Schedulable(r); });
     if (!any) {
         if (!m_ScheduleFailLogged)
-            Log::Error(E_LogGroup::Quill, "SpawnManager::ScheduleNextEnemies() ... no zombie kind has a share and "
-                                          "a pool; nothing is planned and the spawn is skipped");
+            Log::Error(E_LogGroup::Quill,
+                       "SpawnManager::ScheduleNextEnemies() ... no zombie kind has a share and "
+                       "a pool; nothing is planned and the spawn is skipped");
         m_ScheduleFailLogged = true;
         return;
     }
@@ -166,8 +169,10 @@ void SpawnManager::ScheduleNextEnemies() {
     int queued = 0;
     for (int visits = 0; queued < SchedulingCount; ++visits) {
         if (visits >= kMaxVisitsPerRecord * records) {
-            Log::Error(E_LogGroup::Quill, "SpawnManager::ScheduleNextEnemies() ... the shares are too small to plan "
-                                          "any more; " + std::to_string(queued) + " planned");
+            Log::Error(E_LogGroup::Quill,
+                       "SpawnManager::ScheduleNextEnemies() ... the shares are too small to plan "
+                       "any more; " +
+                           std::to_string(queued) + " planned");
             break;
         }
         EnemyTypeData& record = m_EnemyData[static_cast<size_t>(m_PlanningIndex)];
@@ -234,8 +239,9 @@ SpawnManager::SpawnPointRec* SpawnManager::SelectSpawnPoint(E_AgentType EnemyTyp
                 break;
         }
     }
-    std::sort(m_SpawnPoints.begin(), m_SpawnPoints.end(),
-              [](const SpawnPointRec* a, const SpawnPointRec* b) { return a->m_Evaluation < b->m_Evaluation; });
+    std::sort(m_SpawnPoints.begin(), m_SpawnPoints.end(), [](const SpawnPointRec* a, const SpawnPointRec* b) {
+        return a->m_Evaluation < b->m_Evaluation;
+    });
     for (SpawnPointRec* rec : m_SpawnPoints)
         if (CanBeUsed(*rec, EnemyType)) return rec;
     return nullptr;
@@ -246,8 +252,10 @@ bool SpawnManager::SkipUnavailableKinds() {
     while (!m_EnemyQueue.IsEmpty()) {
         const EnemyTypeData& record = m_EnemyData[static_cast<size_t>(m_EnemyQueue.Peek())];
         if (pool != nullptr && pool->Available(record.m_Type) > 0) return true;
-        Log::Warning(E_LogGroup::Quill, "SpawnManager::SpawnEnemy() ... no free instance of '" +
-                                            std::string(NameOf(record.m_Type)) + "'; the next planned kind is taken");
+        if (Log::IsAllowed(E_LogGroup::Quill))  // the text is built only when it is shown
+            Log::Warning(E_LogGroup::Quill, "SpawnManager::SpawnEnemy() ... no free instance of '" +
+                                                std::string(NameOf(record.m_Type)) +
+                                                "'; the next planned kind is taken");
         m_EnemyQueue.Dequeue();
     }
     return false;
@@ -298,9 +306,11 @@ AgentHuman* SpawnManager::SpawnEnemy(EnemyTypeData& Data, SpawnPointEnemy* Locat
     tracked.agent = agent;
     m_Tracked.push_back(tracked);
     OnEnemySpawn.Invoke(agent);
-    Log::Info(E_LogGroup::Quill, "SpawnManager::SpawnEnemy() ... Spawned " + std::string(NameOf(Data.m_Type)) +
-                                     "( time: " + Log::FormatFloat(Time::TimeSinceLevelLoad()) +
-                                     ", prob: " + Log::FormatFloat(Data.m_SpawnProb) + " )");
+    if (Log::IsAllowed(E_LogGroup::Quill))
+        Log::Info(E_LogGroup::Quill, "SpawnManager::SpawnEnemy() ... Spawned " +
+                                         std::string(NameOf(Data.m_Type)) +
+                                         "( time: " + Log::FormatFloat(Time::TimeSinceLevelLoad()) +
+                                         ", prob: " + Log::FormatFloat(Data.m_SpawnProb) + " )");
     return agent;
 }
 
@@ -335,13 +345,15 @@ E_AgentType SpawnManager::DrawEnemyType(const SpawnPointEnemy& Location) const {
     float sum = 0.f;
     for (const EnemyTypeData& record : m_EnemyData) {
         const auto& allowed = Location.m_AllowedTypes;
-        if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), record.m_Type) == allowed.end()) continue;
+        if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), record.m_Type) == allowed.end())
+            continue;
         if (pool->Available(record.m_Type) <= 0) continue;
         candidates.push_back(&record);
         sum += std::max(record.m_SpawnProb, 0.f);
     }
     if (candidates.empty()) return E_AgentType::None;
-    if (!(sum > 0.f)) return candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))]->m_Type;
+    if (!(sum > 0.f))
+        return candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))]->m_Type;
     float draw = Random::Range(0.f, sum);
     for (const EnemyTypeData* record : candidates) {
         draw -= std::max(record->m_SpawnProb, 0.f);
@@ -392,9 +404,10 @@ void SpawnManager::Update(float DeltaTime) {
     }
     m_SpawnFailTimer += DeltaTime;
     if (m_SpawnFailTimer > SpawnFailReportTime) {
-        const std::string type = m_EnemyQueue.IsEmpty()
-                                     ? std::string("nothing")
-                                     : std::string(NameOf(m_EnemyData[static_cast<size_t>(m_EnemyQueue.Peek())].m_Type));
+        const std::string type =
+            m_EnemyQueue.IsEmpty()
+                ? std::string("nothing")
+                : std::string(NameOf(m_EnemyData[static_cast<size_t>(m_EnemyQueue.Peek())].m_Type));
         Log::Error(E_LogGroup::Quill, "SpawnManager ... Planned spawning of '" + type +
                                           "' failed over passed 5s (not suitable spawn-point)!");
     }
@@ -472,9 +485,8 @@ void SpawnManager::PlayerDeactivated(AgentHuman* player) {
 void SpawnManager::AddDirectorHandlers() {
     Director* director = m_Director;
     m_SpawnToken = OnEnemySpawn.Add([director](AgentHuman* enemy) { director->OnEnemySpawn(enemy); });
-    m_InjuredToken = OnEnemyInjured.Add([director](AgentHuman* enemy, float damage) {
-        director->OnEnemyInjured(enemy, damage);
-    });
+    m_InjuredToken = OnEnemyInjured.Add(
+        [director](AgentHuman* enemy, float damage) { director->OnEnemyInjured(enemy, damage); });
     m_DeadToken = OnEnemyDead.Add([director](AgentHuman* enemy) { director->OnEnemyDeath(enemy); });
     m_DespawnToken = OnEnemyDespawn.Add([director](AgentHuman* enemy) { director->OnEnemyDespawn(enemy); });
 }

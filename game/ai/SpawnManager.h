@@ -34,12 +34,12 @@ class SpawnZone;
 
 class SpawnManager {
 public:
-    static constexpr int AliveEnemies = 6;     // most zombies alive at once
-    static constexpr int TotalEnemies = 8;     // most zombies alive plus bodies still in the level
-    static constexpr int SchedulingCount = 10; // kinds planned in one scheduling pass
-    static constexpr float SpawnFailReportTime = 5.f;  // seconds of failed attempts before errors
-    static constexpr float MinDistanceToPlayer = 1.5f; // metres from a point to the player
-    static constexpr float MinDistanceToEnemy = 1.5f;  // metres from a point to a living zombie
+    static constexpr int AliveEnemies = 6;              // most zombies alive at once
+    static constexpr int TotalEnemies = 8;              // most zombies alive plus bodies still in the level
+    static constexpr int SchedulingCount = 10;          // kinds planned in one scheduling pass
+    static constexpr float SpawnFailReportTime = 5.f;   // seconds of failed attempts before errors
+    static constexpr float MinDistanceToPlayer = 1.5f;  // metres from a point to the player
+    static constexpr float MinDistanceToEnemy = 1.5f;   // metres from a point to a living zombie
 
     enum class E_SpawnPointSelection : int32_t {
         Randomized = 0,

@@ -20,7 +20,8 @@ constexpr float kSnapLift = 0.6f;      // metres above the ground
 void SpawnPoint::Awake() {
     RespawnTime = 2.f;
     m_Dispatcher = SceneObjectUtils::GetFirstComponentUpward<NESController>(&Owner());
-    if (m_Dispatcher.IsNull()) Log::Warning(E_LogGroup::Quill, "SpawnPoint::Awake() ... NESController not found!");
+    if (m_Dispatcher.IsNull())
+        Log::Warning(E_LogGroup::Quill, "SpawnPoint::Awake() ... NESController not found!");
 }
 
 void SpawnPoint::OnSpawn() {

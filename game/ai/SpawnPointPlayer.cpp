@@ -16,7 +16,8 @@ void SpawnPointPlayer::Start() {
 }
 
 void SpawnPointPlayer::UseAsStart() {
-    for (SpawnPointPlayer* point : engine::FindObjectsOfType<SpawnPointPlayer>(true)) point->SetEnabled(false);
+    for (SpawnPointPlayer* point : engine::FindObjectsOfType<SpawnPointPlayer>(true))
+        point->SetEnabled(false);
     SetEnabled(true);
 }
 

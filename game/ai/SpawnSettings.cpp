@@ -33,10 +33,11 @@ const EnumType<Settings::SpawnProbability> s_probability("SpawnSettings.SpawnPro
                                                           {"Low", Settings::SpawnProbability::Low},
                                                           {"Medium", Settings::SpawnProbability::Medium},
                                                           {"High", Settings::SpawnProbability::High},
-                                                          {"VeryHigh", Settings::SpawnProbability::VeryHigh}});
+                                                          {"VeryHigh",
+                                                           Settings::SpawnProbability::VeryHigh}});
 
-const auto s_setting =
-    RecordType<Settings::SpawnSetting>("SpawnSettings.SpawnSetting").Field("probability", &Settings::SpawnSetting::probability);
+const auto s_setting = RecordType<Settings::SpawnSetting>("SpawnSettings.SpawnSetting")
+                           .Field("probability", &Settings::SpawnSetting::probability);
 
 const auto s_type = ComponentType<Settings>("SpawnSettings")
                         .Field("useBoss", &Settings::useBoss)
@@ -44,11 +45,11 @@ const auto s_type = ComponentType<Settings>("SpawnSettings")
                         .Field("settings", &Settings::settings);
 
 constexpr float kApproximatelyZero = 1e-6f;
-constexpr float kMinShare = 0.04f;          // a kind that takes part has at least this value
-constexpr float kPresentShare = 0.00001f;   // a kind's maximum above this takes part
-constexpr float kSkinWeight = 10.f;         // variant weight per unit of the kind's maximum
-constexpr float kBoostSingle = 200.f;       // the drawn variant of a kind with one candidate
-constexpr float kBoostShared = 100.f;       // ... with several
+constexpr float kMinShare = 0.04f;         // a kind that takes part has at least this value
+constexpr float kPresentShare = 0.00001f;  // a kind's maximum above this takes part
+constexpr float kSkinWeight = 10.f;        // variant weight per unit of the kind's maximum
+constexpr float kBoostSingle = 200.f;      // the drawn variant of a kind with one candidate
+constexpr float kBoostShared = 100.f;      // ... with several
 
 int PlayerRank() {
     const Game* game = Game::Instance();
@@ -90,7 +91,8 @@ void SpawnSettings::EnemyTypeSkinsInfo::AddSkinValue(const std::string& name, fl
 }
 
 bool SpawnSettings::EnemyTypeSkinsInfo::HasSkinInList(const std::string& name) const {
-    return std::any_of(skinValues.begin(), skinValues.end(), [&name](const SkinValue& e) { return e.skin == name; });
+    return std::any_of(skinValues.begin(), skinValues.end(),
+                       [&name](const SkinValue& e) { return e.skin == name; });
 }
 
 std::string SpawnSettings::EnemyTypeSkinsInfo::GetRandomSkinWithBestValue(int& skinCount) const {
@@ -128,11 +130,16 @@ void SpawnSettings::Awake() {
 
 float SpawnSettings::Weight(SpawnProbability level) {
     switch (level) {
-        case SpawnProbability::Low: return 0.25f;
-        case SpawnProbability::Medium: return 0.5f;
-        case SpawnProbability::High: return 0.75f;
-        case SpawnProbability::VeryHigh: return 1.f;
-        default: return 0.f;
+        case SpawnProbability::Low:
+            return 0.25f;
+        case SpawnProbability::Medium:
+            return 0.5f;
+        case SpawnProbability::High:
+            return 0.75f;
+        case SpawnProbability::VeryHigh:
+            return 1.f;
+        default:
+            return 0.f;
     }
 }
 
@@ -183,7 +190,8 @@ void SpawnSettings::CreateSpawnManager() {
         for (int s = 0; s < SpawnSettingsCount(); ++s) {
             const Probabilities pct = GetSpawnProbability(s);
             for (int i = 0; i < KindCount; ++i)
-                max[static_cast<size_t>(i)] = std::max(max[static_cast<size_t>(i)], pct[static_cast<size_t>(i)]);
+                max[static_cast<size_t>(i)] =
+                    std::max(max[static_cast<size_t>(i)], pct[static_cast<size_t>(i)]);
         }
         return max;
     };
@@ -199,13 +207,15 @@ void SpawnSettings::CreateSpawnManager() {
     if (kinds > MAX_ENEMY_TYPES_IN_MISSION) {
         const int keep = static_cast<int>(optional.size()) - kinds + MAX_ENEMY_TYPES_IN_MISSION;
         if (keep <= 0) {
-            PlatformLog::Warning("STRANGE ERROR - can't remove any special enemy type when too many are requested!");
+            PlatformLog::Warning(
+                "STRANGE ERROR - can't remove any special enemy type when too many are requested!");
         } else {
             MiscUtils::Shuffle(optional);
             for (size_t k = static_cast<size_t>(keep); k < optional.size(); ++k) {
                 const size_t index = static_cast<size_t>(optional[k]);
                 for (SpawnSetting& setting : settings)
-                    if (index < setting.probability.size()) setting.probability[index] = SpawnProbability::None;
+                    if (index < setting.probability.size())
+                        setting.probability[index] = SpawnProbability::None;
                 max[index] = 0.f;
             }
             max = maxima();
@@ -248,14 +258,15 @@ void SpawnSettings::CreateSpawnManager() {
                 chosen[static_cast<size_t>(i)].AddSkinValue(sorted[s].skin, sorted[s].value);
     for (int i = 0; i < KindCount; ++i)
         if (max[static_cast<size_t>(i)] > 0.f && chosen[static_cast<size_t>(i)].skinValues.empty())
-            Log::Warning(E_LogGroup::Quill, "SpawnSettings::CreateSpawnManager() ... no model variant is left for '" +
-                                                std::string(NameOf(Convert(static_cast<AgentType>(i)))) +
-                                                "'; it is not spawned");
+            Log::Warning(E_LogGroup::Quill,
+                         "SpawnSettings::CreateSpawnManager() ... no model variant is left for '" +
+                             std::string(NameOf(Convert(static_cast<AgentType>(i)))) +
+                             "'; it is not spawned");
     CreateSpawnManager(max, chosen, useBoss, bosssType);
 }
 
-void SpawnSettings::CreateSpawnManager(const Probabilities& sumPct, SkinsPerKind& processedSkins, bool useBoss,
-                                       AgentType bossType) {
+void SpawnSettings::CreateSpawnManager(const Probabilities& sumPct, SkinsPerKind& processedSkins,
+                                       bool useBoss, AgentType bossType) {
     SpawnManager::InitData data;
     for (int i = 0; i < KindCount; ++i) {
         if (!(sumPct[static_cast<size_t>(i)] > 0.f)) continue;
@@ -263,7 +274,8 @@ void SpawnSettings::CreateSpawnManager(const Probabilities& sumPct, SkinsPerKind
         entry.m_Type = Convert(static_cast<AgentType>(i));
         entry.m_MaxSpawnProb = sumPct[static_cast<size_t>(i)];
         entry.m_Mods = ModsOf(entry.m_Type);
-        for (const SkinValue& skin : processedSkins[static_cast<size_t>(i)].GetList()) entry.m_Prefabs.push_back(skin.skin);
+        for (const SkinValue& skin : processedSkins[static_cast<size_t>(i)].GetList())
+            entry.m_Prefabs.push_back(skin.skin);
         data.m_Enemies.push_back(std::move(entry));
     }
     if (useBoss && bossType != AgentType::Last) {
@@ -325,15 +337,24 @@ void SpawnSettings::FillAgentData(const Probabilities& pct, std::vector<AgentHum
 
 E_AgentType SpawnSettings::Convert(AgentType type) {
     switch (type) {
-        case AgentType::Walker: return E_AgentType::Walker1;
-        case AgentType::Normal_Zombie: return E_AgentType::ZombieSlow1;
-        case AgentType::Fast_Zombie: return E_AgentType::ZombieFast1;
-        case AgentType::Berserker: return E_AgentType::Berserker1;
-        case AgentType::Vomitter: return E_AgentType::Vomitter1;
-        case AgentType::Swat: return E_AgentType::Swat;
-        case AgentType::Boss1: return E_AgentType::Boss1;
-        case AgentType::Boss1_small: return E_AgentType::Boss1_small;
-        case AgentType::Athlete: return E_AgentType::Athlete;
+        case AgentType::Walker:
+            return E_AgentType::Walker1;
+        case AgentType::Normal_Zombie:
+            return E_AgentType::ZombieSlow1;
+        case AgentType::Fast_Zombie:
+            return E_AgentType::ZombieFast1;
+        case AgentType::Berserker:
+            return E_AgentType::Berserker1;
+        case AgentType::Vomitter:
+            return E_AgentType::Vomitter1;
+        case AgentType::Swat:
+            return E_AgentType::Swat;
+        case AgentType::Boss1:
+            return E_AgentType::Boss1;
+        case AgentType::Boss1_small:
+            return E_AgentType::Boss1_small;
+        case AgentType::Athlete:
+            return E_AgentType::Athlete;
         default:
             PlatformLog::Warning("Unknown type: " + std::to_string(static_cast<int>(type)));
             return E_AgentType::ZombieSlow1;
@@ -342,7 +363,8 @@ E_AgentType SpawnSettings::Convert(AgentType type) {
 
 SpawnSettings::AgentType SpawnSettings::Convert(E_AgentType type) {
     for (int i = 0; i < KindCount; ++i)
-        if (type != E_AgentType::None && Convert(static_cast<AgentType>(i)) == type) return static_cast<AgentType>(i);
+        if (type != E_AgentType::None && Convert(static_cast<AgentType>(i)) == type)
+            return static_cast<AgentType>(i);
     PlatformLog::Warning("Unknown type: " + std::string(NameOf(type)));
     return AgentType::Normal_Zombie;
 }
@@ -352,9 +374,12 @@ bool SpawnSettings::IsOptionalEnemy(AgentType type) {
         case AgentType::Walker:
         case AgentType::Normal_Zombie:
         case AgentType::Fast_Zombie:
-        case AgentType::Boss1: return false;
-        case AgentType::Athlete: return !InArena();
-        default: return true;
+        case AgentType::Boss1:
+            return false;
+        case AgentType::Athlete:
+            return !InArena();
+        default:
+            return true;
     }
 }
 

@@ -43,7 +43,8 @@ public:
     enum class SpawnProbability : int32_t { None = 0, Low = 1, Medium = 2, High = 3, VeryHigh = 4 };
 
     struct SpawnSetting {
-        std::vector<SpawnProbability> probability = std::vector<SpawnProbability>(KindCount, SpawnProbability::None);
+        std::vector<SpawnProbability> probability =
+            std::vector<SpawnProbability>(KindCount, SpawnProbability::None);
     };
 
     struct SkinValue {

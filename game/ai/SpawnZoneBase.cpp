@@ -20,8 +20,8 @@ namespace {
 using Base = SpawnZoneBase;
 
 const EnumType<Base::E_ShowFirstTimeEnemy> s_showFirst("SpawnZoneBase.E_ShowFirstTimeEnemy",
-                                                      {{"No", Base::E_ShowFirstTimeEnemy::No},
-                                                       {"Yes", Base::E_ShowFirstTimeEnemy::Yes}});
+                                                       {{"No", Base::E_ShowFirstTimeEnemy::No},
+                                                        {"Yes", Base::E_ShowFirstTimeEnemy::Yes}});
 
 const auto s_showFirstEnemy = RecordType<Base::ShowFirstEnemy>("SpawnZoneBase.ShowFirstEnemy")
                                   .Field("Delay", &Base::ShowFirstEnemy::Delay)
@@ -40,7 +40,7 @@ const auto s_type = ComponentType<Base>("SpawnZoneBase")
                         .Field("GameEventsToSend", &Base::GameEventsToSend)
                         .Field("GameEventsToSendWhenDone", &Base::GameEventsToSendWhenDone);
 
-constexpr float kBestDistance = 7.f;   // metres: the Hermite's unit
+constexpr float kBestDistance = 7.f;      // metres: the Hermite's unit
 constexpr float kFarthestCounted = 14.f;  // metres
 
 ComponentPlayer* PlayerComponent() {
@@ -130,7 +130,8 @@ Routine SpawnZoneBase::SpawnEnemiesEx() {
         Animation* animation = camera->GetComponent<Animation>();
         if (animation != nullptr && show.CameraAnim != nullptr) {
             animation->Play(show.CameraAnim->Name());
-            if (const AnimationState* state = animation->State(show.CameraAnim->Name())) clipLength = state->Length();
+            if (const AnimationState* state = animation->State(show.CameraAnim->Name()))
+                clipLength = state->Length();
         }
     }
     if (SceneObject* enemy = show.Enemy.Get()) enemy->SetActive(true);
@@ -205,7 +206,8 @@ Agent* SpawnZoneBase::GetEnemy(int index) const {
     return EnemiesAlive[static_cast<size_t>(index)].Get();
 }
 
-SpawnPointEnemy* SpawnZoneBase::GetAvailableSpawnPoint(const std::vector<Ref<SpawnPointEnemy>>& spawnPoints) const {
+SpawnPointEnemy* SpawnZoneBase::GetAvailableSpawnPoint(
+    const std::vector<Ref<SpawnPointEnemy>>& spawnPoints) const {
     if (spawnPoints.empty()) return nullptr;
     const GameZone* zone = m_MyGameZone.Get();
     const Vector3 player = Player::Pos();
@@ -217,7 +219,8 @@ SpawnPointEnemy* SpawnZoneBase::GetAvailableSpawnPoint(const std::vector<Ref<Spa
         const Vector3 position = point->GetTransform().Position();
         if (zone != nullptr && zone->IsEnemyInRange(position, FreeRadius)) continue;
         const float d = Vector3::Distance(position, player);
-        const float value = Mathfx::Hermite(0.f, kBestDistance, std::min(kFarthestCounted, d) / kBestDistance);
+        const float value =
+            Mathfx::Hermite(0.f, kBestDistance, std::min(kFarthestCounted, d) / kBestDistance);
         if (best == nullptr || value > bestValue) {
             best = point;
             bestValue = value;

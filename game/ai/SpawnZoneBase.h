@@ -36,13 +36,13 @@ public:
 
     // A short camera sequence showing the arriving enemy before the zone's enemies come.
     struct ShowFirstEnemy {
-        float Delay = 0.f;                        // seconds before the sequence
-        Ref<SceneObject> Camera;                  // holds the sequence camera and its animation
+        float Delay = 0.f;        // seconds before the sequence
+        Ref<SceneObject> Camera;  // holds the sequence camera and its animation
         std::shared_ptr<AnimationClip> CameraAnim;
-        float FadeOutTime = 0.3f;                 // seconds
-        float FadeInTime = 0.3f;                  // seconds
-        Ref<Transform> PlayerFinalPos;            // where the player is put afterwards; may be unset
-        Ref<SceneObject> Enemy;                   // shown during the sequence
+        float FadeOutTime = 0.3f;       // seconds
+        float FadeInTime = 0.3f;        // seconds
+        Ref<Transform> PlayerFinalPos;  // where the player is put afterwards; may be unset
+        Ref<SceneObject> Enemy;         // shown during the sequence
     };
 
     // Caches its object and the GameZone of its parent object.

@@ -5,8 +5,8 @@
 namespace game {
 namespace {
 
-const auto s_type = ComponentType<SpawnZoneOnEvent>("SpawnZoneOnEvent")
-                        .Field("GameEvents", &SpawnZoneOnEvent::GameEvents);
+const auto s_type =
+    ComponentType<SpawnZoneOnEvent>("SpawnZoneOnEvent").Field("GameEvents", &SpawnZoneOnEvent::GameEvents);
 
 }  // namespace
 

@@ -34,11 +34,12 @@ TEST_F(EnemyPoolTest, EachVariantGetsItsShareOfTheLimitAndAtLeastOne) {
         int perVariant;  // round(8 x share / variants + 0.51)
     };
     const std::vector<std::string> paths = {"Zombies/Walker1_1", "Zombies/Walker1_2"};
-    for (const Case& c : {Case{0.5f, 2, 3}, Case{1.f, 1, 9}, Case{0.f, 1, 1}, Case{0.1f, 1, 1}, Case{0.25f, 2, 2},
-                          Case{0.3f, 1, 3}, Case{0.75f, 2, 4}}) {
+    for (const Case& c : {Case{0.5f, 2, 3}, Case{1.f, 1, 9}, Case{0.f, 1, 1}, Case{0.1f, 1, 1},
+                          Case{0.25f, 2, 2}, Case{0.3f, 1, 3}, Case{0.75f, 2, 4}}) {
         AgentsCache2 pool;
         std::vector<AgentsCache2::EnemyData> data = {
-            Entry(E_AgentType::Walker1, c.share, std::vector<std::string>(paths.begin(), paths.begin() + c.variants))};
+            Entry(E_AgentType::Walker1, c.share,
+                  std::vector<std::string>(paths.begin(), paths.begin() + c.variants))};
         pool.InitEnemies(8, data);
         ASSERT_EQ(pool.Prefabs().size(), static_cast<size_t>(c.variants)) << c.share;
         for (const AgentsCache2::PrefabData& prefab : pool.Prefabs()) {
@@ -83,8 +84,8 @@ TEST_F(EnemyPoolTest, AnInstanceGivenBackTwiceIsRefusedTheSecondTime) {
     EXPECT_EQ(pool.SpitOut(E_AgentType::Walker1), nullptr);  // share 0.1: one instance
     pool.Swallow(agent);
     pool.Swallow(agent);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "AgentsCache2::Swallow() ... Cache that created '" + agent->Name() +
-                                                     "' not found!"),
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "AgentsCache2::Swallow() ... Cache that created '" + agent->Name() + "' not found!"),
               1)
         << log.Text();
     EXPECT_EQ(pool.Available(E_AgentType::Walker1), 1);
@@ -112,7 +113,7 @@ TEST_F(EnemyPoolTest, SharedPathsArePooledOnceAndAKindListedTwiceUsesBothEntries
     EXPECT_EQ(pool.FindPrefab("Zombies/Boss1_small_1")->m_Count, 1);
     EXPECT_EQ(pool.Available(E_AgentType::Walker1), 7);
     EXPECT_EQ(pool.Available(E_AgentType::ZombieSlow1), 9);  // the shared pool and its own
-    EXPECT_EQ(pool.Available(E_AgentType::Boss1), 4);         // both entries' pools
+    EXPECT_EQ(pool.Available(E_AgentType::Boss1), 4);        // both entries' pools
 
     for (int i = 0; i < 7; ++i) ASSERT_NE(pool.SpitOut(E_AgentType::Walker1), nullptr);
     EXPECT_EQ(pool.Available(E_AgentType::ZombieSlow1), 2);  // the walkers took the shared ones

@@ -79,7 +79,8 @@ TEST_F(SpawnDirectorTest, TheTickFallsAndZombiesNearTheirTargetsRaiseIt) {
         bool destroying;
         float added;
     };
-    game::AgentHuman& zombie = SpawnZombie(TemplateOf(game::E_AgentType::Walker1), game::E_AgentType::Walker1, {0.f, 0.f, 10.f});
+    game::AgentHuman& zombie =
+        SpawnZombie(TemplateOf(game::E_AgentType::Walker1), game::E_AgentType::Walker1, {0.f, 0.f, 10.f});
     for (const Case& c : {Case{0.f, false, 0.05f}, Case{0.f, true, 0.1f}, Case{7.5f, false, 0.025f},
                           Case{15.f, false, 0.f}, Case{40.f, true, 0.f}}) {
         zombie.BlackBoard.DistanceToTarget = c.distance;
@@ -161,9 +162,10 @@ TEST_F(SpawnDirectorTest, TheLiveLimitAndDelaysFollowTheRank) {
         I intensity;
         int limit;
     };
-    for (const Case& c : {Case{1, I::Low, 4}, Case{1, I::Normal, 4}, Case{1, I::High, 4}, Case{1, I::VeryHigh, 4},
-                          Case{1, I::Pause, 3}, Case{3, I::Low, 4}, Case{3, I::High, 5}, Case{4, I::VeryHigh, 5},
-                          Case{5, I::Normal, 5}, Case{5, I::High, 6}, Case{5, I::Pause, 3}}) {
+    for (const Case& c :
+         {Case{1, I::Low, 4}, Case{1, I::Normal, 4}, Case{1, I::High, 4}, Case{1, I::VeryHigh, 4},
+          Case{1, I::Pause, 3}, Case{3, I::Low, 4}, Case{3, I::High, 5}, Case{4, I::VeryHigh, 5},
+          Case{5, I::Normal, 5}, Case{5, I::High, 6}, Case{5, I::Pause, 3}}) {
         SetRank(game, c.rank);
         ASSERT_EQ(game.PlayerPersistentInfo().rank(), c.rank);
         EXPECT_EQ(director.GetMaxLiveEnemiesBasedOnRank(c.intensity), c.limit) << c.rank;

@@ -71,7 +71,8 @@ protected:
             marker.GetTransform().SetPosition(positions[i]);
             engine::Vector3 facing = -positions[i];
             facing.y = 0.f;
-            if (facing.SqrMagnitude() > 0.f) marker.GetTransform().SetRotation(engine::Quaternion::LookRotation(facing));
+            if (facing.SqrMagnitude() > 0.f)
+                marker.GetTransform().SetRotation(engine::Quaternion::LookRotation(facing));
             made.points.push_back(&marker.AddComponent<game::SpawnPointEnemy>());
         }
         return made;

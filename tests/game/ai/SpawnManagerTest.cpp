@@ -81,7 +81,8 @@ TEST_F(SpawnManagerTest, APointIsRefusedWhenUsedRecentlyTooNearOrInView) {
     SpawnManager::SpawnPointRec& rec = *manager.ActiveSpawnPoints()[0];
     game::SpawnPointEnemy& marker = *spawns.points[0];
     engine::Transform& markerAt = marker.GetTransform();
-    game::AgentHuman& other = SpawnZombie(TemplateOf(E_AgentType::Walker1), E_AgentType::Walker1, {20.f, 0.f, 0.f});
+    game::AgentHuman& other =
+        SpawnZombie(TemplateOf(E_AgentType::Walker1), E_AgentType::Walker1, {20.f, 0.f, 0.f});
     const float now = engine::Time::TimeSinceLevelLoad();
     engine::SceneObject& wall = engine::SceneObject::Create("Wall");
     wall.GetTransform().SetPosition({0.f, 1.f, 5.f});
@@ -90,11 +91,11 @@ TEST_F(SpawnManagerTest, APointIsRefusedWhenUsedRecentlyTooNearOrInView) {
 
     struct Case {
         const char* what;
-        Vector3 at;               // the marker's position
-        float usedAgo;            // seconds since its last spawn
+        Vector3 at;     // the marker's position
+        float usedAgo;  // seconds since its last spawn
         bool checkVisibility;
         std::vector<E_AgentType> allowed;
-        Vector3 other;            // the other zombie's position
+        Vector3 other;  // the other zombie's position
         bool walled;
         bool usable;
     };
@@ -107,10 +108,23 @@ TEST_F(SpawnManagerTest, APointIsRefusedWhenUsedRecentlyTooNearOrInView) {
         {"1.49 m from a zombie", {-10.f, 0.f, 0.f}, 10.f, false, {}, {-10.f, 0.f, 1.49f}, false, false},
         {"1.5 m from a zombie", {-10.f, 0.f, 0.f}, 10.f, false, {}, {-10.f, 0.f, 1.5f}, false, true},
         {"a kind it does not allow", {-10.f, 0.f, 0.f}, 10.f, false, {E_AgentType::Swat}, far, false, false},
-        {"a kind it allows", {-10.f, 0.f, 0.f}, 10.f, false, {E_AgentType::Swat, E_AgentType::Walker1}, far, false,
+        {"a kind it allows",
+         {-10.f, 0.f, 0.f},
+         10.f,
+         false,
+         {E_AgentType::Swat, E_AgentType::Walker1},
+         far,
+         false,
          true},
         {"in front and in clear view", {0.f, 0.6f, 10.f}, 10.f, true, {}, far, false, false},
-        {"level with the view plane", {-10.f, player.EyePosition().y, 0.f}, 10.f, true, {}, far, false, false},
+        {"level with the view plane",
+         {-10.f, player.EyePosition().y, 0.f},
+         10.f,
+         true,
+         {},
+         far,
+         false,
+         false},
         {"behind the player", {0.f, 0.6f, -10.f}, 10.f, true, {}, far, false, true},
         {"in front behind a wall", {0.f, 0.6f, 10.f}, 10.f, true, {}, far, true, true},
         {"in front and seen, unchecked", {0.f, 0.6f, 10.f}, 10.f, false, {}, far, false, true},
@@ -131,8 +145,14 @@ TEST_F(SpawnManagerTest, APointIsRefusedWhenUsedRecentlyTooNearOrInView) {
 TEST_F(SpawnManagerTest, NothingSpawnsPastTheAliveOrTotalLimits) {
     SpawnSturdyPlayer();
     SpawnManager& manager = MakeWalkerManager();
-    Zone spawns = MakeSpawnZone({{-8.f, 0.f, -8.f}, {8.f, 0.f, -8.f}, {-8.f, 0.f, 8.f}, {8.f, 0.f, 8.f},
-                                 {0.f, 0.f, -12.f}, {0.f, 0.f, 12.f}, {-12.f, 0.f, 0.f}, {12.f, 0.f, 0.f}});
+    Zone spawns = MakeSpawnZone({{-8.f, 0.f, -8.f},
+                                 {8.f, 0.f, -8.f},
+                                 {-8.f, 0.f, 8.f},
+                                 {8.f, 0.f, 8.f},
+                                 {0.f, 0.f, -12.f},
+                                 {0.f, 0.f, 12.f},
+                                 {-12.f, 0.f, 0.f},
+                                 {12.f, 0.f, 0.f}});
     Step(kFrame);
     spawns.zone->Enable();
     Start(manager);
@@ -179,12 +199,11 @@ TEST_F(SpawnManagerTest, TheRunLimitStopsScheduledSpawnsUntilTheNextStart) {
 }
 
 TEST_F(SpawnManagerTest, APassPlansTenKindsAndTheNextGoesOnAfterTheLastVisited) {
-    SpawnManager& manager =
-        MakeManager({Entry(E_AgentType::Walker1, 0.5f, {"Zombies/Walker1_1"}),
-                     Entry(E_AgentType::ZombieSlow1, 0.3f, {"Zombies/ZombieSlow1_1"}),
-                     Entry(E_AgentType::ZombieFast1, 0.2f, {"Zombies/ZombieFast1_1"})});
-    manager.SetSpawnProbability({{E_AgentType::Walker1, 0.5f}, {E_AgentType::ZombieSlow1, 0.3f},
-                                 {E_AgentType::ZombieFast1, 0.2f}});
+    SpawnManager& manager = MakeManager({Entry(E_AgentType::Walker1, 0.5f, {"Zombies/Walker1_1"}),
+                                         Entry(E_AgentType::ZombieSlow1, 0.3f, {"Zombies/ZombieSlow1_1"}),
+                                         Entry(E_AgentType::ZombieFast1, 0.2f, {"Zombies/ZombieFast1_1"})});
+    manager.SetSpawnProbability(
+        {{E_AgentType::Walker1, 0.5f}, {E_AgentType::ZombieSlow1, 0.3f}, {E_AgentType::ZombieFast1, 0.2f}});
     std::vector<E_AgentType> order;
     for (const SpawnManager::EnemyTypeData& record : manager.EnemyData()) order.push_back(record.m_Type);
     EXPECT_EQ(order, (std::vector<E_AgentType>{E_AgentType::ZombieFast1, E_AgentType::ZombieSlow1,
@@ -251,8 +270,8 @@ TEST_F(SpawnManagerTest, ADirectSpawnStaysOutsideTheCountersThroughItsDeathAndDe
     ASSERT_EQ(manager.CounterAlive(), 1);
 
     EXPECT_TRUE(manager.SpawnEnemy(E_AgentType::Boss1, spawns.points[2]));
-    EXPECT_FALSE(manager.SpawnEnemy(E_AgentType::Boss1, spawns.points[2]));   // its one instance is out
-    EXPECT_FALSE(manager.SpawnEnemy(E_AgentType::Swat, spawns.points[2]));    // no record of the kind
+    EXPECT_FALSE(manager.SpawnEnemy(E_AgentType::Boss1, spawns.points[2]));  // its one instance is out
+    EXPECT_FALSE(manager.SpawnEnemy(E_AgentType::Swat, spawns.points[2]));   // no record of the kind
     EXPECT_FALSE(manager.SpawnEnemy(E_AgentType::Walker1, nullptr));
     EXPECT_EQ(manager.CounterAlive(), 1);
     EXPECT_EQ(manager.CounterSpawned(), 1);
@@ -281,8 +300,10 @@ TEST_F(SpawnManagerTest, SharesCountKindsWithoutARecordAndZombiesAlreadyInTheZon
     SpawnManager& manager = MakeManager({Entry(E_AgentType::Walker1, 1.f, {"Zombies/Walker1_1"}),
                                          Entry(E_AgentType::ZombieSlow1, 1.f, {"Zombies/ZombieSlow1_1"})});
     for (int i = 0; i < 3; ++i)
-        SpawnZombie(TemplateOf(E_AgentType::Walker1), E_AgentType::Walker1, {5.f * static_cast<float>(i), 0.f, 10.f});
-    manager.SetSpawnProbability({{E_AgentType::Walker1, 1.f}, {E_AgentType::ZombieSlow1, 2.f},
+        SpawnZombie(TemplateOf(E_AgentType::Walker1), E_AgentType::Walker1,
+                    {5.f * static_cast<float>(i), 0.f, 10.f});
+    manager.SetSpawnProbability({{E_AgentType::Walker1, 1.f},
+                                 {E_AgentType::ZombieSlow1, 2.f},
                                  {E_AgentType::Swat, 1.f}});  // no record of Swat: it stays in the sum
     for (const SpawnManager::EnemyTypeData& record : manager.EnemyData()) {
         if (record.m_Type == E_AgentType::Walker1) {
@@ -312,7 +333,7 @@ TEST_F(SpawnManagerTest, ThePlayersHealthReachesTheDirectorThroughOneSubscriptio
     SpawnManager& manager = MakeWalkerManager();
     game::AgentHuman& player = SpawnPlayer();  // its activation subscribes the manager
     Start(manager);
-    manager.PlayerActivated(&player);           // again: still one subscription
+    manager.PlayerActivated(&player);  // again: still one subscription
     EXPECT_EQ(player.OnHealthChanged.Count(), 1u);
     player.BlackBoard.Health -= 30.f;
     Step(kFrame);

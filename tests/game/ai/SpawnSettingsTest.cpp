@@ -24,8 +24,8 @@ class SpawnSettingsTest : public test::SpawnLevel {
 protected:
     // A settings component from level data (so its creation fix-up runs).
     SpawnSettings& FromData(const std::string& fields) {
-        const std::string text = R"({"name": "Settings", "components": [{"type": "SpawnSettings", "fields": )" +
-                                 fields + "}]}";
+        const std::string text =
+            R"({"name": "Settings", "components": [{"type": "SpawnSettings", "fields": )" + fields + "}]}";
         std::shared_ptr<engine::Prefab> prefab = engine::Prefab::FromText(text, "settings");
         EXPECT_NE(prefab, nullptr) << log.Text();
         return *engine::Instantiate(*prefab).GetComponent<SpawnSettings>();
@@ -39,7 +39,9 @@ protected:
         }
         return settings;
     }
-    static float At(const SpawnSettings::Probabilities& pct, K kind) { return pct[static_cast<size_t>(kind)]; }
+    static float At(const SpawnSettings::Probabilities& pct, K kind) {
+        return pct[static_cast<size_t>(kind)];
+    }
     // The kinds of the manager's records.
     static std::set<E_AgentType> Kinds(const SpawnManager& manager) {
         std::set<E_AgentType> kinds;
@@ -51,14 +53,16 @@ protected:
 TEST_F(SpawnSettingsTest, ASettingsShareGrowsWithTheRanksAboveItsKindsFirst) {
     game::Game& game = MakeGame(5);
     // Slow zombies from rank 1 at full weight; vomiters (from rank 5) at High; fast ones (from 3).
-    SpawnSettings& settings = With({{P::None, P::VeryHigh, P::None, P::None, P::High}, {P::None, P::None, P::Low}});
+    SpawnSettings& settings =
+        With({{P::None, P::VeryHigh, P::None, P::None, P::High}, {P::None, P::None, P::Low}});
     struct Case {
         int rank;
         bool arena;
         float vomiter;  // before normalisation; slow zombies 1
     };
-    for (const Case& c : {Case{4, false, 0.f}, Case{5, false, 0.04f}, Case{10, false, 0.75f * (5.f / 35.f + 0.02f)},
-                          Case{30, false, 0.75f * (25.f / 35.f + 0.02f)}, Case{4, true, 0.75f}}) {
+    for (const Case& c :
+         {Case{4, false, 0.f}, Case{5, false, 0.04f}, Case{10, false, 0.75f * (5.f / 35.f + 0.02f)},
+          Case{30, false, 0.75f * (25.f / 35.f + 0.02f)}, Case{4, true, 0.75f}}) {
         SetRank(game, c.rank);
         game.GameplayType = c.arena ? game::GameplayType::Arena : game::GameplayType::Missions;
         ASSERT_EQ(game.PlayerPersistentInfo().rank(), c.rank);
@@ -83,15 +87,17 @@ TEST_F(SpawnSettingsTest, ASettingsShareGrowsWithTheRanksAboveItsKindsFirst) {
 
 TEST_F(SpawnSettingsTest, ShortSettingsArePaddedAndKindsWithoutARecordTakeNoPart) {
     MakeGame(20);
-    SpawnSettings& settings =
-        FromData(R"({"settings": [{"probability": ["Low", "Low", "None", "None", "Medium"]}], "bosssType": "Athlete"})");
+    SpawnSettings& settings = FromData(
+        R"({"settings": [{"probability": ["Low", "Low", "None", "None", "Medium"]}], "bosssType": "Athlete"})");
     ASSERT_EQ(settings.settings[0].probability.size(), 9u);
     EXPECT_EQ(settings.settings[0].probability[8], P::None);
     EXPECT_EQ(settings.bosssType, K::Boss1);  // the boss is always Boss1
 
     // The gameplay data loses its vomiter record: they count as 0, the rest share the whole.
     auto& records = game::GameplayData::Instance().enemySettings()->m_Data;
-    std::erase_if(records, [](const game::EnemySettings::Info& info) { return info.agentType == E_AgentType::Vomitter1; });
+    std::erase_if(records, [](const game::EnemySettings::Info& info) {
+        return info.agentType == E_AgentType::Vomitter1;
+    });
     const SpawnSettings::Probabilities pct = settings.GetSpawnProbability(0);
     EXPECT_FLOAT_EQ(At(pct, K::Walker), 0.5f);
     EXPECT_FLOAT_EQ(At(pct, K::Normal_Zombie), 0.5f);
@@ -103,13 +109,15 @@ TEST_F(SpawnSettingsTest, ShortSettingsArePaddedAndKindsWithoutARecordTakeNoPart
 TEST_F(SpawnSettingsTest, OneOptionalKindOfSevenLeavesTheMission) {
     MakeGame(20);
     SpawnSettings& settings = With({{P::High, P::High, P::High, P::Low, P::Low, P::Low, P::Low},
-                                    {P::Low, P::High, P::High, P::Medium, P::None, P::Medium}}, false);
+                                    {P::Low, P::High, P::High, P::Medium, P::None, P::Medium}},
+                                   false);
     settings.CreateSpawnManager();
     SpawnManager* manager = SpawnManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->EnemyData().size(), static_cast<size_t>(SpawnSettings::MAX_ENEMY_TYPES_IN_MISSION));
     const std::set<E_AgentType> kinds = Kinds(*manager);
-    for (E_AgentType regular : {E_AgentType::Walker1, E_AgentType::ZombieSlow1, E_AgentType::ZombieFast1, E_AgentType::Boss1})
+    for (E_AgentType regular :
+         {E_AgentType::Walker1, E_AgentType::ZombieSlow1, E_AgentType::ZombieFast1, E_AgentType::Boss1})
         EXPECT_TRUE(kinds.count(regular)) << game::NameOf(regular);
     int removed = 0;
     for (K optional : {K::Berserker, K::Vomitter, K::Swat}) {
@@ -140,7 +148,7 @@ TEST_F(SpawnSettingsTest, TheBestSkinsAreThoseReachingTheRunningBest) {
     skins.AddSkinValue("a", 4.f);
     skins.AddSkinValue("b", 4.995f);  // within 0.01 of a's final 5
     skins.AddSkinValue("c", 3.f);
-    skins.AddSkinValue("a", 1.f);     // adds up: a is 5
+    skins.AddSkinValue("a", 1.f);  // adds up: a is 5
     EXPECT_EQ(skins.GetList().size(), 3u);
     EXPECT_TRUE(skins.HasSkinInList("c"));
     std::set<std::string> drawn;
@@ -162,8 +170,8 @@ TEST_F(SpawnSettingsTest, TheBossIsPooledWithAShareOfNoneFromItsRankOrInTheArena
         bool arena;
         bool pooled;
     };
-    for (const Case& c : {Case{false, 20, false, false}, Case{true, 4, false, false}, Case{true, 5, false, true},
-                          Case{true, 1, true, true}}) {
+    for (const Case& c : {Case{false, 20, false, false}, Case{true, 4, false, false},
+                          Case{true, 5, false, true}, Case{true, 1, true, true}}) {
         SpawnManager::DestroyInstance();
         SetRank(game, c.rank);
         game.GameplayType = c.arena ? game::GameplayType::Arena : game::GameplayType::Missions;
@@ -198,8 +206,10 @@ TEST_F(SpawnSettingsTest, EveryLevelKindShipsSettingsThatPlanKnownKinds) {
         for (int rank : {1, 8, 25}) {
             SpawnManager::DestroyInstance();
             SetRank(game, rank);
-            game.GameplayType = std::string(kind) == "Arena" ? game::GameplayType::Arena : game::GameplayType::Missions;
-            std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(std::string("SpawnSettings/") + kind);
+            game.GameplayType =
+                std::string(kind) == "Arena" ? game::GameplayType::Arena : game::GameplayType::Missions;
+            std::shared_ptr<engine::Prefab> prefab =
+                engine::Resources::Load<engine::Prefab>(std::string("SpawnSettings/") + kind);
             ASSERT_NE(prefab, nullptr) << kind;
             SpawnSettings* settings = engine::Instantiate(*prefab).GetComponent<SpawnSettings>();
             ASSERT_NE(settings, nullptr) << kind;
@@ -217,11 +227,13 @@ TEST_F(SpawnSettingsTest, EveryLevelKindShipsSettingsThatPlanKnownKinds) {
             settings->CreateSpawnManager();
             SpawnManager* manager = SpawnManager::Instance();
             ASSERT_NE(manager, nullptr) << kind;
-            EXPECT_LE(manager->EnemyData().size(), static_cast<size_t>(SpawnSettings::MAX_ENEMY_TYPES_IN_MISSION) + 1);
+            EXPECT_LE(manager->EnemyData().size(),
+                      static_cast<size_t>(SpawnSettings::MAX_ENEMY_TYPES_IN_MISSION) + 1);
             for (int s = 0; s < settings->SpawnSettingsCount(); ++s) {
                 settings->SendSpawnDataToSpawnManager(s);
                 float sum = 0.f;
-                for (const SpawnManager::EnemyTypeData& record : manager->EnemyData()) sum += record.m_SpawnProb;
+                for (const SpawnManager::EnemyTypeData& record : manager->EnemyData())
+                    sum += record.m_SpawnProb;
                 EXPECT_NEAR(sum, 1.f, 1e-4f) << kind << " setting " << s << " rank " << rank;
             }
         }

@@ -44,7 +44,9 @@ protected:
     void Set(const char* flag, bool on) {
         blackboard->GameEvents().Update(flag, on ? GameEvents::E_State::True : GameEvents::E_State::False);
     }
-    bool Flag(const char* flag) const { return blackboard->GameEvents().GetState(flag) == GameEvents::E_State::True; }
+    bool Flag(const char* flag) const {
+        return blackboard->GameEvents().GetState(flag) == GameEvents::E_State::True;
+    }
     void Run(float seconds) {
         for (float t = 0.f; t < seconds; t += kFrame) Step(kFrame);
     }
@@ -114,7 +116,9 @@ TEST_F(SpawnZoneKindsTest, AZonesZombiesCountDownAndSendItsFlagLists) {
     EXPECT_EQ(manager.CounterAlive(), 0);  // the zone's own zombies are direct spawns
     EXPECT_EQ(LivingZombies(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_LT(Vector3::Distance(onEvent.GetEnemy(i)->Position(), onEvent.SpawnPoints[static_cast<size_t>(i)]->GetTransform().Position()), 0.5f);
+        EXPECT_LT(Vector3::Distance(onEvent.GetEnemy(i)->Position(),
+                                    onEvent.SpawnPoints[static_cast<size_t>(i)]->GetTransform().Position()),
+                  0.5f);
 
     auto kill = [&](int index) {
         auto* zombie = dynamic_cast<game::AgentHuman*>(onEvent.GetEnemy(index));
@@ -251,9 +255,12 @@ TEST_F(SpawnZoneKindsTest, ARespawnZoneOnAnUnknownFlagStaysInactive) {
     object.GetTransform().SetParent(&zone->GetTransform(), false);
     auto& respawn = object.AddComponent<game::ReSpawnZone>();
     respawn.m_OnEvent = {"NoSuchFlag", GameEvents::E_State::True};
-    respawn.m_SpawnPoints.emplace_back(&engine::SceneObject::Create("Marker").AddComponent<game::SpawnPointEnemy>());
+    respawn.m_SpawnPoints.emplace_back(
+        &engine::SceneObject::Create("Marker").AddComponent<game::SpawnPointEnemy>());
     Step(kFrame);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "ReSpawnZone :: On Event is not registered in GlobalBlackboard"), 1);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error, "ReSpawnZone :: On Event is not registered in GlobalBlackboard"),
+        1);
     EXPECT_FALSE(respawn.IsZoneActive());
 }
 

@@ -45,7 +45,8 @@ TEST_F(SpawningScenarioTest, AFlagOpensAZoneWhoseZombiesComeWithinTheLimitsChase
     game::Game& game = MakeGame(1);
     game.MissionType = game::E_MissionType::KillZombies;
     auto& blackboard = engine::SceneObject::Create("Blackboard").AddComponent<game::GameBlackboard>();
-    for (const char* flag : {"ZoneOpen", "ZoneCleared"}) blackboard.GameEvents().Add(flag, GameEvents::E_State::False);
+    for (const char* flag : {"ZoneOpen", "ZoneCleared"})
+        blackboard.GameEvents().Add(flag, GameEvents::E_State::False);
 
     game::AgentHuman& player = SpawnSturdyPlayer();  // it stands and takes what comes
 
@@ -61,7 +62,8 @@ TEST_F(SpawningScenarioTest, AFlagOpensAZoneWhoseZombiesComeWithinTheLimitsChase
     auto& ambush = ownObject.AddComponent<game::SpawnZoneOnEvent>();
     ambush.GameEvents = {{"ZoneOpen", GameEvents::E_State::True}};
     ambush.GameEventsToSendWhenDone = {game::GameEvent("ZoneCleared", GameEvents::E_State::True, 0.f)};
-    for (const Vector3& at : {Vector3{-14.f, 0.6f, 0.f}, Vector3{14.f, 0.6f, 0.f}, Vector3{0.f, 0.6f, -18.f}}) {
+    for (const Vector3& at :
+         {Vector3{-14.f, 0.6f, 0.f}, Vector3{14.f, 0.6f, 0.f}, Vector3{0.f, 0.6f, -18.f}}) {
         engine::SceneObject& marker = engine::SceneObject::Create("AmbushPoint");
         marker.GetTransform().SetPosition(at);
         ambush.SpawnPoints.emplace_back(&marker.AddComponent<game::SpawnPointEnemy>());
@@ -72,7 +74,8 @@ TEST_F(SpawningScenarioTest, AFlagOpensAZoneWhoseZombiesComeWithinTheLimitsChase
     // The flow root with its gameplay variant holding the kill-zombies settings.
     engine::SceneObject& root = engine::SceneObject::Create("KillZombies");
     root.SetActive(false);
-    std::shared_ptr<engine::Prefab> settings = engine::Resources::Load<engine::Prefab>("SpawnSettings/KillZombies");
+    std::shared_ptr<engine::Prefab> settings =
+        engine::Resources::Load<engine::Prefab>("SpawnSettings/KillZombies");
     ASSERT_NE(settings, nullptr);
     engine::SceneObject& variant = engine::Instantiate(*settings);
     variant.SetName("Alpha");
