@@ -1,6 +1,7 @@
 #include "game/characters/AnimFSMPlayer.h"
 
 #include "game/characters/AgentHuman.h"
+#include "game/characters/AnimStateContestPlayer.h"
 #include "game/characters/AnimStateDeath.h"
 #include "game/characters/AnimStateGoToWithoutNavmesh.h"
 #include "game/characters/AnimStateIdle.h"
@@ -21,6 +22,7 @@ void AnimFSMPlayer::Initialize() {
     Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);
     Add<AnimStateWeaponChange>(E_AgentActionType::WeaponChange);
     Add<AnimStateUseItem>(E_AgentActionType::UseItem);
+    Add<AnimStateContestPlayer>(E_AgentActionType::Contest);
     m_DefaultAnimState = StateFor(E_AgentActionType::Idle);
 }
 

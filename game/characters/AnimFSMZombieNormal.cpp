@@ -2,6 +2,7 @@
 
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimStateAttackMelee.h"
+#include "game/characters/AnimStateContestZombieButtons.h"
 #include "game/characters/AnimStateCrawlTo.h"
 #include "game/characters/AnimStateDeath.h"
 #include "game/characters/AnimStateGoTo.h"
@@ -18,6 +19,7 @@ void AnimFSMZombieNormal::Initialize() {
     Add<AnimStateAttackMelee>(E_AgentActionType::AttackMelee);
     Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);
     Add<AnimStateDeath>(E_AgentActionType::Death);
+    Add<AnimStateContestZombieButtons>(E_AgentActionType::Contest);
     m_DefaultAnimState = StateFor(E_AgentActionType::Idle);
 }
 

@@ -3,6 +3,7 @@
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimStateAttackMelee.h"
 #include "game/characters/AnimStateAttackVomit.h"
+#include "game/characters/AnimStateContestZombieButtons.h"
 #include "game/characters/AnimStateCrawlTo.h"
 #include "game/characters/AnimStateDeath.h"
 #include "game/characters/AnimStateGoTo.h"
@@ -20,6 +21,7 @@ void AnimFSMZombieVomit::Initialize() {
     Add<AnimStateAttackVomit>(E_AgentActionType::AttackVomit);
     Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);
     Add<AnimStateDeath>(E_AgentActionType::Death);
+    Add<AnimStateContestZombieButtons>(E_AgentActionType::Contest);
     m_DefaultAnimState = StateFor(E_AgentActionType::Idle);
 }
 

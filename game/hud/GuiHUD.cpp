@@ -35,6 +35,18 @@ void GuiHUD::OnDestroy() {
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 
+void GuiHUD::LateUpdate() {
+    m_Contest.LateUpdate(Time::DeltaTime());
+}
+
+void GuiHUD::StartContest(const std::vector<SceneObject*>& objects, ContestResultCallback callback) {
+    m_Contest.StartContest(objects, std::move(callback));
+}
+
+void GuiHUD::StopContest() {
+    m_Contest.StopContest();
+}
+
 void GuiHUD::Init(Mission& mission) {
     m_Mission = &mission;
     m_Initialised = true;

@@ -12,6 +12,7 @@
 #include "game/characters/E_BodyPart.h"
 #include "game/combat/E_WeaponID.h"
 #include "game/foundation/Engine.h"
+#include "game/hud/HudContest.h"
 #include "game/playerdata/E_ItemID.h"
 
 namespace game {
@@ -31,6 +32,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // After every frame: the contest buttons' clock runs on the game's frame time.
+    void LateUpdate() override;
 
     void Init(Mission& mission);
     bool Initialised() const { return m_Initialised; }
@@ -130,8 +133,23 @@ public:
     // The layouts drop a touch they hold.
     void ReleaseFinger(const Touch& touch);
     // The action key of a pad or the keyboard, pressed as a touch of the expected button would be.
-    void SimulateIngameAction() { ++m_SimulatedActions; }
+    // During a contest it presses the contest button expected next.
+    void SimulateIngameAction() {
+        ++m_SimulatedActions;
+        m_Contest.SimulateIngameAction();
+    }
     int SimulatedActions() const { return m_SimulatedActions; }
+
+    // ----- The grab contest's buttons -----
+    using ContestResult = HudContestResult;
+    using ContestResultCallback = HudContest::Callback;
+    // One button per object (at most five), following the object; results go to the callback.
+    void StartContest(const std::vector<SceneObject*>& objects, ContestResultCallback callback);
+    // Ends the contest without a further result.
+    void StopContest();
+    // A touch on contest button k (1..5).
+    void ContestButtonDelegate(int k) { m_Contest.ContestButtonDelegate(k); }
+    const HudContest& Contest() const { return m_Contest; }
 
     void RegisterRadarObject(SceneObject* object, E_RadarObjectType type);
     void UnregisterRadarObject(SceneObject* object, E_RadarObjectType type);
@@ -159,6 +177,7 @@ private:
     Vector2 m_JoystickBase;
     std::vector<Ref<GUIBase_Layout>> m_Layouts;
     int m_SimulatedActions = 0;
+    HudContest m_Contest;
 
     Ref<Mission> m_Mission;
     bool m_Initialised = false;
