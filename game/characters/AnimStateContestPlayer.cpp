@@ -54,16 +54,21 @@ void AnimStateContestPlayer::Initialize(AgentAction* action) {
     AgentHuman& agent = Agent();
     Action = dynamic_cast<AgentActionContest*>(action);
     State = E_State::Start;
-    agent.ToggleCollisions(false, false);
     AgentHuman* enemy = Enemy();
-    if (enemy != nullptr) {
-        Vector3 dir = enemy->Position() - agent.Position();
-        dir.y = 0.f;
-        if (dir.SqrMagnitude() > 1e-8f)
-            agent.BlackBoard.Desires.Rotation = Quaternion::LookRotation(dir.Normalized());
-        TeleportEnemy(enemy);
+    if (enemy == nullptr) {
+        // A contest with nobody: refused before anything changes.
+        if (AgentAction* contest = Action.Get()) contest->SetFailed();
+        Release();
+        Action.Reset();
+        return;
     }
-    ContestBalance = enemy != nullptr ? -enemy->BlackBoard.ContestBalance : 0.f;
+    agent.ToggleCollisions(false, false);
+    Vector3 dir = enemy->Position() - agent.Position();
+    dir.y = 0.f;
+    if (dir.SqrMagnitude() > 1e-8f)
+        agent.BlackBoard.Desires.Rotation = Quaternion::LookRotation(dir.Normalized());
+    TeleportEnemy(enemy);
+    ContestBalance = -enemy->BlackBoard.ContestBalance;
     agent.BlackBoard.ContestBalance = ContestBalance;
 }
 
@@ -85,6 +90,7 @@ void AnimStateContestPlayer::EnableSmoothRotation(bool enable) {
 
 void AnimStateContestPlayer::OnActivate(AgentAction* action) {
     AnimState::OnActivate(action);
+    if (Action.Get() == nullptr) return;
     AgentHuman& agent = Agent();
     BlackBoard& blackBoard = agent.BlackBoard;
     blackBoard.Invulnerable = true;
@@ -129,6 +135,9 @@ void AnimStateContestPlayer::UpdateLoop() {
         if (dir.SqrMagnitude() > 1e-8f)
             agent.BlackBoard.Desires.Rotation = Quaternion::LookRotation(dir.Normalized());
         ContestBalance = -enemy->BlackBoard.ContestBalance;
+    } else {
+        // The zombie is gone (destroyed): nothing holds the player any more.
+        ContestBalance = 1.f;
     }
     agent.BlackBoard.ContestBalance = ContestBalance;
     BlendContestLoop(*m_Animation, animBase, animGood, animBad, ContestBalance);

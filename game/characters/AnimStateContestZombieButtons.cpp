@@ -77,8 +77,10 @@ void StopContestLoop(Animation& animation, const std::string& animBase, const st
 }
 
 AnimStateContestZombieButtons::~AnimStateContestZombieButtons() {
-    // A HUD contest still running must not call into a state that is gone.
+    // A HUD contest still running must not call into a state that is gone, nor outlive it.
     m_CallbackToken.reset();
+    if (State == E_State::Loop)
+        if (GuiHUD* hud = GuiHUD::Instance()) hud->StopContest();
 }
 
 bool AnimStateContestZombieButtons::HandleNewAction(AgentAction* action) {
@@ -108,9 +110,15 @@ void AnimStateContestZombieButtons::Initialize(AgentAction* action) {
         Action.Reset();
         return;
     }
-    agent.SetFPVLayer(true);
     EnemyComponent = agent.Owner().GetComponent<ComponentEnemy>();
-    if (EnemyComponent.Get() == nullptr) throw engine::NullReference("ComponentEnemy not found!");
+    if (EnemyComponent.Get() == nullptr) {
+        // Nothing has changed yet: the action fails and the machine moves on after the error.
+        contest->SetFailed();
+        Release();
+        Action.Reset();
+        throw engine::NullReference("ComponentEnemy not found!");
+    }
+    agent.SetFPVLayer(true);
     SpeechLoop =
         EnemyComponent->ContestRhythm.empty() ? nullptr : EnemyComponent->ContestRhythm.front().SpeechLoop;
     enemy->StartContest(&agent);

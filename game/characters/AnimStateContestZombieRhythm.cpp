@@ -66,13 +66,15 @@ void AnimStateContestZombieRhythm::UpdateLoop() {
     if (rhythm != nullptr && !rhythm->Beats.empty()) {
         PatternTime += Time::DeltaTime();
         const size_t beats = rhythm->Beats.size();
+        const bool patternEnd = PatternTime >= PatternLength();
         for (size_t i = 0; i < beats; ++i) {
             const ComponentEnemy::BeatDef& beat = rhythm->Beats[i];
-            if (BeatPassed[i] || PatternTime <= beat.BeatStart + beat.BeatLength) continue;
+            // At the pattern's end every beat is over, even one ending exactly there.
+            if (BeatPassed[i] || (!patternEnd && PatternTime <= beat.BeatStart + beat.BeatLength)) continue;
             BeatPassed[i] = true;
             if (BeatRatings[i] <= 0.f) ContestBalance += 1.f / (3.f * static_cast<float>(beats));
         }
-        if (PatternTime >= PatternLength()) {
+        if (patternEnd) {
             float sum = 0.f;
             bool allHit = true;
             for (float rating : BeatRatings) {

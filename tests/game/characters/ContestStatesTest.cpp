@@ -1,6 +1,7 @@
 // The grab contest on a player and a zombie built in code, driven through the HUD's contest
 // buttons: a contest won by five correct presses, one lost by a wrong press, one without HUD that
-// goes on, one the zombie may not start, and the refusals of a second contest and of injuries.
+// goes on, one the zombie may not start, and the refusals of a second contest and of injuries; and
+// the rhythm variant's balance over one pattern of beats.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "game/characters/AnimSetZombie.h"
 #include "game/characters/AnimStateContestPlayer.h"
 #include "game/characters/AnimStateContestZombieButtons.h"
+#include "game/characters/AnimStateContestZombieRhythm.h"
 #include "game/hud/GuiHUD.h"
 
 namespace {
@@ -53,7 +55,7 @@ protected:
         }
     }
 
-    AgentHuman& MakeZombie(const std::string& name) {
+    AgentHuman& MakeZombie(const std::string& name, bool withEnemyComponent = true) {
         engine::SceneObject& object = AgentObject(name, game::E_AgentType::ZombieSlow1);
         object.SetActive(false);
         object.GetTransform().SetPosition({0.f, 0.f, -2.f});
@@ -63,7 +65,7 @@ protected:
             point.GetTransform().SetLocalPosition({0.f, 1.f + 0.15f * static_cast<float>(i), 0.f});
         }
         object.AddComponent<game::AnimSetZombie>();
-        object.AddComponent<game::ComponentEnemy>();
+        if (withEnemyComponent) object.AddComponent<game::ComponentEnemy>();
         auto machine = std::make_unique<game::AnimComponent>();
         machine->TypeOfFSM = game::E_AnimFSMTypes::ZombieNormal;
         object.AddComponent(std::move(machine));
@@ -203,6 +205,21 @@ TEST_F(ContestStatesTest, WithoutHudResultsTheContestGoesOn) {
     EXPECT_TRUE(agent->IsInContest());
 }
 
+TEST_F(ContestStatesTest, ThePlayerIsLetGoWhenTheZombieIsGone) {
+    Grab();
+    engine::Destroy(zombie->Owner());
+    ASSERT_TRUE(StepUntil([&] { return Current(*agent) != "AnimStateContestPlayer"; }, 120));
+    EXPECT_FALSE(agent->IsInContest());
+    EXPECT_FALSE(agent->BlackBoard.Invulnerable);
+    EXPECT_FALSE(agent->BlackBoard.BusyAction);
+    EXPECT_NE(hud->Contest().State(), HudContest::E_ContestState::InProgress) << "its buttons go with it";
+    // A contest with nobody is refused at once.
+    game::AgentActionContest& nobody = Post(*agent, nullptr);
+    EXPECT_TRUE(nobody.IsFailed());
+    Step();
+    EXPECT_NE(Current(*agent), "AnimStateContestPlayer");
+}
+
 TEST_F(ContestStatesTest, AZombieThatMayNotContestFailsWithoutTouchingTheHud) {
     AgentHuman& other = MakeZombie("Other");
     agent->StartContest(&other);  // the player is already held
@@ -216,6 +233,27 @@ TEST_F(ContestStatesTest, AZombieThatMayNotContestFailsWithoutTouchingTheHud) {
     EXPECT_EQ(agent->ContestEnemy.Get(), &other) << "the other grab is left alone";
     StepFrames(90);
     EXPECT_FALSE(hud->Contest().IsActive());
+}
+
+TEST_F(ContestStatesTest, AZombieWithoutItsEnemyComponentRaisesAndFails) {
+    AgentHuman& bare = MakeZombie("Bare", false);
+    auto* contest = game::AgentActionFactory::Create<game::AgentActionContest>(Kind::Contest);
+    contest->Enemy = agent;
+    EXPECT_THROW(
+        {
+            try {
+                bare.BlackBoard.ActionAdd(contest);
+            } catch (const engine::NullReference& error) {
+                EXPECT_STREQ(error.what(), "ComponentEnemy not found!");
+                throw;
+            }
+        },
+        engine::NullReference);
+    EXPECT_TRUE(contest->IsFailed());
+    EXPECT_FALSE(agent->IsInContest()) << "the player is not held";
+    StepFrames(2);
+    EXPECT_NE(Current(bare), "AnimStateContestZombieButtons");
+    EXPECT_FALSE(bare.BlackBoard.BusyAction);
 }
 
 TEST_F(ContestStatesTest, ASecondContestIsRefusedAndInjuriesAreSwallowed) {
@@ -234,6 +272,58 @@ TEST_F(ContestStatesTest, ASecondContestIsRefusedAndInjuriesAreSwallowed) {
     EXPECT_EQ(Current(*agent), "AnimStateContestPlayer");
     EXPECT_EQ(Current(*zombie), "AnimStateContestZombieButtons");
     EXPECT_TRUE(hud->Contest().IsActive()) << "the first contest runs on";
+}
+
+TEST_F(ContestStatesTest, TheRhythmBalanceFollowsBeatsHitAndMissed) {
+    using Rhythm = game::AnimStateContestZombieRhythm;
+    game::ComponentEnemy::RhythmDef def;
+    def.Beats = {{0.2f, 0.2f}, {0.6f, 0.2f}};  // a pattern of 0.8 s
+    zombie->Owner().GetComponent<game::ComponentEnemy>()->ContestRhythm = {def};
+    const float frame = 1.f / 60.f;
+    struct Case {
+        const char* name;
+        bool press;
+        float balance;  // after one pattern
+        float tolerance;
+    };
+    const Case cases[] = {
+        // Each missed beat: +1 / (3 x 2).
+        {"no press", false, 2.f / 6.f, 1e-4f},
+        // Each beat hit at its start: -1 x frame time; a good pattern -0.2, all hit -0.1.
+        {"every beat on time", true, -0.3f - 2.f * frame, 0.2f * frame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zombie->StopContest(agent);
+        agent->StopContest(zombie);
+        zombie->BlackBoard.BusyAction = false;
+        Rhythm state(zombie->GetAnimation(), zombie);
+        auto* contest = game::AgentActionFactory::Create<game::AgentActionContest>(Kind::Contest);
+        contest->Enemy = agent;
+        state.OnActivate(contest);
+        ASSERT_NE(state.Action.Get(), nullptr);
+        for (int i = 0; i < 120 && state.State != Rhythm::E_State::Loop; ++i) {
+            Step();
+            state.Update();
+        }
+        ASSERT_EQ(state.State, Rhythm::E_State::Loop);
+        EXPECT_FALSE(hud->Contest().IsActive()) << "no buttons";
+        size_t pressed = 0;
+        float previous = 0.f;
+        for (int i = 0; i < 120; ++i) {
+            Step();
+            previous = state.PatternTime;
+            state.Update();
+            if (state.PatternTime < previous) break;  // the pattern started again
+            if (c.press && pressed < def.Beats.size() && state.PatternTime >= def.Beats[pressed].BeatStart) {
+                state.OnButtonHit();
+                ++pressed;
+            }
+        }
+        EXPECT_NEAR(state.ContestBalance, c.balance, c.tolerance);
+        state.Finish(true, false);
+        state.OnDeactivate();
+    }
 }
 
 }  // namespace
