@@ -54,7 +54,9 @@ TEST_F(ThrowTest, TheLeastSpeedLaunchLandsOnItsDestination) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const float speed = Throw::ComputeMinSpeed(c.src, c.dst);
-        if (!std::isnan(c.minSpeed)) EXPECT_NEAR(speed, c.minSpeed, 0.01f);
+        if (!std::isnan(c.minSpeed)) {
+            EXPECT_NEAR(speed, c.minSpeed, 0.01f);
+        }
         Vector3 velocity;
         ASSERT_TRUE(Throw::ComputeVelocity(c.src, c.dst, speed, velocity));
         const float duration = Throw::ComputeDuration(c.src, c.dst, velocity);
