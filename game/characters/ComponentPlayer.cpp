@@ -24,6 +24,7 @@
 #include "game/core/GameplayData.h"
 #include "game/core/Mission.h"
 #include "game/core/ObjectLayer.h"
+#include "game/core/PickupManager.h"
 #include "game/core/Pickup_Ammo.h"
 #include "game/core/Pickup_Money.h"
 #include "game/gui/TextDatabase.h"
@@ -230,7 +231,7 @@ void ComponentPlayer::Update() {
     euler.z = 0.f;
     desires.Rotation = Quaternion::Euler(euler);
     desires.FireDirection = camera->CameraForward();
-    (void)kPickupDistance;  // the pickup manager's collection joins here with the pickups
+    if (PickupManager* pickups = PickupManager::Instance()) pickups->CollectPickups(this, kPickupDistance);
     if (ActivePowerup != E_ItemID::None && MissionKills() >= KillsToDeactivatePowerup) {
         if (ComponentGadgets* gadgets = owner->GadgetsComponent()) gadgets->RemoveGadget(ActivePowerup);
         ActivePowerup = E_ItemID::None;

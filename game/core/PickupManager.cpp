@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentPlayer.h"
@@ -111,6 +112,22 @@ bool PickupManager::DropPickup(E_DropEvent DropEvent, E_PickupID Id, Vector3 Pos
     m_Pickups.emplace_back(pickup);
     if (pickup->GetID() == E_PickupID::Ammo) ++m_AmmoInLevel;
     return true;
+}
+
+void PickupManager::CollectPickups(ComponentPlayer* Comp, float Distance) {
+    AgentHuman* agent = Comp != nullptr ? Comp->Owner() : nullptr;
+    const engine::CharacterController* controller = agent != nullptr ? agent->CharacterController() : nullptr;
+    for (size_t i = m_Pickups.size(); i-- > 0;) {
+        Pickup* pickup = m_Pickups[i].Get();
+        if (pickup == nullptr || pickup->Status() != Pickup::E_Status::Active) continue;
+        if (!pickup->IsMarked && controller != nullptr &&
+            controller->Bounds().SqrDistance(pickup->GetTransform().Position()) <= Distance * Distance)
+            pickup->IsMarked = true;
+        if (pickup->IsMarked && pickup->LifeTime() >= DistCollectTime) {
+            Comp->PickUp(pickup);
+            pickup->PickedUp();
+        }
+    }
 }
 
 Pickup* PickupManager::SpawnAmmo(E_DropEvent DropEvent) {

@@ -24,6 +24,7 @@
 
 namespace game {
 
+class ComponentPlayer;
 class PickupAutoCollectZone;
 
 class PickupManager : public Component {
@@ -68,6 +69,10 @@ public:
     // Every money pickup still dropping or lying is collected: its amount is counted and it plays
     // its pickup effects; the sum is kept as LastEndOfMissionMoney.
     void OnEndOfMission();
+    // The player's collection, every frame: an active pickup within `Distance` of the player's
+    // character controller bounds is marked (for good); a marked one is picked up by `Comp` once it
+    // has lain for DistCollectTime. Last dropped first.
+    void CollectPickups(ComponentPlayer* Comp, float Distance);
     // The money OnEndOfMission collected last (what the player is paid for it).
     int LastEndOfMissionMoney() const { return m_LastEndOfMissionMoney; }
 

@@ -117,4 +117,32 @@ TEST_F(AgentDropsTest, ABossDropsAmmunitionWhenHitWhileThePlayerRunsDry) {
     EXPECT_EQ(Dropped<game::Pickup_Money>(), nullptr);
 }
 
+TEST_F(AgentDropsTest, ThePlayerCollectsADropLyingNearOnceItHasLainASecond) {
+    pickups->m_MoneyRequestsMin = 0;
+    pickups->m_MoneyRequestsMax = 1;
+    agent->GetTransform().SetPosition({0.f, 0.f, -6.f});
+    engine::Physics::SyncTransforms();
+    zombie->DropPickups(game::E_DropEvent::OnDeath, false, true);
+    auto* money = Dropped<game::Pickup_Money>();
+    ASSERT_NE(money, nullptr) << log.Text();
+    const auto bags = [&] { return game->MissionResultData.CollectedMoney; };
+    const int before = bags();
+    StepFrames(90);  // far away: nothing happens
+    EXPECT_FALSE(money->IsMarked);
+    EXPECT_EQ(money->Status(), game::Pickup::E_Status::Active);
+
+    agent->GetTransform().SetPosition({0.f, 0.f, 1.5f});  // within 2.25 m of the drop
+    engine::Physics::SyncTransforms();
+    StepFrames(2);
+    EXPECT_TRUE(money->IsMarked);
+    agent->GetTransform().SetPosition({0.f, 0.f, -6.f});  // a mark is never taken back
+    engine::Physics::SyncTransforms();
+    StepFrames(60);  // the money is summed and paid half a second later
+    EXPECT_NE(money->Status(), game::Pickup::E_Status::Active);
+    const int paid = bags() - before;
+    EXPECT_GT(paid, 0);
+    StepFrames(90);
+    EXPECT_EQ(bags() - before, paid) << "collected once";
+}
+
 }  // namespace
