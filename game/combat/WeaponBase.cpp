@@ -504,7 +504,7 @@ bool WeaponBase::IsProperHit(const engine::RaycastHit& hit, HitZone* zoneHit) {
     if (collider == nullptr || collider->m_IsTrigger) return false;
     const SceneObject& object = collider->Owner();
     const HitZone* zone = zoneHit != nullptr ? zoneHit : object.GetComponent<HitZone>();
-    if (zone == nullptr) return false;
+    if (zone == nullptr || !zone->ForPlayer) return false;  // only zones the player may aim at
     const AgentHuman* agent = object.GetComponentInParent<AgentHuman>(true);
     return agent == nullptr || agent->IsAlive();
 }

@@ -327,7 +327,7 @@ TEST_F(WeaponTest, ShotsAreSteeredToALivingTargetNearTheViewAndFlyStraightWithou
     zoneObject.GetTransform().SetParent(&zombieObject.GetTransform(), false);
     zombieObject.GetTransform().SetPosition({0.5f, 1.7f, 9.45f});
     zoneObject.AddComponent<engine::BoxCollider>().SetSize({0.4f, 0.4f, 0.4f});
-    zoneObject.AddComponent<game::HitZone>();
+    game::HitZone& zone = zoneObject.AddComponent<game::HitZone>();
     engine::Physics::SyncTransforms();
     bool assisted = false;
     ASSERT_TRUE(colt.GetAimTarget(engine::Ray(colt.ShotPos(), colt.ShotDir()), hit, assisted));
@@ -337,7 +337,10 @@ TEST_F(WeaponTest, ShotsAreSteeredToALivingTargetNearTheViewAndFlyStraightWithou
     EXPECT_TRUE(found);
     EXPECT_TRUE(Vector3::Approximately(steered, hit.hitPos - colt.ShotPos(), 1e-4f));
 
-    // A dead one draws no shot.
+    // A zone the player may not aim at draws no shot, nor does a dead zombie.
+    zone.ForPlayer = false;
+    EXPECT_FALSE(colt.GetAimTarget(engine::Ray(colt.ShotPos(), colt.ShotDir()), hit, assisted));
+    zone.ForPlayer = true;
     zombie.BlackBoard.Health = 0.f;
     EXPECT_FALSE(colt.GetAimTarget(engine::Ray(colt.ShotPos(), colt.ShotDir()), hit, assisted));
 }
