@@ -33,11 +33,6 @@ bool InArena() {
     return game != nullptr && game->GameplayType == GameplayType::Arena;
 }
 
-float RealDeltaTime() {
-    if (const TimeManager* time = TimeManager::Instance()) return time->GetRealDeltaTime();
-    return Time::UnscaledDeltaTime();
-}
-
 }  // namespace
 
 void SpawnDirector::Wave::Init(int waveSize, int liveEnemiesLimit, float minDelayBetweenSpawns,
@@ -98,7 +93,7 @@ void SpawnDirector::OnPlayerHealthChange(float Change) {
 
 void SpawnDirector::Update(float deltaTime) {
     if (m_SpawnObject != nullptr) m_SpawnObject->Update(deltaTime);
-    UpdateTimer -= RealDeltaTime();
+    UpdateTimer -= TimeManager::RealFrameTime();
     if (UpdateTimer > 0.f) return;
     UpdateCombatIntensity();
     if (m_SpawnObject == nullptr || m_SpawnObject->IsFinished()) ConstructNextWave();

@@ -52,8 +52,7 @@ void AnimState::Trace(const std::string& text) const {
 }
 
 float AnimState::RealSeconds(float realSeconds) {
-    const TimeManager* time = TimeManager::Instance();
-    const float real = time != nullptr ? time->GetRealDeltaTime() : Time::UnscaledDeltaTime();
+    const float real = TimeManager::RealFrameTime();
     const float dt = Time::DeltaTime();
     if (real <= 0.f || dt <= 0.f) return realSeconds;
     return realSeconds * dt / real;

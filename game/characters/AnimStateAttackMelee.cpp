@@ -27,14 +27,6 @@ constexpr float kEndShare = 0.75f;     // of the clip: the state ends
 constexpr float kObjectStandOff = 1.f; // metres short of a barricade without an attack point
 
 // Real frame time over game frame time: 1 at normal speed, 2 in half-speed slow motion.
-float SlowMotionRatio() {
-    const float dt = Time::DeltaTime();
-    const TimeManager* time = TimeManager::Instance();
-    if (time == nullptr || dt <= 0.f) return 1.f;
-    const float real = time->GetRealDeltaTime();
-    return real > 0.f ? real / dt : 1.f;
-}
-
 bool EnemyAheadOfMe(const AgentHuman& owner) {
     const WorldStateProp* prop = owner.WorldState().GetWSProperty(E_PropKey::EnemyAheadOfMe);
     return prop != nullptr && prop->GetBool();
@@ -102,7 +94,7 @@ void AnimStateAttackMelee::Initialize(AgentAction* action) {
 void AnimStateAttackMelee::PlayAnim() {
     const AgentActionAttackMelee* attack = Action.Get();
     AnimName = Set().GetWeaponAnim(attack != nullptr ? attack->WeaponAction : E_WeaponAction::MeleeRight);
-    CrossFade(AnimName, kFade / SlowMotionRatio(), PlayMode::StopSameLayer);
+    CrossFade(AnimName, kFade / TimeManager::SlowMotionShare(), PlayMode::StopSameLayer);
     AnimTime = 0.f;
 }
 

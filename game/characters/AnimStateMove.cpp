@@ -24,11 +24,6 @@ constexpr float kStrafeOut = 0.2f;      // seconds
 constexpr float kStrafeMinWeight = 0.1f;
 constexpr float kStrafeStopWeight = 0.05f;
 
-float RealDeltaTime() {
-    const TimeManager* time = TimeManager::Instance();
-    return time != nullptr ? time->GetRealDeltaTime() : Time::UnscaledDeltaTime();
-}
-
 }  // namespace
 
 bool AnimStateMove::HandleNewAction(AgentAction* action) {
@@ -131,7 +126,7 @@ void AnimStateMove::Update() {
         run *= kIronSightSpeed;
     }
     MaxSpeed = std::max(walk, run);
-    const float real = RealDeltaTime();
+    const float real = TimeManager::RealFrameTime();
     const float t = blackBoard.BaseSetup.SpeedSmooth * real / Time::TimeScale();
     blackBoard.Speed = blackBoard.Speed + (MaxSpeed - blackBoard.Speed) * std::clamp(t, 0.f, 1.f);
     blackBoard.MoveDir = direction;

@@ -20,11 +20,6 @@ constexpr float kArmShare = 0.9f;     // of the arm clip
 constexpr float kThrowShare = 0.8f;   // of the gadget clip
 constexpr float kFade = 0.1f;         // seconds
 
-float RealDelta() {
-    const TimeManager* time = TimeManager::Instance();
-    return time != nullptr ? time->GetRealDeltaTime() : Time::UnscaledDeltaTime();
-}
-
 void StopMotion(BlackBoard& blackBoard) {
     blackBoard.MotionType = E_MotionType::None;
     blackBoard.MoveDir = Vector3::Zero();
@@ -127,7 +122,7 @@ void AnimStateUseItem::Walk() {
     AgentHuman& agent = Agent();
     BlackBoard& blackBoard = agent.BlackBoard;
     const float target = std::max(agent.MaxWalkSpeed(), agent.MaxRunSpeed() * blackBoard.Desires.MoveSpeedModifier);
-    const float real = RealDelta();
+    const float real = TimeManager::RealFrameTime();
     const float t = std::clamp(blackBoard.BaseSetup.SpeedSmooth * real / Time::TimeScale(), 0.f, 1.f);
     blackBoard.Speed = blackBoard.Speed + (target - blackBoard.Speed) * t;
     blackBoard.MoveDir = blackBoard.Desires.MoveDirection;

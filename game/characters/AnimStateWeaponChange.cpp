@@ -21,23 +21,12 @@ constexpr float kHideFade = 0.2f;    // real seconds
 constexpr float kIdleFade = 0.2f;    // real seconds
 constexpr float kBusyMargin = 0.1f;  // real seconds past the disarm clip
 
-float RealDelta() {
-    const TimeManager* time = TimeManager::Instance();
-    return time != nullptr ? time->GetRealDeltaTime() : Time::UnscaledDeltaTime();
-}
-
 WeaponBase* CurrentWeapon(const AgentHuman& agent) {
     const ComponentWeapons* weapons = agent.WeaponComponent();
     return weapons != nullptr ? weapons->GetCurrentWeapon() : nullptr;
 }
 
 }  // namespace
-
-float AnimStateWeaponChange::RealShare() {
-    const float dt = Time::DeltaTime();
-    const float real = RealDelta();
-    return dt > 0.f && real > 0.f ? real / dt : 1.f;
-}
 
 bool AnimStateWeaponChange::HandleNewAction(AgentAction* action) {
     if (action->Type != E_AgentActionType::Injury) return false;
@@ -70,7 +59,7 @@ void AnimStateWeaponChange::PlayIdleAnim() {
 void AnimStateWeaponChange::CrossFadeAtRealPace(const std::string& clip, float realFade) {
     Animation* animation = m_Animation.Get();
     if (clip.empty() || animation == nullptr) return;
-    if (engine::AnimationState* state = animation->State(clip)) state->SetSpeed(RealShare());
+    if (engine::AnimationState* state = animation->State(clip)) state->SetSpeed(TimeManager::SlowMotionShare());
     CrossFade(clip, RealSeconds(realFade), PlayMode::StopAll);
 }
 
@@ -121,7 +110,7 @@ void AnimStateWeaponChange::DoMove() {
     const Vector3 direction = blackBoard.Desires.MoveDirection;
     if (direction == Vector3::Zero()) return;
     const float target = std::max(agent.MaxWalkSpeed(), agent.MaxRunSpeed() * blackBoard.Desires.MoveSpeedModifier);
-    const float real = RealDelta();
+    const float real = TimeManager::RealFrameTime();
     const float t = std::clamp(blackBoard.BaseSetup.SpeedSmooth * real / scale, 0.f, 1.f);
     blackBoard.Speed = blackBoard.Speed + (target - blackBoard.Speed) * t;
     blackBoard.MoveDir = direction;

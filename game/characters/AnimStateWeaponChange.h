@@ -31,8 +31,6 @@ public:
     E_State GetState() const { return State; }
 
 private:
-    // k: real frame time over frame time (2 in half-speed slow motion).
-    static float RealShare();
     void CrossFadeAtRealPace(const std::string& clip, float realFade);
 
     AgentActionRef<AgentActionWeaponChange> Action;

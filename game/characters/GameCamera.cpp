@@ -17,11 +17,6 @@ const auto s_type = ComponentType<GameCamera>("GameCamera")
                         .Field("CameraFPV", &GameCamera::CameraFPV)
                         .Field("ChangeFOVSpeed", &GameCamera::ChangeFOVSpeed);
 
-float RealDeltaTime() {
-    const TimeManager* time = TimeManager::Instance();
-    return time != nullptr ? time->GetRealDeltaTime() : Time::UnscaledDeltaTime();
-}
-
 }  // namespace
 
 GameCamera* GameCamera::Instance() {
@@ -51,7 +46,7 @@ void GameCamera::Update() {
     Camera* world = CameraWorld.Get();
     if (world == nullptr) return;
     const float fov = world->FieldOfView();
-    const float step = ChangeFOVSpeed * RealDeltaTime();
+    const float step = ChangeFOVSpeed * TimeManager::RealFrameTime();
     if (fov < DesiredFov)
         world->SetFieldOfView(std::min(DesiredFov, fov + step));
     else if (fov > DesiredFov)

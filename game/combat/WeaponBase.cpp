@@ -79,8 +79,7 @@ float WeaponBase::LevelClock() {
 }
 
 float WeaponBase::RealDeltaTime() {
-    const TimeManager* time = TimeManager::Instance();
-    return time != nullptr ? time->GetRealDeltaTime() : Time::UnscaledDeltaTime();
+    return TimeManager::RealFrameTime();
 }
 
 // ----- Entry points -----

@@ -88,6 +88,17 @@ void TimeManager::UnpauseTime() {
     Time::SetTimeScale(m_StoredTime);
 }
 
+float TimeManager::RealFrameTime() {
+    const TimeManager* time = Instance();
+    return time != nullptr ? time->GetRealDeltaTime() : Time::UnscaledDeltaTime();
+}
+
+float TimeManager::SlowMotionShare() {
+    const float dt = Time::DeltaTime();
+    const float real = RealFrameTime();
+    return dt > 0.f && real > 0.f ? real / dt : 1.f;
+}
+
 float TimeManager::GetRealDeltaTime() const {
     const float scale = Time::TimeScale();
     if (m_IsPaused || scale <= 0.f || Time::DeltaTime() <= 0.f) return 0.f;

@@ -69,6 +69,11 @@ public:
     // with scaled time stopped. At a steady scale s this is the engine's frame time / s; unlike that
     // quotient it stays the real frame time on the frame in which the scale changes.
     float GetRealDeltaTime() const;
+    // The level manager's real frame time, or the engine's unscaled frame time without a manager.
+    static float RealFrameTime();
+    // Real over game frame time (k): 1 at normal speed, 2 in half-speed slow motion; 1 while either
+    // clock stands still.
+    static float SlowMotionShare();
     // The level clock: real seconds since this manager was created, not counting pauses.
     float timeSinceLevelLoad() const { return m_TimeSinceLevelLoad; }
 
