@@ -117,11 +117,13 @@ bool PickupManager::DropPickup(E_DropEvent DropEvent, E_PickupID Id, Vector3 Pos
 void PickupManager::CollectPickups(ComponentPlayer* Comp, float Distance) {
     AgentHuman* agent = Comp != nullptr ? Comp->Owner() : nullptr;
     const engine::CharacterController* controller = agent != nullptr ? agent->CharacterController() : nullptr;
+    if (m_Pickups.empty()) return;
+    const engine::Bounds bounds = controller != nullptr ? controller->Bounds() : engine::Bounds();
     for (size_t i = m_Pickups.size(); i-- > 0;) {
         Pickup* pickup = m_Pickups[i].Get();
         if (pickup == nullptr || pickup->Status() != Pickup::E_Status::Active) continue;
         if (!pickup->IsMarked && controller != nullptr &&
-            controller->Bounds().SqrDistance(pickup->GetTransform().Position()) <= Distance * Distance)
+            bounds.SqrDistance(pickup->GetTransform().Position()) <= Distance * Distance)
             pickup->IsMarked = true;
         if (pickup->IsMarked && pickup->LifeTime() >= DistCollectTime) {
             Comp->PickUp(pickup);
