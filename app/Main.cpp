@@ -1,4 +1,5 @@
-// korvanth: picks the backends, boots the first scene of the project settings and runs the loop.
+// korvanth: picks the backends, boots the first scene of the project settings (and, with --scene,
+// the named scene in place of the city) and runs the loop.
 
 #include <chrono>
 #include <csignal>
@@ -33,6 +34,7 @@
 #include "engine/window/FrameTimeReadout.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
+#include "game/core/Loader.h"
 
 namespace {
 
@@ -51,10 +53,31 @@ std::string DefaultDataDir() {
     return KORVANTH_DEFAULT_DATA_DIR;
 }
 
+// After the first scene: its loader (which fills the physics layer tables and checks the platform's
+// data) loads `scene` where it would load the city, so the run-wide Game made by the first scene is
+// there as in a normal start, and the level plays as a standalone mission. A first scene without a
+// loader (a test's data folder) hands over to the scene at once.
+bool BootInPlaceOfTheCity(const std::string& scene) {
+    if (game::Loader* loader = engine::FindObjectOfType<game::Loader>(true)) {
+        loader->m_FirstLevel = scene;
+        engine::PlatformLog::Info("korvanth ... the loader boots '" + scene + "' in place of the city");
+        return true;
+    }
+    return engine::SceneLoader::LoadSceneNow(scene, engine::LoadSceneMode::Single);
+}
+
 int Run(const Options& options) {
     using namespace engine;
     DataPath::SetRoot(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     if (!ProjectSettings::Load()) PlatformLog::Warning("korvanth ... project settings had errors; defaults used where needed");
+    if (!options.scene.empty()) {
+        // Refused before anything runs (no window, no preferences file), as the other bad values.
+        const app::ParsedOptions refused = app::CheckScene(options.scene, DataPath::Root(), ProjectSettings::Current().FirstScene());
+        if (refused.exitCode >= 0) {
+            std::fprintf(stderr, "%s\nRun with --help for the options.\n", refused.message.c_str());
+            return refused.exitCode;
+        }
+    }
     std::optional<DeviceProfile> device = DeviceProfile::Load(options.device);
     if (!device) {
         // The reader has said what is wrong with the file; a damaged profile never ends the run.
@@ -124,6 +147,9 @@ int Run(const Options& options) {
             exitCode = 1;
         } else if (!SceneLoader::LoadSceneNow(first, LoadSceneMode::Single)) {
             PlatformLog::Error("korvanth ... the first scene '" + first + "' could not be loaded");
+            exitCode = 1;
+        } else if (!options.scene.empty() && !BootInPlaceOfTheCity(options.scene)) {
+            PlatformLog::Error("korvanth ... the scene '" + options.scene + "' could not be loaded");
             exitCode = 1;
         } else {
             for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {

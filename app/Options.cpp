@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -65,6 +66,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to this file (needs a window)")
         ->type_name("FILE");
     cli.add_flag("--frame-times", o.frameTimes, "Log frame times every 120 frames");
+    auto* scene = cli.add_option("--scene", o.scene,
+                                 "Boot this scene of data/Scenes directly as a standalone mission, instead of the city")
+                      ->type_name("NAME");
 
     // CLI11 wants argv order reversed in a vector.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -91,9 +95,31 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (!o.dataDir.empty() && !std::filesystem::is_directory(o.dataDir, error))
         return Refuse("--data: '" + o.dataDir + "' is not a folder");
     if (o.device.empty()) return Refuse("--device: the profile name is empty");
+    if (scene->count() > 0) {
+        if (o.scene.empty()) return Refuse("--scene: the scene name is empty");
+        if (o.scene == "." || o.scene == ".." || o.scene.find_first_of("/\\") != std::string::npos)
+            return Refuse("--scene: '" + o.scene + "' is not a plain scene name (a file stem in data/Scenes)");
+    }
     if (!o.screenshot.empty() && o.headless)
         return Refuse("--screenshot needs a window and --headless runs without one; give one of them");
     return parsed;
+}
+
+ParsedOptions CheckScene(const std::string& scene, const std::filesystem::path& dataRoot, std::string_view firstScene) {
+    const std::filesystem::path folder = dataRoot / "Scenes";
+    std::error_code error;
+    if (scene == firstScene)
+        return Refuse("--scene: '" + scene + "' is the first scene, which every run boots; leave --scene out");
+    if (std::filesystem::is_regular_file(folder / (scene + ".json"), error)) return {};
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error) && it->path().extension() == ".json" && it->path().stem() != firstScene)
+            names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return Refuse("--scene: no scene '" + scene + "' in " + folder.string() +
+                  (list.empty() ? " (it holds none)" : " (scenes there: " + list + ")"));
 }
 
 }  // namespace app

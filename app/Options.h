@@ -1,7 +1,9 @@
 #pragma once
 // The command line of korvanth: what a run is asked to do, read and checked before anything starts.
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -15,6 +17,10 @@ struct Options {
     std::string device = "Desktop";
     std::string screenshot;  // PNG of the last frame; needs a window
     bool frameTimes = false; // log a frame-time line every 120 frames
+    // A scene of data/Scenes booted in place of the first level (the city): the first scene still
+    // makes the run-wide objects, then its loader goes straight to this scene, which is played as a
+    // standalone mission. Empty: the city.
+    std::string scene;
 };
 
 struct ParsedOptions {
@@ -27,5 +33,10 @@ struct ParsedOptions {
 
 // `args` without the program name.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// Whether `scene` can be booted from the data folder `dataRoot`, whose first scene (the one every
+// run boots) is `firstScene`: refused (exit code as a bad value, the message naming the scenes
+// there) when no file Scenes/<scene>.json exists or the scene is the first scene itself.
+ParsedOptions CheckScene(const std::string& scene, const std::filesystem::path& dataRoot, std::string_view firstScene);
 
 }  // namespace app

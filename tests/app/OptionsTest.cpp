@@ -1,6 +1,8 @@
 // The command line: values in words, conflicts refused before anything runs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,15 @@ TEST(Options, RefusalsSayWhatIsWrongInWords) {
         {{"--device", ""}, 105, "--device: the profile name is empty"},
         {{"--data", "/no/such/folder"}, 105, "--data: '/no/such/folder' is not a folder"},
         {{"--no-such-option"}, 109, "--no-such-option"},
+        {{"--scene", ""}, 105, "--scene: the scene name is empty"},
+        {{"--scene", "../Start"}, 105, "--scene: '../Start' is not a plain scene name"},
+        {{"--scene", "Levels/underpass"}, 105, "is not a plain scene name"},
+        {{"--scene", ".."}, 105, "is not a plain scene name"},
+        {{"--scene"}, kLibraryRefusal, ""},
         {{"--frames"}, kLibraryRefusal, ""},
         {{"--help"}, 0, "--screenshot"},
         {{"--headless", "--frames", "60"}, -1, ""},
+        {{"--headless", "--scene", "underpass"}, -1, ""},
         {{"--frames", "3", "--fixed-step", "0.05", "--screenshot", "shot.png", "--frame-times"}, -1, ""},
     };
     for (const Case& c : cases) {
@@ -57,12 +65,45 @@ TEST(Options, RefusalsSayWhatIsWrongInWords) {
 
 TEST(Options, ValuesAreRead) {
     const app::ParsedOptions parsed =
-        app::ParseOptions({"--headless", "--frames", "300", "--fixed-step", "0.05", "--device", "LowEnd"});
+        app::ParseOptions({"--headless", "--frames", "300", "--fixed-step", "0.05", "--device", "LowEnd", "--scene", "underpass"});
     ASSERT_EQ(parsed.exitCode, -1) << parsed.message;
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.frames, 300);
     EXPECT_FLOAT_EQ(parsed.options.fixedStep, 0.05f);
     EXPECT_EQ(parsed.options.device, "LowEnd");
+    EXPECT_EQ(parsed.options.scene, "underpass");
+}
+
+TEST(Options, ASceneIsCheckedAgainstTheDataFolderBeforeTheRun) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "korvanth-scene-check";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Scenes" / "Old.json");  // a folder, not a scene
+    for (const char* name : {"Start", "City", "underpass"}) std::ofstream(root / "Scenes" / (std::string(name) + ".json")) << "{}";
+    std::ofstream(root / "Scenes" / "notes.txt") << "not a scene";
+
+    struct SceneCase {
+        std::string scene;
+        int exitCode;
+        std::string message;
+    };
+    const SceneCase cases[] = {
+        {"underpass", -1, ""},
+        {"City", -1, ""},
+        {"Underpass", 105, "--scene: no scene 'Underpass' in " + (root / "Scenes").string() + " (scenes there: City, underpass)"},
+        {"Old", 105, "no scene 'Old'"},
+        {"notes", 105, "no scene 'notes'"},
+        {"Start", 105, "--scene: 'Start' is the first scene, which every run boots; leave --scene out"},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const app::ParsedOptions checked = app::CheckScene(c.scene, root, "Start");
+        EXPECT_EQ(checked.exitCode, c.exitCode);
+        EXPECT_NE(checked.message.find(c.message), std::string::npos) << checked.message;
+    }
+    const app::ParsedOptions none = app::CheckScene("underpass", root / "missing", "Start");
+    EXPECT_EQ(none.exitCode, 105);
+    EXPECT_NE(none.message.find("(it holds none)"), std::string::npos) << none.message;
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
