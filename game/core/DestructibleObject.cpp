@@ -19,26 +19,53 @@ namespace {
 
 const auto s_type = ComponentType<DestructibleObject>("DestructibleObject")
                         .Field("Health", &DestructibleObject::Health)
+                        .Field("m_IsImportantObject", &DestructibleObject::m_IsImportantObject)
+                        .Method("Enable", &DestructibleObject::Enable)
+                        .Method("Disable", &DestructibleObject::Disable)
                         .Field("m_AttackAnims", &DestructibleObject::m_AttackAnims);
 
 }  // namespace
 
 void DestructibleObject::Awake() {
+    m_TotalHP = Health;
     AttackPoints.clear();
     for (AttackPoint* point : Owner().GetComponentsInChildren<AttackPoint>(true)) AttackPoints.emplace_back(point);
 }
 
 void DestructibleObject::OnEnable() {
+    RegisterWithZone();
+}
+
+void DestructibleObject::OnDisable() {
+    UnregisterFromZone();
+}
+
+void DestructibleObject::Enable() {
+    RegisterWithZone();
+}
+
+void DestructibleObject::Disable() {
+    UnregisterFromZone();
+}
+
+void DestructibleObject::RegisterWithZone() {
     Mission* mission = Mission::Instance();
     GameZoneBase* zone = mission != nullptr ? mission->CurrentGameZone() : nullptr;
-    if (zone == nullptr) return;
+    // Listed once: the zone keeps every registration it is given.
+    if (zone == nullptr || m_Zone.Get() == zone) return;
+    if (GameZoneBase* previous = m_Zone.Get()) previous->UnregisterImportantObject(*this);
     zone->RegisterImportantObject(*this);
     m_Zone = zone;
 }
 
-void DestructibleObject::OnDisable() {
+void DestructibleObject::UnregisterFromZone() {
     if (GameZoneBase* zone = m_Zone.Get()) zone->UnregisterImportantObject(*this);
     m_Zone = nullptr;
+}
+
+float DestructibleObject::HealthCoef() const {
+    if (!(m_TotalHP > 0.f)) return 0.f;
+    return std::clamp(Health / m_TotalHP, 0.f, 1.f);
 }
 
 void DestructibleObject::Compact() {

@@ -4,8 +4,9 @@
 // attack points below it to the zombies that take it as their target, one zombie per point.
 //
 // This holds what the AI needs of such an object: its hit points, its attack points and the
-// registered attackers. Level data: {"type": "DestructibleObject", "fields": {"Health": 100}}
-// with AttackPoint children.
+// registered attackers, and the health ratio the protect objective reads. Level data:
+// {"type": "DestructibleObject", "fields": {"Health": 100, "m_IsImportantObject": true}} with
+// AttackPoint children.
 
 #include <memory>
 #include <vector>
@@ -31,10 +32,17 @@ public:
     // Registers with the mission's current game zone (unregisters from it when disabled).
     void OnEnable() override;
     void OnDisable() override;
+    // Level-script actions and the protect objective: register with (unregister from) the mission's
+    // current game zone, as being switched on (off) does.
+    void Enable();
+    void Disable();
 
     SceneObject* GetSceneObject() override { return &Owner(); }
     E_ImportantObjectType GetImportantObjectType() const override { return E_ImportantObjectType::DestructibleObject; }
     bool IsAlive() const { return Health > 0.f; }
+    // The hit points left as a share of those the object started with (0..1); 0 for an object that
+    // started without any.
+    float HealthCoef() const;
 
     // The first attack point held by `agent`; with none, the first free one; null when none fits.
     AttackPoint* FindAttackPoint(const Agent* agent) const;
@@ -57,12 +65,17 @@ public:
                               E_WeaponType weaponType) override;
 
     float Health = 100.f;  // hit points; broken at 0 or below
+    bool m_IsImportantObject = false;  // an object the level asks the player to protect
     // Clips zombies attack this object with, one drawn per attack; empty: their own destroy attacks.
     std::vector<std::shared_ptr<engine::AnimationClip>> m_AttackAnims;
     std::vector<Ref<AttackPoint>> AttackPoints;
 
 private:
     void Compact();
+    void RegisterWithZone();
+    void UnregisterFromZone();
+
+    float m_TotalHP = 0.f;  // Health when the object was created
 
     std::vector<Ref<Agent>> m_RegisteredAgents;
     Ref<GameZoneBase> m_Zone;  // the zone it registered with

@@ -187,6 +187,64 @@ void GuiHUD::UnregisterRadarObject(SceneObject* object, E_RadarObjectType type) 
     });
 }
 
+void GuiHUD::HighlightRadarObject(SceneObject* object, bool highlight) {
+    for (RadarEntry& entry : m_Radar)
+        if (!entry.object.IsNull() && entry.object.Get() == object) entry.highlight = highlight;
+}
+
+bool GuiHUD::IsRadarObjectHighlighted(const SceneObject* object) const {
+    return std::any_of(m_Radar.begin(), m_Radar.end(), [&](const RadarEntry& entry) {
+        return !entry.object.IsNull() && entry.object.Get() == object && entry.highlight;
+    });
+}
+
+void GuiHUD::SetMissionType(E_MissionType type) {
+    if (Enabled()) m_MissionType = type;
+}
+
+void GuiHUD::SetCounter(int counter) {
+    if (!Enabled()) return;
+    m_Counter = counter;
+    m_CounterIsTime = false;
+}
+
+void GuiHUD::SetCounterTime(float seconds) {
+    if (!Enabled()) return;
+    m_CounterTime = seconds;
+    m_CounterIsTime = true;
+}
+
+void GuiHUD::ShowCounter(bool show) {
+    if (Enabled()) m_CounterShown = show;
+}
+
+void GuiHUD::ShowCarryObjectIcon(bool show) {
+    if (Enabled()) m_CarryObjectIconShown = show;
+}
+
+void GuiHUD::RegisterObjectHP(SceneObject* object) {
+    if (object == nullptr || FindObjectHP(object) != nullptr) return;
+    m_ObjectHPs.push_back({Ref<SceneObject>(object), 1.f, false});
+}
+
+void GuiHUD::SetObjectHP(SceneObject* object, float hp, bool highlight) {
+    for (ObjectHP& bar : m_ObjectHPs) {
+        if (bar.object.IsNull() || bar.object.Get() != object) continue;
+        bar.hp = std::clamp(hp, 0.f, 1.f);
+        bar.highlight = highlight;
+    }
+}
+
+void GuiHUD::UnregisterObjectHP(SceneObject* object) {
+    std::erase_if(m_ObjectHPs, [&](const ObjectHP& bar) { return bar.object.IsNull() || bar.object.Get() == object; });
+}
+
+const GuiHUD::ObjectHP* GuiHUD::FindObjectHP(const SceneObject* object) const {
+    for (const ObjectHP& bar : m_ObjectHPs)
+        if (!bar.object.IsNull() && bar.object.Get() == object) return &bar;
+    return nullptr;
+}
+
 bool GuiHUD::IsRadarObject(const SceneObject* object, E_RadarObjectType type) const {
     return std::any_of(m_Radar.begin(), m_Radar.end(), [&](const RadarEntry& entry) {
         return !entry.object.IsNull() && entry.object.Get() == object && entry.type == type;

@@ -1,8 +1,9 @@
 #pragma once
 // The HUD hub of the running mission (one per mission GUI scene), reached through Instance().
 // So far it keeps the state the mission and the level script drive: initialised, hidden, the
-// cutscene mark, the tutorial panels, the controls-tutorial switch and the radar targets, and it
-// switches to the pause menu. Drawing its components comes with the HUD's layouts.
+// cutscene mark, the tutorial panels, the controls-tutorial switch, the radar targets, the
+// objective's counter and mission type and the protected objects' health bars, and it switches to
+// the pause menu. Drawing its components comes with the HUD's layouts.
 
 #include <array>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "game/characters/E_BodyPart.h"
+#include "game/city/E_MissionType.h"
 #include "game/combat/E_WeaponID.h"
 #include "game/foundation/Engine.h"
 #include "game/hud/HudContest.h"
@@ -69,7 +71,7 @@ public:
     bool ControlsTutorial() const { return m_ControlsTutorial; }
 
     // ----- The player's notes (kept for the HUD's components) -----
-    enum class E_MessageType { Information = 0, Console = 1 };
+    enum class E_MessageType { Objective = 0, Information = 1, Console = 2, SecondObjective = 3 };
     struct Message {
         E_MessageType type = E_MessageType::Information;
         std::string text;
@@ -154,11 +156,43 @@ public:
     void RegisterRadarObject(SceneObject* object, E_RadarObjectType type);
     void UnregisterRadarObject(SceneObject* object, E_RadarObjectType type);
     bool IsRadarObject(const SceneObject* object, E_RadarObjectType type) const;
+    // Marks every radar mark of the object highlighted or not (always, also while disabled).
+    void HighlightRadarObject(SceneObject* object, bool highlight);
+    bool IsRadarObjectHighlighted(const SceneObject* object) const;
+
+    // ----- The mission objective's indicators (nothing while this component is disabled) -----
+    void SetMissionType(E_MissionType type);
+    // The objective counter: a number or a time in seconds; the last set decides which is shown.
+    void SetCounter(int counter);
+    void SetCounterTime(float seconds);
+    void ShowCounter(bool show);
+    void ShowCarryObjectIcon(bool show);
+    E_MissionType MissionType() const { return m_MissionType; }
+    int Counter() const { return m_Counter; }
+    float CounterTime() const { return m_CounterTime; }
+    bool CounterIsTime() const { return m_CounterIsTime; }
+    bool CounterShown() const { return m_CounterShown; }
+    bool CarryObjectIconShown() const { return m_CarryObjectIconShown; }
+
+    // ----- Health bars of protected objects (always) -----
+    struct ObjectHP {
+        Ref<SceneObject> object;
+        float hp = 1.f;  // 0..1
+        bool highlight = false;
+    };
+    // A second registration of the same object is ignored.
+    void RegisterObjectHP(SceneObject* object);
+    // Nothing for an object without a bar.
+    void SetObjectHP(SceneObject* object, float hp, bool highlight);
+    void UnregisterObjectHP(SceneObject* object);
+    // The object's bar, or null.
+    const ObjectHP* FindObjectHP(const SceneObject* object) const;
 
 private:
     struct RadarEntry {
         Ref<SceneObject> object;
         E_RadarObjectType type;
+        bool highlight = false;
     };
 
     static inline Ref<GuiHUD> s_Instance;
@@ -186,6 +220,13 @@ private:
     bool m_ControlsTutorial = true;
     std::array<bool, TutorialCount> m_Tutorials{};
     std::vector<RadarEntry> m_Radar;
+    E_MissionType m_MissionType = E_MissionType::None;
+    int m_Counter = 0;
+    float m_CounterTime = 0.f;
+    bool m_CounterIsTime = false;
+    bool m_CounterShown = false;
+    bool m_CarryObjectIconShown = false;
+    std::vector<ObjectHP> m_ObjectHPs;
     int m_MissionResets = 0;
     int m_MessageHides = 0;
     int m_Resets = 0;
