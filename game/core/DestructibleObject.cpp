@@ -13,6 +13,7 @@
 #include "game/combat/Projectile.h"
 #include "game/core/GameZoneBase.h"
 #include "game/core/Mission.h"
+#include "game/core/NESActionAttribute.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,8 @@ const auto s_type = ComponentType<DestructibleObject>("DestructibleObject")
                         .Method("Enable", &DestructibleObject::Enable)
                         .Method("Disable", &DestructibleObject::Disable)
                         .Field("m_AttackAnims", &DestructibleObject::m_AttackAnims);
+const auto& s_enable = NESActionAttribute::Declare<DestructibleObject>("Enable");
+const auto& s_disable = NESActionAttribute::Declare<DestructibleObject>("Disable");
 
 }  // namespace
 
