@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/contentgen/CharacterModel.h"
+#include "tools/contentgen/PickupModels.h"
 #include "tools/contentgen/PlayerModels.h"
 #include "tools/contentgen/WeaponModels.h"
 #include "tools/contentgen/ZombieModels.h"
@@ -50,6 +51,8 @@ Files Generate() {
     files["Player/PlayerArms.glb"] = contentgen::BuildPlayerArmsGlb();
     for (const contentgen::WeaponModel& weapon : contentgen::WeaponModels())
         files["Weapons/" + weapon.name + ".glb"] = contentgen::BuildWeaponGlb(weapon);
+    files["Items/AmmoBox.glb"] = contentgen::BuildAmmoBoxGlb();
+    files["Items/CoinBag.glb"] = contentgen::BuildCoinBagGlb();
     return files;
 }
 

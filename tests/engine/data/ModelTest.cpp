@@ -572,6 +572,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         {"Models/Zombies", {"pelvis", "pelvis/Rthigh/Rcalf/Rfoot", "pelvis/Lthigh/Lcalf/Lfoot", "pelvis/Spine01"}},
         {"Models/Player", {"Spine02", "WeaponDummy"}},
         {"Models/Weapons", {"Body", "Muzzle"}},
+        {"Models/Items", {"Body"}},
     };
     int models = 0;
     for (const auto& item : std::filesystem::recursive_directory_iterator(resources)) {
@@ -603,7 +604,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         DestroyImmediate(instance);
         ++models;
     }
-    EXPECT_EQ(models, 37);
+    EXPECT_EQ(models, 39);  // with the two pickups
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
 }

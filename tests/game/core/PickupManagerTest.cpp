@@ -2,11 +2,14 @@
 // script's gameplay type setting its CollectAutomatically flag, and the life of a dropped pickup.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/DataPath.h"
 #include "engine/core/Transform.h"
 #include "game/core/Game.h"
 #include "game/core/GameFlowSupport.h"
 #include "game/core/PickupManager.h"
+#include "game/core/Pickup_Ammo.h"
 #include "game/core/Pickup_Money.h"
 #include "support/EngineFixture.h"
 
@@ -14,6 +17,20 @@ using game::Pickup;
 using game::PickupManager;
 
 namespace {
+
+// Points the data folder elsewhere for one test.
+class DataRootGuard {
+public:
+    explicit DataRootGuard(const std::filesystem::path& root) : m_previous(engine::DataPath::Root()) {
+        engine::DataPath::SetRoot(root);
+    }
+    ~DataRootGuard() {
+        if (!m_previous.empty()) engine::DataPath::SetRoot(m_previous);
+    }
+
+private:
+    std::filesystem::path m_previous;
+};
 
 class PickupManagerTest : public test::EngineTest {
 protected:
@@ -97,6 +114,63 @@ TEST_F(PickupManagerTest, AMoneyPickupActivatesExpiresUncollectedAndSwitchesOff)
     EXPECT_EQ(gameObject.MissionResultData.WastedMoneyBags, 3);
     EXPECT_TRUE(coin.IsInvalid());
     EXPECT_FALSE(object.ActiveSelf());
+}
+
+// The shipped templates fill both pools without a complaint, and a pickup from each plays its
+// model's clips through its life: it grows in as it drops, is collectable once grown, and is
+// switched off once its pickup (or expiration) clip has played.
+TEST_F(PickupManagerTest, TheShippedPickupTemplatesFillThePoolsAndPlayTheirClips) {
+    const DataRootGuard root(KORVANTH_DATA_DIR);
+    game::Game& gameObject = engine::SceneObject::Create("Game").AddComponent<game::Game>();
+    log.Clear();
+    PickupManager& manager = MakeManager();
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Text();
+
+    const struct {
+        game::E_PickupID id;
+        bool expire;  // expire it instead of collecting it
+    } cases[] = {{game::E_PickupID::Ammo, false}, {game::E_PickupID::Money, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        game::ResourceCache* cache = manager.Cache(c.id);
+        ASSERT_NE(cache, nullptr);
+        EXPECT_EQ(cache->GetFreeNum(), 4);
+        engine::SceneObject* object = cache->Get();
+        ASSERT_NE(object, nullptr);
+        Pickup* pickup = object->GetComponent<Pickup>();
+        ASSERT_NE(pickup, nullptr);
+        EXPECT_EQ(pickup->GetID(), c.id);
+        if (c.id == game::E_PickupID::Ammo) {
+            EXPECT_NE(object->GetComponent<game::Pickup_Ammo>(), nullptr);
+        } else {
+            EXPECT_EQ(object->GetComponent<game::Pickup_Money>()->m_Amount, 1);
+        }
+        const engine::Animation* anim = object->GetComponent<engine::Animation>();
+        ASSERT_NE(anim, nullptr);
+        for (const char* clip : {"Appear", "Collect", "Expire"}) EXPECT_NE((*anim)[clip], nullptr) << clip;
+
+        pickup->DroppedOut({0.f, 0.7f, 0.f}, PickupManager::ExpirationTime);
+        Step(0.1f);
+        EXPECT_EQ(pickup->Status(), Pickup::E_Status::Activating) << "still growing in";
+        const engine::Transform* body = object->GetTransform().Find("Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_LT(body->LocalScale().x, 0.9f);
+        StepFrames(3, 0.1f);
+        EXPECT_EQ(pickup->Status(), Pickup::E_Status::Active);
+        if (c.expire)
+            pickup->Expired();
+        else
+            pickup->PickedUp();
+        Step(0.1f);
+        EXPECT_EQ(pickup->Status(), Pickup::E_Status::Deactivating);
+        StepFrames(8, 0.1f);
+        EXPECT_TRUE(pickup->IsInvalid());
+        EXPECT_FALSE(object->ActiveSelf());
+        cache->Return(object);
+    }
+    EXPECT_EQ(gameObject.MissionResultData.WastedMoneyBags, 1) << "the expired money bag";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 }  // namespace
