@@ -16,6 +16,7 @@
 #include "game/core/Mission.h"
 #include "game/core/MissionBlackBoard.h"
 #include "game/core/MusicManager.h"
+#include "game/core/PickupManager.h"
 #include "game/core/TimeManager.h"
 #include "game/effects/BloodFXManager.h"
 #include "game/effects/CamExplosionFXMgr.h"
@@ -105,6 +106,7 @@ std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
         {"Player", [] { return static_cast<Component*>(Player::Instance()); }, [] { Player::ClearInstance(); }},
         Singleton<CombatEffectsManager>("CombatEffectsManager"),
         Singleton<ProjectileManager>("ProjectileManager"),
+        Singleton<PickupManager>("PickupManager"),
         Singleton<Mission>("Mission"),
         Singleton<MissionBlackBoard>("MissionBlackBoard"),
         Singleton<MusicManager>("MusicManager"),

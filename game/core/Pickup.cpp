@@ -1,5 +1,6 @@
 #include "game/core/Pickup.h"
 
+#include "engine/anim/AnimationState.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/TimeManager.h"
 
@@ -22,8 +23,10 @@ void Pickup::Awake() {
 }
 
 void Pickup::Update() {
-    if (Time::DeltaTime() <= 0.f) return;
-    m_Timer += RealDeltaTime();
+    const float gameDelta = Time::DeltaTime();
+    if (gameDelta <= 0.f) return;
+    const float realDelta = RealDeltaTime();
+    m_Timer += realDelta;
     switch (m_Status) {
         case E_Status::Activating:
             if (AreEffectsFinished()) m_Status = E_Status::Active;
@@ -40,6 +43,14 @@ void Pickup::Update() {
         case E_Status::Inactive:
             break;
     }
+    CompensateSlowMotion(realDelta / gameDelta);
+}
+
+void Pickup::CompensateSlowMotion(float Ratio) {
+    if (m_Effects == nullptr) return;
+    if (Animation* anim = m_Anim.Get(); anim != nullptr && !m_Effects->m_Animation.empty())
+        if (engine::AnimationState* state = anim->State(m_Effects->m_Animation)) state->SetSpeed(Ratio);
+    if (engine::ParticleSystem* particles = m_Effects->m_Particle.Get()) particles->SetPlaybackSpeed(Ratio);
 }
 
 void Pickup::DroppedOut(Vector3 Pos, float Expiration) {

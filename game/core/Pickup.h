@@ -30,7 +30,8 @@ public:
 
     // Takes the Animation of its object.
     void Awake() override;
-    // While game time runs: the clock advances by the real frame time and the state moves on.
+    // While game time runs: the clock advances by the real frame time, the state moves on and the
+    // effects are held at real-time speed (CompensateSlowMotion).
     void Update() override;
 
     virtual E_PickupID GetID() const { return E_PickupID::None; }
@@ -49,6 +50,9 @@ public:
     bool AreEffectsFinished();
     // Active; or Activating when the mission ends.
     bool CanBePickedUp(bool EndOfMission) const;
+    // Plays the effects now playing `Ratio` times as fast (their clip's state and their particles),
+    // so that in slow motion they run at real-time speed. There is no spinning part to speed up.
+    void CompensateSlowMotion(float Ratio);
     bool IsInvalid() const { return m_Status == E_Status::Inactive; }
     E_Status Status() const { return m_Status; }
     float LifeTime() const { return m_Timer; }

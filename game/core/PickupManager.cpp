@@ -27,6 +27,7 @@ constexpr float kDropRayLift = 0.1f;      // metres above the drop point
 constexpr float kDropRayLength = 2.f;     // metres down
 constexpr float kOnHitAmmoRatio = 0.1f;   // a hit drops ammunition only below this fullness
 constexpr float kAmmoAmountShare = 0.25f; // of the larger of clip and reserve capacity
+constexpr int kNoMessage = -1;            // text id: money paid without a message
 
 }  // namespace
 
@@ -86,7 +87,7 @@ void PickupManager::OnEndOfMission() {
         sum += static_cast<Pickup_Money*>(pickup)->m_Amount;
         pickup->PickedUp();
     }
-    m_LastEndOfMissionMoney = sum;
+    if (ComponentPlayer* player = Player::Instance()) player->MoneyPickedUp(sum, kNoMessage);
 }
 
 bool PickupManager::DropPickup(E_DropEvent DropEvent, E_PickupID Id, Vector3 Pos) {

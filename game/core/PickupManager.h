@@ -44,6 +44,8 @@ public:
     static constexpr float ExpirationTime = 20.0f;      // seconds a money pickup lies
     static constexpr float PosOffset = 0.7f;            // metres above the ground
 
+    // The live manager, or null; cleared when it is destroyed and with the level's singletons at
+    // each scene change.
     static PickupManager* Instance();
     static void ClearInstance();
 
@@ -67,14 +69,12 @@ public:
     Pickup* SpawnMoney(E_DropEvent DropEvent);
 
     // Every money pickup still dropping or lying is collected: its amount is counted and it plays
-    // its pickup effects; the sum is kept as LastEndOfMissionMoney.
+    // its pickup effects; the player is paid the sum at once, without a message.
     void OnEndOfMission();
     // The player's collection, every frame: an active pickup within `Distance` of the player's
     // character controller bounds is marked (for good); a marked one is picked up by `Comp` once it
     // has lain for DistCollectTime. Last dropped first.
     void CollectPickups(ComponentPlayer* Comp, float Distance);
-    // The money OnEndOfMission collected last (what the player is paid for it).
-    int LastEndOfMissionMoney() const { return m_LastEndOfMissionMoney; }
 
     // Whether the point lies in the box of an enabled auto-collect zone.
     bool IsInAutoCollectZone(const Vector3& Pos) const;
@@ -111,7 +111,6 @@ private:
     std::vector<Ref<PickupAutoCollectZone>> m_AutoCollectZones;
     std::array<std::unique_ptr<ResourceCache>, 2> m_Cache;  // by E_PickupID
     std::vector<Ref<Pickup>> m_Pickups;
-    int m_LastEndOfMissionMoney = 0;
 };
 
 }  // namespace game
