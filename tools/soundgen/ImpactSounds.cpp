@@ -126,6 +126,7 @@ std::vector<Sound> AllSounds() {
     AddPlayerSounds(out);
     AddWeaponSounds(out);
     AddImpactSounds(out);
+    AddMusicSounds(out);
     return out;
 }
 

@@ -18,6 +18,7 @@ void AddZombieSounds(std::vector<Sound>& out);
 void AddPlayerSounds(std::vector<Sound>& out);
 void AddWeaponSounds(std::vector<Sound>& out);
 void AddImpactSounds(std::vector<Sound>& out);
+void AddMusicSounds(std::vector<Sound>& out);
 
 // Every sound, in a fixed order.
 std::vector<Sound> AllSounds();

@@ -57,6 +57,7 @@ std::vector<std::string> ExpectedSounds() {
          {"Default", "Body", "Ceramic", "Concrete", "Fabric", "Glass", "Metal", "Paper", "Water", "Wood"}) {
         AddNumbered(names, std::string("Sounds/Impacts/") + n, 2);
     }
+    names.push_back("Sounds/Music/Underpass");
     return names;
 }
 
@@ -77,7 +78,7 @@ TEST_F(GeneratedSoundsTest, EveryNamedSoundLoadsAsAShortMonoClip) {
         EXPECT_EQ(clip->Channels(), 1);
         EXPECT_EQ(clip->Frequency(), 22050);
         EXPECT_GE(clip->Length(), 0.1f);
-        EXPECT_LE(clip->Length(), 1.5f);
+        EXPECT_LE(clip->Length(), name.starts_with("Sounds/Music/") ? 12.f : 1.5f) << "music loops, effects are short";
         float peak = 0.f;
         for (float s : clip->Data()) peak = std::max(peak, std::fabs(s));
         EXPECT_GT(peak, 0.3f) << "nearly silent";
@@ -98,8 +99,8 @@ TEST_F(GeneratedSoundsTest, NoSoundShipsThatNothingNames) {
 // A loop jumps from its last sample to its first; that step must be no larger than the steps inside
 // the clip, or every repeat clicks.
 TEST_F(GeneratedSoundsTest, LoopsMeetAtTheirEndsWithoutAClick) {
-    for (const char* name :
-         {"Sounds/Weapons/Chainsaw_Loop", "Sounds/Weapons/Propeller_Loop", "Sounds/Player/HeartBeat"}) {
+    for (const char* name : {"Sounds/Weapons/Chainsaw_Loop", "Sounds/Weapons/Propeller_Loop", "Sounds/Player/HeartBeat",
+                             "Sounds/Music/Underpass"}) {
         SCOPED_TRACE(name);
         auto clip = engine::Resources::Load<AudioClip>(name);
         ASSERT_NE(clip, nullptr);

@@ -573,6 +573,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         {"Models/Player", {"Spine02", "WeaponDummy"}},
         {"Models/Weapons", {"Body", "Muzzle"}},
         {"Models/Items", {"Body"}},
+        {"Models/Level", {}},  // the level props: one mesh node each, looked up by nothing
     };
     int models = 0;
     for (const auto& item : std::filesystem::recursive_directory_iterator(resources)) {
@@ -604,7 +605,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         DestroyImmediate(instance);
         ++models;
     }
-    EXPECT_EQ(models, 39);  // with the two pickups
+    EXPECT_EQ(models, 54);  // with the two pickups and the level's props
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
 }

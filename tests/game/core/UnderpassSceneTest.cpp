@@ -1,0 +1,144 @@
+// The shipped level "underpass" booted headless with the shipped data, as `korvanth --scene
+// underpass` boots it: it loads and plays its first seconds with no error, the player stands at its
+// spawn point on the street, the navigation mesh reaches every enemy marker, and the kill-zombies
+// variant "GamePlay1" is the one that runs, with or without a subtype chosen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "engine/data/ContentCheck.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "game/ai/SpawnManager.h"
+#include "game/ai/SpawnPointEnemy.h"
+#include "game/ai/SpawnPointPlayer.h"
+#include "game/ai/SpawnZone.h"
+#include "game/core/GameFlowSupport.h"
+#include "game/core/GameZone.h"
+#include "game/core/Mission.h"
+#include "game/core/ObjectLayer.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr float kFrame = 1.f / 30.f;
+
+std::string Text(const Vector3& v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
+
+class UnderpassScene : public test::CoreTest {
+protected:
+    UnderpassScene() { game::ObjectLayer::Setup(); }
+
+    // The run-wide game as the command line makes it (standalone, no city map), then the level,
+    // played until the player is in it.
+    void Boot(const std::string& subtype = {}) {
+        game::Game& made = SceneObject::Create("Game").AddComponent<game::Game>();
+        made.MissionSubtype = subtype;
+        ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("underpass")) << log.Text();
+        mission = game::Mission::Instance();
+        ASSERT_NE(mission, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return mission->PlayerAgent() != nullptr; }, 6.f)) << log.Text();
+    }
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        for (float t = 0.f; !done(); t += kFrame) {
+            if (t > seconds) return false;
+            Step(kFrame);
+        }
+        return true;
+    }
+    static game::GameFlowSupport& Root() {
+        SceneObject* root = SceneObject::Find("Level/_GameZone/KillZombies");
+        EXPECT_NE(root, nullptr);
+        return *root->GetComponent<game::GameFlowSupport>();
+    }
+    static std::vector<game::SpawnPointEnemy*> Markers() {
+        std::vector<game::SpawnPointEnemy*> found;
+        for (const char* zone : {"Level/_GameZone/SpawnZoneFront", "Level/_GameZone/SpawnZoneBehind"}) {
+            SceneObject* object = SceneObject::Find(zone);
+            EXPECT_NE(object, nullptr) << zone;
+            if (object != nullptr)
+                for (game::SpawnPointEnemy* point : object->GetComponentsInChildren<game::SpawnPointEnemy>(true))
+                    found.push_back(point);
+        }
+        return found;
+    }
+
+    game::Mission* mission = nullptr;
+};
+
+TEST_F(UnderpassScene, TheSceneFileIsSound) {
+    EXPECT_TRUE(engine::ContentCheck::CheckFile("Scenes/underpass.json").empty()) << log.Text();
+    const auto& scenes = engine::ProjectSettings::Current().Scenes();
+    const auto listed = std::find(scenes.begin(), scenes.end(), "underpass");
+    ASSERT_NE(listed, scenes.end());
+    EXPECT_NE(listed, scenes.begin()) << "the level is never the first scene";
+}
+
+TEST_F(UnderpassScene, PlaysItsFirstSecondsWithThePlayerOnTheStreetAndNoError) {
+    Boot();
+    for (int i = 0; i < 90; ++i) Step(kFrame);  // three seconds in play
+
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    EXPECT_EQ(engine::SceneLoader::LoadedLevelName(), "underpass");
+    ASSERT_NE(mission->CurrentGameZone(), nullptr);
+    EXPECT_EQ(mission->CurrentGameZone()->Owner().Name(), "_GameZone");
+
+    // Standing where the zone's spawn point puts it, on the road rather than under or above it.
+    const game::SpawnPointPlayer* spawn = mission->CurrentGameZone()->PlayerSpawn.Get();
+    ASSERT_NE(spawn, nullptr);
+    const Vector3 at = mission->PlayerAgent()->GetTransform().Position();
+    const Vector3 from = spawn->GetTransform().Position();
+    EXPECT_LT(Vector3::Distance(Vector3(at.x, 0.f, at.z), Vector3(from.x, 0.f, from.z)), 0.5f) << Text(at);
+    EXPECT_NEAR(at.y, 0.f, 0.2f);
+    engine::RaycastHit ground;
+    const std::uint32_t notPlayer = ~(1u << 8);  // past the player's own capsule
+    ASSERT_TRUE(engine::Physics::Raycast(at + Vector3(0.f, 1.f, 0.f), Vector3::Down(), ground, 3.f, notPlayer));
+    EXPECT_EQ(ground.GetCollider()->Owner().Layer(), 14) << "the player stands on the floor layer";
+    EXPECT_NEAR(ground.point.y, at.y, 0.1f);
+}
+
+TEST_F(UnderpassScene, TheNavigationMeshReachesEveryEnemyMarkerFromThePlayersStart) {
+    Boot();
+    ASSERT_TRUE(engine::NavMesh::HasData());
+    const Vector3 start = mission->CurrentGameZone()->PlayerSpawn->GetTransform().Position();
+    const std::vector<game::SpawnPointEnemy*> markers = Markers();
+    ASSERT_GE(markers.size(), 8u);
+    for (const game::SpawnPointEnemy* marker : markers) {
+        const Vector3 point = marker->GetTransform().Position();
+        EXPECT_TRUE(engine::NavMesh::IsReachable(point, start)) << marker->Owner().Name() << " at " << Text(point);
+    }
+    // The underpass is open: the way from behind it runs under the deck, not round the buildings.
+    engine::NavMeshPath path;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(markers.back()->GetTransform().Position(), start,
+                                               engine::NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), engine::NavMeshPathStatus::PathComplete);
+    EXPECT_LT(path.Length(), 90.f);
+}
+
+TEST_F(UnderpassScene, TheKillZombiesVariantGamePlay1RunsWithOrWithoutASubtype) {
+    for (const std::string subtype : {"", "GamePlay1"}) {
+        SCOPED_TRACE("subtype '" + subtype + "'");
+        Restart();
+        log.Clear();
+        Boot(subtype);
+        game::GameFlowSupport& root = Root();
+        ASSERT_NE(root.ActualGameplay(), nullptr);
+        EXPECT_EQ(root.ActualGameplay()->Name(), "GamePlay1");
+        EXPECT_TRUE(root.ActualGameplay()->ActiveInHierarchy());
+        EXPECT_NE(game::SpawnManager::Instance(), nullptr) << "the variant's spawn settings made the manager";
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "Enabled GamePlay: GamePlay1"), 1);
+        EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    }
+}
+
+}  // namespace
