@@ -210,6 +210,7 @@ BRIDGE_Z = (44.0, 54.0)  # the bridge deck's south and north edges
 BRIDGE_UNDER = 5.0       # clearance under the deck
 DECK = 1.0               # deck thickness
 ALLEYS = ((20.0, 24.0), (68.0, 72.0))  # side alleys (south and north edges) on both sides
+ALLEY_DEPTH = 6.0                      # from the building line to the building closing the alley
 
 
 def model_street():
@@ -243,6 +244,11 @@ def model_street():
             m.box((sign * (ROAD + 0.3 + (WALK - ROAD - 0.3) / 2), KERB_HEIGHT + 0.003, z),
                   (WALK - ROAD - 0.3, 0.004, 0.06), CONCRETE_DARK, faces="Y")
             z += 2.0
+    # The alleys' paving, level with the pavements.
+    for sign in (-1, 1):
+        for south, north in ALLEYS:
+            m.box((sign * (WALK + ALLEY_DEPTH / 2), KERB_HEIGHT / 2, (south + north) / 2),
+                  (ALLEY_DEPTH, KERB_HEIGHT, north - south), CONCRETE_DARK, faces="Y")
     return m
 
 
@@ -472,9 +478,10 @@ def geometry(meshes):
                          [box_collider((WALK - ROAD, 1.0, length)), nav_source((WALK - ROAD, 1.0, length))],
                          layer="Floor"))
         for i, (south, north) in enumerate(ALLEYS):
-            floor.append(obj("Alley%s%d" % (side, i + 1), (sign * (WALK + 3.0), KERB_HEIGHT - 0.5, (south + north) / 2),
-                             [box_collider((6.0, 1.0, north - south)), nav_source((6.0, 1.0, north - south))],
-                             layer="Floor"))
+            floor.append(obj("Alley%s%d" % (side, i + 1),
+                             (sign * (WALK + ALLEY_DEPTH / 2), KERB_HEIGHT - 0.5, (south + north) / 2),
+                             [box_collider((ALLEY_DEPTH, 1.0, north - south)),
+                              nav_source((ALLEY_DEPTH, 1.0, north - south))], layer="Floor"))
     children.append(obj("Ground", children=floor))
     children.append(obj("StreetSurface", (0, 0, 0), model="Street"))
 
@@ -500,14 +507,20 @@ def geometry(meshes):
                 blocks.append(block)
                 k += 1
             south = opening_north
-        # The alleys' back walls.
+    # Buildings closing the alleys and the street's two ends, their fronts towards the street.
+    def closing(name, model, position, yaw, width):
+        size, centre = model_box(meshes[model])
+        block = solid(name, model, position, size, centre, yaw=yaw)
+        block["scale"] = [1, 1, r(width / BUILDINGS[model][0])]
+        return block
+
+    for side, sign in (("West", -1), ("East", 1)):
         for i, (south, north) in enumerate(ALLEYS):
-            blocks.append(obj("AlleyBack%s%d" % (side, i + 1), (sign * (WALK + 6.5), 4.0, (south + north) / 2),
-                              [box_collider((1.0, 8.0, north - south)), nav_source((1.0, 8.0, north - south), walkable=False)]))
-    # The street's ends: walls behind the start and past the end.
-    for name, z in (("SouthWall", STREET_START - 0.5), ("NorthWall", STREET_END + 0.5)):
-        blocks.append(obj(name, (0, 4.0, z), [box_collider((2 * WALK, 8.0, 1.0)),
-                                              nav_source((2 * WALK, 8.0, 1.0), walkable=False)]))
+            blocks.append(closing("AlleyBack%s%d" % (side, i + 1), "BuildingBlue",
+                                  (sign * (WALK + ALLEY_DEPTH + BUILDING_DEPTH / 2), 0, (south + north) / 2),
+                                  180 if sign < 0 else 0, north - south + 2.0))
+    blocks.append(closing("SouthEnd", "BuildingGrey", (0, 0, STREET_START - BUILDING_DEPTH / 2), 90, 2 * WALK))
+    blocks.append(closing("NorthEnd", "BuildingBrick", (0, 0, STREET_END + BUILDING_DEPTH / 2), -90, 2 * WALK))
     children.append(obj("Buildings", children=blocks))
 
     # The underpass: the deck over the street, its abutments between the buildings and the pillars.
@@ -635,7 +648,9 @@ def scene(meshes):
         obj("CombatEffects", components=template_components("Resources/Effects/CombatEffects.json")),
         obj("BloodFX", components=template_components("Resources/Effects/BloodFX.json")),
         obj("Music", components=[{"type": "AudioSource", "fields": {"m_Loop": True, "m_SpatialBlend": 0}},
-                                 {"type": "MusicManager"}]),
+                                 {"type": "MusicManager", "fields": {"defaultEvent": {
+                                     "m_Name": "default", "m_Clip": {"resource": "Sounds/Music/Underpass"},
+                                     "m_FadeOutTime": 0, "m_FadeInTime": 1, "m_Volume": 0.6}}}]),
     ])
     camera = obj("MainCamera", (0, 1.7, 2.0), [
         {"type": "Camera", "fields": {"m_FieldOfView": 60, "m_NearClipPlane": 0.1, "m_FarClipPlane": 200,
