@@ -1,0 +1,301 @@
+// The player's weapons in a test level: the level holds what a mission level holds for combat (the
+// projectile manager, the weapon pool, the surface materials, the hit effect pools and the blood
+// effects, made from the shipped templates) and surfaces of concrete, metal and wood. The player,
+// from its shipped template, takes each weapon kind from its holder through the weapon change,
+// aims at a zombie and fires through the fire button's delegate until the zombie is dead; and shots
+// into each surface show that surface's impact particles and play its impact sound.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/render/Camera.h"
+#include "game/ai/ZombieLevel.h"
+#include "game/characters/AgentActionDeath.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/ComponentWeapons.h"
+#include "game/characters/GameCamera.h"
+#include "game/combat/WeaponBase.h"
+#include "game/combat/WeaponManager.h"
+#include "game/combat/WeaponSettingsManager.h"
+#include "game/effects/BloodFXManager.h"
+#include "game/effects/CombatEffectsManager.h"
+#include "game/effects/SemanticMaterialManager.h"
+#include "game/foundation/ResourceCache.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+using game::E_SemanticMaterialID;
+using game::E_WeaponID;
+
+constexpr float kFrame = 1.f / 30.f;  // seconds
+
+class WeaponsScenarioTest : public test::ZombieLevel {
+protected:
+    WeaponsScenarioTest() {
+        auto silent = std::make_unique<engine::SilentAudioDevice>();
+        audio = silent.get();
+        engine::AudioSystem::SetDevice(std::move(silent));
+        game::WeaponSettingsManager::ResetInstance();
+
+        game = &SceneObject::Create("Game").AddComponent<game::Game>();
+        Step();  // the player's record is loaded
+        auto& equipped = game->PlayerPersistentInfo().EquipList.Weapons;
+        equipped.clear();
+        for (E_WeaponID id : kWeapons) equipped.push_back({id});
+
+        // The level's surfaces: the floor is concrete, a metal wall and a wooden crate stand
+        // off to the sides of the firing line.
+        SceneObject* floor = SceneObject::Find("Floor");
+        EXPECT_NE(floor, nullptr);
+        if (floor != nullptr) floor->GetComponent<engine::BoxCollider>()->SetSharedMaterial(Material("Concrete"));
+        Box("MetalWall", {-10.f, 2.f, 10.f}, {0.5f, 4.f, 6.f}, "Metal");
+        Box("Crate", {10.f, 0.5f, 10.f}, {1.f, 1.f, 1.f}, "Wood");
+        engine::Physics::SyncTransforms();
+
+        // What a mission level holds for combat, from the shipped templates.
+        for (const char* path : {"Effects/SurfaceMaterials", "Effects/CombatEffects", "Effects/BloodFX"}) {
+            std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
+            EXPECT_NE(prefab, nullptr) << path;
+            if (prefab != nullptr) engine::Instantiate(*prefab);
+        }
+        SceneObject::Create("Weapons").AddComponent<game::WeaponManager>();
+
+        // The main camera with its weapon camera, and the game camera that follows the player.
+        SceneObject& cameraObject = SceneObject::Create("Main Camera");
+        cameraObject.SetActive(false);
+        cameraObject.SetTag("MainCamera");
+        engine::Camera& world = cameraObject.AddComponent<engine::Camera>();
+        world.SetFieldOfView(60.f);
+        cameraObject.AddComponent<engine::AudioListener>();
+        SceneObject& weaponObject = SceneObject::Create("WeaponCamera");
+        weaponObject.GetTransform().SetParent(&cameraObject.GetTransform(), false);
+        engine::Camera& fpv = weaponObject.AddComponent<engine::Camera>();
+        fpv.SetFieldOfView(45.f);
+        game::GameCamera& camera = cameraObject.AddComponent<game::GameCamera>();
+        camera.CameraWorld = &world;
+        camera.CameraFPV = &fpv;
+        cameraObject.SetActive(true);
+        Step();  // the pools are built
+    }
+    ~WeaponsScenarioTest() override {
+        game::WeaponManager::ClearInstance();
+        game::CombatEffectsManager::ClearInstance();
+        game::BloodFXManager::ClearInstance();
+        game::GameCamera::ClearInstance();
+        game::WeaponSettingsManager::ResetInstance();
+        engine::AudioSystem::SetDevice(nullptr);
+    }
+
+    static std::shared_ptr<engine::PhysicsMaterial> Material(const std::string& name) {
+        auto material = engine::Resources::Load<engine::PhysicsMaterial>("PhysicMaterials/" + name);
+        EXPECT_NE(material, nullptr) << name;
+        return material;
+    }
+    static void Box(const std::string& name, const Vector3& at, const Vector3& size, const std::string& material) {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.SetSize(size);
+        box.SetSharedMaterial(Material(material));
+    }
+
+    // The player as the mission spawns it: from its pool, "Initialize" (the weapons holder takes
+    // the equipped weapons from the level's pool) and then "Activate" at its spawn point.
+    void SpawnArmedPlayer() {
+        player = &FromTemplate("Player/PlayerFPV");
+        SceneObject& object = player->Owner();
+        object.SetActiveRecursively(true);
+        game::Player::SetInstance(object.GetComponent<game::ComponentPlayer>());
+        object.SendMessage("Initialize");
+        object.SendMessage("Activate", &SpawnAt<game::SpawnPointPlayer>({}, Vector3::Forward()));
+        controls = &object.GetComponent<game::ComponentPlayer>()->Controls;
+        weapons = object.GetComponent<game::ComponentWeaponsPlayer>();
+        StepFrames(5, kFrame);
+    }
+
+    // `point` lies on the surface of the box collider of the object `name` (within 2 cm).
+    static bool OnSurface(const std::string& name, const Vector3& point) {
+        const SceneObject* object = SceneObject::Find(name);
+        const engine::BoxCollider* box = object != nullptr ? object->GetComponent<engine::BoxCollider>() : nullptr;
+        if (box == nullptr) return false;
+        const Vector3 local = point - object->GetTransform().Position();
+        const Vector3 half = box->Size() * 0.5f;
+        constexpr float kSkin = 0.02f;  // metres
+        // Outside the box the largest gap is positive, inside negative; on a face it is zero.
+        const float gap =
+            std::max({std::fabs(local.x) - half.x, std::fabs(local.y) - half.y, std::fabs(local.z) - half.z});
+        return std::fabs(gap) < kSkin;
+    }
+
+    // Turns the player's view to `target` (the look desire that the look controls turn).
+    void AimAt(const Vector3& target) {
+        const game::GameCamera* camera = game::GameCamera::Instance();
+        const Vector3 from = camera != nullptr && camera->CameraWorld.Get() != nullptr
+                                 ? camera->CameraWorld->GetTransform().Position()
+                                 : player->EyePosition();
+        const Vector3 dir = target - from;
+        if (dir.SqrMagnitude() > 0.f) player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
+    }
+
+    // Changes to `id` as a weapon button does and steps until it is in hand and ready (bounded).
+    bool ChangeTo(E_WeaponID id) {
+        for (int frame = 0; frame < 10 * 30; ++frame) {
+            game::WeaponBase* current = weapons->GetCurrentWeapon();
+            if (weapons->CurrentWeapon == id && current != nullptr && !current->IsBusy()) return true;
+            if (weapons->CurrentWeapon != id && player->BlackBoard.Desires.Weapon != id) controls->ChangeWeaponDelegate(id);
+            Step(kFrame);
+        }
+        return false;
+    }
+
+    static constexpr E_WeaponID kWeapons[] = {E_WeaponID::Colt1911, E_WeaponID::M4,       E_WeaponID::Remington870,
+                                              E_WeaponID::Minigun,  E_WeaponID::Chainsaw, E_WeaponID::AlienGun};
+
+    engine::SilentAudioDevice* audio = nullptr;
+    game::Game* game = nullptr;
+    game::AgentHuman* player = nullptr;
+    game::PlayerControlStates* controls = nullptr;
+    game::ComponentWeaponsPlayer* weapons = nullptr;
+};
+
+TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
+    SpawnArmedPlayer();
+    ASSERT_EQ(weapons->Weapons().size(), std::size(kWeapons)) << log.Text();
+    struct Row {
+        E_WeaponID weapon;
+        const char* kind;
+        float distance;  // metres from the player to the zombie
+    };
+    const Row rows[] = {
+        {E_WeaponID::Colt1911, "pistol: one shot a pull", 8.f},
+        {E_WeaponID::M4, "automatic rifle", 10.f},
+        {E_WeaponID::Remington870, "shotgun pellets", 6.f},
+        {E_WeaponID::Minigun, "minigun after its spin-up", 10.f},
+        {E_WeaponID::Chainsaw, "melee swing", 2.5f},
+        {E_WeaponID::AlienGun, "alien gun", 10.f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(game::E_WeaponIDName(row.weapon)) + ", " + row.kind);
+        ASSERT_TRUE(ChangeTo(row.weapon)) << log.Text();
+        game::WeaponBase* weapon = weapons->GetCurrentWeapon();
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(weapon->WeaponID(), row.weapon);
+        weapon->AddAmmo(game::WeaponBase::kUnlimited);  // each row starts from a full weapon
+
+        game::AgentHuman& zombie =
+            SpawnZombie(TemplateOf(game::E_AgentType::ZombieSlow1), game::E_AgentType::ZombieSlow1,
+                        player->Position() + Vector3(0.f, 0.f, row.distance));
+        // Who killed it, and with what.
+        bool died = false;
+        const game::AgentHuman* killer = nullptr;
+        E_WeaponID killedWith = E_WeaponID::None;
+        const engine::EventToken token = zombie.BlackBoard.AddActionReceiver([&](game::AgentAction* action) {
+            if (action->Type != game::E_AgentActionType::Death || died) return;
+            const auto* death = static_cast<game::AgentActionDeath*>(action);
+            killer = death->Attacker.Get();
+            killedWith = death->FromWeapon;
+            died = true;
+        });
+        const game::MissionResult before = game->MissionResultData;
+
+        int frame = 0;
+        for (; frame < 20 * 30 && zombie.IsAlive(); ++frame) {
+            AimAt(zombie.ChestPosition() - Vector3(0.f, 0.3f, 0.f));
+            if (!player->BlackBoard.Desires.WeaponTriggerOn) controls->FireDownDelegate();
+            Step(kFrame);
+        }
+        controls->FireUpDelegate();
+        zombie.BlackBoard.RemoveActionReceiver(token);
+        StepFrames(10, kFrame);  // the last projectiles are collected
+
+        const game::MissionResult& after = game->MissionResultData;
+        EXPECT_FALSE(zombie.IsAlive()) << "after " << frame << " frames";
+        ASSERT_TRUE(died);
+        EXPECT_EQ(killer, player);
+        EXPECT_EQ(killedWith, row.weapon);
+        EXPECT_EQ(after.KilledZombies, before.KilledZombies + 1);
+        EXPECT_GT(after.ShotsFired, before.ShotsFired);
+        EXPECT_GT(after.ShotHits, before.ShotHits);
+        EXPECT_LE(after.ShotHits - before.ShotHits, after.ShotsFired - before.ShotsFired);
+        EXPECT_TRUE(player->IsAlive());
+
+        zombie.Owner().SendMessage("Deactivate");
+        zombie.Owner().SetActive(false);
+        StepFrames(2, kFrame);
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// The names of the impact clips sounding now ("Sounds/Impacts/..."), from the audio device.
+std::vector<std::string> ImpactSounds(const engine::SilentAudioDevice& device) {
+    std::vector<std::string> paths;
+    for (const engine::AudioVoice& voice : device.LastVoices())
+        if (voice.clip != nullptr && voice.clip->Path().rfind("Sounds/Impacts/", 0) == 0)
+            paths.push_back(voice.clip->Path());
+    return paths;
+}
+
+TEST_F(WeaponsScenarioTest, ShotsIntoEachSurfaceShowItsParticlesAndPlayItsSound) {
+    SpawnArmedPlayer();
+    ASSERT_TRUE(ChangeTo(E_WeaponID::Colt1911));
+    game::SemanticMaterialManager* surfaces = game::SemanticMaterialManager::Instance();
+    ASSERT_NE(surfaces, nullptr);
+    struct Row {
+        const char* object;
+        const char* surface;  // its material, as its particles and clips are named
+        E_SemanticMaterialID id;
+        Vector3 aim;  // a point on it
+    };
+    const Row rows[] = {
+        {"Floor", "Concrete", E_SemanticMaterialID::Concrete, {0.f, 0.f, 6.f}},
+        {"MetalWall", "Metal", E_SemanticMaterialID::Metal, {-9.75f, 1.5f, 10.f}},  // its near face
+        {"Crate", "Wood", E_SemanticMaterialID::Wood, {10.f, 0.5f, 9.5f}},          // its front
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.surface);
+        StepFrames(3 * 30, kFrame);  // the last row's particles and sound are over
+        ASSERT_TRUE(surfaces->Effects().empty());
+        ASSERT_EQ(ImpactSounds(*audio), std::vector<std::string>{});
+        const game::ResourceCache* pool = surfaces->GetMaterial(row.id)->m_ProjectileImpact.m_GfxCache.get();
+        ASSERT_NE(pool, nullptr);
+        const int used = pool->GetUsedNum();
+        const int shots = game->MissionResultData.ShotsFired;
+
+        AimAt(row.aim);
+        StepFrames(3, kFrame);
+        controls->FireDownDelegate();
+        for (int frame = 0; frame < 30 && game->MissionResultData.ShotsFired == shots; ++frame) Step(kFrame);
+        controls->FireUpDelegate();
+        Step(kFrame);
+
+        EXPECT_EQ(game->MissionResultData.ShotsFired, shots + 1);
+        EXPECT_EQ(pool->GetUsedNum(), used + 1) << "an effect from the surface's own pool";
+        ASSERT_EQ(surfaces->Effects().size(), 1u);
+        const SceneObject* effect = surfaces->Effects().front().Object();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->Name().rfind(std::string("Impact") + row.surface, 0), 0u) << effect->Name();
+        EXPECT_TRUE(OnSurface(row.object, effect->GetTransform().Position())) << row.object;
+        const std::vector<std::string> sounds = ImpactSounds(*audio);
+        ASSERT_EQ(sounds.size(), 1u);
+        EXPECT_EQ(sounds.front().rfind(std::string("Sounds/Impacts/") + row.surface, 0), 0u) << sounds.front();
+    }
+    StepFrames(3 * 30, kFrame);
+    EXPECT_TRUE(surfaces->Effects().empty()) << "every impact went back to its pool";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+}  // namespace
