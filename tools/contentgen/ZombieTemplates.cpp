@@ -21,7 +21,10 @@ constexpr int kIgnoreRaycastLayer = 2;
 constexpr int kEnemyBoxLayer = 15;  // "EnemyBox": the coarse box that shots strike first
 constexpr size_t kInlineWidth = 116;
 // The burst of blood where a part comes off: the impact particles of a body.
-constexpr const char* kDestroyParticle = "Effects/Impacts/Body";  // characters: a value shorter than this stays on one line
+constexpr const char* kDestroyParticle = "Effects/Impacts/Body";
+// The surface of every collider of a zombie's body, so that shots into it play the impacts of a
+// body, not those of a surface without a material.
+constexpr const char* kBodyMaterial = "PhysicMaterials/Body";  // characters: a value shorter than this stays on one line
 
 // What differs between the kinds beside the model: the agent's capsule, its animation machine and
 // set, and a line for the file's comment.
@@ -177,11 +180,13 @@ void AddRagdoll(Json& nodes, const Skeleton& skeleton, const std::vector<Box>& b
         Json collider;
         switch (part.shape) {
             case RagdollPart::Shape::Box:
-                collider = Component("BoxCollider", {{"m_Center", Vec(cover.Centre())}, {"m_Size", Vec(size * 0.85f)}});
+                collider = Component("BoxCollider", {{"m_Center", Vec(cover.Centre())}, {"m_Size", Vec(size * 0.85f)},
+                                                     {"m_Material", {{"resource", kBodyMaterial}}}});
                 break;
             case RagdollPart::Shape::Sphere:
                 collider = Component("SphereCollider", {{"m_Center", Vec(cover.Centre())},
-                                                        {"m_Radius", Round((size.x + size.z) * 0.25f)}});
+                                                        {"m_Radius", Round((size.x + size.z) * 0.25f)},
+                                                        {"m_Material", {{"resource", kBodyMaterial}}}});
                 break;
             case RagdollPart::Shape::Capsule: {
                 // Thinner than the limb, so neighbouring parts that no joint joins do not touch.
@@ -189,7 +194,8 @@ void AddRagdoll(Json& nodes, const Skeleton& skeleton, const std::vector<Box>& b
                 collider = Component("CapsuleCollider", {{"m_Center", Vec(cover.Centre())},
                                                          {"m_Radius", Round(radius)},
                                                          {"m_Height", Round(size.y)},
-                                                         {"m_Direction", 1}});
+                                                         {"m_Direction", 1},
+                                                         {"m_Material", {{"resource", kBodyMaterial}}}});
                 break;
             }
         }
@@ -295,7 +301,9 @@ TemplateFile Template(const ZombieVariant& variant, bool ragdoll) {
         {"name", "_Box"},
         {"layer", kEnemyBoxLayer},
         {"components",
-         Json::array({Component("BoxCollider", {{"m_Center", Vec(boxCentre)}, {"m_Size", Vec(boxSize)}}),
+         Json::array({Component("BoxCollider", {{"m_Center", Vec(boxCentre)},
+                                                {"m_Size", Vec(boxSize)},
+                                                {"m_Material", {{"resource", kBodyMaterial}}}}),
                       Component("DummyColliderCollection", {{"m_Root", {{"ref", name + "/pelvis"}}}})})},
     }});
 

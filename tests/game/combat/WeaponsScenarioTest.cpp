@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "game/characters/GameCamera.h"
 #include "game/combat/WeaponBase.h"
 #include "game/combat/WeaponManager.h"
+#include "game/combat/WeaponShotgun.h"
 #include "game/combat/WeaponSettingsManager.h"
 #include "game/effects/BloodFXManager.h"
 #include "game/effects/CombatEffectsManager.h"
@@ -42,6 +44,34 @@ using game::E_SemanticMaterialID;
 using game::E_WeaponID;
 
 constexpr float kFrame = 1.f / 30.f;  // seconds
+
+// The impact particles and sounds seen over a fight: the particle templates by their object names
+// ("ImpactBody" for "ImpactBody(Clone)3") and the impact clips by surface ("Body" for
+// "Sounds/Impacts/Body2").
+struct Impacts {
+    std::set<std::string> particles, sounds;
+
+    void Collect(const engine::SilentAudioDevice& device) {
+        if (const game::SemanticMaterialManager* surfaces = game::SemanticMaterialManager::Instance())
+            for (const game::Effect& effect : surfaces->Effects())
+                if (const SceneObject* object = effect.Object())
+                    particles.insert(object->Name().substr(0, object->Name().find('(')));
+        if (SceneObject::Find("AlienGunHit(Clone)") != nullptr) particles.insert("AlienGunHit");
+        const std::string prefix = "Sounds/Impacts/";
+        for (const engine::AudioVoice& voice : device.LastVoices()) {
+            const std::string path = voice.clip != nullptr ? voice.clip->Path() : std::string();
+            if (path.rfind(prefix, 0) == 0)
+                sounds.insert(path.substr(prefix.size(), path.find_last_not_of("0123456789") + 1 - prefix.size()));
+        }
+    }
+    std::string Text() const {
+        std::string text = "particles:";
+        for (const std::string& p : particles) text += " " + p;
+        text += "; sounds:";
+        for (const std::string& s : sounds) text += " " + s;
+        return text;
+    }
+};
 
 class WeaponsScenarioTest : public test::ZombieLevel {
 protected:
@@ -178,15 +208,20 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
     struct Row {
         E_WeaponID weapon;
         const char* kind;
-        float distance;  // metres from the player to the zombie
+        float distance;        // metres from the player to the zombie
+        int firstShotFrame;    // the earliest frame after the pull that may fire
+        const char* particle;  // what a hit on the zombie shows
+        const char* sound;     // the impact clips a hit plays ("Sounds/Impacts/<name>N"), or none
     };
+    // The minigun fires once it has spun for 0.75 s of real time; the alien gun's hits show its own
+    // particle and no surface impact.
     const Row rows[] = {
-        {E_WeaponID::Colt1911, "pistol: one shot a pull", 8.f},
-        {E_WeaponID::M4, "automatic rifle", 10.f},
-        {E_WeaponID::Remington870, "shotgun pellets", 6.f},
-        {E_WeaponID::Minigun, "minigun after its spin-up", 10.f},
-        {E_WeaponID::Chainsaw, "melee swing", 2.5f},
-        {E_WeaponID::AlienGun, "alien gun", 10.f},
+        {E_WeaponID::Colt1911, "pistol: one shot a pull", 8.f, 0, "ImpactBody", "Body"},
+        {E_WeaponID::M4, "automatic rifle", 10.f, 0, "ImpactBody", "Body"},
+        {E_WeaponID::Remington870, "shotgun pellets", 6.f, 0, "ImpactBody", "Body"},
+        {E_WeaponID::Minigun, "minigun after its spin-up", 10.f, 22, "ImpactBody", "Body"},
+        {E_WeaponID::Chainsaw, "melee swing", 2.5f, 0, "ImpactBody", "Body"},
+        {E_WeaponID::AlienGun, "alien gun", 10.f, 0, "AlienGunHit", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(game::E_WeaponIDName(row.weapon)) + ", " + row.kind);
@@ -195,6 +230,8 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
         ASSERT_NE(weapon, nullptr);
         EXPECT_EQ(weapon->WeaponID(), row.weapon);
         weapon->AddAmmo(game::WeaponBase::kUnlimited);  // each row starts from a full weapon
+        const auto* shotgun = dynamic_cast<const game::WeaponShotgun*>(weapon);
+        const int perShot = shotgun != nullptr ? std::max(1, shotgun->ProjectilesPerShot) : 1;
 
         game::AgentHuman& zombie =
             SpawnZombie(TemplateOf(game::E_AgentType::ZombieSlow1), game::E_AgentType::ZombieSlow1,
@@ -211,26 +248,34 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
             died = true;
         });
         const game::MissionResult before = game->MissionResultData;
+        Impacts impacts;
 
-        int frame = 0;
+        int frame = 0, firstShot = -1;
         for (; frame < 20 * 30 && zombie.IsAlive(); ++frame) {
             AimAt(zombie.ChestPosition() - Vector3(0.f, 0.3f, 0.f));
             if (!player->BlackBoard.Desires.WeaponTriggerOn) controls->FireDownDelegate();
             Step(kFrame);
+            if (firstShot < 0 && game->MissionResultData.ShotsFired > before.ShotsFired) firstShot = frame;
+            impacts.Collect(*audio);
         }
         controls->FireUpDelegate();
         zombie.BlackBoard.RemoveActionReceiver(token);
         StepFrames(10, kFrame);  // the last projectiles are collected
 
-        const game::MissionResult& after = game->MissionResultData;
         EXPECT_FALSE(zombie.IsAlive()) << "after " << frame << " frames";
         ASSERT_TRUE(died);
         EXPECT_EQ(killer, player);
         EXPECT_EQ(killedWith, row.weapon);
+        const game::MissionResult& after = game->MissionResultData;
+        const int shots = after.ShotsFired - before.ShotsFired, hits = after.ShotHits - before.ShotHits;
         EXPECT_EQ(after.KilledZombies, before.KilledZombies + 1);
-        EXPECT_GT(after.ShotsFired, before.ShotsFired);
-        EXPECT_GT(after.ShotHits, before.ShotHits);
-        EXPECT_LE(after.ShotHits - before.ShotHits, after.ShotsFired - before.ShotsFired);
+        EXPECT_GT(hits, 0);
+        EXPECT_LE(hits, shots);
+        EXPECT_EQ(shots % perShot, 0) << "every pellet counts as a shot";
+        EXPECT_GE(firstShot, row.firstShotFrame);
+        EXPECT_LE(firstShot, row.firstShotFrame + 2);
+        EXPECT_EQ(impacts.particles.count(row.particle), 1u) << impacts.Text();
+        if (row.sound != nullptr) EXPECT_EQ(impacts.sounds.count(row.sound), 1u) << impacts.Text();
         EXPECT_TRUE(player->IsAlive());
 
         zombie.Owner().SendMessage("Deactivate");

@@ -14,6 +14,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -130,7 +131,10 @@ TEST_F(ZombieTemplatesTest, EveryKindHasItsHitZonesOnTheNamedBonesAndShotsFindTh
         Transform* box = zombie.GetTransform().Find("_Box");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->Owner().Layer(), 15) << "the coarse box is on the EnemyBox layer";
-        EXPECT_NE(box->Owner().GetComponent<engine::BoxCollider>(), nullptr);
+        const auto* boxCollider = box->Owner().GetComponent<engine::BoxCollider>();
+        ASSERT_NE(boxCollider, nullptr);
+        ASSERT_NE(boxCollider->SharedMaterial(), nullptr) << "shots into the body play the impacts of a body";
+        EXPECT_EQ(boxCollider->SharedMaterial()->Name(), "Body");
         auto* collection = box->Owner().GetComponent<game::DummyColliderCollection>();
         ASSERT_NE(collection, nullptr);
         std::set<std::string> collected;
@@ -184,7 +188,9 @@ TEST_F(ZombieTemplatesTest, EveryRagdollVersionHoldsKinematicBodiesJointedToTheB
             ASSERT_NE(body, nullptr) << name;
             EXPECT_TRUE(body->IsKinematic()) << name << ": the animation moves it until the ragdoll is on";
             EXPECT_FALSE(body->UseGravity()) << name;
-            EXPECT_NE(bone.GetComponent<engine::Collider>(), nullptr) << name;
+            const auto* collider = bone.GetComponent<engine::Collider>();
+            ASSERT_NE(collider, nullptr) << name;
+            EXPECT_TRUE(collider->SharedMaterial() != nullptr && collider->SharedMaterial()->Name() == "Body") << name;
             EXPECT_NE(bone.GetComponent<game::HitZone>(), nullptr) << name << ": what strikes the body reaches the agent";
             bodies[name] = body;
         }
