@@ -45,11 +45,11 @@ using game::E_WeaponID;
 
 constexpr float kFrame = 1.f / 30.f;  // seconds
 
-// The impact particles and sounds seen over a fight: the particle templates by their object names
-// ("ImpactBody" for "ImpactBody(Clone)3") and the impact clips by surface ("Body" for
-// "Sounds/Impacts/Body2").
+// What was seen and heard over a fight: the impact particles by their templates' object names
+// ("ImpactBody" for "ImpactBody(Clone)3"), the impact clips by surface ("Body" for
+// "Sounds/Impacts/Body2") and every clip that sounded.
 struct Impacts {
-    std::set<std::string> particles, sounds;
+    std::set<std::string> particles, sounds, clips;
 
     void Collect(const engine::SilentAudioDevice& device) {
         if (const game::SemanticMaterialManager* surfaces = game::SemanticMaterialManager::Instance())
@@ -60,6 +60,7 @@ struct Impacts {
         const std::string prefix = "Sounds/Impacts/";
         for (const engine::AudioVoice& voice : device.LastVoices()) {
             const std::string path = voice.clip != nullptr ? voice.clip->Path() : std::string();
+            clips.insert(path);
             if (path.rfind(prefix, 0) == 0)
                 sounds.insert(path.substr(prefix.size(), path.find_last_not_of("0123456789") + 1 - prefix.size()));
         }
@@ -212,16 +213,17 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
         int firstShotFrame;    // the earliest frame after the pull that may fire
         const char* particle;  // what a hit on the zombie shows
         const char* sound;     // the impact clips a hit plays ("Sounds/Impacts/<name>N"), or none
+        const char* fireSound;  // the weapon's shot (or firing loop) clip
     };
     // The minigun fires once it has spun for 0.75 s of real time; the alien gun's hits show its own
     // particle and no surface impact.
     const Row rows[] = {
-        {E_WeaponID::Colt1911, "pistol: one shot a pull", 8.f, 0, "ImpactBody", "Body"},
-        {E_WeaponID::M4, "automatic rifle", 10.f, 0, "ImpactBody", "Body"},
-        {E_WeaponID::Remington870, "shotgun pellets", 6.f, 0, "ImpactBody", "Body"},
-        {E_WeaponID::Minigun, "minigun after its spin-up", 10.f, 22, "ImpactBody", "Body"},
-        {E_WeaponID::Chainsaw, "melee swing", 2.5f, 0, "ImpactBody", "Body"},
-        {E_WeaponID::AlienGun, "alien gun", 10.f, 0, "AlienGunHit", nullptr},
+        {E_WeaponID::Colt1911, "pistol: one shot a pull", 8.f, 0, "ImpactBody", "Body", "Colt1911_Shot"},
+        {E_WeaponID::M4, "automatic rifle", 10.f, 0, "ImpactBody", "Body", "M4_Shot"},
+        {E_WeaponID::Remington870, "shotgun pellets", 6.f, 0, "ImpactBody", "Body", "Remington870_Shot"},
+        {E_WeaponID::Minigun, "minigun after its spin-up", 10.f, 22, "ImpactBody", "Body", "Minigun_Shot"},
+        {E_WeaponID::Chainsaw, "melee swing", 2.5f, 0, "ImpactBody", "Body", "Chainsaw_Loop"},
+        {E_WeaponID::AlienGun, "alien gun", 10.f, 0, "AlienGunHit", nullptr, "AlienGun_Shot"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(game::E_WeaponIDName(row.weapon)) + ", " + row.kind);
@@ -275,7 +277,10 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
         EXPECT_GE(firstShot, row.firstShotFrame);
         EXPECT_LE(firstShot, row.firstShotFrame + 2);
         EXPECT_EQ(impacts.particles.count(row.particle), 1u) << impacts.Text();
-        if (row.sound != nullptr) EXPECT_EQ(impacts.sounds.count(row.sound), 1u) << impacts.Text();
+        if (row.sound != nullptr) {
+            EXPECT_EQ(impacts.sounds.count(row.sound), 1u) << impacts.Text();
+        }
+        EXPECT_EQ(impacts.clips.count(std::string("Sounds/Weapons/") + row.fireSound), 1u);
         EXPECT_TRUE(player->IsAlive());
 
         zombie.Owner().SendMessage("Deactivate");
@@ -285,13 +290,59 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
-// The names of the impact clips sounding now ("Sounds/Impacts/..."), from the audio device.
-std::vector<std::string> ImpactSounds(const engine::SilentAudioDevice& device) {
-    std::vector<std::string> paths;
-    for (const engine::AudioVoice& voice : device.LastVoices())
-        if (voice.clip != nullptr && voice.clip->Path().rfind("Sounds/Impacts/", 0) == 0)
-            paths.push_back(voice.clip->Path());
-    return paths;
+// The fight goes on when the weapon runs dry: an empty clip with rounds in reserve is reloaded (the
+// weapon busy for the reload, the rounds moved from the reserve), and a weapon with no rounds left
+// at all is put away for the carried weapon with the most rounds.
+TEST_F(WeaponsScenarioTest, AnEmptyClipIsReloadedAndAnEmptyWeaponChangedMidFight) {
+    SpawnArmedPlayer();
+    struct Row {
+        const char* name;
+        int clip, reserve;         // rounds the pistol holds at the start
+        E_WeaponID killedWith;     // the weapon the zombie dies of
+        bool reloads;              // the pistol is reloaded during the fight
+    };
+    const Row rows[] = {
+        {"one round in the clip, the reserve full", 1, 40, E_WeaponID::Colt1911, true},
+        {"one round and nothing in reserve", 1, 0, E_WeaponID::Minigun, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(ChangeTo(E_WeaponID::Colt1911));
+        for (const auto& [id, carried] : weapons->Weapons()) carried->AddAmmo(game::WeaponBase::kUnlimited);
+        // The minigun carries the most rounds once the pistol is empty.
+        game::WeaponBase* pistol = weapons->GetCurrentWeapon();
+        pistol->SetAmmo(row.clip, row.reserve);
+
+        game::AgentHuman& zombie = SpawnZombie(TemplateOf(game::E_AgentType::ZombieSlow1),
+                                               game::E_AgentType::ZombieSlow1, Vector3(0.f, 0.f, 10.f));
+        E_WeaponID killedWith = E_WeaponID::None;
+        const engine::EventToken token = zombie.BlackBoard.AddActionReceiver([&](game::AgentAction* action) {
+            if (action->Type == game::E_AgentActionType::Death)
+                killedWith = static_cast<game::AgentActionDeath*>(action)->FromWeapon;
+        });
+        bool reloaded = false;
+        for (int frame = 0; frame < 30 * 30 && zombie.IsAlive(); ++frame) {
+            AimAt(zombie.ChestPosition() - Vector3(0.f, 0.3f, 0.f));
+            if (!player->BlackBoard.Desires.WeaponTriggerOn) controls->FireDownDelegate();
+            const int clip = pistol->ClipAmmo();
+            Step(kFrame);
+            reloaded |= pistol->ClipAmmo() > clip;
+        }
+        controls->FireUpDelegate();
+        zombie.BlackBoard.RemoveActionReceiver(token);
+        StepFrames(10, kFrame);
+        EXPECT_FALSE(zombie.IsAlive());
+        EXPECT_EQ(killedWith, row.killedWith);
+        EXPECT_EQ(reloaded, row.reloads);
+        if (row.reloads) {
+            EXPECT_LT(pistol->WeaponAmmo(), row.reserve);
+        }
+        EXPECT_TRUE(player->IsAlive());
+        zombie.Owner().SendMessage("Deactivate");
+        zombie.Owner().SetActive(false);
+        StepFrames(2, kFrame);
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 TEST_F(WeaponsScenarioTest, ShotsIntoEachSurfaceShowItsParticlesAndPlayItsSound) {
@@ -313,8 +364,10 @@ TEST_F(WeaponsScenarioTest, ShotsIntoEachSurfaceShowItsParticlesAndPlayItsSound)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.surface);
         StepFrames(3 * 30, kFrame);  // the last row's particles and sound are over
-        ASSERT_TRUE(surfaces->Effects().empty());
-        ASSERT_EQ(ImpactSounds(*audio), std::vector<std::string>{});
+        Impacts quiet;
+        quiet.Collect(*audio);
+        ASSERT_EQ(quiet.particles, std::set<std::string>{}) << quiet.Text();
+        ASSERT_EQ(quiet.sounds, std::set<std::string>{}) << quiet.Text();
         const game::ResourceCache* pool = surfaces->GetMaterial(row.id)->m_ProjectileImpact.m_GfxCache.get();
         ASSERT_NE(pool, nullptr);
         const int used = pool->GetUsedNum();
@@ -332,11 +385,11 @@ TEST_F(WeaponsScenarioTest, ShotsIntoEachSurfaceShowItsParticlesAndPlayItsSound)
         ASSERT_EQ(surfaces->Effects().size(), 1u);
         const SceneObject* effect = surfaces->Effects().front().Object();
         ASSERT_NE(effect, nullptr);
-        EXPECT_EQ(effect->Name().rfind(std::string("Impact") + row.surface, 0), 0u) << effect->Name();
         EXPECT_TRUE(OnSurface(row.object, effect->GetTransform().Position())) << row.object;
-        const std::vector<std::string> sounds = ImpactSounds(*audio);
-        ASSERT_EQ(sounds.size(), 1u);
-        EXPECT_EQ(sounds.front().rfind(std::string("Sounds/Impacts/") + row.surface, 0), 0u) << sounds.front();
+        Impacts impacts;
+        impacts.Collect(*audio);
+        EXPECT_EQ(impacts.particles, std::set<std::string>{std::string("Impact") + row.surface}) << impacts.Text();
+        EXPECT_EQ(impacts.sounds, std::set<std::string>{row.surface}) << impacts.Text();
     }
     StepFrames(3 * 30, kFrame);
     EXPECT_TRUE(surfaces->Effects().empty()) << "every impact went back to its pool";
