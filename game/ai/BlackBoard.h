@@ -19,6 +19,7 @@
 #include "game/characters/E_MotionType.h"
 #include "game/characters/E_TriState.h"
 #include "game/combat/E_WeaponID.h"
+#include "game/core/InteractionObject.h"
 #include "game/foundation/Engine.h"
 #include "game/playerdata/E_ItemID.h"
 
@@ -167,7 +168,7 @@ public:
         Vector3 TeleportDestination;
         Quaternion TeleportRotation{0.f, 0.f, 0.f, 0.f};
         std::vector<Ref<SceneObject>> PatrolPoints;
-        Ref<Component> InteractionObject;  // the level object the controls ask to use, or null
+        Ref<game::InteractionObject> InteractionObject;  // the level object the controls ask to use, or null
     };
 
     enum class E_BaitPhase : int32_t { Surprise = 0, GoTo = 1, ObjectReached = 2, Stare = 3 };
@@ -285,7 +286,7 @@ public:
     bool AimAnimationsEnabled = false;
     Ref<game::SpawnPointEnemy> SpawnPointEnemy;
     bool Stop = false;  // the agent is held still
-    Ref<Component> InteractionObject;  // the level object being used, or null
+    Ref<game::InteractionObject> InteractionObject;  // the level object being used, or null
     // Receivers of new agent actions.
     Event<AgentAction*> ActionHandler;
 

@@ -2,6 +2,7 @@
 // Use a level object.
 
 #include "game/characters/AgentAction.h"
+#include "game/core/InteractionObject.h"
 #include "game/foundation/Engine.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class AgentActionUse : public AgentAction {
 public:
     AgentActionUse() : AgentAction(E_AgentActionType::Use) {}
 
-    Ref<Component> InterObj;  // the interaction object
+    Ref<InteractionObject> InterObj;  // the object to use
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/characters/AnimStateInjury.h"
 #include "game/characters/AnimStateMove.h"
 #include "game/characters/AnimStatePlayAnim.h"
+#include "game/characters/AnimStateUse.h"
 #include "game/characters/AnimStateUseItem.h"
 #include "game/characters/AnimStateWeaponChange.h"
 
@@ -17,6 +18,7 @@ void AnimFSMPlayer::Initialize() {
     Add<AnimStateIdle>(E_AgentActionType::Idle);
     Add<AnimStateMove>(E_AgentActionType::Move);
     Add<AnimStateGoToWithoutNavmesh>(E_AgentActionType::Goto);
+    Add<AnimStateUse>(E_AgentActionType::Use);
     Add<AnimStateInjury>(E_AgentActionType::Injury);
     Add<AnimStateDeath>(E_AgentActionType::Death);
     Add<AnimStatePlayAnim>(E_AgentActionType::PlayAnim);

@@ -110,7 +110,7 @@ void ComponentPlayer::Start() {
     Controls.FireDownDelegate.Bind([this] { ActionBeginFire(); });
     Controls.FireUpDelegate.Bind([this] { ActionEndFire(); });
     Controls.UseDelegate.Bind([this] { ActionUse(); });
-    Controls.UseObjectDelegate.Bind([this](Component* object) { ActionUseObject(object); });
+    Controls.UseObjectDelegate.Bind([this](InteractionObject* object) { ActionUseObject(object); });
     Controls.ReloadDelegate.Bind([this] { ActionReload(); });
     Controls.ChangeWeaponDelegate.Bind([this](E_WeaponID weapon) { ActionChangeWeapon(weapon); });
     Controls.UseGadgetDelegate.Bind([this](E_ItemID id) { ActionUseGadget(id); });
@@ -374,7 +374,7 @@ void ComponentPlayer::ActionUse() {
     CreateUseOrder();
 }
 
-void ComponentPlayer::ActionUseObject(Component* object) {
+void ComponentPlayer::ActionUseObject(InteractionObject* object) {
     AgentHuman* owner = m_Owner.Get();
     if (owner == nullptr || Stopped() || owner->IsActionPointOn()) return;
     Controls.Use = true;

@@ -57,7 +57,7 @@ public:
     bool CanChangeWeapon() const;
     void ActionChangeWeapon(E_WeaponID weapon);
     void ActionUse();
-    void ActionUseObject(Component* object);
+    void ActionUseObject(InteractionObject* object);
     void ActionUseGadget(E_ItemID id);
     void ActionIronSight();
     void SetIronSight(bool on);

@@ -32,7 +32,7 @@ private:
 };
 
 using ButtonDelegate = ControlDelegate<>;
-using ObjectUseDelegate = ControlDelegate<Component*>;  // the interaction object
+using ObjectUseDelegate = ControlDelegate<InteractionObject*>;  // the interaction object
 using TouchUpdate_Delegate = ControlDelegate<Vector2, Vector2>;
 using WeaponDelegate = ControlDelegate<E_WeaponID>;
 using GadgetDelegate = ControlDelegate<E_ItemID>;

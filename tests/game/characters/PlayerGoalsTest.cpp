@@ -11,6 +11,7 @@
 #include "game/ai/GOAPManager.h"
 #include "game/characters/AgentActionFactory.h"
 #include "game/characters/AgentActionWeaponChange.h"
+#include "game/core/InteractionObjectUse.h"
 #include "game/hud/GuiHUD.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST_F(PlayerGoalsTest, AUseThatEndsInsideItsSendLeavesThePlannerFree) {
 
 TEST_F(PlayerGoalsTest, AUseInProgressHoldsThePlayerUntilItEnds) {
     Spawn();
-    auto& lever = engine::SceneObject::Create("Lever").AddComponent<game::GuiHUD>();  // any component
+    auto& lever = engine::SceneObject::Create("Lever").AddComponent<game::InteractionObjectUse>();
     agent->BlackBoard.Desires.WeaponTriggerOn = true;
     player->ActionUseObject(&lever);
     EXPECT_TRUE(Prop(E_PropKey::UseWorldObject, true));
