@@ -18,6 +18,7 @@ struct TimeState {
     float fixedDelta = 0.02f;
     float timeScale = 1.f;
     float maximumDelta = 1.f / 3.f;
+    int captureFrameRate = 0;  // frames per second; 0: real time
     int frameCount = 0;
     bool inFixedStep = false;
 };
@@ -58,6 +59,8 @@ void Time::SetTimeScale(float scale) {
 }
 float Time::MaximumDeltaTime() { return g_time.maximumDelta; }
 void Time::SetMaximumDeltaTime(float seconds) { g_time.maximumDelta = std::max(seconds, 1e-3f); }
+int Time::CaptureFrameRate() { return g_time.captureFrameRate; }
+void Time::SetCaptureFrameRate(int framesPerSecond) { g_time.captureFrameRate = std::max(framesPerSecond, 0); }
 float Time::RealtimeSinceStartup() { return static_cast<float>(g_time.realtime); }
 double Time::RealtimeSinceStartupDouble() { return g_time.realtime; }
 float Time::TimeSinceLevelLoad() { return static_cast<float>(g_time.time - g_time.levelLoadTime); }
@@ -73,7 +76,8 @@ void Time::BeginFrame(double realDelta) {
     realDelta = std::max(0.0, realDelta);
     g_time.realtime += realDelta;
     g_time.unscaledDelta = static_cast<float>(realDelta);
-    const double counted = std::min(realDelta, static_cast<double>(g_time.maximumDelta));
+    const double counted = g_time.captureFrameRate > 0 ? 1.0 / g_time.captureFrameRate
+                                                       : std::min(realDelta, static_cast<double>(g_time.maximumDelta));
     g_time.delta = static_cast<float>(counted * g_time.timeScale);
     g_time.time += counted * g_time.timeScale;
     ++g_time.frameCount;

@@ -71,6 +71,12 @@ public:
     // A frame longer than this (real seconds) is counted as this long.
     static float MaximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
+    // Frames per second of a recording: while > 0 every frame counts exactly 1 / rate seconds (times
+    // the time scale) of game time, however much real time it took, so that frames saved one by one
+    // play back at an even pace. 0, the default, counts real time; a negative rate counts as 0.
+    // Real time is not affected.
+    static int CaptureFrameRate();
+    static void SetCaptureFrameRate(int framesPerSecond);
     static float RealtimeSinceStartup();
     static double RealtimeSinceStartupDouble();
     // Scaled seconds since the last single scene load.

@@ -6,7 +6,11 @@
 
 #include <cstring>
 
+#include <algorithm>
+
 #include "engine/core/PlatformLog.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
 
 namespace engine {
 
@@ -29,6 +33,40 @@ bool Screenshot::WritePng(const std::string& path, int width, int height, const 
         return false;
     }
     return true;
+}
+
+namespace {
+
+GlRenderBackend* ScreenBackend() {
+    RenderSystem* render = RenderSystem::Current();
+    return render != nullptr ? render->BackendAs<GlRenderBackend>() : nullptr;
+}
+
+// Each pixel becomes a factor x factor block; rows stay bottom first.
+std::vector<Color32> Enlarge(const std::vector<Color32>& pixels, int width, int height, int factor) {
+    const size_t outWidth = static_cast<size_t>(width) * static_cast<size_t>(factor);
+    std::vector<Color32> out(outWidth * static_cast<size_t>(height) * static_cast<size_t>(factor));
+    for (int y = 0; y < height * factor; ++y) {
+        const Color32* source = &pixels[static_cast<size_t>(y / factor) * static_cast<size_t>(width)];
+        Color32* row = &out[static_cast<size_t>(y) * outWidth];
+        for (size_t x = 0; x < outWidth; ++x) row[x] = source[x / static_cast<size_t>(factor)];
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Screenshot::ScreenAvailable() { return ScreenBackend() != nullptr; }
+
+bool Screenshot::CaptureScreen(const std::string& path, int superSize) {
+    GlRenderBackend* gl = ScreenBackend();
+    if (gl == nullptr) return false;
+    std::vector<Color32> pixels;
+    int width = 0, height = 0;
+    if (!gl->ReadScreen(pixels, width, height)) return false;
+    const int factor = std::clamp(superSize, 1, kMaxSuperSize);
+    if (factor == 1) return WritePng(path, width, height, pixels);
+    return WritePng(path, width * factor, height * factor, Enlarge(pixels, width, height, factor));
 }
 
 }  // namespace engine

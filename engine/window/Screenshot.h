@@ -16,6 +16,14 @@ public:
     // the file cannot be written.
     static bool WritePng(const std::string& path, int width, int height, const std::vector<Color32>& pixels,
                          bool opaque = true);
+    // Whether this run draws a picture that CaptureScreen can save: a render system whose backend
+    // is the OpenGL one. Headless runs (the null backend) have none.
+    static bool ScreenAvailable();
+    // Saves the last image drawn to the screen to `path` as a PNG, each pixel enlarged to
+    // `superSize` x `superSize` (1..kMaxSuperSize; values outside are clamped). False without a
+    // screen image (nothing logged: see ScreenAvailable) or when reading or writing fails (logged).
+    static constexpr int kMaxSuperSize = 8;
+    static bool CaptureScreen(const std::string& path, int superSize = 1);
 };
 
 }  // namespace engine
