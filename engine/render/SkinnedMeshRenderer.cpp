@@ -67,6 +67,48 @@ bool SkinnedMeshRenderer::GetLocalBounds(Bounds& out) const {
 Bounds SkinnedMeshRenderer::GetBounds() const {
     Bounds local;
     if (!GetLocalBounds(local)) return Bounds(GetTransform().Position(), Vector3::Zero());
+    if (m_updateWhenOffscreen && !m_bones.empty() && !m_mesh->Bindposes().empty()) {
+        if (m_boundsOf != m_mesh.get() || m_boundsVersion != m_mesh->Version()) {
+            const Mesh& mesh = *m_mesh;
+            const auto& binds = mesh.Bindposes();
+            m_boneBounds.assign(binds.size(), Bounds());
+            m_boneHasBounds.assign(binds.size(), false);
+            const auto& weights = mesh.BoneWeights();
+            const auto& vertices = mesh.Vertices();
+            for (size_t v = 0; v < vertices.size() && v < weights.size(); ++v) {
+                for (int k = 0; k < 4; ++k) {
+                    const int bone = weights[v].boneIndex[static_cast<size_t>(k)];
+                    if (weights[v].weight[static_cast<size_t>(k)] <= 0.f || bone < 0 ||
+                        static_cast<size_t>(bone) >= binds.size())
+                        continue;
+                    const auto b = static_cast<size_t>(bone);
+                    const Vector3 p = binds[b].MultiplyPoint(vertices[v]);
+                    if (m_boneHasBounds[b]) {
+                        m_boneBounds[b].Encapsulate(p);
+                    } else {
+                        m_boneBounds[b] = Bounds(p, Vector3::Zero());
+                        m_boneHasBounds[b] = true;
+                    }
+                }
+            }
+            m_boundsOf = m_mesh.get();
+            m_boundsVersion = m_mesh->Version();
+        }
+        Bounds world;
+        bool any = false;
+        for (size_t i = 0; i < m_bones.size() && i < m_boneBounds.size(); ++i) {
+            const Transform* bone = m_bones[i].Get();
+            if (bone == nullptr || !m_boneHasBounds[i]) continue;
+            const Bounds placed = TransformBounds(m_boneBounds[i], bone->LocalToWorldMatrix());
+            if (any) {
+                world.Encapsulate(placed);
+            } else {
+                world = placed;
+                any = true;
+            }
+        }
+        if (any) return world;
+    }
     const Transform* root = m_rootBone.Get();
     return TransformBounds(local, (root ? *root : GetTransform()).LocalToWorldMatrix());
 }

@@ -5,7 +5,9 @@
 // renderer's local space (SkinMatrices) and does the blending itself; BakeMesh does it on the CPU.
 //
 // Culling uses LocalBounds() (by default the mesh's bounds) placed by the root bone, or by this
-// object when there is no root bone.
+// object when there is no root bone. With UpdateWhenOffscreen the culling box follows the bones
+// instead: each bone's share of the mesh (the vertices it moves, at bind time) placed by the bone,
+// so a mesh posed far from its bind pose (first-person arms) is culled where it is drawn.
 
 #include <memory>
 #include <string>
@@ -36,7 +38,7 @@ public:
     const Ref<Transform>& RootBone() const { return m_rootBone; }
     void SetRootBone(Ref<Transform> bone) { m_rootBone = std::move(bone); }
 
-    // Stored for the renderer: keep skinning while not visible.
+    // Keep skinning while not visible, and cull by the bones' poses (see above).
     bool UpdateWhenOffscreen() const { return m_updateWhenOffscreen; }
     void SetUpdateWhenOffscreen(bool on) { m_updateWhenOffscreen = on; }
 
@@ -68,6 +70,12 @@ private:
     Bounds m_localBounds;
     std::vector<Matrix4x4> m_skinMatrices;
     std::vector<Matrix4x4> m_fallbackBindposes;  // per bone; used where the mesh has none
+    // Per bone: the bounds of the vertices it moves in its bind space, for UpdateWhenOffscreen;
+    // built from m_boundsOf (mesh and version) on first use.
+    mutable std::vector<Bounds> m_boneBounds;
+    mutable std::vector<bool> m_boneHasBounds;
+    mutable const Mesh* m_boundsOf = nullptr;
+    mutable uint64_t m_boundsVersion = 0;
     std::vector<bool> m_hasFallback;
 };
 

@@ -141,6 +141,11 @@ void AgentHuman::Awake() {
          Owner().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
         m_LodRenderers.emplace_back(renderer);
     m_Renderer = m_LodRenderers.empty() ? nullptr : m_LodRenderers.front().Get();
+    // The player's first-person arms are posed in the camera's space, far from their bind pose:
+    // they are culled by their bones' poses.
+    if (IsPlayer())
+        for (const Ref<engine::SkinnedMeshRenderer>& renderer : m_LodRenderers)
+            if (engine::SkinnedMeshRenderer* live = renderer.Get()) live->SetUpdateWhenOffscreen(true);
     m_CharacterController = Owner().GetComponent<engine::CharacterController>();
     m_NavMeshAgent = Owner().GetComponent<engine::NavMeshAgent>();
     if (engine::NavMeshAgent* nav = m_NavMeshAgent.Get()) {

@@ -97,7 +97,8 @@ void ComponentBody::Update() {
         blackBoard.Desires.Rotation = transform.Rotation();
     } else if (gap != 0.f && Time::DeltaTime() > 0.f) {
         const float speed = GetRotationSpeed(std::fabs(gap));
-        const Quaternion target = Quaternion::Euler(desired.x, desired.y, 0.f);
+        // With hands, the pitch is theirs (see the header).
+        const Quaternion target = Quaternion::Euler(Hands.IsNull() ? desired.x : 0.f, desired.y, 0.f);
         if (SmoothRotation)
             transform.SetRotation(Quaternion::Lerp(transform.Rotation(), target, speed * Time::DeltaTime()));
         else

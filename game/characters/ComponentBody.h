@@ -4,6 +4,10 @@
 // the desired fire direction is copied into the blackboard every frame. While smooth rotation is
 // off, the hands take the desired rotation after each frame.
 //
+// A body with hands (the player's: the eye with the first-person arms, 1.68 m above the agent's
+// origin) turns only about the vertical and leaves the pitch to the hands, so the eye tilts where it
+// is instead of swinging about the feet, and the character controller's capsule stays upright.
+//
 // Level data: {"type": "ComponentBody", "fields": {"Hands": {"ref": ..., "component": "Transform"}}}.
 
 #include "game/characters/AgentAction.h"
@@ -27,7 +31,7 @@ public:
     float GetRotationSpeed(float angle) const;
     void UpdateAiming();
 
-    Ref<Transform> Hands;
+    Ref<Transform> Hands;  // optional; see above
     AgentActionRef<> ActionRotate;
     float RotationDiff = 0.f;  // degrees
     bool SmoothRotation = true;

@@ -17,6 +17,11 @@ constexpr float kUpperArm = 0.32f;  // metres
 constexpr float kForearm = 0.30f;   // metres
 constexpr float kHand = 0.10f;      // metres
 constexpr const char* kMount = "WeaponDummy";
+// The camera's space: the eye, at the height of a standing player's eyes above the agent's origin
+// (its character controller spans 0.08 m to 1.80 m). The game places its camera here and turns
+// this node with the view; the arms and the weapon mount hang from it.
+constexpr const char* kHands = "Hands";
+constexpr float kEyeHeight = 1.68f;  // metres
 const Vec3 kDown{0.f, -1.f, 0.f};
 
 // Where the weapon sits in camera space and how it is turned (Euler degrees, see FromEuler:
@@ -80,14 +85,15 @@ struct ArmsPose {
 class ArmsSolver {
 public:
     explicit ArmsSolver(const Skeleton& sk)
-        : m_leftShoulder(sk.RestPosition(sk.Find("Larm"))),
-          m_rightShoulder(sk.RestPosition(sk.Find("Rarm"))) {}
+        : m_leftShoulder(sk.RestPosition(sk.Find("Larm")) - sk.RestPosition(sk.Find(kHands))),
+          m_rightShoulder(sk.RestPosition(sk.Find("Rarm")) - sk.RestPosition(sk.Find(kHands))) {}
 
-    // Reaches both hands to their targets: a two-bone solve per arm with the elbow pointing down and
-    // out, the hand turned to lie along the weapon.
+    // Reaches both hands to their targets (camera space): a two-bone solve per arm with the elbow
+    // pointing down and out, the hand turned to lie along the weapon. The sway moves the chest, never
+    // the eye.
     Pose Solve(const ArmsPose& a) const {
         Pose p;
-        p.rootOffset = a.sway;
+        p.offset["Spine02"] = a.sway;
         const Quat weapon = FromEuler(a.mount.angles);
         p.offset[kMount] = a.mount.position - Hold(Grip::Rifle).position;
         p.orientation[kMount] = weapon;
@@ -128,7 +134,8 @@ private:
 
 Skeleton BuildArms() {
     Skeleton sk;
-    sk.Add("Spine02", "", {0.f, -0.22f, 0.f}, false);  // binds nothing; carries the sway
+    sk.Add(kHands, "", {0.f, kEyeHeight, 0.f}, false);
+    sk.Add("Spine02", kHands, {0.f, -0.22f, 0.f}, false);  // binds nothing; carries the sway
     for (int side = 0; side < 2; ++side) {
         const std::string n = side == 0 ? "L" : "R";
         const float x = side == 0 ? 1.f : -1.f;
@@ -137,7 +144,7 @@ Skeleton BuildArms() {
         sk.Add(n + "forearm", n + "arm", {0.f, -kUpperArm, 0.f});
         sk.Add(n + "hand", n + "forearm", {0.f, -kForearm, 0.f});
     }
-    sk.Add(kMount, "", Hold(Grip::Rifle).position, false);
+    sk.Add(kMount, kHands, Hold(Grip::Rifle).position, false);
     return sk;
 }
 

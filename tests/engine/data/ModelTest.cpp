@@ -570,7 +570,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
     // Paths the characters' and weapons' code looks up from the object that holds the model.
     const std::map<std::string, std::vector<std::string>> pathsByFolder = {
         {"Models/Zombies", {"pelvis", "pelvis/Rthigh/Rcalf/Rfoot", "pelvis/Lthigh/Lcalf/Lfoot", "pelvis/Spine01"}},
-        {"Models/Player", {"Spine02", "WeaponDummy"}},
+        {"Models/Player", {"Hands", "Hands/Spine02", "Hands/WeaponDummy"}},
         {"Models/Weapons", {"Body", "Muzzle"}},
         {"Models/Items", {"Body"}},
         {"Models/Level", {}},  // the level props: one mesh node each, looked up by nothing

@@ -124,7 +124,7 @@ protected:
 };
 
 TEST_F(AgentTemplatesTest, ThePlayerPlaysItsArmsClipsForEachAction) {
-    AgentHuman& player = FromTemplate("Player/PlayerFPV", "Models/Player/PlayerArms", "Spine02/Rclavicle/Rarm/Rforearm/Rhand");
+    AgentHuman& player = FromTemplate("Player/PlayerFPV", "Models/Player/PlayerArms", "Hands/Spine02/Rclavicle/Rarm/Rforearm/Rhand");
     EXPECT_TRUE(player.IsPlayer());
     player.Owner().SendMessage("Activate", &SpawnAt<game::SpawnPointPlayer>({0.f, 0.f, -5.f}));
     StepFrames(2);
@@ -136,9 +136,9 @@ TEST_F(AgentTemplatesTest, ThePlayerPlaysItsArmsClipsForEachAction) {
     game::AgentAction& move = Send(player, Kind::Move);
     StepFrames(2);
     EXPECT_TRUE(player.GetAnimation()->IsPlaying("Colt1911_Walk")) << Text(Playing(player));
-    const engine::Quaternion sway = Pose(player, "Spine02/Rclavicle/Rarm");
+    const engine::Quaternion sway = Pose(player, "Hands/Spine02/Rclavicle/Rarm");
     StepFrames(5);
-    EXPECT_NE(Pose(player, "Spine02/Rclavicle/Rarm"), sway) << "the walk poses the model's arms";
+    EXPECT_NE(Pose(player, "Hands/Spine02/Rclavicle/Rarm"), sway) << "the walk poses the model's arms";
     StepFrames(60);
     EXPECT_TRUE(player.GetAnimation()->IsPlaying("Colt1911_Run")) << Text(Playing(player));
     EXPECT_GT(player.Position().z, -4.f);
