@@ -199,4 +199,38 @@ TEST_F(MeshTest, SkinnedVerticesFollowTheirBones) {
     EXPECT_EQ(baked.Triangles(), (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(MeshTest, CullingFollowsTheBonesOnlyWhenAskedTo) {
+    // Two bones bound at the origin; the arm's vertices lie 1 m up. Posed far from the bind pose
+    // (the arm 10 m ahead), the mesh's own box stays at the origin unless the renderer follows the
+    // bones, when the box covers each bone's vertices where that bone is now.
+    SceneObject& body = SceneObject::Create("Body");
+    SceneObject& hips = SceneObject::Create("Hips");
+    SceneObject& arm = SceneObject::Create("Arm");
+    hips.GetTransform().SetParent(&body.GetTransform(), false);
+    arm.GetTransform().SetParent(&body.GetTransform(), false);
+    auto mesh = Mesh::Create("Arms");
+    mesh->SetVertices({{0, 0, 0}, {0.5f, 0, 0}, {0, 1, 0}, {0.5f, 1, 0}});
+    mesh->SetTriangles({0, 1, 2, 1, 3, 2});
+    BoneWeight toHips, toArm;
+    toArm.boneIndex = {1, 0, 0, 0};
+    mesh->SetBoneWeights({toHips, toHips, toArm, toArm});
+    mesh->SetBindposes({Matrix4x4::Identity(), Matrix4x4::Identity()});
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.SetSharedMesh(mesh);
+    skin.FindBones(body.GetTransform(), {"Hips", "Arm"});
+    arm.GetTransform().SetLocalPosition({0.f, 0.f, 10.f});
+
+    EXPECT_TRUE(Vector3::Approximately(skin.GetBounds().Max(), {0.5f, 1.f, 0.f}));
+    skin.SetUpdateWhenOffscreen(true);
+    const Bounds followed = skin.GetBounds();
+    EXPECT_TRUE(Vector3::Approximately(followed.Min(), {0.f, 0.f, 0.f}));
+    EXPECT_TRUE(Vector3::Approximately(followed.Max(), {0.5f, 1.f, 10.f}));
+    // A bone that goes takes its share with it; a changed mesh is measured again.
+    Destroy(hips);
+    Step();
+    EXPECT_TRUE(Vector3::Approximately(skin.GetBounds().Min(), {0.f, 1.f, 10.f}));
+    mesh->SetVertices({{0, 0, 0}, {0.5f, 0, 0}, {0, 2, 0}, {0.5f, 2, 0}});
+    EXPECT_TRUE(Vector3::Approximately(skin.GetBounds().Max(), {0.5f, 2.f, 10.f}));
+}
+
 }  // namespace
