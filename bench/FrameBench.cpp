@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CountingAllocator.h"
+#include "HeadlessRun.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -40,44 +41,8 @@ constexpr float kMissionFrame = 0.02f;  // seconds; the mission fixture runs at 
 constexpr float kAppFrame = 1.f / 60.f; // seconds; the headless app's default step
 constexpr int kWarmUpFrames = 300;      // pools and scratch lists reach their sizes
 
-// The services of a headless run, over the shipped data folder and project settings.
-class HeadlessRun {
-public:
-    HeadlessRun() {
-        PlatformLog::SetStderrEnabled(false);
-        Random::Seed(12345);
-        runtime.emplace();
-        DataPath::SetRoot(KORVANTH_DATA_DIR);
-        ProjectSettings::Load();
-        if (auto profile = DeviceProfile::Load("Desktop")) DeviceProfile::SetCurrent(*profile);
-        Preferences::Install(std::make_unique<MemoryPreferences>());
-        Application::Reset();
-        Application::SetHeadless(true);
-        Screen::Reset();
-        game::DeviceInfo::Reset();
-        game::GameplayData::Reset();
-        ScriptedInput::Install();
-        render.emplace(std::make_unique<NullRenderBackend>());
-        gui.emplace();
-    }
-    ~HeadlessRun() {
-        gui.reset();
-        render.reset();
-        runtime.reset();
-        Input::SetBackend(nullptr);
-        Resources::Clear();
-        DeviceProfile::SetCurrent(DeviceProfile{});
-        Application::Reset();
-        PlatformLog::SetStderrEnabled(true);
-    }
-
-    std::optional<Runtime> runtime;
-    std::optional<RenderSystem> render;
-    std::optional<ImmediateGuiContext> gui;
-};
-
 void BootFrame(benchmark::State& state) {
-    HeadlessRun run;
+    bench::HeadlessRun run;
     const std::string first = ProjectSettings::Current().FirstScene();
     if (first.empty() || !SceneLoader::LoadSceneNow(first, LoadSceneMode::Single)) {
         state.SkipWithError("the first scene could not be loaded");
@@ -91,7 +56,7 @@ void BootFrame(benchmark::State& state) {
 BENCHMARK(BootFrame)->Unit(benchmark::kMicrosecond);
 
 void MissionFrame(benchmark::State& state) {
-    HeadlessRun run;
+    bench::HeadlessRun run;
     DataPath::SetRoot(std::string(KORVANTH_TEST_DATA_DIR) + "/mission");
     SceneObject::Create("Game").AddComponent<game::Game>();
     if (!SceneLoader::LoadSceneNow("Mission")) {

@@ -21,6 +21,21 @@ std::unique_ptr<engine::Window> ScreenshotSupport::OpenWindow(int width, int hei
     return engine::Window::Open(options, &reason);
 }
 
+engine::GlRenderBackend& ScreenshotSupport::StartRendering(std::optional<engine::RenderSystem>& render) {
+    engine::RenderSystem::ResetGlobals();
+    engine::GlRenderBackendOptions options;
+    options.shaderFolders = {std::filesystem::path(KORVANTH_DATA_DIR) / "Shaders"};
+    auto backend = std::make_unique<engine::GlRenderBackend>(options);
+    engine::GlRenderBackend& gl = *backend;
+    render.emplace(std::move(backend));
+    return gl;
+}
+
+void ScreenshotSupport::StopRendering(std::optional<engine::RenderSystem>& render) {
+    render.reset();
+    engine::RenderSystem::ResetGlobals();
+}
+
 std::vector<engine::Color32> ScreenshotSupport::Shoot(engine::GlRenderBackend& gl, const char* folderVariable,
                                                       const std::string& name, int& width, int& height) {
     namespace fs = std::filesystem;

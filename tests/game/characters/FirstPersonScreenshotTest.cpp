@@ -6,8 +6,6 @@
 // (KORVANTH_FPV_SCREENSHOTS names the folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +15,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/characters/AgentHuman.h"
@@ -27,10 +23,10 @@
 #include "game/characters/GameCamera.h"
 #include "game/characters/Player.h"
 #include "game/combat/WeaponBase.h"
+#include "support/ScreenshotSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color32;
 using engine::SceneObject;
 
@@ -38,44 +34,24 @@ constexpr int kWidth = 1280, kHeight = 720;  // the desktop profile's screen
 
 class FirstPersonScreenshotTest : public test::CharactersTest {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        options.resizable = false;
-        s_window = engine::Window::Open(options, &s_reason);
-    }
+    static void SetUpTestSuite() { s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
     static void TearDownTestSuite() { s_window.reset(); }
 
     void SetUp() override {
         if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
-        engine::RenderSystem::ResetGlobals();
-        engine::GlRenderBackendOptions options;
-        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
-        auto backend = std::make_unique<engine::GlRenderBackend>(options);
-        gl = backend.get();
-        render.emplace(std::move(backend));
+        gl = &test::ScreenshotSupport::StartRendering(render);
     }
     void TearDown() override {
         game::Player::ClearInstance();
-        if (!s_window) return;
-        render.reset();
-        engine::RenderSystem::ResetGlobals();
+        if (s_window) test::ScreenshotSupport::StopRendering(render);
     }
 
-    // The last frame as a PNG in the pictures folder; the pixels, bottom row first.
+    // The last frame, bottom row first, kept as a PNG.
     std::vector<Color32> Shoot(const std::string& name) {
-        std::vector<Color32> pixels;
         int width = 0, height = 0;
-        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
+        std::vector<Color32> pixels = test::ScreenshotSupport::Shoot(*gl, "KORVANTH_FPV_SCREENSHOTS", name, width, height);
         EXPECT_EQ(width, kWidth);
         EXPECT_EQ(height, kHeight);
-        const char* folder = std::getenv("KORVANTH_FPV_SCREENSHOTS");
-        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path();
-        fs::create_directories(dir);
-        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
         return pixels;
     }
     static bool Backdrop(Color32 c) { return c.b > 200 && c.r < 40 && c.g < 40; }
