@@ -31,7 +31,8 @@ void CarryFWObjectTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void CarryFWObject::Awake() {
-    const std::vector<CarryFWObjectTrigger*> volumes = Owner().GetComponentsInChildren<CarryFWObjectTrigger>(true);
+    const std::vector<CarryFWObjectTrigger*> volumes =
+        Owner().GetComponentsInChildren<CarryFWObjectTrigger>(true);
     if (volumes.size() != 2)
         Log::Warning(E_LogGroup::Quill, "CarryFWObject name: " + Owner().Name() +
                                             " -  expected 2 CarryFWObjectTrigger child objects, found " +
@@ -45,10 +46,12 @@ void CarryFWObject::Awake() {
     m_PickUpTrigger = source;
     m_PutDownTrigger = target;
     Ref<CarryFWObject> self(this);
-    if (source != nullptr) source->m_TriggerActivated = [self] {
+    if (source != nullptr)
+        source->m_TriggerActivated = [self] {
             if (CarryFWObject* live = self.Get()) live->PickUp();
         };
-    if (target != nullptr) target->m_TriggerActivated = [self] {
+    if (target != nullptr)
+        target->m_TriggerActivated = [self] {
             if (CarryFWObject* live = self.Get()) live->PutDown();
         };
     m_Instances = Instances;

@@ -33,10 +33,10 @@ const EnumType<GameFlowObjective::ObjectiveType> s_objectiveType(
                                         {"ProtectObjects", Objective::ProtectObjects},
                                         {"Script", Objective::Script},
                                         {"KillBoss", Objective::KillBoss}});
-const EnumType<GameFlowObjective::CounterState> s_counterState("GameFlowObjective.CounterState",
-                                                               {{"Show", GameFlowObjective::CounterState::Show},
-                                                                {"Hide", GameFlowObjective::CounterState::Hide},
-                                                                {"Ignore", GameFlowObjective::CounterState::Ignore}});
+const EnumType<GameFlowObjective::CounterState> s_counterState(
+    "GameFlowObjective.CounterState", {{"Show", GameFlowObjective::CounterState::Show},
+                                       {"Hide", GameFlowObjective::CounterState::Hide},
+                                       {"Ignore", GameFlowObjective::CounterState::Ignore}});
 
 const auto s_type = ComponentType<GameFlowObjective>("GameFlowObjective")
                         .Field("m_Objective", &GameFlowObjective::m_Objective)
@@ -227,7 +227,8 @@ void GameFlowObjective::ShowObjective(int messageId) {
     GuiHUD* hud = GuiHUD::Instance();
     TextDatabase* texts = TextDatabase::GetInstance();
     if (hud == nullptr || texts == nullptr) return;
-    hud->ShowMessage(GuiHUD::E_MessageType::Objective, Substitute(texts->Item(messageId)), m_DontDisappearText, 0.f);
+    hud->ShowMessage(GuiHUD::E_MessageType::Objective, Substitute(texts->Item(messageId)),
+                     m_DontDisappearText, 0.f);
 }
 
 std::string GameFlowObjective::Substitute(std::string text) const {
@@ -358,8 +359,8 @@ void GameFlowObjective::SubscribeEnemyDeaths() {
     UnsubscribeEnemyDeaths();
     SpawnManager* spawner = SpawnManager::Instance();
     if (spawner == nullptr) {
-        Log::Warning(E_LogGroup::Quill,
-                     "GameFlowObjective::Activate() ... no spawn manager in " + FullName() + "; boss kills are not counted");
+        Log::Warning(E_LogGroup::Quill, "GameFlowObjective::Activate() ... no spawn manager in " +
+                                            FullName() + "; boss kills are not counted");
         return;
     }
     Ref<GameFlowObjective> self(this);
@@ -378,7 +379,9 @@ void GameFlowObjective::UnsubscribeEnemyDeaths() {
 }
 
 void GameFlowObjective::OnEnemyDeath(AgentHuman* enemy) {
-    if (enemy == nullptr || enemy->AgentType() != E_AgentType::Boss1 || m_Objective != ObjectiveType::KillBoss) return;
+    if (enemy == nullptr || enemy->AgentType() != E_AgentType::Boss1 ||
+        m_Objective != ObjectiveType::KillBoss)
+        return;
     ++KilledBossesCounter;
     KilledBossesCounterUpdated = true;
 }

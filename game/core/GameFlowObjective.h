@@ -33,7 +33,14 @@ class SpawnManager;
 
 class GameFlowObjective : public Component, public IGameZoneControledObject {
 public:
-    enum class ObjectiveType { KillAllZombies = 0, Timer = 1, CarryObject = 2, ProtectObjects = 3, Script = 4, KillBoss = 5 };
+    enum class ObjectiveType {
+        KillAllZombies = 0,
+        Timer = 1,
+        CarryObject = 2,
+        ProtectObjects = 3,
+        Script = 4,
+        KillBoss = 5
+    };
     // Show: the HUD counter is shown and updated and the HUD's mission type set; Hide: hidden but
     // updated; Ignore: neither shown, hidden nor updated.
     enum class CounterState { Show = 0, Hide = 1, Ignore = 2 };
@@ -43,12 +50,12 @@ public:
         float health = -1.f;  // the health ratio last shown; -1 before the first check
     };
 
-    static constexpr float KillCheckPeriod = 0.2f;     // seconds
-    static constexpr float TimerCheckDelay = 3.f;      // seconds before the first timer step
-    static constexpr float TimerCheckPeriod = 1.f;     // seconds; each step counts one second
-    static constexpr int KillsCloseToSuccess = 6;      // remaining kills that raise "CloseToSuccess"
-    static constexpr float HighlightHealth = 0.3f;     // health ratio at or below which a bar is highlighted
-    static constexpr float DestroyedHealth = 0.001f;   // health ratio at or below which the mission fails
+    static constexpr float KillCheckPeriod = 0.2f;    // seconds
+    static constexpr float TimerCheckDelay = 3.f;     // seconds before the first timer step
+    static constexpr float TimerCheckPeriod = 1.f;    // seconds; each step counts one second
+    static constexpr int KillsCloseToSuccess = 6;     // remaining kills that raise "CloseToSuccess"
+    static constexpr float HighlightHealth = 0.3f;    // health ratio at or below which a bar is highlighted
+    static constexpr float DestroyedHealth = 0.001f;  // health ratio at or below which the mission fails
     static constexpr float WarningVolume = 0.33f;
     static constexpr int CounterMax = 10000000;
 
@@ -103,9 +110,9 @@ public:
     bool m_SpawnExactNumberOfZombies = false;
     int m_KilledBosses = 0;
     CounterState m_CounterState = CounterState::Show;
-    int m_ObjectiveText = 0;   // main message; 0 or less: the objective shows no messages
-    int m_ObjectiveText2 = 0;  // at the first pick-up of a carry goal
-    int m_ObjectiveText3 = 0;  // when the second delivery of a carry goal begins
+    int m_ObjectiveText = 0;           // main message; 0 or less: the objective shows no messages
+    int m_ObjectiveText2 = 0;          // at the first pick-up of a carry goal
+    int m_ObjectiveText3 = 0;          // when the second delivery of a carry goal begins
     bool m_DontDisappearText = false;  // forced on at activation for every goal but Script
     std::shared_ptr<AudioClip> m_WarningSound;
 

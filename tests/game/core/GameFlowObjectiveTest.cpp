@@ -59,7 +59,8 @@ protected:
 
     // The objective below the variant, configured before it wakes, wired to the listener, and past
     // its first frame.
-    GameFlowObjective& MakeObjective(Objective type, const std::function<void(GameFlowObjective&)>& setup = {}) {
+    GameFlowObjective& MakeObjective(Objective type,
+                                     const std::function<void(GameFlowObjective&)>& setup = {}) {
         SceneObject& object = SceneObject::Create("Objective");
         object.SetActive(false);
         object.GetTransform().SetParent(&variant->GetTransform(), false);
@@ -153,8 +154,8 @@ protected:
 
     // A pair to carry below the variant: "Source" (with "Box" and the box's "Lid") and a target
     // volume `targetName` (with "Box" and "Target"), each a trigger volume.
-    game::CarryFWObject& MakePair(const std::string& name, int instances, const std::string& targetName = "Drop",
-                                  bool targetFirst = false) {
+    game::CarryFWObject& MakePair(const std::string& name, int instances,
+                                  const std::string& targetName = "Drop", bool targetFirst = false) {
         SceneObject& object = SceneObject::Create(name);
         object.SetActive(false);
         object.GetTransform().SetParent(&variant->GetTransform(), false);
@@ -207,9 +208,8 @@ TEST_F(GameFlowObjectiveTest, KillsCountFromActivationAndRaiseEachEventOnce) {
     for (const Case& c : {Case{10, 4}, Case{4, 1}}) {
         SCOPED_TRACE(c.target);
         listener->calls.clear();
-        GameFlowObjective& objective = MakeObjective(Objective::KillAllZombies, [&](GameFlowObjective& o) {
-            o.m_KilledZombies = c.target;
-        });
+        GameFlowObjective& objective = MakeObjective(
+            Objective::KillAllZombies, [&](GameFlowObjective& o) { o.m_KilledZombies = c.target; });
         Kill(3);  // before activation: not counted
         Run(0.5f);
         objective.Activate();
@@ -231,7 +231,8 @@ TEST_F(GameFlowObjectiveTest, KillsCountFromActivationAndRaiseEachEventOnce) {
             if (done) expected.push_back("Success");
             EXPECT_EQ(Events(), expected) << "after kill " << kill;
         }
-        for (size_t i = 0; i < counters.size(); ++i) EXPECT_EQ(counters[i], c.target - 1 - static_cast<int>(i));
+        for (size_t i = 0; i < counters.size(); ++i)
+            EXPECT_EQ(counters[i], c.target - 1 - static_cast<int>(i));
         EXPECT_EQ(objective.KilledZombiesLimit, -1);
         EXPECT_FALSE(objective.IsInvoking("UpdateKilledZombies"));
 
@@ -334,7 +335,9 @@ TEST_F(GameFlowObjectiveTest, EveryGoalRaisesCloseToSuccessBeforeSuccessAndEachO
              }
          }},
         // Protection has no end of its own: the level script ends it while the objects stand.
-        {"protected objects", Objective::ProtectObjects, {},
+        {"protected objects",
+         Objective::ProtectObjects,
+         {},
          [&](GameFlowObjective& objective) {
              Run(1.f);
              objective.ForceSuccess();
@@ -373,8 +376,8 @@ TEST_F(GameFlowObjectiveTest, EveryGoalRaisesCloseToSuccessBeforeSuccessAndEachO
 TEST_F(GameFlowObjectiveTest, TheTimerNearsItsEndSoonerWithMoreLivingEnemiesAndEndsTwoSecondsLate) {
     SpawnSturdyPlayer();
     game::SpawnManager& manager = MakeWalkerManager();
-    Zone spawns = MakeSpawnZone({{-10.f, 0.f, 10.f}, {10.f, 0.f, 10.f}, {-10.f, 0.f, -10.f}, {10.f, 0.f, -10.f},
-                                 {0.f, 0.f, 14.f}});
+    Zone spawns = MakeSpawnZone(
+        {{-10.f, 0.f, 10.f}, {10.f, 0.f, 10.f}, {-10.f, 0.f, -10.f}, {10.f, 0.f, -10.f}, {0.f, 0.f, 14.f}});
     Step(kFrame);
     spawns.zone->Enable();
     OpenDirector director;
@@ -390,7 +393,8 @@ TEST_F(GameFlowObjectiveTest, TheTimerNearsItsEndSoonerWithMoreLivingEnemiesAndE
     // Held still from here (the manager is no longer advanced), so the living count stays 5.
     for (const engine::Ref<game::Agent>& zombie : zone->Enemies()) zombie->Owner().SetActive(false);
 
-    GameFlowObjective& objective = MakeObjective(Objective::Timer, [](GameFlowObjective& o) { o.m_TimerSeconds = 60.f; });
+    GameFlowObjective& objective =
+        MakeObjective(Objective::Timer, [](GameFlowObjective& o) { o.m_TimerSeconds = 60.f; });
     const float start = engine::Time::CurrentTime();
     objective.Activate();
     EXPECT_TRUE(hud->CounterIsTime());
@@ -408,7 +412,8 @@ TEST_F(GameFlowObjectiveTest, TheTimerNearsItsEndSoonerWithMoreLivingEnemiesAndE
 }
 
 TEST_F(GameFlowObjectiveTest, WithoutLivingEnemiesTheTimerNearsItsEndThreeSecondsBefore) {
-    GameFlowObjective& objective = MakeObjective(Objective::Timer, [](GameFlowObjective& o) { o.m_TimerSeconds = 20.f; });
+    GameFlowObjective& objective =
+        MakeObjective(Objective::Timer, [](GameFlowObjective& o) { o.m_TimerSeconds = 20.f; });
     const float start = engine::Time::CurrentTime();
     objective.Activate();
     Run(25.f);
@@ -428,7 +433,8 @@ TEST_F(GameFlowObjectiveTest, BossKillsCountOnceEvenAfterReactivationAndNotAfter
         boss.SetAgentType(game::E_AgentType::Boss1);
         bosses.push_back(&boss);
     }
-    GameFlowObjective& objective = MakeObjective(Objective::KillBoss, [](GameFlowObjective& o) { o.m_KilledBosses = 2; });
+    GameFlowObjective& objective =
+        MakeObjective(Objective::KillBoss, [](GameFlowObjective& o) { o.m_KilledBosses = 2; });
     objective.Activate();
     objective.Activate();  // again: still one subscription
     EXPECT_EQ(manager.OnEnemyDead.Count(), 1u);
@@ -580,7 +586,8 @@ TEST_F(GameFlowObjectiveTest, PairsOfOneTwoAndOneInstancesTakeFourDeliveriesTheD
         EXPECT_FALSE(hud->IsRadarObject(current->Source(), GuiHUD::E_RadarObjectType::CarryObjectSource));
         EXPECT_TRUE(hud->IsRadarObject(current->Target(), GuiHUD::E_RadarObjectType::CarryObjectTarget));
         EXPECT_TRUE(Shown(*current, "Drop/Target"));
-        if (game::CarryFWObject* previous = objective.PreviousCarryObject(); previous != current && delivery > 0) {
+        if (game::CarryFWObject* previous = objective.PreviousCarryObject();
+            previous != current && delivery > 0) {
             EXPECT_FALSE(previous->IsActivated());
         }
         current->PickUp();  // the source while carrying: nothing
@@ -598,7 +605,8 @@ TEST_F(GameFlowObjectiveTest, PairsOfOneTwoAndOneInstancesTakeFourDeliveriesTheD
     EXPECT_EQ(counters, (std::vector<int>{3, 2, 1, 0}));
     ASSERT_EQ(offered.size(), 4u);
     int fuelRuns = 0;
-    for (size_t i = 0; i + 1 < offered.size(); ++i) fuelRuns += offered[i] == "Fuel" && offered[i + 1] == "Fuel";
+    for (size_t i = 0; i + 1 < offered.size(); ++i)
+        fuelRuns += offered[i] == "Fuel" && offered[i + 1] == "Fuel";
     EXPECT_EQ(fuelRuns, 1);
     EXPECT_EQ(std::count(offered.begin(), offered.end(), "Fuel"), 2);
     EXPECT_EQ(std::count(offered.begin(), offered.end(), "Crates"), 1);
@@ -680,47 +688,65 @@ TEST_F(GameFlowObjectiveTest, MessagesCarryTheGoalsNumberAndNoneShowWithoutAMain
         bool dontDisappear;
     };
     const std::vector<Case> cases = {
-        {"kills", Objective::KillAllZombies,
+        {"kills",
+         Objective::KillAllZombies,
          [](GameFlowObjective& o) {
              o.m_KilledZombies = 7;
              o.m_ObjectiveText = kKillText;
          },
-         {"Kill 7 zombies (7 to go)"}, true},
-        {"timer", Objective::Timer,
+         {"Kill 7 zombies (7 to go)"},
+         true},
+        {"timer",
+         Objective::Timer,
          [](GameFlowObjective& o) {
              o.m_TimerSeconds = 120.f;
              o.m_ObjectiveText = kTimerText;
          },
-         {"Hold out for 120 seconds"}, true},
-        {"timer half down to even", Objective::Timer,
+         {"Hold out for 120 seconds"},
+         true},
+        {"timer half down to even",
+         Objective::Timer,
          [](GameFlowObjective& o) {
              o.m_TimerSeconds = 120.5f;
              o.m_ObjectiveText = kTimerText;
          },
-         {"Hold out for 120 seconds"}, true},
-        {"timer half up to even", Objective::Timer,
+         {"Hold out for 120 seconds"},
+         true},
+        {"timer half up to even",
+         Objective::Timer,
          [](GameFlowObjective& o) {
              o.m_TimerSeconds = 121.5f;
              o.m_ObjectiveText = kTimerText;
          },
-         {"Hold out for 122 seconds"}, true},
-        {"script keeps its fading", Objective::Script, [](GameFlowObjective& o) { o.m_ObjectiveText = kKillText; },
-         {"Kill %d zombies (%d to go)"}, false},
-        {"protection shows no main text", Objective::ProtectObjects,
-         [](GameFlowObjective& o) { o.m_ObjectiveText = kProtectText; }, {}, true},
-        {"carry", Objective::CarryObject,
+         {"Hold out for 122 seconds"},
+         true},
+        {"script keeps its fading",
+         Objective::Script,
+         [](GameFlowObjective& o) { o.m_ObjectiveText = kKillText; },
+         {"Kill %d zombies (%d to go)"},
+         false},
+        {"protection shows no main text",
+         Objective::ProtectObjects,
+         [](GameFlowObjective& o) { o.m_ObjectiveText = kProtectText; },
+         {},
+         true},
+        {"carry",
+         Objective::CarryObject,
          [](GameFlowObjective& o) {
              o.m_ObjectiveText = kCarryText;
              o.m_ObjectiveText2 = kPickedText;
              o.m_ObjectiveText3 = kNextText;
          },
-         {"Carry 2 boxes", "Box picked up", "Next box"}, true},
-        {"carry without a main text", Objective::CarryObject,
+         {"Carry 2 boxes", "Box picked up", "Next box"},
+         true},
+        {"carry without a main text",
+         Objective::CarryObject,
          [](GameFlowObjective& o) {
              o.m_ObjectiveText2 = kPickedText;
              o.m_ObjectiveText3 = kNextText;
          },
-         {}, true},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
