@@ -46,14 +46,16 @@ void CarryFWObject::Awake() {
     m_PickUpTrigger = source;
     m_PutDownTrigger = target;
     Ref<CarryFWObject> self(this);
-    if (source != nullptr)
+    if (source != nullptr) {
         source->m_TriggerActivated = [self] {
             if (CarryFWObject* live = self.Get()) live->PickUp();
         };
-    if (target != nullptr)
+    }
+    if (target != nullptr) {
         target->m_TriggerActivated = [self] {
             if (CarryFWObject* live = self.Get()) live->PutDown();
         };
+    }
     m_Instances = Instances;
     m_PickUp_Box = DirectChild(source, "Box");
     m_PutDown_Box = DirectChild(target, "Box");
