@@ -553,6 +553,27 @@ TEST_F(GameFlowObjectiveTest, NothingToProtectAveragesZeroAndNeverFails) {
     EXPECT_FALSE(WarningPlays(objective));
 }
 
+TEST_F(GameFlowObjectiveTest, ADisabledHudIgnoresTheCounterButStillKeepsMarksAndBars) {
+    game::DestructibleObject& generator = MakeDestructible("Generator", 100.f);
+    hud->SetEnabled(false);
+    GameFlowObjective& objective = ActivateProtection();
+    GameFlowObjective& kills =
+        MakeObjective(Objective::KillAllZombies, [](GameFlowObjective& o) { o.m_KilledZombies = 5; });
+    kills.Activate();
+    EXPECT_EQ(hud->Counter(), 0);
+    EXPECT_FALSE(hud->CounterShown());
+    EXPECT_EQ(hud->MissionType(), game::E_MissionType::None);
+    hud->ShowCarryObjectIcon(true);
+    EXPECT_FALSE(hud->CarryObjectIconShown());
+
+    generator.Health = 10.f;
+    objective.UpdateProtectedObjects();
+    EXPECT_TRUE(hud->IsRadarObject(&generator.Owner(), GuiHUD::E_RadarObjectType::ProtectObject));
+    EXPECT_TRUE(hud->IsRadarObjectHighlighted(&generator.Owner()));
+    ASSERT_NE(hud->FindObjectHP(&generator.Owner()), nullptr);
+    EXPECT_FLOAT_EQ(hud->FindObjectHP(&generator.Owner())->hp, 0.1f);
+}
+
 // ----- Carrying -----
 
 TEST_F(GameFlowObjectiveTest, PairsOfOneTwoAndOneInstancesTakeFourDeliveriesTheDoubleOneTwiceInARow) {
