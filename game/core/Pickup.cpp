@@ -11,11 +11,6 @@ const auto s_effects = RecordType<Pickup::Effects>("Pickup.Effects")
                            .Field("m_Animation", &Pickup::Effects::m_Animation)
                            .Field("m_Particle", &Pickup::Effects::m_Particle);
 
-float RealDeltaTime() {
-    if (TimeManager* time = TimeManager::Instance()) return time->GetRealDeltaTime();
-    return Time::TimeScale() > 0.f ? Time::DeltaTime() / Time::TimeScale() : 0.f;
-}
-
 }  // namespace
 
 void Pickup::Awake() {
@@ -23,10 +18,8 @@ void Pickup::Awake() {
 }
 
 void Pickup::Update() {
-    const float gameDelta = Time::DeltaTime();
-    if (gameDelta <= 0.f) return;
-    const float realDelta = RealDeltaTime();
-    m_Timer += realDelta;
+    if (Time::DeltaTime() <= 0.f) return;
+    m_Timer += TimeManager::RealFrameTime();
     switch (m_Status) {
         case E_Status::Activating:
             if (AreEffectsFinished()) m_Status = E_Status::Active;
@@ -43,7 +36,7 @@ void Pickup::Update() {
         case E_Status::Inactive:
             break;
     }
-    CompensateSlowMotion(realDelta / gameDelta);
+    CompensateSlowMotion(TimeManager::SlowMotionShare());
 }
 
 void Pickup::CompensateSlowMotion(float Ratio) {

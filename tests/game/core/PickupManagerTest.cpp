@@ -200,6 +200,25 @@ TEST_F(PickupManagerTest, TheShippedPickupTemplatesFillThePoolsAndPlayTheirClips
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+// In slow motion a pickup's clock counts real seconds and its effects play at real-time speed.
+TEST_F(PickupManagerTest, APickupKeepsRealTimeInSlowMotion) {
+    const DataRootGuard root(KORVANTH_DATA_DIR);
+    PickupManager& manager = MakeManager();
+    engine::SceneObject* object = manager.Cache(game::E_PickupID::Money)->Get();
+    ASSERT_NE(object, nullptr) << log.Text();
+    Pickup* coin = object->GetComponent<Pickup>();
+    engine::Time::SetTimeScale(0.25f);
+    coin->DroppedOut({0.f, 0.7f, 0.f}, PickupManager::ExpirationTime);
+    Step(0.1f);  // real seconds: a fortieth of a second of game time
+    EXPECT_NEAR(coin->LifeTime(), 0.1f, 1e-4f);
+    const engine::AnimationState* appear = (*object->GetComponent<engine::Animation>())["Appear"];
+    ASSERT_NE(appear, nullptr);
+    EXPECT_FLOAT_EQ(appear->Speed(), 4.f);
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(coin->Status(), Pickup::E_Status::Active) << "grown in within 0.4 real seconds";
+    engine::Time::SetTimeScale(1.f);
+}
+
 // The player (at the origin, facing +z) on a floor whose top is at y = 0, and the level's pickup
 // manager with pools of the tests' own pickup templates (without effects: a pickup is Active one frame
 // after its drop and Inactive one frame after it is collected or expires).
