@@ -1,5 +1,5 @@
-// korvanth_contentgen: writes the character models (zombies, the player's arms, the weapons) as
-// binary glTF under data/Resources/Models, and the zombie templates that hold them under
+// korvanth_contentgen: writes the character models (zombies, the player's arms, the weapons) and
+// the dropped pickups' models as binary glTF under data/Resources/Models, and the zombie templates that hold them under
 // data/Resources/Zombies. Deterministic: the same build writes the same bytes.
 // With --check it writes nothing and reports every file that differs from what it would write.
 
