@@ -19,6 +19,7 @@
 #include "game/ai/SpawnPointEnemy.h"
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/ai/SpawnZone.h"
+#include "game/characters/AgentHuman.h"
 #include "game/core/GameFlowSupport.h"
 #include "game/core/GameZone.h"
 #include "game/core/Mission.h"
@@ -123,6 +124,38 @@ TEST_F(UnderpassScene, TheNavigationMeshReachesEveryEnemyMarkerFromThePlayersSta
                                                engine::NavMesh::AllAreas, path));
     EXPECT_EQ(path.Status(), engine::NavMeshPathStatus::PathComplete);
     EXPECT_LT(path.Length(), 90.f);
+}
+
+// What the level script does at the start, done by hand: zombies of the variant's mix come to the
+// markers of both spawn zones, within the spawn limit, and walk the street towards the player.
+TEST_F(UnderpassScene, SpawningBringsZombiesToTheMarkersThatComeAtThePlayer) {
+    Boot();
+    game::AgentHuman* player = mission->PlayerAgent()->GetComponent<game::AgentHuman>();
+    ASSERT_NE(player, nullptr);
+    player->BlackBoard.BaseSetup.MaxHealth = 1e6f;  // stands whatever the zombies do
+    player->BlackBoard.Health = 1e6f;
+    game::GameFlowSupport& root = Root();
+    root.SetEnemySpawnCount(8);
+    root.StartSpawning("normal");
+    game::SpawnManager* manager = game::SpawnManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->ActiveSpawnPoints().size(), Markers().size()) << "the initializer enabled both zones";
+
+    const Vector3 start = player->GetTransform().Position();
+    float nearest = 1e9f;
+    int most = 0;
+    for (float t = 0.f; t < 30.f; t += kFrame) {
+        Step(kFrame);
+        most = std::max(most, manager->CounterAlive());
+        for (const engine::Ref<game::Agent>& enemy : mission->CurrentGameZone()->Enemies())
+            if (enemy.Get() != nullptr && enemy->IsAlive())
+                nearest = std::min(nearest, Vector3::Distance(enemy->GetTransform().Position(), start));
+    }
+    EXPECT_GE(manager->CounterSpawned(), 3);
+    EXPECT_LE(manager->CounterSpawned(), 8) << "the objective's limit";
+    EXPECT_LE(most, game::SpawnManager::AliveEnemies);
+    EXPECT_LT(nearest, 3.f) << "zombies reached the player from 20 m and more away";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 TEST_F(UnderpassScene, TheKillZombiesVariantGamePlay1RunsWithOrWithoutASubtype) {
