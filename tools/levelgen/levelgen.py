@@ -205,11 +205,11 @@ ROAD = 5.0
 WALK = 8.0
 KERB_HEIGHT = 0.15
 STREET_START = -10.0
-STREET_END = 92.0
-BRIDGE_Z = (44.0, 54.0)  # the bridge deck's south and north edges
+STREET_END = 70.0
+BRIDGE_Z = (30.0, 40.0)  # the bridge deck's south and north edges
 BRIDGE_UNDER = 5.0       # clearance under the deck
 DECK = 1.0               # deck thickness
-ALLEYS = ((20.0, 24.0), (68.0, 72.0))  # side alleys (south and north edges) on both sides
+ALLEYS = ((16.0, 20.0), (50.0, 54.0))  # side alleys (south and north edges) on both sides
 ALLEY_DEPTH = 6.0                      # from the building line to the building closing the alley
 
 
@@ -232,7 +232,7 @@ def model_street():
         m.box((x, 0.006, mid), (0.14, 0.004, length), LANE, faces="Y")
     # A zebra crossing before the bridge.
     for i in range(7):
-        m.box((-ROAD + 0.9 + i * 1.4, 0.006, 38.0), (0.7, 0.004, 3.0), LANE, faces="Y")
+        m.box((-ROAD + 0.9 + i * 1.4, 0.006, 26.5), (0.7, 0.004, 3.0), LANE, faces="Y")
     # Pavements: a kerb strip and paving slabs.
     for sign in (-1, 1):
         m.box((sign * (ROAD + 0.15), KERB_HEIGHT / 2, mid), (0.3, KERB_HEIGHT, length), KERB, faces="YxX")
@@ -545,32 +545,32 @@ def geometry(meshes):
         size, centre = model_box(meshes[model])
         props.append(solid(name, model, position, size, centre, layer=layer, yaw=yaw))
 
-    place("CarAlleyWest1", "CarRed", (-(WALK + 1.2), KERB_HEIGHT, 22.0), yaw=2, layer="Metal")
-    place("BarricadeAlleyWest1", "BarricadeWood", (-(WALK + 4.5), KERB_HEIGHT, 22.0), yaw=90)
-    place("BarricadeAlleyEast1", "BarricadeConcrete", (WALK + 1.2, KERB_HEIGHT, 21.2), yaw=90)
-    place("BarricadeAlleyEast1b", "BarricadeConcrete", (WALK + 1.2, KERB_HEIGHT, 23.0), yaw=90)
-    place("CarAlleyEast2", "CarWreck", (WALK + 1.2, KERB_HEIGHT, 70.0), yaw=-4, layer="Metal")
-    place("CarAlleyWest2", "CarBlue", (-(WALK + 1.2), KERB_HEIGHT, 70.0), yaw=178, layer="Metal")
-    place("BarricadeAlleyWest2", "BarricadeWood", (-(WALK + 4.8), KERB_HEIGHT, 70.0), yaw=90)
-    place("CarParked1", "CarBlue", (-3.6, 0, 12.0), yaw=2, layer="Metal")
-    place("CarParked2", "CarWreck", (3.5, 0, 31.0), yaw=-12, layer="Metal")
-    place("CarParked3", "CarRed", (-3.4, 0, 61.0), yaw=175, layer="Metal")
-    place("CarParked4", "CarBlue", (3.7, 0, 80.0), yaw=184, layer="Metal")
+    place("CarAlleyWest1", "CarRed", (-(WALK + 1.2), KERB_HEIGHT, 18.0), yaw=2, layer="Metal")
+    place("BarricadeAlleyWest1", "BarricadeWood", (-(WALK + 4.5), KERB_HEIGHT, 18.0), yaw=90)
+    place("BarricadeAlleyEast1", "BarricadeConcrete", (WALK + 1.2, KERB_HEIGHT, 17.2), yaw=90)
+    place("BarricadeAlleyEast1b", "BarricadeConcrete", (WALK + 1.2, KERB_HEIGHT, 19.0), yaw=90)
+    place("CarAlleyEast2", "CarWreck", (WALK + 1.2, KERB_HEIGHT, 52.0), yaw=-4, layer="Metal")
+    place("CarAlleyWest2", "CarBlue", (-(WALK + 1.2), KERB_HEIGHT, 52.0), yaw=178, layer="Metal")
+    place("BarricadeAlleyWest2", "BarricadeWood", (-(WALK + 4.8), KERB_HEIGHT, 52.0), yaw=90)
+    place("CarParked1", "CarBlue", (-3.6, 0, 9.0), yaw=2, layer="Metal")
+    place("CarParked2", "CarWreck", (3.5, 0, 14.0), yaw=-12, layer="Metal")
+    place("CarParked3", "CarRed", (-3.4, 0, 60.0), yaw=175, layer="Metal")
+    place("CarParked4", "CarBlue", (3.7, 0, 42.5), yaw=184, layer="Metal")
     place("BarricadeSouth1", "BarricadeConcrete", (-3.0, 0, -6.5))
     place("BarricadeSouth2", "BarricadeConcrete", (0.2, 0, -6.8), yaw=8)
     place("BarricadeSouth3", "BarricadeConcrete", (3.4, 0, -6.4), yaw=-4)
-    place("BarricadeNorth1", "BarricadeWood", (-2.8, 0, 88.5))
-    place("BarricadeNorth2", "BarricadeConcrete", (0.4, 0, 88.8), yaw=-6)
-    place("CarNorth", "CarWreck", (3.5, 0, 86.5), yaw=70, layer="Metal")
-    place("BarricadeUnderpass", "BarricadeWood", (-2.4, 0, 47.5), yaw=25)
-    for i, (x, z, yaw) in enumerate(((-6.8, 6.0, 0), (-6.9, 7.1, 20), (6.7, 17.0, 10), (6.6, 40.5, 0),
-                                     (-1.8, 27.0, 35), (6.8, 58.0, 15), (-6.7, 77.0, 0), (-6.6, 78.1, 40))):
+    place("BarricadeNorth1", "BarricadeWood", (-2.8, 0, 66.5))
+    place("BarricadeNorth2", "BarricadeConcrete", (0.4, 0, 66.8), yaw=-6)
+    place("CarNorth", "CarWreck", (3.5, 0, 64.5), yaw=70, layer="Metal")
+    place("BarricadeUnderpass", "BarricadeWood", (-2.4, 0, 33.5), yaw=25)
+    for i, (x, z, yaw) in enumerate(((-6.8, 6.0, 0), (-6.9, 7.1, 20), (6.7, 12.0, 10), (6.6, 27.5, 0),
+                                     (-1.5, 11.5, 35), (6.8, 43.0, 15), (-6.7, 57.0, 0), (-6.6, 58.1, 40))):
         place("Crate%d" % (i + 1), "Crate", (x, KERB_HEIGHT if abs(x) > ROAD else 0, z), yaw=yaw)
     children.append(obj("Props", children=props))
 
     # Street lamps on both pavements.
     lamps = []
-    for i, z in enumerate((2.0, 18.0, 34.0, 62.0, 78.0)):
+    for i, z in enumerate((2.0, 13.0, 25.0, 45.0, 58.0)):
         for side, sign in (("West", -1), ("East", 1)):
             lamps.append(obj("Lamp%s%d" % (side, i + 1), (sign * (ROAD + 0.7), KERB_HEIGHT, z),
                              [box_collider((0.3, 6.0, 0.3), (0, 3.0, 0)),
@@ -581,8 +581,8 @@ def geometry(meshes):
 
 
 PLAYER_SPAWN = (0.0, 0.0, 2.0)
-FRONT_MARKERS = [(-3.0, 26.0), (2.5, 28.0), (0.0, 33.0), (-2.0, 36.0), (3.0, 35.0), (-6.5, 30.0), (6.5, 26.0)]
-BEHIND_MARKERS = [(-2.5, 62.0), (2.0, 64.0), (0.0, 70.0), (-3.0, 74.0), (3.0, 76.0), (-6.5, 66.0), (6.5, 72.0)]
+FRONT_MARKERS = [(-3.0, 20.0), (2.5, 22.0), (0.0, 25.0), (-2.0, 27.0), (3.0, 26.0), (-6.5, 23.0), (6.5, 21.0)]
+BEHIND_MARKERS = [(-2.5, 44.0), (2.0, 46.0), (0.0, 50.0), (-3.0, 53.0), (3.0, 55.0), (-6.5, 48.0), (6.5, 50.0)]
 
 
 def markers(points):
