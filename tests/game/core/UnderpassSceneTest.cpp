@@ -15,6 +15,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "game/ai/BlackBoard.h"
 #include "game/ai/SpawnManager.h"
 #include "game/ai/SpawnPointEnemy.h"
 #include "game/ai/SpawnPointPlayer.h"
@@ -108,15 +109,19 @@ TEST_F(UnderpassScene, PlaysItsFirstSecondsWithThePlayerOnTheStreetAndNoError) {
     EXPECT_NEAR(ground.point.y, at.y, 0.1f);
 }
 
-TEST_F(UnderpassScene, TheNavigationMeshReachesEveryEnemyMarkerFromThePlayersStart) {
+TEST_F(UnderpassScene, EveryEnemyMarkerIsReachableAndInSightFromThePlayersStart) {
     Boot();
     ASSERT_TRUE(engine::NavMesh::HasData());
     const Vector3 start = mission->CurrentGameZone()->PlayerSpawn->GetTransform().Position();
     const std::vector<game::SpawnPointEnemy*> markers = Markers();
     ASSERT_GE(markers.size(), 8u);
+    // A zombie that cannot see the player stands where it came; every marker must be in sight range.
+    const float sight = game::BlackBoard::BaseSettings{}.SightRangeInCombat;
     for (const game::SpawnPointEnemy* marker : markers) {
         const Vector3 point = marker->GetTransform().Position();
         EXPECT_TRUE(engine::NavMesh::IsReachable(point, start)) << marker->Owner().Name() << " at " << Text(point);
+        EXPECT_LT(Vector3::Distance(point, start), sight) << marker->Owner().Name() << " at " << Text(point);
+        EXPECT_LT(Vector3::Angle(marker->GetTransform().Forward(), start - point), 45.f) << "faces the player";
     }
     // The underpass is open: the way from behind it runs under the deck, not round the buildings.
     engine::NavMeshPath path;
