@@ -109,7 +109,7 @@ TEST_F(UnderpassScene, PlaysItsFirstSecondsWithThePlayerOnTheStreetAndNoError) {
     EXPECT_NEAR(ground.point.y, at.y, 0.1f);
 }
 
-TEST_F(UnderpassScene, EveryEnemyMarkerIsReachableAndInSightFromThePlayersStart) {
+TEST_F(UnderpassScene, TheStreetIsWalkableToEveryEnemyMarkerInSightAndClosedToTheSides) {
     Boot();
     ASSERT_TRUE(engine::NavMesh::HasData());
     const Vector3 start = mission->CurrentGameZone()->PlayerSpawn->GetTransform().Position();
@@ -122,6 +122,21 @@ TEST_F(UnderpassScene, EveryEnemyMarkerIsReachableAndInSightFromThePlayersStart)
         EXPECT_TRUE(engine::NavMesh::IsReachable(point, start)) << marker->Owner().Name() << " at " << Text(point);
         EXPECT_LT(Vector3::Distance(point, start), sight) << marker->Owner().Name() << " at " << Text(point);
         EXPECT_LT(Vector3::Angle(marker->GetTransform().Forward(), start - point), 45.f) << "faces the player";
+    }
+    // Cars and barricades close the side alleys (their paving is walkable, but cut off), and the
+    // bridge deck is no walkway at all.
+    const struct {
+        const char* what;
+        Vector3 point;
+        bool onMesh;
+    } closed[] = {{"west alley south", {-11.f, 0.15f, 18.f}, true}, {"east alley south", {11.f, 0.15f, 18.f}, true},
+                  {"west alley north", {-11.f, 0.15f, 52.f}, true}, {"east alley north", {11.f, 0.15f, 52.f}, true},
+                  {"bridge deck", {0.f, 6.f, 35.f}, false}};
+    for (const auto& place : closed) {
+        engine::NavMeshHit hit;
+        EXPECT_EQ(engine::NavMesh::SamplePosition(place.point, hit, 0.5f, engine::NavMesh::AllAreas), place.onMesh)
+            << place.what;
+        EXPECT_FALSE(engine::NavMesh::IsReachable(start, place.point)) << place.what;
     }
     // The underpass is open: the way from behind it runs under the deck, not round the buildings.
     engine::NavMeshPath path;
