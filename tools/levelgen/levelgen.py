@@ -595,8 +595,7 @@ def markers(points):
 
 
 # The level script: the player's first steps start the kill goal and the spawning; the goal's
-# success ends the mission. Off until the objective and trigger components are in the game.
-LEVEL_SCRIPT = False
+# success ends the mission.
 KILLS = 8  # zombies to kill, and the spawn limit the objective gives the flow support
 ZONE = "Level/_GameZone"
 ROOT_PATH = ZONE + "/KillZombies"
@@ -607,10 +606,9 @@ START_TRIGGER_PATH = ZONE + "/StartTrigger"
 def gameplay():
     settings = load_template("Resources/SpawnSettings/KillZombies.json")
     components = [c for c in settings["components"] if c["type"] == "SpawnSettings"]
-    if LEVEL_SCRIPT:
-        components.append({"type": "GameFlowObjective", "fields": {
-            "m_Objective": "KillAllZombies", "m_KilledZombies": KILLS, "m_KilledZombiesRandomAdd": 0,
-            "m_SpawnExactNumberOfZombies": True, "m_CounterState": "Show", "m_ObjectiveText": 0}})
+    components.append({"type": "GameFlowObjective", "fields": {
+        "m_Objective": "KillAllZombies", "m_KilledZombies": KILLS, "m_KilledZombiesRandomAdd": 0,
+        "m_SpawnExactNumberOfZombies": True, "m_CounterState": "Show", "m_ObjectiveText": 0}})
     variant = obj("GamePlay1", components=components)
     return obj("KillZombies", components=[{"type": "GameFlowSupport", "fields": {"MissionType": "KillZombies"}}],
                children=[variant])
@@ -628,8 +626,6 @@ def action(path, component, method, delay=0.0, param=None):
 
 def wiring():
     """The dispatcher's table: who raises what, and which actions follow."""
-    if not LEVEL_SCRIPT:
-        return {}
     return {"m_GameLogicInteractions": [
         {"m_InObject": {"ref": START_TRIGGER_PATH}, "m_Events": [
             {"m_InComponent": {"ref": START_TRIGGER_PATH, "component": "Trigger"}, "m_Event": "On Enter", "m_Actions": [
@@ -647,13 +643,11 @@ def zone():
     mid = (STREET_START + STREET_END) / 2
     children = [
         obj("PlayerSpawn", PLAYER_SPAWN, [{"type": "SpawnPointPlayer"}]),
-    ] + ([
         # Around the player's start, so the player is in it from the first frame.
         obj("StartTrigger", (PLAYER_SPAWN[0], 1.5, PLAYER_SPAWN[2]), [
             box_collider((2 * ROAD, 3.0, 6.0), trigger=True),
             {"type": "Trigger", "fields": {"m_Data": [{"m_Name": "On Enter", "m_MaxTriggerCount": 1}]}}],
             layer="Ignore Raycast"),
-    ] if LEVEL_SCRIPT else []) + [
         obj("SpawnZoneFront", components=[{"type": "SpawnZone"}], children=markers(FRONT_MARKERS)),
         obj("SpawnZoneBehind", components=[{"type": "SpawnZone"}], children=markers(BEHIND_MARKERS)),
         obj("PickupZone", (0, 1.5, mid), [box_collider((2 * WALK, 3.0, length)),
@@ -667,7 +661,7 @@ def zone():
         gameplay(),
     ]
     return obj("_GameZone", (0, 0, 0), [
-        {"type": "NESController", "fields": wiring()} if LEVEL_SCRIPT else {"type": "NESController"},
+        {"type": "NESController", "fields": wiring()},
         box_collider((2 * WALK, 8.0, length), (0, 4.0, mid), trigger=True),
         {"type": "GameZone"},
     ], children)
@@ -684,6 +678,7 @@ def scene(meshes):
         {"type": "TimeManager"},
         {"type": "MissionBlackBoard"},
         {"type": "WeaponManager"},
+        {"type": "PickupManager"},
         {"type": "CamExplosionFXMgr"},
     ], children=[
         obj("Projectiles", components=[{"type": "AudioSource"}, {"type": "ProjectileManager", "fields": {

@@ -1,7 +1,8 @@
 // The shipped level "underpass" booted headless with the shipped data, as `korvanth --scene
 // underpass` boots it: it loads and plays its first seconds with no error, the player stands at its
-// spawn point on the street, the navigation mesh reaches every enemy marker, and the kill-zombies
-// variant "GamePlay1" is the one that runs, with or without a subtype chosen.
+// spawn point on the street, the navigation mesh reaches every enemy marker and no side alley, the
+// level script starts the kill goal and the spawning and ends the mission on the goal's success,
+// and the kill-zombies variant "GamePlay1" is the one that runs, with or without a subtype chosen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,9 +22,12 @@
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/ai/SpawnZone.h"
 #include "game/characters/AgentHuman.h"
+#include "game/core/CarryFWObject.h"
+#include "game/core/GameFlowObjective.h"
 #include "game/core/GameFlowSupport.h"
 #include "game/core/GameZone.h"
 #include "game/core/Mission.h"
+#include "game/core/MissionResult.h"
 #include "game/core/ObjectLayer.h"
 
 namespace {
@@ -146,17 +150,14 @@ TEST_F(UnderpassScene, TheStreetIsWalkableToEveryEnemyMarkerInSightAndClosedToTh
     EXPECT_LT(path.Length(), 90.f);
 }
 
-// What the level script does at the start, done by hand: zombies of the variant's mix come to the
-// markers of both spawn zones, within the spawn limit, and walk the street towards the player.
-TEST_F(UnderpassScene, SpawningBringsZombiesToTheMarkersThatComeAtThePlayer) {
+// Once the level script has started the spawning: zombies of the variant's mix come to the
+// markers of both spawn zones, within the kill goal's limit, and walk the street to the player.
+TEST_F(UnderpassScene, ZombiesComeFromTheMarkersToThePlayerWithinTheGoalsLimit) {
     Boot();
     game::AgentHuman* player = mission->PlayerAgent()->GetComponent<game::AgentHuman>();
     ASSERT_NE(player, nullptr);
     player->BlackBoard.BaseSetup.MaxHealth = 1e6f;  // stands whatever the zombies do
     player->BlackBoard.Health = 1e6f;
-    game::GameFlowSupport& root = Root();
-    root.SetEnemySpawnCount(8);
-    root.StartSpawning("normal");
     game::SpawnManager* manager = game::SpawnManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->ActiveSpawnPoints().size(), Markers().size()) << "the initializer enabled both zones";
@@ -172,9 +173,32 @@ TEST_F(UnderpassScene, SpawningBringsZombiesToTheMarkersThatComeAtThePlayer) {
                 nearest = std::min(nearest, Vector3::Distance(enemy->GetTransform().Position(), start));
     }
     EXPECT_GE(manager->CounterSpawned(), 3);
-    EXPECT_LE(manager->CounterSpawned(), 8) << "the objective's limit";
+    EXPECT_LE(manager->CounterSpawned(), 8) << "the kill goal's limit";
     EXPECT_LE(most, game::SpawnManager::AliveEnemies);
     EXPECT_LT(nearest, 3.f) << "zombies reached the player from 20 m and more away";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// The level script on its own: the player's first steps in the start trigger activate the kill
+// goal (8 zombies, the spawn limit too) and start spawning; the goal's success ends the mission as
+// a success.
+TEST_F(UnderpassScene, TheStartTriggerStartsTheKillGoalAndSpawningAndSuccessEndsTheMission) {
+    Boot();
+    for (int i = 0; i < 30; ++i) Step(kFrame);
+    SceneObject* variant = SceneObject::Find("Level/_GameZone/KillZombies/GamePlay1");
+    ASSERT_NE(variant, nullptr);
+    game::GameFlowObjective* objective = variant->GetComponent<game::GameFlowObjective>();
+    ASSERT_NE(objective, nullptr);
+    EXPECT_EQ(objective->KilledZombiesLimit, 8);
+    EXPECT_EQ(Root().EnemySpawnCount(), 8);
+    game::SpawnManager* manager = game::SpawnManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->IsSpawning());
+    EXPECT_EQ(manager->EnemiesLimit(), 8);
+
+    objective->ForceSuccess();
+    EXPECT_TRUE(StepUntil([&] { return mission->EndOfMissionActive(); }, 2.f));
+    EXPECT_EQ(game::Game::Instance()->MissionResultData.Result, game::MissionResult::Type::SUCCESS);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
