@@ -357,7 +357,7 @@ TEST_F(WeaponsScenarioTest, ShotsIntoEachSurfaceShowItsParticlesAndPlayItsSound)
         Vector3 aim;  // a point on it
     };
     const Row rows[] = {
-        {"Floor", "Concrete", E_SemanticMaterialID::Concrete, {0.f, 0.f, 6.f}},
+        {"Floor", "Concrete", E_SemanticMaterialID::Concrete, {3.f, 0.f, 6.f}},
         {"MetalWall", "Metal", E_SemanticMaterialID::Metal, {-9.75f, 1.5f, 10.f}},  // its near face
         {"Crate", "Wood", E_SemanticMaterialID::Wood, {10.f, 0.5f, 9.5f}},          // its front
     };
