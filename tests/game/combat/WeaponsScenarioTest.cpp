@@ -30,7 +30,9 @@
 #include "game/combat/WeaponManager.h"
 #include "game/combat/WeaponShotgun.h"
 #include "game/combat/WeaponSettingsManager.h"
+#include "game/core/TimeManager.h"
 #include "game/effects/BloodFXManager.h"
+#include "game/hud/GuiHUD.h"
 #include "game/effects/CombatEffectsManager.h"
 #include "game/effects/SemanticMaterialManager.h"
 #include "game/foundation/ResourceCache.h"
@@ -104,6 +106,9 @@ protected:
             if (prefab != nullptr) engine::Instantiate(*prefab);
         }
         SceneObject::Create("Weapons").AddComponent<game::WeaponManager>();
+        time = &SceneObject::Create("Time").AddComponent<game::TimeManager>();
+        hud = &SceneObject::Create("Hud").AddComponent<game::GuiHUD>();
+        hud->Show();
 
         // The main camera with its weapon camera, and the game camera that follows the player.
         SceneObject& cameraObject = SceneObject::Create("Main Camera");
@@ -182,12 +187,17 @@ protected:
         if (dir.SqrMagnitude() > 0.f) player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
     }
 
-    // Changes to `id` as a weapon button does and steps until it is in hand and ready (bounded).
+    // Changes to `id` as the HUD's weapon selector does (the change through the controls, then
+    // the selector told) and steps until the weapon is in hand and ready (bounded).
     bool ChangeTo(E_WeaponID id) {
         for (int frame = 0; frame < 10 * 30; ++frame) {
             game::WeaponBase* current = weapons->GetCurrentWeapon();
             if (weapons->CurrentWeapon == id && current != nullptr && !current->IsBusy()) return true;
-            if (weapons->CurrentWeapon != id && player->BlackBoard.Desires.Weapon != id) controls->ChangeWeaponDelegate(id);
+            if (weapons->CurrentWeapon != id && player->BlackBoard.Desires.Weapon != id &&
+                player->GetComponent<game::ComponentPlayer>()->CanChangeWeapon()) {
+                controls->ChangeWeaponDelegate(id);
+                hud->OnCurrentWeaponChanged(id);
+            }
             Step(kFrame);
         }
         return false;
@@ -198,6 +208,8 @@ protected:
 
     engine::SilentAudioDevice* audio = nullptr;
     game::Game* game = nullptr;
+    game::TimeManager* time = nullptr;
+    game::GuiHUD* hud = nullptr;
     game::AgentHuman* player = nullptr;
     game::PlayerControlStates* controls = nullptr;
     game::ComponentWeaponsPlayer* weapons = nullptr;
@@ -231,6 +243,7 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
         game::WeaponBase* weapon = weapons->GetCurrentWeapon();
         ASSERT_NE(weapon, nullptr);
         EXPECT_EQ(weapon->WeaponID(), row.weapon);
+        EXPECT_EQ(hud->CurrentWeapon(), row.weapon) << "the HUD shows the weapon in hand";
         weapon->AddAmmo(game::WeaponBase::kUnlimited);  // each row starts from a full weapon
         const auto* shotgun = dynamic_cast<const game::WeaponShotgun*>(weapon);
         const int perShot = shotgun != nullptr ? std::max(1, shotgun->ProjectilesPerShot) : 1;
@@ -337,11 +350,60 @@ TEST_F(WeaponsScenarioTest, AnEmptyClipIsReloadedAndAnEmptyWeaponChangedMidFight
         if (row.reloads) {
             EXPECT_LT(pistol->WeaponAmmo(), row.reserve);
         }
+        EXPECT_EQ(hud->CurrentWeapon(), weapons->CurrentWeapon) << "the HUD shows the weapon in hand";
         EXPECT_TRUE(player->IsAlive());
         zombie.Owner().SendMessage("Deactivate");
         zombie.Owner().SetActive(false);
         StepFrames(2, kFrame);
     }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// The player's weapons keep their pace in real time: in slow motion the automatic rifle fires as
+// many shots a real second as at full speed, and the minigun spins up in the same real time.
+TEST_F(WeaponsScenarioTest, InSlowMotionTheWeaponsKeepTheirRealTimePace) {
+    SpawnArmedPlayer();
+    struct Row {
+        E_WeaponID weapon;
+        float timeScale;
+        int firstShotFrame;  // frames of 1/30 s after the pull
+    };
+    const Row rows[] = {
+        {E_WeaponID::M4, 1.f, 0},       {E_WeaponID::M4, 0.25f, 0},
+        {E_WeaponID::Minigun, 1.f, 22}, {E_WeaponID::Minigun, 0.25f, 22},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(game::E_WeaponIDName(row.weapon)) + " at time scale " + std::to_string(row.timeScale));
+        time->SetTimeScale(1.f);
+        ASSERT_TRUE(ChangeTo(row.weapon));
+        game::WeaponBase* weapon = weapons->GetCurrentWeapon();
+        weapon->AddAmmo(game::WeaponBase::kUnlimited);
+        StepFrames(30, kFrame);  // a spun-up minigun runs down again
+        AimAt({-9.75f, 1.5f, 10.f});  // the metal wall
+        StepFrames(3, kFrame);
+        time->SetTimeScale(row.timeScale);
+        StepFrames(3, kFrame);
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), row.timeScale);
+
+        const int before = game->MissionResultData.ShotsFired;
+        int firstShot = -1;
+        controls->FireDownDelegate();
+        constexpr int kHeldFrames = 60;  // 2 s of real time
+        for (int frame = 0; frame < kHeldFrames; ++frame) {
+            Step(kFrame);
+            if (firstShot < 0 && game->MissionResultData.ShotsFired > before) firstShot = frame;
+        }
+        controls->FireUpDelegate();
+        StepFrames(5, kFrame);
+        EXPECT_GE(firstShot, row.firstShotFrame);
+        EXPECT_LE(firstShot, row.firstShotFrame + 2);
+        // Shots follow each other at the weapon's fire time, rounded up to whole frames.
+        const float firing = static_cast<float>(kHeldFrames - firstShot) * kFrame;
+        const float interval = std::ceil(weapon->FireTime() / kFrame - 1e-3f) * kFrame;
+        const int shots = game->MissionResultData.ShotsFired - before;
+        EXPECT_NEAR(static_cast<float>(shots), firing / interval, 1.5f) << shots << " shots";
+    }
+    time->SetTimeScale(1.f);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
