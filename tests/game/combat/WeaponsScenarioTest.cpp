@@ -1,14 +1,16 @@
 // The player's weapons in a test level: the level holds what a mission level holds for combat (the
-// projectile manager, the weapon pool, the surface materials, the hit effect pools and the blood
-// effects, made from the shipped templates) and surfaces of concrete, metal and wood. The player,
-// from its shipped template, takes each weapon kind from its holder through the weapon change,
-// aims at a zombie and fires through the fire button's delegate until the zombie is dead; and shots
-// into each surface show that surface's impact particles and play its impact sound.
+// projectile manager, the weapon pool, the surface materials, the hit effect pools, the blood
+// effects, the time manager and the HUD, made from the shipped templates) and surfaces of concrete,
+// metal and wood. The player, from its shipped template, takes each weapon kind from its holder
+// through the weapon change, aims at a zombie and fires through the fire button's delegate until
+// the zombie is dead, reloading or changing weapons when one runs dry; the weapons keep their pace
+// in slow motion; and shots into each surface show its impact particles and play its sound.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,14 +30,14 @@
 #include "game/characters/GameCamera.h"
 #include "game/combat/WeaponBase.h"
 #include "game/combat/WeaponManager.h"
-#include "game/combat/WeaponShotgun.h"
 #include "game/combat/WeaponSettingsManager.h"
+#include "game/combat/WeaponShotgun.h"
 #include "game/core/TimeManager.h"
 #include "game/effects/BloodFXManager.h"
-#include "game/hud/GuiHUD.h"
 #include "game/effects/CombatEffectsManager.h"
 #include "game/effects/SemanticMaterialManager.h"
 #include "game/foundation/ResourceCache.h"
+#include "game/hud/GuiHUD.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace {
@@ -64,7 +66,8 @@ struct Impacts {
             const std::string path = voice.clip != nullptr ? voice.clip->Path() : std::string();
             clips.insert(path);
             if (path.rfind(prefix, 0) == 0)
-                sounds.insert(path.substr(prefix.size(), path.find_last_not_of("0123456789") + 1 - prefix.size()));
+                sounds.insert(
+                    path.substr(prefix.size(), path.find_last_not_of("0123456789") + 1 - prefix.size()));
         }
     }
     std::string Text() const {
@@ -94,7 +97,8 @@ protected:
         // off to the sides of the firing line.
         SceneObject* floor = SceneObject::Find("Floor");
         EXPECT_NE(floor, nullptr);
-        if (floor != nullptr) floor->GetComponent<engine::BoxCollider>()->SetSharedMaterial(Material("Concrete"));
+        if (floor != nullptr)
+            floor->GetComponent<engine::BoxCollider>()->SetSharedMaterial(Material("Concrete"));
         Box("MetalWall", {-10.f, 2.f, 10.f}, {0.5f, 4.f, 6.f}, "Metal");
         Box("Crate", {10.f, 0.5f, 10.f}, {1.f, 1.f, 1.f}, "Wood");
         engine::Physics::SyncTransforms();
@@ -141,7 +145,8 @@ protected:
         EXPECT_NE(material, nullptr) << name;
         return material;
     }
-    static void Box(const std::string& name, const Vector3& at, const Vector3& size, const std::string& material) {
+    static void Box(const std::string& name, const Vector3& at, const Vector3& size,
+                    const std::string& material) {
         SceneObject& object = SceneObject::Create(name);
         object.GetTransform().SetPosition(at);
         auto& box = object.AddComponent<engine::BoxCollider>();
@@ -166,7 +171,8 @@ protected:
     // `point` lies on the surface of the box collider of the object `name` (within 2 cm).
     static bool OnSurface(const std::string& name, const Vector3& point) {
         const SceneObject* object = SceneObject::Find(name);
-        const engine::BoxCollider* box = object != nullptr ? object->GetComponent<engine::BoxCollider>() : nullptr;
+        const engine::BoxCollider* box =
+            object != nullptr ? object->GetComponent<engine::BoxCollider>() : nullptr;
         if (box == nullptr) return false;
         const Vector3 local = point - object->GetTransform().Position();
         const Vector3 half = box->Size() * 0.5f;
@@ -184,7 +190,8 @@ protected:
                                  ? camera->CameraWorld->GetTransform().Position()
                                  : player->EyePosition();
         const Vector3 dir = target - from;
-        if (dir.SqrMagnitude() > 0.f) player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
+        if (dir.SqrMagnitude() > 0.f)
+            player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
     }
 
     // Changes to `id` as the HUD's weapon selector does (the change through the controls, then
@@ -203,8 +210,49 @@ protected:
         return false;
     }
 
-    static constexpr E_WeaponID kWeapons[] = {E_WeaponID::Colt1911, E_WeaponID::M4,       E_WeaponID::Remington870,
-                                              E_WeaponID::Minigun,  E_WeaponID::Chainsaw, E_WeaponID::AlienGun};
+    // How a fight ended: whether the zombie died, by whose hand and weapon, after how many frames.
+    struct Fight {
+        bool died = false;
+        const game::AgentHuman* killer = nullptr;
+        E_WeaponID killedWith = E_WeaponID::None;
+        int frames = 0;
+    };
+    // A zombie spawned `distance` metres ahead; each frame the player aims at its middle and holds
+    // the fire button (pressed again whenever a single-shot weapon has let go of the trigger), and
+    // `onFrame` looks on after the step, until the zombie is dead (at most `seconds`). Then the
+    // button is let go, the last projectiles are collected and the zombie goes back out of play.
+    Fight FightZombie(float distance, float seconds, const std::function<void(int frame)>& onFrame = {}) {
+        game::AgentHuman& zombie =
+            SpawnZombie(TemplateOf(game::E_AgentType::ZombieSlow1), game::E_AgentType::ZombieSlow1,
+                        player->Position() + Vector3(0.f, 0.f, distance));
+        Fight fight;
+        const engine::EventToken token =
+            zombie.BlackBoard.AddActionReceiver([&fight](game::AgentAction* action) {
+                if (action->Type != game::E_AgentActionType::Death || fight.died) return;
+                const auto* death = static_cast<game::AgentActionDeath*>(action);
+                fight.killer = death->Attacker.Get();
+                fight.killedWith = death->FromWeapon;
+                fight.died = true;
+            });
+        for (; fight.frames < static_cast<int>(seconds / kFrame) && zombie.IsAlive(); ++fight.frames) {
+            AimAt(zombie.ChestPosition() - Vector3(0.f, 0.3f, 0.f));
+            if (!player->BlackBoard.Desires.WeaponTriggerOn) controls->FireDownDelegate();
+            Step(kFrame);
+            if (onFrame) onFrame(fight.frames);
+        }
+        controls->FireUpDelegate();
+        zombie.BlackBoard.RemoveActionReceiver(token);
+        StepFrames(10, kFrame);
+        fight.died &= !zombie.IsAlive();
+        zombie.Owner().SendMessage("Deactivate");
+        zombie.Owner().SetActive(false);
+        StepFrames(2, kFrame);
+        return fight;
+    }
+
+    static constexpr E_WeaponID kWeapons[] = {E_WeaponID::Colt1911,     E_WeaponID::M4,
+                                              E_WeaponID::Remington870, E_WeaponID::Minigun,
+                                              E_WeaponID::Chainsaw,     E_WeaponID::AlienGun};
 
     engine::SilentAudioDevice* audio = nullptr;
     game::Game* game = nullptr;
@@ -221,10 +269,10 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
     struct Row {
         E_WeaponID weapon;
         const char* kind;
-        float distance;        // metres from the player to the zombie
-        int firstShotFrame;    // the earliest frame after the pull that may fire
-        const char* particle;  // what a hit on the zombie shows
-        const char* sound;     // the impact clips a hit plays ("Sounds/Impacts/<name>N"), or none
+        float distance;         // metres from the player to the zombie
+        int firstShotFrame;     // the earliest frame after the pull that may fire
+        const char* particle;   // what a hit on the zombie shows
+        const char* sound;      // the impact clips a hit plays ("Sounds/Impacts/<name>N"), or none
         const char* fireSound;  // the weapon's shot (or firing loop) clip
     };
     // The minigun fires once it has spun for 0.75 s of real time; the alien gun's hits show its own
@@ -248,39 +296,16 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
         const auto* shotgun = dynamic_cast<const game::WeaponShotgun*>(weapon);
         const int perShot = shotgun != nullptr ? std::max(1, shotgun->ProjectilesPerShot) : 1;
 
-        game::AgentHuman& zombie =
-            SpawnZombie(TemplateOf(game::E_AgentType::ZombieSlow1), game::E_AgentType::ZombieSlow1,
-                        player->Position() + Vector3(0.f, 0.f, row.distance));
-        // Who killed it, and with what.
-        bool died = false;
-        const game::AgentHuman* killer = nullptr;
-        E_WeaponID killedWith = E_WeaponID::None;
-        const engine::EventToken token = zombie.BlackBoard.AddActionReceiver([&](game::AgentAction* action) {
-            if (action->Type != game::E_AgentActionType::Death || died) return;
-            const auto* death = static_cast<game::AgentActionDeath*>(action);
-            killer = death->Attacker.Get();
-            killedWith = death->FromWeapon;
-            died = true;
-        });
         const game::MissionResult before = game->MissionResultData;
         Impacts impacts;
-
-        int frame = 0, firstShot = -1;
-        for (; frame < 20 * 30 && zombie.IsAlive(); ++frame) {
-            AimAt(zombie.ChestPosition() - Vector3(0.f, 0.3f, 0.f));
-            if (!player->BlackBoard.Desires.WeaponTriggerOn) controls->FireDownDelegate();
-            Step(kFrame);
+        int firstShot = -1;
+        const Fight fight = FightZombie(row.distance, 20.f, [&](int frame) {
             if (firstShot < 0 && game->MissionResultData.ShotsFired > before.ShotsFired) firstShot = frame;
             impacts.Collect(*audio);
-        }
-        controls->FireUpDelegate();
-        zombie.BlackBoard.RemoveActionReceiver(token);
-        StepFrames(10, kFrame);  // the last projectiles are collected
-
-        EXPECT_FALSE(zombie.IsAlive()) << "after " << frame << " frames";
-        ASSERT_TRUE(died);
-        EXPECT_EQ(killer, player);
-        EXPECT_EQ(killedWith, row.weapon);
+        });
+        EXPECT_TRUE(fight.died) << "after " << fight.frames << " frames";
+        EXPECT_EQ(fight.killer, player);
+        EXPECT_EQ(fight.killedWith, row.weapon);
         const game::MissionResult& after = game->MissionResultData;
         const int shots = after.ShotsFired - before.ShotsFired, hits = after.ShotHits - before.ShotHits;
         EXPECT_EQ(after.KilledZombies, before.KilledZombies + 1);
@@ -295,10 +320,6 @@ TEST_F(WeaponsScenarioTest, ThePlayerKillsAZombieWithEveryWeaponKind) {
         }
         EXPECT_EQ(impacts.clips.count(std::string("Sounds/Weapons/") + row.fireSound), 1u);
         EXPECT_TRUE(player->IsAlive());
-
-        zombie.Owner().SendMessage("Deactivate");
-        zombie.Owner().SetActive(false);
-        StepFrames(2, kFrame);
     }
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
@@ -310,9 +331,9 @@ TEST_F(WeaponsScenarioTest, AnEmptyClipIsReloadedAndAnEmptyWeaponChangedMidFight
     SpawnArmedPlayer();
     struct Row {
         const char* name;
-        int clip, reserve;         // rounds the pistol holds at the start
-        E_WeaponID killedWith;     // the weapon the zombie dies of
-        bool reloads;              // the pistol is reloaded during the fight
+        int clip, reserve;      // rounds the pistol holds at the start
+        E_WeaponID killedWith;  // the weapon the zombie dies of
+        bool reloads;           // the pistol is reloaded during the fight
     };
     const Row rows[] = {
         {"one round in the clip, the reserve full", 1, 40, E_WeaponID::Colt1911, true},
@@ -326,35 +347,20 @@ TEST_F(WeaponsScenarioTest, AnEmptyClipIsReloadedAndAnEmptyWeaponChangedMidFight
         game::WeaponBase* pistol = weapons->GetCurrentWeapon();
         pistol->SetAmmo(row.clip, row.reserve);
 
-        game::AgentHuman& zombie = SpawnZombie(TemplateOf(game::E_AgentType::ZombieSlow1),
-                                               game::E_AgentType::ZombieSlow1, Vector3(0.f, 0.f, 10.f));
-        E_WeaponID killedWith = E_WeaponID::None;
-        const engine::EventToken token = zombie.BlackBoard.AddActionReceiver([&](game::AgentAction* action) {
-            if (action->Type == game::E_AgentActionType::Death)
-                killedWith = static_cast<game::AgentActionDeath*>(action)->FromWeapon;
-        });
         bool reloaded = false;
-        for (int frame = 0; frame < 30 * 30 && zombie.IsAlive(); ++frame) {
-            AimAt(zombie.ChestPosition() - Vector3(0.f, 0.3f, 0.f));
-            if (!player->BlackBoard.Desires.WeaponTriggerOn) controls->FireDownDelegate();
-            const int clip = pistol->ClipAmmo();
-            Step(kFrame);
+        int clip = pistol->ClipAmmo();
+        const Fight fight = FightZombie(10.f, 30.f, [&](int) {
             reloaded |= pistol->ClipAmmo() > clip;
-        }
-        controls->FireUpDelegate();
-        zombie.BlackBoard.RemoveActionReceiver(token);
-        StepFrames(10, kFrame);
-        EXPECT_FALSE(zombie.IsAlive());
-        EXPECT_EQ(killedWith, row.killedWith);
+            clip = pistol->ClipAmmo();
+        });
+        EXPECT_TRUE(fight.died);
+        EXPECT_EQ(fight.killedWith, row.killedWith);
         EXPECT_EQ(reloaded, row.reloads);
         if (row.reloads) {
             EXPECT_LT(pistol->WeaponAmmo(), row.reserve);
         }
         EXPECT_EQ(hud->CurrentWeapon(), weapons->CurrentWeapon) << "the HUD shows the weapon in hand";
         EXPECT_TRUE(player->IsAlive());
-        zombie.Owner().SendMessage("Deactivate");
-        zombie.Owner().SetActive(false);
-        StepFrames(2, kFrame);
     }
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
@@ -369,16 +375,19 @@ TEST_F(WeaponsScenarioTest, InSlowMotionTheWeaponsKeepTheirRealTimePace) {
         int firstShotFrame;  // frames of 1/30 s after the pull
     };
     const Row rows[] = {
-        {E_WeaponID::M4, 1.f, 0},       {E_WeaponID::M4, 0.25f, 0},
-        {E_WeaponID::Minigun, 1.f, 22}, {E_WeaponID::Minigun, 0.25f, 22},
+        {E_WeaponID::M4, 1.f, 0},
+        {E_WeaponID::M4, 0.25f, 0},
+        {E_WeaponID::Minigun, 1.f, 22},
+        {E_WeaponID::Minigun, 0.25f, 22},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(game::E_WeaponIDName(row.weapon)) + " at time scale " + std::to_string(row.timeScale));
+        SCOPED_TRACE(std::string(game::E_WeaponIDName(row.weapon)) + " at time scale " +
+                     std::to_string(row.timeScale));
         time->SetTimeScale(1.f);
         ASSERT_TRUE(ChangeTo(row.weapon));
         game::WeaponBase* weapon = weapons->GetCurrentWeapon();
         weapon->AddAmmo(game::WeaponBase::kUnlimited);
-        StepFrames(30, kFrame);  // a spun-up minigun runs down again
+        StepFrames(30, kFrame);       // a spun-up minigun runs down again
         AimAt({-9.75f, 1.5f, 10.f});  // the metal wall
         StepFrames(3, kFrame);
         time->SetTimeScale(row.timeScale);
@@ -450,7 +459,8 @@ TEST_F(WeaponsScenarioTest, ShotsIntoEachSurfaceShowItsParticlesAndPlayItsSound)
         EXPECT_TRUE(OnSurface(row.object, effect->GetTransform().Position())) << row.object;
         Impacts impacts;
         impacts.Collect(*audio);
-        EXPECT_EQ(impacts.particles, std::set<std::string>{std::string("Impact") + row.surface}) << impacts.Text();
+        EXPECT_EQ(impacts.particles, std::set<std::string>{std::string("Impact") + row.surface})
+            << impacts.Text();
         EXPECT_EQ(impacts.sounds, std::set<std::string>{row.surface}) << impacts.Text();
     }
     StepFrames(3 * 30, kFrame);
