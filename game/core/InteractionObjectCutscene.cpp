@@ -36,6 +36,11 @@ void FadeIn(float seconds) {
     if (QVGuiManager* gui = QVGuiManager::Instance()) gui->FadeIn(seconds);
 }
 
+AgentHuman* PlayerAgent() {
+    ComponentPlayer* player = Player::Instance();
+    return player != nullptr ? player->Owner() : nullptr;
+}
+
 }  // namespace
 
 void InteractionObjectCutscene::Awake() {
@@ -64,19 +69,19 @@ void InteractionObjectCutscene::Reset() {
 
 Routine InteractionObjectCutscene::Cutscene() {
     m_IsInteractionFinished = false;
-    const Ref<ComponentPlayer> player = Player::Instance();
-    if (ComponentPlayer* held = player.Get()) {
-        held->StopMove(true);
-        if (AgentHuman* agent = held->Owner()) agent->BlackBoard.DontUpdate = true;
+    m_CutsceneRunning = true;
+    if (ComponentPlayer* player = Player::Instance()) {
+        player->StopMove(true);
+        if (AgentHuman* agent = player->Owner()) agent->BlackBoard.DontUpdate = true;
     }
     if (FadeInTime > 0.f) {
         FadeOut(FadeInTime * kFadeShare);
         co_await engine::WaitSeconds(FadeInTime * kFadeShare);
     }
 
-    Ref<SceneObject> mainCamera;
+    m_MainCamera = nullptr;
     if (Camera* main = Camera::Main()) {
-        mainCamera = &main->Owner();
+        m_MainCamera = &main->Owner();
         main->Owner().SetActive(false);
     }
     if (GuiHUD* hud = GuiHUD::Instance()) hud->Hide();
@@ -84,13 +89,11 @@ Routine InteractionObjectCutscene::Cutscene() {
         camera->SetActive(true);
         if (Animation* animation = camera->GetComponent<Animation>()) PlayClip(*animation, CameraAnim);
     }
-    if (ComponentPlayer* held = player.Get()) {
-        if (AgentHuman* agent = held->Owner()) {
-            if (const Transform* start = StartCutsceneTransform.Get()) agent->Teleport(*start);
-            if (auto* play = AgentActionFactory::Create<AgentActionPlayAnim>(E_AgentActionType::PlayAnim)) {
-                play->AnimName = GetUserAnimation();
-                agent->BlackBoard.ActionAdd(play);
-            }
+    if (AgentHuman* agent = PlayerAgent()) {
+        if (const Transform* start = StartCutsceneTransform.Get()) agent->Teleport(*start);
+        if (auto* play = AgentActionFactory::Create<AgentActionPlayAnim>(E_AgentActionType::PlayAnim)) {
+            play->AnimName = GetUserAnimation();
+            agent->BlackBoard.ActionAdd(play);
         }
     }
     if (AudioSource* audio = Audio.Get()) audio->Play();
@@ -106,16 +109,36 @@ Routine InteractionObjectCutscene::Cutscene() {
         co_await engine::WaitSeconds(FadeOutTime * kFadeShare);
     }
 
-    ComponentPlayer* held = player.Get();
-    AgentHuman* agent = held != nullptr ? held->Owner() : nullptr;
-    if (const Transform* end = EndCutsceneTransform.Get(); end != nullptr && agent != nullptr) agent->Teleport(*end);
+    if (const Transform* end = EndCutsceneTransform.Get())
+        if (AgentHuman* agent = PlayerAgent()) agent->Teleport(*end);
+    EndCutscene();
+}
+
+void InteractionObjectCutscene::EndCutscene() {
+    m_CutsceneRunning = false;
     if (SceneObject* camera = CutsceneCamera.Get()) camera->SetActive(false);
-    if (SceneObject* main = mainCamera.Get()) main->SetActive(true);
+    if (SceneObject* main = m_MainCamera.Get()) main->SetActive(true);
+    m_MainCamera = nullptr;
     if (FadeOutTime > 0.f) FadeIn(FadeOutTime * kFadeShare);
-    if (agent != nullptr) agent->BlackBoard.DontUpdate = false;
-    if (held != nullptr) held->StopMove(false);
+    if (AgentHuman* agent = PlayerAgent()) agent->BlackBoard.DontUpdate = false;
+    if (ComponentPlayer* player = Player::Instance()) player->StopMove(false);
     if (GuiHUD* hud = GuiHUD::Instance()) hud->Show();
     m_IsInteractionFinished = true;
+}
+
+void InteractionObjectCutscene::AbortCutscene() {
+    if (!m_CutsceneRunning) return;
+    StopRoutine("Cutscene");
+    EndCutscene();
+}
+
+void InteractionObjectCutscene::OnDisable() {
+    // Only a switched-off object stops the routine; a disabled component's cutscene runs on.
+    if (!Owner().ActiveInHierarchy()) AbortCutscene();
+}
+
+void InteractionObjectCutscene::OnDestroy() {
+    AbortCutscene();
 }
 
 }  // namespace game

@@ -24,6 +24,10 @@ public:
     // The cutscene camera starts switched off.
     void Awake() override;
     void Start() override;
+    // A cutscene cut short (its object switched off or destroyed) still gives the cameras, the HUD
+    // and the player back.
+    void OnDisable() override;
+    void OnDestroy() override;
 
     // Without the base timing: out of offer when DisableAfterUse; the flag changes posted; the show
     // and hide lists applied; the cutscene started.
@@ -50,8 +54,13 @@ public:
 
 private:
     Routine Cutscene();
+    // The cutscene camera off, the main camera back, the player released, the HUD shown, finished.
+    void EndCutscene();
+    void AbortCutscene();
 
     bool m_IsInteractionFinished = false;
+    bool m_CutsceneRunning = false;
+    Ref<SceneObject> m_MainCamera;  // switched off by the running cutscene
 };
 
 }  // namespace game

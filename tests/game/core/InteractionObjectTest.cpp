@@ -14,6 +14,8 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/Preferences.h"
@@ -335,6 +337,62 @@ TEST_F(InteractionObjectTest, TheWeaponBoxEndsAfterHalfItsFadeOutEachUseAndGrant
     }
 }
 
+TEST_F(InteractionObjectTest, EveryKindReadsItsFieldsFromLevelData) {
+    const auto prefab = engine::Prefab::FromText(R"({
+      "name": "Props",
+      "children": [
+        {"name": "Entry"},
+        {"name": "Icon"},
+        {"name": "Ammo", "components": [{"type": "InteractionAmmoBox", "fields": {
+          "RefreshTime": 12, "Icon": {"ref": "Props/Icon"},
+          "EntryTransform": {"ref": "Props/Entry", "component": "Transform"},
+          "OnGameEvents": [{"Name": "PowerOn", "State": "True"}]}}]},
+        {"name": "Crate", "components": [{"type": "InteractionWeaponBox", "fields": {
+          "Weapon": "M4", "FadeOutTime": 0.8, "WeaponVisual": {"ref": "Props/Icon"}}}]},
+        {"name": "Coin", "components": [{"type": "InteractionObjectCollectible", "fields": {
+          "colectibleID": 21, "textTimeout": 3}}]},
+        {"name": "Lever", "components": [{"type": "InteractionObjectUse", "fields": {
+          "DisableAfterUse": false, "ObjectsToShow": [{"ref": "Props/Icon"}],
+          "GameEvents": [{"Name": "GateOpen", "State": "True", "Delay": 0.5}]}}]},
+        {"name": "Console", "components": [{"type": "InteractionObjectCutscene", "fields": {
+          "FadeInTime": 0.1, "StartCutsceneTransform": {"ref": "Props/Entry", "component": "Transform"}}}]},
+        {"name": "Gate", "components": [{"type": "InteractionTarget", "fields": {"InteractionStates": [{
+          "GameEvents": [{"Name": "GateOpen", "State": "True"}],
+          "Sounds": [{"Delay": 0.5, "Life": 2}]}]}}]}
+      ]})",
+                                                 "Props");
+    ASSERT_NE(prefab, nullptr) << log.Text();
+    engine::Instantiate(*prefab, &zone->GetTransform());
+    auto child = [&](const std::string& name) { return engine::SceneObject::Find("Level/Zone0/Props(Clone)/" + name); };
+    const auto& ammo = *child("Ammo")->GetComponent<game::InteractionAmmoBox>();
+    EXPECT_EQ(ammo.RefreshTime, 12);
+    EXPECT_EQ(ammo.Icon.Get(), child("Icon"));
+    EXPECT_EQ(ammo.GetEntryTransform(), &child("Entry")->GetTransform());
+    ASSERT_EQ(ammo.OnGameEvents.size(), 1u);
+    EXPECT_EQ(ammo.OnGameEvents[0].State, State::True);
+    const auto& crate = *child("Crate")->GetComponent<game::InteractionWeaponBox>();
+    EXPECT_EQ(crate.Weapon, game::E_WeaponID::M4);
+    EXPECT_FLOAT_EQ(crate.FadeOutTime, 0.8f);
+    EXPECT_FLOAT_EQ(crate.FadeInTime, 0.3f);
+    EXPECT_EQ(child("Coin")->GetComponent<game::InteractionObjectCollectible>()->colectibleID, 21);
+    const auto& lever = *child("Lever")->GetComponent<game::InteractionObjectUse>();
+    EXPECT_FALSE(lever.DisableAfterUse);
+    ASSERT_EQ(lever.GameEvents.size(), 1u);
+    EXPECT_FLOAT_EQ(lever.GameEvents[0].Delay, 0.5f);
+    EXPECT_EQ(lever.ObjectsToShow.size(), 1u);
+    const auto& console = *child("Console")->GetComponent<game::InteractionObjectCutscene>();
+    EXPECT_TRUE(console.DisableAfterUse);
+    EXPECT_FLOAT_EQ(console.FadeInTime, 0.1f);
+    EXPECT_EQ(console.StartCutsceneTransform.Get(), &child("Entry")->GetTransform());
+    const auto& gate = *child("Gate")->GetComponent<game::InteractionTarget>();
+    ASSERT_EQ(gate.InteractionStates.size(), 1u);
+    EXPECT_EQ(gate.InteractionStates[0].GameEvents[0].Name, "GateOpen");
+    EXPECT_FLOAT_EQ(gate.InteractionStates[0].Sounds[0].Life, 2.f);
+    Step(kFrame);
+    EXPECT_EQ(gate.InteractionStates[0].Target.Get(), child("Gate"));
+    EXPECT_TRUE(ammo.InteractionObjectUsable());
+}
+
 class InteractionCutsceneTest : public InteractionObjectTest {
 protected:
     void SetUp() override {
@@ -411,6 +469,23 @@ TEST_F(InteractionCutsceneTest, FadesFrameTheShotAndTheEndFadesInWithoutWaiting)
     EXPECT_NEAR(back, 1.5f, 2 * kFrame);
     EXPECT_TRUE(cutscene.IsInteractionFinished());
     EXPECT_TRUE(gui->FadeInProgress());  // the last fade runs on after the end
+}
+
+TEST_F(InteractionCutsceneTest, ACutsceneCutShortGivesTheCamerasAndTheHudBack) {
+    auto& cutscene = Cutscene(0.f, 0.4f);
+    cutscene.DoInteraction();
+    Step(kFrame);
+    ASSERT_TRUE(shotCamera->ActiveSelf());
+    ASSERT_TRUE(hud->IsHidden());
+    cutscene.Owner().SetActive(false);
+    EXPECT_FALSE(shotCamera->ActiveSelf());
+    EXPECT_TRUE(mainCamera->ActiveSelf());
+    EXPECT_FALSE(hud->IsHidden());
+    EXPECT_TRUE(cutscene.IsInteractionFinished());
+    // Nothing is undone twice when it comes back.
+    cutscene.Owner().SetActive(true);
+    StepUntil([] { return false; }, 1.5f);
+    EXPECT_TRUE(mainCamera->ActiveSelf());
 }
 
 TEST_F(InteractionCutsceneTest, ATargetReactsToItsFlagsOnlyWhileEnabled) {
