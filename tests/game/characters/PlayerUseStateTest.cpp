@@ -139,4 +139,34 @@ TEST_F(PlayerUseStateTest, AUseWithoutAnObjectFailsAndASecondUseIsRefused) {
     EXPECT_TRUE(!first || first->IsSuccess());
 }
 
+TEST_F(PlayerUseStateTest, ThePlayersUseOrderRunsThroughThePlannerToTheObject) {
+    const engine::Vector3 entryAt = agent->GetTransform().Position() + engine::Vector3{0.f, 0.f, 1.f};
+    auto& lever = Object<game::InteractionObjectUse>("Lever", entryAt, engine::Vector3::Forward(), 0.8f);
+    Step();  // the lever's first frame
+    player->ActionUseObject(&lever);
+    ASSERT_TRUE(Prop(game::E_PropKey::UseWorldObject, true));
+
+    int frames = 0;
+    while (lever.InteractionObjectUsable() && frames < 60) {
+        Step();
+        ++frames;
+    }
+    ASSERT_FALSE(lever.InteractionObjectUsable()) << "the lever was never used";
+    EXPECT_EQ(agent->BlackBoard.InteractionObject.Get(), &lever);
+    EXPECT_TRUE(agent->BlackBoard.BusyAction);
+    EXPECT_LT(Flat(agent->GetTransform().Position(), entryAt), 0.02f);
+
+    while ((State() != nullptr || agent->BlackBoard.BusyAction) && frames < 200) {
+        Step();
+        ++frames;
+    }
+    EXPECT_LT(frames, 200);
+    StepFrames(2);  // the planner collects the finished use
+    EXPECT_EQ(State(), nullptr);
+    EXPECT_FALSE(agent->BlackBoard.BusyAction);
+    EXPECT_TRUE(agent->BlackBoard.InteractionObject.IsNull());
+    EXPECT_TRUE(Prop(game::E_PropKey::UseWorldObject, false));
+    EXPECT_TRUE(agent->BlackBoard.ReactOnHits);
+}
+
 }  // namespace
