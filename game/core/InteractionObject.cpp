@@ -2,7 +2,6 @@
 
 #include "game/core/GameBlackboard.h"
 #include "game/core/Mission.h"
-#include "game/foundation/Log.h"
 
 namespace game {
 namespace {
@@ -115,11 +114,7 @@ void InteractionObject::ShowAndHide(const std::vector<Ref<SceneObject>>& show, c
 void InteractionObject::PostGameEvents(const std::vector<GameEvent>& events) const {
     if (events.empty()) return;
     Mission* mission = Mission::Instance();
-    if (mission == nullptr) {
-        Log::Error(E_LogGroup::Quill, "InteractionObject::PostGameEvents() ... " + FullName() +
-                                          ": no Mission in the level; its flag changes were not posted");
-        return;
-    }
+    if (mission == nullptr) return;  // outside a mission there is nothing to post to
     for (const GameEvent& change : events) mission->SendGameEvent(change);
 }
 

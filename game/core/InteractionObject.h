@@ -82,7 +82,7 @@ protected:
     void SetIconActive(bool active) const;
     // Activates every object of `show` (with their children), then deactivates every one of `hide`.
     static void ShowAndHide(const std::vector<Ref<SceneObject>>& show, const std::vector<Ref<SceneObject>>& hide);
-    // Posts each change through the mission, in order; without a mission nothing is posted (logged).
+    // Posts each change through the mission, in order; without a mission nothing is posted.
     void PostGameEvents(const std::vector<GameEvent>& events) const;
     // Plays `clip` on `animation`, added under its name when the animation lacks it.
     static void PlayClip(Animation& animation, const std::shared_ptr<AnimationClip>& clip);
