@@ -1,0 +1,155 @@
+// A console's cutscene drawn by the OpenGL renderer: the level through the main camera (a grey
+// wall), then, while the cutscene plays, the console through the cutscene's own camera (a yellow
+// panel), then the wall again. Needs a display: under plain ctest it is skipped; the
+// interaction_cutscene_screenshot test runs it under Xvfb and keeps the pictures
+// (cutscene-*.png) in the folder KORVANTH_CUTSCENE_SCREENSHOTS names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/DataPath.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/PrimitiveMesh.h"
+#include "engine/window/Screenshot.h"
+#include "engine/window/Window.h"
+#include "game/core/InteractionObjectCutscene.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Color32;
+using engine::SceneObject;
+
+constexpr int kWidth = 960, kHeight = 540;
+const Color kBackground{0.05f, 0.06f, 0.1f, 1.f};
+const Color kWall{0.35f, 0.35f, 0.37f, 1.f};
+const Color kPanel{0.95f, 0.8f, 0.1f, 1.f};
+
+class InteractionCutsceneScreenshotTest : public test::EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        engine::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.vsync = false;
+        s_window = engine::Window::Open(options, &s_reason);
+    }
+    static void TearDownTestSuite() { s_window.reset(); }
+
+    void SetUp() override {
+        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
+        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+        engine::Resources::Clear();
+        engine::RenderSystem::ResetGlobals();
+        engine::Screen::SetResolution(kWidth, kHeight);
+        engine::GlRenderBackendOptions options;
+        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
+        auto backend = std::make_unique<engine::GlRenderBackend>(options);
+        gl = backend.get();
+        render.emplace(std::move(backend));
+    }
+    void TearDown() override {
+        if (!s_window) return;
+        render.reset();
+        engine::RenderSystem::ResetGlobals();
+        engine::Resources::Clear();
+    }
+
+    static SceneObject& Quad(const std::string& name, engine::Vector3 at, engine::Vector3 size, Color color) {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& mesh = object.AddComponent<engine::PrimitiveMesh>();
+        mesh.SetShape(engine::PrimitiveShape::Quad);
+        mesh.SetSize(size);
+        mesh.SetColor(color);
+        mesh.Rebuild();
+        auto material = engine::Material::Create("Sprites/Default");
+        material->SetRenderQueue(engine::Shader::kGeometryQueue);
+        object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+        return object;
+    }
+    static SceneObject& CameraAt(const std::string& name, engine::Vector3 at, engine::Vector3 lookAt) {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(at);
+        object.GetTransform().LookAt(lookAt);
+        auto& camera = object.AddComponent<engine::Camera>();
+        camera.SetFieldOfView(50.f);
+        camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera.SetBackgroundColor(kBackground);
+        return object;
+    }
+
+    // The last frame as a PNG in the pictures folder; the share of its pixels near `color`.
+    float Shoot(const std::string& name, Color color) {
+        std::vector<Color32> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
+        const char* folder = std::getenv("KORVANTH_CUTSCENE_SCREENSHOTS");
+        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path();
+        fs::create_directories(dir);
+        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
+        const Color32 want = color.ToColor32();
+        int near = 0;
+        for (Color32 p : pixels)
+            if (std::abs(p.r - want.r) + std::abs(p.g - want.g) + std::abs(p.b - want.b) < 30) ++near;
+        return pixels.empty() ? 0.f : static_cast<float>(near) / static_cast<float>(pixels.size());
+    }
+
+    static inline std::unique_ptr<engine::Window> s_window;
+    static inline std::string s_reason;
+    engine::GlRenderBackend* gl = nullptr;
+    std::optional<engine::RenderSystem> render;
+};
+
+TEST_F(InteractionCutsceneScreenshotTest, TheCutsceneShowsTheConsoleThroughItsOwnCamera) {
+    // The wall ahead of the player's camera; the console's panel off to the side, behind it.
+    Quad("Wall", {0.f, 1.5f, 4.f}, {3.f, 2.f, 1.f}, kWall);
+    Quad("Panel", {20.f, 1.5f, 4.f}, {1.6f, 1.f, 1.f}, kPanel);
+    SceneObject& main = CameraAt("Main Camera", {0.f, 1.5f, 0.f}, {0.f, 1.5f, 4.f});
+    main.SetTag("MainCamera");
+    SceneObject& shot = CameraAt("ConsoleCamera", {20.f, 1.5f, 1.5f}, {20.f, 1.5f, 4.f});
+    shot.AddComponent<engine::Animation>();
+
+    SceneObject& console = SceneObject::Create("Console");
+    console.SetActive(false);
+    auto& cutscene = console.AddComponent<game::InteractionObjectCutscene>();
+    cutscene.CutsceneCamera = &shot;
+    cutscene.CameraAnim = engine::AnimationClip::Create("ConsolePan", 1.f);
+    cutscene.FadeInTime = cutscene.FadeOutTime = 0.f;
+    console.SetActive(true);
+    StepFrames(2);
+    const float wallBefore = Shoot("cutscene-before.png", kWall);
+    EXPECT_GT(wallBefore, 0.2f) << "the wall stands ahead of the player";
+    EXPECT_LT(Shoot("cutscene-before.png", kPanel), 0.01f);
+
+    cutscene.DoInteraction();
+    StepFrames(3);
+    const float panel = Shoot("cutscene-console.png", kPanel);
+    EXPECT_GT(panel, 0.15f) << "the console's camera shows its panel";
+    EXPECT_LT(Shoot("cutscene-console.png", kWall), 0.01f);
+
+    StepFrames(60);
+    ASSERT_TRUE(cutscene.IsInteractionFinished());
+    EXPECT_NEAR(Shoot("cutscene-after.png", kWall), wallBefore, 0.01f) << "back to the player's view";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+}  // namespace
