@@ -77,6 +77,9 @@ public:
     std::vector<OnGameEvent> OnGameEvents;
 
 protected:
+    // Only the kinds are made; level data cannot name the base itself.
+    InteractionObject() = default;
+
     // Whether every condition's flag has its state now (true without conditions).
     bool ConditionsHold() const;
     void SetIconActive(bool active) const;
