@@ -104,7 +104,7 @@ void GuiFrameState::Emit(GuiWidget widget, const GuiStyle& style, const Texture*
 
 Vector2 GuiFrameState::Measure(std::string_view text, const GuiStyle& style, float wrapWidth) const {
     const float size = static_cast<float>(style.fontSize > 0 ? style.fontSize : skin.fontSize);
-    return m_owner.MeasureText(text, size, style.wordWrap ? wrapWidth : 0.f);
+    return m_owner.MeasureText(text, style.font, size, style.wordWrap ? wrapWidth : 0.f);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct GuiOffset {
 
 struct GuiStyle {
     std::string name;
+    int font = 0;                           // an id from ImmediateGui::LoadFont; 0: the default font
     int fontSize = 0;                       // pixels; 0: the skin's font size
     Color textColor = Color::White();
     Color backgroundColor = Color::Clear(); // filled behind the text; clear: nothing

@@ -1,15 +1,22 @@
 #include "engine/imgui/ImmediateGuiContext.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <imgui.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cfloat>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/PlatformLog.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/data/DataPath.h"
 #include "engine/imgui/GuiFrameState.h"
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/input/Input.h"
@@ -31,6 +38,33 @@ ImU32 ToIm(Color c) {
 
 bool HasArea(const Rect& r) { return r.width > 0.f && r.height > 0.f; }
 
+constexpr char32_t kLastAtlasCharacter = 0xFFFF;  // the atlas's characters are 16 bits wide
+constexpr float kMinFontPixels = 4.f, kMaxFontPixels = 128.f;
+
+// Whether FreeType reads the bytes as a font (the atlas builder gives up on the whole atlas, every
+// font included, when one font does not read).
+bool IsFontFile(const std::string& bytes) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return false;
+    FT_Face face = nullptr;
+    const bool ok = FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                                       static_cast<FT_Long>(bytes.size()), 0, &face) == 0;
+    if (face != nullptr) FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return ok;
+}
+
+// data/Fonts/<name>, trying ".ttf" and ".otf" after a name without a suffix.
+std::optional<std::string> ReadFontFile(std::string_view fileName) {
+    const std::string base = "Fonts/" + std::string(fileName);
+    const bool hasSuffix = fileName.find('.') != std::string_view::npos;
+    for (const char* suffix : {"", ".ttf", ".otf"}) {
+        if (hasSuffix != (*suffix == '\0')) continue;
+        if (DataPath::Exists(base + suffix)) return DataPath::ReadText(base + suffix);
+    }
+    return std::nullopt;
+}
+
 // Where text of `size` sits inside `box` for an anchor.
 Vector2 Place(const Rect& box, Vector2 size, TextAnchor anchor) {
     const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
@@ -42,9 +76,21 @@ Vector2 Place(const Rect& box, Vector2 size, TextAnchor anchor) {
 }  // namespace
 
 struct ImmediateGuiContext::Impl {
+    struct LoadedFont {
+        std::string key;            // file, size and ranges: what makes two requests the same
+        std::string bytes;          // the file, kept for the atlas (which does not own it)
+        float pixelSize = 0.f;
+        std::vector<ImWchar> ranges;  // pairs, zero-terminated, as the atlas wants them
+        ImFont* font = nullptr;     // null until the font is in the atlas
+    };
+
     ImGuiContext* imgui = nullptr;
     ImFont* font = nullptr;
+    std::vector<std::unique_ptr<LoadedFont>> fonts;  // id = index + 1
+    bool fontsPending = false;
     std::shared_ptr<Texture2D> fontTexture;
+    // Atlas textures replaced by a rebuild, kept while draw lists may still name them.
+    std::vector<std::shared_ptr<Texture2D>> retiredTextures;
     std::unique_ptr<GuiFrameState> state;
     Runtime* runtime = nullptr;
     EventToken renderToken, frameEndToken;
@@ -53,6 +99,11 @@ struct ImmediateGuiContext::Impl {
     bool followsInput = false;
 
     void Use() const { ImGui::SetCurrentContext(imgui); }
+    ImFont* FontFor(int id) const {
+        if (id <= 0 || static_cast<size_t>(id) > fonts.size()) return font;
+        ImFont* loaded = fonts[static_cast<size_t>(id) - 1]->font;
+        return loaded != nullptr && loaded->IsLoaded() ? loaded : font;
+    }
 };
 
 ImmediateGuiContext::ImmediateGuiContext() : m_impl(std::make_unique<Impl>()) {
@@ -66,17 +117,7 @@ ImmediateGuiContext::ImmediateGuiContext() : m_impl(std::make_unique<Impl>()) {
     io.DisplaySize = ImVec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     io.DeltaTime = 1.f / 60.f;
     m_impl->font = io.Fonts->AddFontDefault();
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    // Rows in the atlas's own order (its texture coordinates count v from the first row).
-    std::vector<Color32> bytes(static_cast<size_t>(width) * static_cast<size_t>(height));
-    std::memcpy(bytes.data(), pixels, bytes.size() * sizeof(Color32));
-    m_impl->fontTexture = Texture2D::Create(width, height);
-    m_impl->fontTexture->SetName("ImmediateGuiFont");
-    m_impl->fontTexture->SetPixels32(std::move(bytes));
-    m_impl->fontTexture->Apply();
-    io.Fonts->SetTexID(static_cast<ImTextureID>(static_cast<Texture*>(m_impl->fontTexture.get())));
+    UploadAtlas();
     m_impl->state = std::make_unique<GuiFrameState>(*this);
     s_current = this;
 
@@ -134,9 +175,95 @@ void ImmediateGuiContext::TakePointerFromInput() {
     ImmediateGui::SetPointer(at, held);
 }
 
+void ImmediateGuiContext::UploadAtlas() {
+    m_impl->Use();
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        PlatformLog::Error("ImmediateGuiContext::UploadAtlas() ... the font atlas could not be built; texts draw without glyphs");
+        return;
+    }
+    // Rows in the atlas's own order (its texture coordinates count v from the first row).
+    std::vector<Color32> bytes(static_cast<size_t>(width) * static_cast<size_t>(height));
+    std::memcpy(bytes.data(), pixels, bytes.size() * sizeof(Color32));
+    if (m_impl->fontTexture) m_impl->retiredTextures.push_back(m_impl->fontTexture);
+    m_impl->fontTexture = Texture2D::Create(width, height);
+    m_impl->fontTexture->SetName("ImmediateGuiFont");
+    m_impl->fontTexture->SetPixels32(std::move(bytes));
+    m_impl->fontTexture->Apply();
+    io.Fonts->SetTexID(static_cast<ImTextureID>(static_cast<Texture*>(m_impl->fontTexture.get())));
+}
+
+void ImmediateGuiContext::BuildPendingFonts() {
+    if (!m_impl->fontsPending || m_impl->frameOpen) return;
+    m_impl->fontsPending = false;
+    m_impl->Use();
+    ImGuiIO& io = ImGui::GetIO();
+    for (const std::unique_ptr<Impl::LoadedFont>& loaded : m_impl->fonts) {
+        if (loaded->font != nullptr) continue;
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;
+        std::strncpy(config.Name, loaded->key.c_str(), sizeof config.Name - 1);
+        loaded->font = io.Fonts->AddFontFromMemoryTTF(loaded->bytes.data(), static_cast<int>(loaded->bytes.size()),
+                                                      loaded->pixelSize, &config, loaded->ranges.data());
+    }
+    UploadAtlas();
+    // The draw lists of the last pass name the old texture until the next pass ends; older ones go.
+    if (m_impl->retiredTextures.size() > 1)
+        m_impl->retiredTextures.erase(m_impl->retiredTextures.begin(), m_impl->retiredTextures.end() - 1);
+}
+
+int ImmediateGuiContext::LoadFont(std::string_view fileName, float pixelSize, std::span<const GuiGlyphRange> ranges) {
+    const float size = std::clamp(pixelSize, kMinFontPixels, kMaxFontPixels);
+    std::vector<ImWchar> glyphs = {0x0020, 0x007E};
+    std::string key = std::string(fileName) + "@" + std::to_string(static_cast<int>(size));
+    for (const GuiGlyphRange& range : ranges) {
+        const char32_t first = std::max<char32_t>(range.first, 1), last = std::min(range.last, kLastAtlasCharacter);
+        if (first > last) continue;
+        glyphs.push_back(static_cast<ImWchar>(first));
+        glyphs.push_back(static_cast<ImWchar>(last));
+        key += ":" + std::to_string(first) + "-" + std::to_string(last);
+    }
+    glyphs.push_back(0);
+    for (size_t i = 0; i < m_impl->fonts.size(); ++i)
+        if (m_impl->fonts[i]->key == key) return static_cast<int>(i) + 1;
+
+    std::optional<std::string> bytes = ReadFontFile(fileName);
+    if (!bytes) {
+        PlatformLog::Error("ImmediateGuiContext::LoadFont() ... no font file 'Fonts/" + std::string(fileName) +
+                           "' in the data folder; texts draw with the built-in font");
+        return 0;
+    }
+    if (!IsFontFile(*bytes)) {
+        PlatformLog::Error("ImmediateGuiContext::LoadFont() ... 'Fonts/" + std::string(fileName) +
+                           "' is not a font file; texts draw with the built-in font");
+        return 0;
+    }
+    auto loaded = std::make_unique<Impl::LoadedFont>();
+    loaded->key = std::move(key);
+    loaded->bytes = std::move(*bytes);
+    loaded->pixelSize = size;
+    loaded->ranges = std::move(glyphs);
+    m_impl->fonts.push_back(std::move(loaded));
+    m_impl->fontsPending = true;
+    BuildPendingFonts();  // at once outside a pass; otherwise before the next one
+    return static_cast<int>(m_impl->fonts.size());
+}
+
+bool ImmediateGuiContext::FontHasGlyph(int font, char32_t c) const {
+    if (c > kLastAtlasCharacter) return false;
+    if (font < 0 || static_cast<size_t>(font) > m_impl->fonts.size()) return false;
+    const ImFont* chosen = font == 0 ? m_impl->font : m_impl->fonts[static_cast<size_t>(font) - 1]->font;
+    if (chosen == nullptr || !chosen->IsLoaded()) return false;
+    return chosen->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+}
+
 void ImmediateGuiContext::BeginPass() {
     if (InPass()) EndPass();
     if (m_impl->followsInput) TakePointerFromInput();
+    BuildPendingFonts();
     m_impl->Use();
     ImGuiIO& io = ImGui::GetIO();
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
@@ -183,8 +310,8 @@ ImmediateGuiContext::DrawStats ImmediateGuiContext::Stats() {
 
 const std::shared_ptr<Texture2D>& ImmediateGuiContext::FontTexture() const { return m_impl->fontTexture; }
 
-Vector2 ImmediateGuiContext::MeasureText(std::string_view text, float fontSize, float wrapWidth) const {
-    const ImVec2 size = m_impl->font->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth > 0.f ? wrapWidth : 0.f, text.data(),
+Vector2 ImmediateGuiContext::MeasureText(std::string_view text, int font, float fontSize, float wrapWidth) const {
+    const ImVec2 size = m_impl->FontFor(font)->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth > 0.f ? wrapWidth : 0.f, text.data(),
                                                     text.data() + text.size());
     return {Mathf::Ceil(size.x), Mathf::Ceil(size.y)};
 }
@@ -227,9 +354,9 @@ void ImmediateGuiContext::Draw(const GuiWidget& widget, const GuiStyle& style, c
                          std::max(0.f, r.height - (style.padding.top + style.padding.bottom) * s));
         const float fontSize = static_cast<float>(style.fontSize > 0 ? style.fontSize : state.skin.fontSize) * s;
         const float wrap = style.wordWrap ? std::max(1.f, inner.width) : 0.f;
-        const Vector2 size = MeasureText(widget.text, fontSize, wrap);
+        const Vector2 size = MeasureText(widget.text, style.font, fontSize, wrap);
         const Vector2 at = Place(inner, size, style.alignment);
-        list->AddText(m_impl->font, fontSize, ToIm(at), ToIm(style.textColor * tint), widget.text.data(),
+        list->AddText(m_impl->FontFor(style.font), fontSize, ToIm(at), ToIm(style.textColor * tint), widget.text.data(),
                       widget.text.data() + widget.text.size(), wrap);
     }
     list->PopClipRect();

@@ -11,6 +11,7 @@
 // engine::Texture*`: the font atlas is FontTexture(), DrawTexture passes the game's textures.
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/math/Vector2.h"
@@ -24,6 +25,13 @@ class Texture;
 class Texture2D;
 struct GuiStyle;
 struct GuiWidget;
+
+// Characters first..last (both included) that a loaded font bakes. The atlas holds the basic
+// multilingual plane only: code points past U+FFFF are left out.
+struct GuiGlyphRange {
+    char32_t first = 0;
+    char32_t last = 0;
+};
 
 class ImmediateGuiContext {
 public:
@@ -60,14 +68,27 @@ public:
     DrawStats Stats();
     const std::shared_ptr<Texture2D>& FontTexture() const;
 
+    // Fonts beside the built-in one (which has ASCII only): the font file data/Fonts/<fileName>
+    // (".ttf" or ".otf" added when the name has no suffix) baked at `pixelSize` pixels for
+    // printable ASCII and `ranges`; a style draws with it by its id (GuiStyle::font). The same
+    // file, size and ranges give the same id. Asked for during a pass, the font joins the atlas
+    // before the next pass; until then its id draws with the built-in font. 0 (the built-in font),
+    // with an error logged, when the file is refused, missing or not a font.
+    int LoadFont(std::string_view fileName, float pixelSize, std::span<const GuiGlyphRange> ranges);
+    // Whether font `font` (0: the built-in one) has a glyph of its own for `c` (not the fallback);
+    // false for an unknown id or a font not yet in the atlas.
+    bool FontHasGlyph(int font, char32_t c) const;
+
     // ----- engine-internal -----
     GuiFrameState& State();
     void Draw(const GuiWidget& widget, const GuiStyle& style, const Texture* texture);
-    // Pixels; wrapWidth > 0 breaks lines at that width.
-    Vector2 MeasureText(std::string_view text, float fontSize, float wrapWidth) const;
+    // Pixels; wrapWidth > 0 breaks lines at that width. `font` as in GuiStyle::font.
+    Vector2 MeasureText(std::string_view text, int font, float fontSize, float wrapWidth) const;
 
 private:
     void TakePointerFromInput();
+    void BuildPendingFonts();
+    void UploadAtlas();
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -27,6 +27,6 @@ python3 -m fontTools.subset "$LATIN" $COMMON --text-file="$tmp/latin.txt" \
     --unicodes="U+0020-007E,U+00A0-00FF,U+0152-0153,U+0178,U+2013-2014,U+2018-2019,U+201C-201E,U+2026,U+20AC,U+FFFD" \
     --output-file="$OUT/DejaVuSans-Subset.ttf"
 python3 -m fontTools.subset "$CJK" --font-number=0 $COMMON --text-file="$tmp/cjk.txt" \
-    --unicodes="U+0020-007E,U+3000-303F,U+3041-3096,U+309B-309C,U+30A1-30FA,U+30FC,U+FF01-FF5E,U+FFFD" \
+    --unicodes="U+0020-007E,U+3000-303F,U+3041-309F,U+30A1-30FA,U+30FC,U+FF01-FF5E,U+FFFD" \
     --output-file="$OUT/WenQuanYiMicroHei-Subset.ttf"
 ls -l "$OUT"/*.ttf

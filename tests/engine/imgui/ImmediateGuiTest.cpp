@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/DataPath.h"
 #include "engine/imgui/GuiLayout.h"
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/imgui/ImmediateGuiContext.h"
@@ -274,6 +275,67 @@ TEST_F(ImmediateGuiTest, DearImGuiDrawListsAndTransform) {
     // Text sizes come from the font: wider text, wider box.
     const GuiStyle& label = ImmediateGui::Skin().label;
     EXPECT_GT(ImmediateGui::CalcSize("Begin download", label).x, ImmediateGui::CalcSize("Exit", label).x);
+}
+
+// A shipped font baked with the Hiragana block: its glyphs are its own, a second request gives the
+// same font, and text drawn with it measures by its glyphs rather than the built-in fallback.
+TEST_F(ImmediateGuiTest, FontsFromTheDataFolderBakeTheirRanges) {
+    DataPath::SetRoot(KORVANTH_DATA_DIR);
+    const GuiGlyphRange hiragana[] = {{0x3041, 0x309F}};
+    const int font = gui->LoadFont("WenQuanYiMicroHei-Subset", 32.f, hiragana);
+    ASSERT_GT(font, 0) << log.Text();
+    EXPECT_EQ(gui->LoadFont("WenQuanYiMicroHei-Subset", 32.f, hiragana), font);
+    EXPECT_NE(gui->LoadFont("WenQuanYiMicroHei-Subset.ttf", 20.f, hiragana), font) << "another size, another font";
+    for (char32_t c : {U'\u3041', U'\u3042', U'\u3093', U'\u309D', U'A'}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_TRUE(gui->FontHasGlyph(font, c));
+    }
+    EXPECT_FALSE(gui->FontHasGlyph(0, U'\u3042')) << "the built-in font has ASCII only";
+    EXPECT_FALSE(gui->FontHasGlyph(font, U'\u4E00')) << "outside the ranges asked for";
+    EXPECT_FALSE(gui->FontHasGlyph(99, U'A'));
+
+    GuiStyle plain = ImmediateGui::Skin().label, chosen = plain;
+    chosen.font = font;
+    const std::string kana = "\u3042\u3044\u3046\u3048\u304A";
+    EXPECT_NE(ImmediateGui::CalcSize(kana, chosen).x, ImmediateGui::CalcSize(kana, plain).x);
+    probe->draw = [&] { ImmediateGui::Label(Rect(10, 10, 300, 40), kana, chosen); };
+    Step();
+    EXPECT_GT(gui->Stats().vertices, 4 * 5 - 1) << "a quad per glyph";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(ImmediateGuiTest, AFontThatDoesNotLoadLeavesTheBuiltInOne) {
+    DataPath::SetRoot(KORVANTH_DATA_DIR);
+    const GuiGlyphRange hiragana[] = {{0x3041, 0x309F}};
+    for (const char* name : {"NoSuchFont", "Fonts.json", "../Scenes/City.json"}) {
+        SCOPED_TRACE(name);
+        LogCapture capture;
+        EXPECT_EQ(gui->LoadFont(name, 32.f, hiragana), 0);
+        EXPECT_GE(capture.ErrorCount(), 1);
+    }
+    // The atlas still draws.
+    probe->draw = [] { ImmediateGui::Label(Rect(10, 10, 300, 40), "Still here"); };
+    Step();
+    EXPECT_GT(gui->Stats().vertices, 0);
+}
+
+// Asked for inside a pass, the font joins the atlas before the next one.
+TEST_F(ImmediateGuiTest, AFontAskedForDuringAPassArrivesForTheNext) {
+    DataPath::SetRoot(KORVANTH_DATA_DIR);
+    const GuiGlyphRange hiragana[] = {{0x3041, 0x309F}};
+    int font = -1;
+    probe->draw = [&] {
+        if (font < 0) font = gui->LoadFont("WenQuanYiMicroHei-Subset", 24.f, hiragana);
+        GuiStyle style = ImmediateGui::Skin().label;
+        style.font = font;
+        ImmediateGui::Label(Rect(10, 10, 300, 40), "\u3042", style);
+    };
+    Step();
+    ASSERT_GT(font, 0);
+    EXPECT_FALSE(gui->FontHasGlyph(font, U'\u3042'));
+    Step();
+    EXPECT_TRUE(gui->FontHasGlyph(font, U'\u3042'));
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 TEST(ImmediateGuiWithoutContext, WidgetsDoNothing) {
