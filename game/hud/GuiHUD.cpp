@@ -29,6 +29,7 @@ void GuiHUD::ClearInstance() {
 
 void GuiHUD::Awake() {
     s_Instance = this;
+    m_ContestButtons.SetPressDelegate([this](int k) { ContestButtonDelegate(k); });
 }
 
 void GuiHUD::OnDestroy() {
@@ -37,6 +38,10 @@ void GuiHUD::OnDestroy() {
 
 void GuiHUD::LateUpdate() {
     m_Contest.LateUpdate(Time::DeltaTime());
+    const bool wasReady = m_ContestButtons.Ready();
+    m_ContestButtons.Update(m_Contest);
+    // The contest layout holds its own touches, which the player's controls leave alone.
+    if (!wasReady && m_ContestButtons.Ready()) AddLayout(m_ContestButtons.Layout());
 }
 
 void GuiHUD::StartContest(const std::vector<SceneObject*>& objects, ContestResultCallback callback) {

@@ -15,6 +15,7 @@
 #include "game/combat/E_WeaponID.h"
 #include "game/foundation/Engine.h"
 #include "game/hud/HudContest.h"
+#include "game/hud/HudContestButtons.h"
 #include "game/playerdata/E_ItemID.h"
 
 namespace game {
@@ -152,6 +153,8 @@ public:
     // A touch on contest button k (1..5).
     void ContestButtonDelegate(int k) { m_Contest.ContestButtonDelegate(k); }
     const HudContest& Contest() const { return m_Contest; }
+    // The contest's buttons on screen.
+    const HudContestButtons& ContestButtons() const { return m_ContestButtons; }
 
     void RegisterRadarObject(SceneObject* object, E_RadarObjectType type);
     void UnregisterRadarObject(SceneObject* object, E_RadarObjectType type);
@@ -212,6 +215,7 @@ private:
     std::vector<Ref<GUIBase_Layout>> m_Layouts;
     int m_SimulatedActions = 0;
     HudContest m_Contest;
+    HudContestButtons m_ContestButtons;
 
     Ref<Mission> m_Mission;
     bool m_Initialised = false;

@@ -185,6 +185,12 @@ void DrawMenuAtlas(Canvas& c) {
     c.Gradient(RoundRect(390.f, 134.f, 506.f, 282.f, 9.f), Hex(0x2E4058), Hex(0x1A2433), 384, 128, 512, 288);
     // Digits 0..9 (0, 352, ten cells of 24 x 32).
     for (int d = 0; d < 10; ++d) Digit(c, d * 24, 352, d);
+    // The contest button (0, 384, 96 x 96): a light disc with a white rim and a sheen, grey enough
+    // for the widget colour to tint it; its pulsing ring (96, 384, 96 x 96), white.
+    c.Fill(Circle(48.f, 432.f, 44.f), Hex(0xFFFFFF), 0, 384, 96, 480);
+    c.Gradient(Circle(48.f, 432.f, 38.f), Hex(0xE8E8E8), Hex(0x8C8C8C), 0, 384, 96, 480);
+    c.Fill(RoundRect(26.f, 404.f, 70.f, 420.f, 8.f), Hex(0xFFFFFF, 0.35f), 0, 384, 96, 480);
+    c.Fill(Ring(144.f, 432.f, 42.f, 5.f), Hex(0xFFFFFF), 96, 384, 192, 480);
 }
 
 // ----- The shop icons -----

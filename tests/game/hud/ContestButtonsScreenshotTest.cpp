@@ -1,0 +1,93 @@
+// A grab contest in progress drawn by the OpenGL renderer: a shipped zombie close in front of the
+// camera with the contest buttons over its body points, one pressed correctly (green), the next
+// waiting with its ring (blue). Skipped without a display; CTest runs it under Xvfb and keeps the
+// picture contest-buttons.png (KORVANTH_CONTEST_SCREENSHOTS names the folder).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ContestButtonsFixture.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/Window.h"
+#include "game/ai/ComponentEnemy.h"
+#include "game/characters/AgentHuman.h"
+#include "support/ScreenshotSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color32;
+using engine::SceneObject;
+
+class ContestButtonsScreenshotTest : public test::ContestButtonsTest {
+protected:
+    static void SetUpTestSuite() { s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
+    static void TearDownTestSuite() { s_window.reset(); }
+
+    void SetUp() override {
+        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
+        engine::GlRenderBackendOptions options;
+        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
+        auto backend = std::make_unique<engine::GlRenderBackend>(options);
+        gl = backend.get();
+        ASSERT_TRUE(BuildScene(std::move(backend))) << log.Text();
+    }
+
+    // The pixel at GUI (x, y), y from the top.
+    static Color32 At(const std::vector<Color32>& pixels, int x, int y) {
+        return pixels[static_cast<size_t>((kHeight - 1 - y) * kWidth + x)];
+    }
+    static bool Greenish(Color32 c) { return c.g > 150 && c.g > c.r + 50 && c.g > c.b + 30; }
+    static bool Bluish(Color32 c) { return c.b > 150 && c.b > c.r + 50; }
+
+    static inline std::unique_ptr<engine::Window> s_window;
+    static inline std::string s_reason;
+    engine::GlRenderBackend* gl = nullptr;
+};
+
+TEST_F(ContestButtonsScreenshotTest, TheButtonsStandOverTheZombieInAContest) {
+    const auto prefab = engine::Resources::Load<engine::Prefab>("Zombies/Walker1_1");
+    ASSERT_NE(prefab, nullptr) << log.Text();
+    // Facing the camera, close, as a grab holds it.
+    SceneObject& zombie = engine::Instantiate(*prefab, {0.f, 0.f, 2.1f}, engine::Quaternion::Euler(0.f, 180.f, 0.f));
+    camera->GetTransform().LookAt({0.f, 1.f, 2.1f});
+    Step();
+    auto* enemy = zombie.GetComponent<game::ComponentEnemy>();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_GE(enemy->ContestHit.size(), 5u) << "the model's contest anchors";
+    std::vector<SceneObject*> points;
+    for (size_t i = 0; i < 5; ++i) points.push_back(enemy->ContestHit[i].Get());
+    StartContest(points);
+    Step();
+    // The first press, then the second button opens and waits.
+    const game::HudContest::Element& first = Element(0);
+    Tap(OnScreen(*first.Parent.Get()));
+    ASSERT_EQ(results.size(), 1u) << log.Text();
+    for (int guard = 0; guard < 100 && !Element(1).Active; ++guard) Step();
+    StepFrames(10);  // its ring has grown a little
+
+    int width = 0, height = 0;
+    const std::vector<Color32> pixels =
+        test::ScreenshotSupport::Shoot(*gl, "KORVANTH_CONTEST_SCREENSHOTS", "contest-buttons.png", width, height);
+    ASSERT_EQ(width, kWidth);
+    ASSERT_EQ(height, kHeight);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+
+    const auto colourAt = [&](const SceneObject& point) {
+        const engine::Vector2 screen = OnScreen(point);
+        return At(pixels, static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
+    };
+    EXPECT_TRUE(Greenish(colourAt(*first.Parent.Get()))) << "the pressed button";
+    EXPECT_TRUE(Bluish(colourAt(*Element(1).Parent.Get()))) << "the open button";
+    // Where the third will open, the zombie or the backdrop shows.
+    const Color32 third = colourAt(*Element(2).Parent.Get());
+    EXPECT_FALSE(Greenish(third) || Bluish(third));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The contest buttons drawn over their points in the mission's GUI scene, headless: a button shows
+// only while open, over its point's projection, follows the point, takes a touch on its rectangle
+// as its press (a correct press and a wrong one), shows its state by its tint, and the layout
+// goes with the contest.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ContestButtonsFixture.h"
+#include "engine/render/NullRenderBackend.h"
+#include "game/gui/GUIBase_Layout.h"
+#include "game/hud/HudContestButtons.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+using game::HudContest;
+using game::HudContestButtons;
+using Result = game::HudContestResult;
+
+class HudContestButtonsTest : public test::ContestButtonsTest {
+protected:
+    HudContestButtonsTest() {
+        built = BuildScene(std::make_unique<engine::NullRenderBackend>());
+        // Five points across the view, 3 m ahead.
+        for (int i = 0; i < HudContest::MaxButtons; ++i) {
+            SceneObject& point = SceneObject::Create("ContestHit" + std::to_string(i));
+            point.GetTransform().SetPosition({-0.8f + 0.4f * static_cast<float>(i), 1.6f, 3.f});
+            points.push_back(&point);
+        }
+    }
+    bool Shown(int k) const { return Button(k) != nullptr && Button(k)->IsVisible(); }
+    // Frames until the element at `position` is open.
+    void UntilOpen(int position) {
+        for (int guard = 0; guard < 200 && !Element(position).Active; ++guard) Step();
+    }
+
+    bool built = false;
+    std::vector<SceneObject*> points;
+};
+
+TEST_F(HudContestButtonsTest, OpenButtonsStandOverTheirPointsAndTakeTouchesAsPresses) {
+    ASSERT_TRUE(built) << log.Text();
+    StartContest(points);
+    Step();
+    ASSERT_TRUE(hud->ContestButtons().Ready()) << log.Text();
+    ASSERT_TRUE(hud->ContestButtons().Layout()->IsVisible());
+    const HudContest::Element& first = Element(0);
+    EXPECT_TRUE(Shown(first.TrueIndex));
+    for (int position = 1; position < HudContest::MaxButtons; ++position)
+        EXPECT_FALSE(Shown(Element(position).TrueIndex)) << "not open yet";
+    SceneObject* firstPoint = first.Parent.Get();
+    EXPECT_TRUE(Covers(first.TrueIndex, OnScreen(*firstPoint)));
+    EXPECT_EQ(Button(first.TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::InProgress));
+
+    // The button follows its point.
+    firstPoint->GetTransform().SetPosition(firstPoint->GetTransform().Position() + Vector3(0.3f, -0.4f, 0.f));
+    Step();
+    EXPECT_TRUE(Covers(first.TrueIndex, OnScreen(*firstPoint)));
+
+    // A touch on it is its press.
+    Tap(OnScreen(*firstPoint));
+    ASSERT_EQ(results.size(), 1u) << log.Text();
+    EXPECT_EQ(results[0].first, firstPoint);
+    EXPECT_EQ(results[0].second, Result::PartialSucess);
+    EXPECT_EQ(Button(first.TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::Success));
+
+    // A touch on an open button that is not the expected one fails the contest.
+    UntilOpen(2);
+    ASSERT_TRUE(Element(1).Active);
+    ASSERT_TRUE(Shown(Element(2).TrueIndex));
+    Tap(OnScreen(*Element(2).Parent.Get()));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].first, nullptr);
+    EXPECT_EQ(results[1].second, Result::Fail);
+    EXPECT_EQ(Button(Element(2).TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::Fail));
+
+    // The buttons fade out and the layout goes with the contest.
+    StepFrames(30);
+    EXPECT_FALSE(hud->Contest().IsActive());
+    for (int k = 1; k <= HudContest::MaxButtons; ++k) EXPECT_FALSE(Shown(k)) << k;
+    EXPECT_FALSE(hud->ContestButtons().Layout()->IsVisible());
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(HudContestButtonsTest, ATouchWhereNoButtonIsOpenPressesNothing) {
+    ASSERT_TRUE(built) << log.Text();
+    StartContest(points);
+    Step();
+    // Where the second button will open, nothing is shown yet.
+    const HudContest::Element& second = Element(1);
+    ASSERT_FALSE(second.Active);
+    Tap(OnScreen(*second.Parent.Get()));
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(hud->Contest().State(), HudContest::E_ContestState::InProgress);
+}
+
+TEST_F(HudContestButtonsTest, APointBehindTheCameraHidesItsButton) {
+    ASSERT_TRUE(built) << log.Text();
+    StartContest(points);
+    Step();
+    const int k = Element(0).TrueIndex;
+    ASSERT_TRUE(Shown(k));
+    Element(0).Parent.Get()->GetTransform().SetPosition({0.f, 1.6f, -3.f});
+    Step();
+    EXPECT_FALSE(Shown(k));
+    Element(0).Parent.Get()->GetTransform().SetPosition({0.f, 1.6f, 3.f});
+    Step();
+    EXPECT_TRUE(Shown(k));
+}
+
+// Without the contest pivot in the GUI scene the contest still runs and says once what is missing.
+TEST_F(HudContestButtonsTest, AGuiSceneWithoutTheButtonsIsReportedOnce) {
+    ASSERT_TRUE(built) << log.Text();
+    engine::Destroy(*SceneObject::Find("Contest"));
+    Step();
+    engine::LogCapture capture;
+    StartContest(points);
+    StepFrames(10);
+    EXPECT_FALSE(hud->ContestButtons().Ready());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "HudContestButtons::Init()"), 1) << capture.Text();
+    EXPECT_EQ(hud->Contest().State(), HudContest::E_ContestState::InProgress);
+}
+
+}  // namespace
