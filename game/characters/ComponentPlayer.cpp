@@ -1,6 +1,7 @@
 #include "game/characters/ComponentPlayer.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -546,7 +547,9 @@ void ComponentPlayer::MoneyPickedUp(int units, int textId) {
     const TextDatabase* texts = TextDatabase::GetInstance();
     std::string text = texts != nullptr ? texts->Item(textId) : std::string();
     if (text.empty()) return;
-    const std::string amount = std::to_string(units * GameplayData::Instance().MoneyPerZombie());
+    // The amount paid saturates as the player's record does, so a huge count never wraps.
+    const long long worth = static_cast<long long>(units) * GameplayData::Instance().MoneyPerZombie();
+    const std::string amount = std::to_string(std::clamp<long long>(worth, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     for (size_t at = text.find("%d"); at != std::string::npos; at = text.find("%d", at + amount.size()))
         text.replace(at, 2, amount);
     if (GuiHUD* hud = GuiHUD::Instance()) hud->ShowMessage(GuiHUD::E_MessageType::Information, text, false, kMoneyMessageTime);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "PlayerFixture.h"
@@ -11,6 +12,8 @@
 #include "game/core/Pickup_Ammo.h"
 #include "game/core/Pickup_Money.h"
 #include "game/core/PickupManager.h"
+#include "game/gui/TextDatabase.h"
+#include "game/hud/GuiHUD.h"
 
 namespace {
 
@@ -146,3 +149,16 @@ TEST_F(AgentDropsTest, ThePlayerCollectsADropLyingNearOnceItHasLainASecond) {
 }
 
 }  // namespace
+
+// The message of a huge money count shows what the player's record was paid, saturated, instead of
+// a product that overflows.
+TEST_F(AgentDropsTest, AHugeMoneyCountShowsASaturatedAmount) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);  // the shipped texts
+    game::TextDatabase::DestroyInstance();
+    auto& hud = SceneObject::Create("HUD").AddComponent<game::GuiHUD>();
+    player->MoneyPickedUp(std::numeric_limits<int>::max() / 2, 3001060);
+    ASSERT_FALSE(hud.Messages().empty()) << log.Text();
+    const std::string& text = hud.Messages().back().text;
+    EXPECT_NE(text.find("+" + std::to_string(std::numeric_limits<int>::max())), std::string::npos) << text;
+    game::TextDatabase::DestroyInstance();
+}
