@@ -1,0 +1,96 @@
+// A whole mission frame of the level "underpass", headless, booted as `korvanth --scene underpass`
+// boots it (the first scene's loader loads the level in place of the city): the level's own
+// spawning brings its zombies, topped up at the level's markers through the spawn manager to 8
+// alive (the level keeps fewer alive at once), which chase and strike the standing player (kept
+// alive by the game's invincibility switch) while the HUD, the level script, the pickups, physics,
+// navigation, animation and sound all run. One iteration is one frame at 30 frames per second, timed once 8
+// zombies are alive and near the player. Goals: under 1 ms per frame on one core; no heap allocation
+// per frame in steady state.
+//
+// Counters: allocs/iter (heap allocations per frame once warm), zombies (alive at the end),
+// chasing (of those, within 10 m of the player).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "HeadlessRun.h"
+#include "engine/core/SceneObjectTemplates.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
+#include "game/ai/SpawnManager.h"
+#include "game/ai/SpawnPointEnemy.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
+#include "game/core/Game.h"
+#include "game/core/GameZoneBase.h"
+#include "game/core/Loader.h"
+#include "game/core/Mission.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 30.f;   // seconds
+constexpr int kZombies = 8;            // alive in the timed frames
+constexpr float kNear = 10.f;          // metres: a zombie this close is chasing or striking
+constexpr int kWarmUpFrames = 300;     // 10 s once they are alive: pools and lists at their sizes
+constexpr int kMaxBootFrames = 30 * 120;  // 2 min for the level to start and the zombies to arrive
+
+struct Alive {
+    int zombies = 0;
+    int near = 0;
+};
+
+Alive CountAlive() {
+    Alive alive;
+    const game::Mission* mission = game::Mission::Instance();
+    const game::ComponentPlayer* player = game::Player::Instance();
+    if (mission == nullptr || player == nullptr || player->Owner() == nullptr || mission->CurrentGameZone() == nullptr)
+        return alive;
+    const engine::Vector3 at = player->Owner()->Position();
+    for (const engine::Ref<game::Agent>& ref : mission->CurrentGameZone()->Enemies()) {
+        const game::Agent* zombie = ref.Get();
+        if (zombie == nullptr || !zombie->IsAlive()) continue;
+        ++alive.zombies;
+        alive.near += engine::Vector3::Distance(zombie->Position(), at) < kNear ? 1 : 0;
+    }
+    return alive;
+}
+
+void UnderpassMissionFrame(benchmark::State& state) {
+    bench::HeadlessRun run;
+    engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(1735689607));
+    if (!engine::SceneLoader::LoadSceneNow("Start")) {
+        state.SkipWithError("the first scene could not be loaded");
+        return;
+    }
+    if (game::Loader* loader = engine::FindObjectOfType<game::Loader>(true)) loader->m_FirstLevel = "underpass";
+    size_t next = 0;  // the marker of the next top-up
+    for (int frame = 0; frame < kMaxBootFrames && CountAlive().near < kZombies; ++frame) {
+        if (game::Game* game = game::Game::Instance()) game->PlayerInvincible = true;
+        game::SpawnManager* spawner = game::SpawnManager::Instance();
+        if (spawner != nullptr && game::Player::Instance() != nullptr && CountAlive().zombies < kZombies && frame % 15 == 0) {
+            const std::vector<game::SpawnPointEnemy*> markers = engine::FindObjectsOfType<game::SpawnPointEnemy>();
+            if (!markers.empty()) spawner->SpawnDrawnEnemyAt(markers[next++ % markers.size()]);
+        }
+        run.runtime->Step(kFrame);
+    }
+    if (CountAlive().zombies < kZombies) {
+        state.SkipWithError("fewer than 8 zombies came at the player");
+        engine::Time::SetWallClock(nullptr);
+        return;
+    }
+    run.runtime->StepFrames(kWarmUpFrames, kFrame);
+    const bench::AllocationCount count(state);
+    for (auto _ : state) run.runtime->Step(kFrame);
+    count.Report();
+    const Alive alive = CountAlive();
+    state.counters["zombies"] = alive.zombies;
+    state.counters["chasing"] = alive.near;
+    game::Player::ClearInstance();
+    engine::Time::SetWallClock(nullptr);
+}
+BENCHMARK(UnderpassMissionFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
