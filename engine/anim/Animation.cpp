@@ -77,6 +77,8 @@ void Animation::AddListedClips() {
 }
 
 AnimationState& Animation::CreateState(std::string name, std::shared_ptr<AnimationClip> clip) {
+    // Bound now rather than at its first play, so that starting a clip in play allocates nothing.
+    if (clip) Bind(clip);
     m_states.push_back(std::make_unique<AnimationState>(*this, std::move(name), std::move(clip)));
     return *m_states.back();
 }

@@ -47,10 +47,12 @@ bool GOAPGoal::Activate(std::unique_ptr<GOAPPlan> plan) {
     return Plan != nullptr && Plan->Activate(Owner(), this);
 }
 
+std::unique_ptr<GOAPPlan> GOAPGoal::TakeSparePlan() { return std::move(m_SparePlan); }
+
 void GOAPGoal::DropPlan() {
     if (Plan != nullptr) {
         Plan->Deactivate();
-        Plan.reset();
+        m_SparePlan = std::move(Plan);
     }
 }
 

@@ -66,6 +66,9 @@ public:
     bool IsDisabledForEveryone() const;
     void ClearGoalRelevancy() { GoalRelevancy = 0.f; }
     GOAPPlan* GetPlan() const { return Plan.get(); }
+    // The goal's last plan, deactivated and empty but with its room for steps, or null: the
+    // planner fills it again instead of making a new one, so replanning allocates nothing.
+    std::unique_ptr<GOAPPlan> TakeSparePlan();
     AgentHuman* Owner() const;
     // Logs "<level time> <goal> - <what>" when the owner's debugGOAP flag is set.
     void DebugLog(const std::string& what) const;
@@ -83,7 +86,7 @@ public:
 protected:
     // The class name of the kind (for ToString).
     virtual std::string ClassName() const { return "GOAPGoal"; }
-    // The plan is deactivated and dropped.
+    // The plan is deactivated and kept as the spare.
     void DropPlan();
 
     std::unique_ptr<GOAPPlan> Plan;
@@ -92,6 +95,7 @@ private:
     static inline int id = 0;
 
     Ref<AgentHuman> m_Owner;
+    std::unique_ptr<GOAPPlan> m_SparePlan;
     float m_DisabledForEverybodyDelay = 0.f;  // seconds
     float m_DisabledForEverybodyTimer = 0.f;  // level time
 };

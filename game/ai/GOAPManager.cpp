@@ -126,7 +126,8 @@ std::unique_ptr<GOAPPlan> GOAPManager::BuildPlan(GOAPGoal* goal) {
     const AStarNode* node = m_AStar->CurrentNode;
     if (node == nullptr || node->NodeID == -1) return nullptr;
 
-    auto plan = std::make_unique<GOAPPlan>();
+    std::unique_ptr<GOAPPlan> plan = goal->TakeSparePlan();
+    if (plan == nullptr) plan = std::make_unique<GOAPPlan>();
     size_t steps = 0;
     for (const AStarNode* step = node; step != nullptr && step->NodeID != -1; step = step->Parent) ++steps;
     plan->Reserve(steps);
