@@ -26,8 +26,6 @@
 #include "game/characters/PlayerControlStates.h"
 #include "game/combat/WeaponBase.h"
 #include "game/core/Game.h"
-#include "game/core/CarryFWObject.h"
-#include "game/core/GameFlowObjective.h"
 #include "game/core/GameZoneBase.h"
 #include "game/core/Loader.h"
 #include "game/core/Mission.h"
@@ -84,8 +82,6 @@ protected:
                               10.f))
             << log.Text();
         mission = game::Mission::Instance();
-        // Until the level's script is in, nothing starts the spawning and no goal ends the mission.
-        if (engine::FindObjectOfType<game::GameFlowObjective>(true) == nullptr) GTEST_SKIP() << "the level has no objective yet";
         player = game::Player::Instance();
         agent = player->Owner();
         ASSERT_NE(agent, nullptr);

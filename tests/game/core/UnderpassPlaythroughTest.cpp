@@ -16,7 +16,7 @@ using UnderpassPlaythroughTest = test::UnderpassTest;
 
 TEST_F(UnderpassPlaythroughTest, ThePlayerShootsEveryZombieCollectsTheDropsAndTheMissionSucceeds) {
     Boot();
-    if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_FALSE(HasFatalFailure());
     game::Game* game = game::Game::Instance();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->StandaloneMission);

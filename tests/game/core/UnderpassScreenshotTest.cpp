@@ -86,7 +86,7 @@ protected:
 
 TEST_F(UnderpassScreenshotTest, TheStreetThePlayersWeaponAndTheZombiesComingAtIt) {
     Boot();
-    if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_FALSE(HasFatalFailure());
     game::Game::Instance()->PlayerInvincible = true;  // it only looks: the zombies may reach it
     ASSERT_TRUE(StepUntil([&] { return static_cast<int>(ZombiesInView().size()) >= kZombiesInView; }, 30.f))
         << "fewer than " << kZombiesInView << " zombies came into view\n"
