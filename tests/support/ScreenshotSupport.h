@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/math/Color.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/window/Window.h"
 
 namespace engine {
 class GlRenderBackend;
@@ -29,6 +32,38 @@ struct ScreenshotSupport {
     // `height`; failures are test failures.
     static std::vector<engine::Color32> Shoot(engine::GlRenderBackend& gl, const char* folderVariable,
                                               const std::string& name, int& width, int& height);
+};
+
+// A screenshot test's fixture on top of `Base`: a hidden window of the desktop profile's screen
+// (1280 x 720) per suite, an OpenGL render system per test (skipped without a display), and Shoot,
+// which keeps the last frame as a PNG in the folder `FolderVariable` names.
+template <class Base, const char* FolderVariable>
+class ScreenshotTest : public Base {
+protected:
+    static constexpr int kWidth = 1280, kHeight = 720;
+
+    static void SetUpTestSuite() { s_window = ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
+    static void TearDownTestSuite() { s_window.reset(); }
+    void SetUp() override {
+        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
+        gl = &ScreenshotSupport::StartRendering(render);
+    }
+    void TearDown() override {
+        if (s_window) ScreenshotSupport::StopRendering(render);
+    }
+    // The last frame, bottom row first.
+    std::vector<engine::Color32> Shoot(const std::string& name) {
+        int width = 0, height = 0;
+        std::vector<engine::Color32> pixels = ScreenshotSupport::Shoot(*gl, FolderVariable, name, width, height);
+        EXPECT_EQ(width, kWidth);
+        EXPECT_EQ(height, kHeight);
+        return pixels;
+    }
+
+    static inline std::unique_ptr<engine::Window> s_window;
+    static inline std::string s_reason;
+    engine::GlRenderBackend* gl = nullptr;
+    std::optional<engine::RenderSystem> render;
 };
 
 }  // namespace test

@@ -15,8 +15,6 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/Camera.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/window/Window.h"
 #include "game/ai/SpawnPointPlayer.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentWeapons.h"
@@ -30,36 +28,15 @@ namespace {
 using engine::Color32;
 using engine::SceneObject;
 
-constexpr int kWidth = 1280, kHeight = 720;  // the desktop profile's screen
+constexpr char kPictures[] = "KORVANTH_FPV_SCREENSHOTS";
 
-class FirstPersonScreenshotTest : public test::CharactersTest {
+class FirstPersonScreenshotTest : public test::ScreenshotTest<test::CharactersTest, kPictures> {
 protected:
-    static void SetUpTestSuite() { s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
-    static void TearDownTestSuite() { s_window.reset(); }
-
-    void SetUp() override {
-        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
-        gl = &test::ScreenshotSupport::StartRendering(render);
-    }
     void TearDown() override {
         game::Player::ClearInstance();
-        if (s_window) test::ScreenshotSupport::StopRendering(render);
-    }
-
-    // The last frame, bottom row first, kept as a PNG.
-    std::vector<Color32> Shoot(const std::string& name) {
-        int width = 0, height = 0;
-        std::vector<Color32> pixels = test::ScreenshotSupport::Shoot(*gl, "KORVANTH_FPV_SCREENSHOTS", name, width, height);
-        EXPECT_EQ(width, kWidth);
-        EXPECT_EQ(height, kHeight);
-        return pixels;
+        ScreenshotTest::TearDown();
     }
     static bool Backdrop(Color32 c) { return c.b > 200 && c.r < 40 && c.g < 40; }
-
-    static inline std::unique_ptr<engine::Window> s_window;
-    static inline std::string s_reason;
-    engine::GlRenderBackend* gl = nullptr;
-    std::optional<engine::RenderSystem> render;
 };
 
 TEST_F(FirstPersonScreenshotTest, TheArmsHoldTheWeaponInTheLowerRightOfTheView) {

@@ -16,8 +16,6 @@
 #include "UnderpassFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/window/Window.h"
 #include "game/characters/GameCamera.h"
 #include "support/ScreenshotSupport.h"
 
@@ -26,29 +24,11 @@ namespace {
 using engine::Color32;
 using engine::Vector3;
 
-constexpr int kWidth = 1280, kHeight = 720;  // the desktop profile's screen
-constexpr int kZombiesInView = 2;            // zombies wanted on the street before the picture
+constexpr int kZombiesInView = 2;  // zombies wanted on the street before the picture
+constexpr char kPictures[] = "KORVANTH_UNDERPASS_SCREENSHOTS";
 
-class UnderpassScreenshotTest : public test::UnderpassTest {
+class UnderpassScreenshotTest : public test::ScreenshotTest<test::UnderpassTest, kPictures> {
 protected:
-    static void SetUpTestSuite() { s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
-    static void TearDownTestSuite() { s_window.reset(); }
-    void SetUp() override {
-        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
-        gl = &test::ScreenshotSupport::StartRendering(render);
-    }
-    void TearDown() override {
-        if (s_window) test::ScreenshotSupport::StopRendering(render);
-    }
-
-    std::vector<Color32> Shoot(const std::string& name) {
-        int width = 0, height = 0;
-        std::vector<Color32> pixels =
-            test::ScreenshotSupport::Shoot(*gl, "KORVANTH_UNDERPASS_SCREENSHOTS", name, width, height);
-        EXPECT_EQ(width, kWidth);
-        EXPECT_EQ(height, kHeight);
-        return pixels;
-    }
     engine::Camera& MainCamera() const { return *game::GameCamera::Instance()->CameraWorld.Get(); }
     // The living zombies whose chests are in the picture, 2.5 to 35 m ahead.
     std::vector<game::AgentHuman*> ZombiesInView() const {
@@ -77,11 +57,6 @@ protected:
     static void Show(engine::SceneObject& object, bool show) {
         for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(true)) renderer->SetEnabled(show);
     }
-
-    static inline std::unique_ptr<engine::Window> s_window;
-    static inline std::string s_reason;
-    engine::GlRenderBackend* gl = nullptr;
-    std::optional<engine::RenderSystem> render;
 };
 
 TEST_F(UnderpassScreenshotTest, TheStreetThePlayersWeaponAndTheZombiesComingAtIt) {
