@@ -104,7 +104,6 @@ class Mesh:
         cap = cap_colour or colour
         for sign in (-1, 1):
             normal = (0, sign, 0) if axis == "y" else (sign, 0, 0)
-            centre_point = point(0, sign * half)
             centre_point = (cx, cy + sign * half, cz) if axis == "y" else (cx + sign * half, cy, cz)
             for i in range(sides):
                 a0, a1 = i * step, (i + 1) * step
@@ -137,7 +136,7 @@ def _dot(a, b):
 
 
 def rgb(hex_colour):
-    """'#rrggbb' as linear-free RGBA floats (the renderer draws in gamma space)."""
+    """'#rrggbb' as RGBA floats, taken as they stand (the renderer draws in gamma space)."""
     h = hex_colour.lstrip("#")
     return tuple(q(int(h[i:i + 2], 16) / 255.0) for i in (0, 2, 4)) + (1.0,)
 
@@ -259,14 +258,12 @@ def model_building(width, height, depth, wall, floors, shop=False):
     m.box((0, height / 2, 0), (depth, height, width), wall)
     m.box((depth / 2 + 0.15, height + 0.15, 0), (0.5, 0.3, width + 0.2), CONCRETE_DARK)  # cornice
     m.box((0, height + 0.25, 0), (depth, 0.5, width), CONCRETE_DARK, faces="YzZx")          # parapet
-    start = 1
     if shop:
         m.box((depth / 2 + 0.02, 1.5, 0), (0.05, 2.2, width * 0.7), WINDOW_LIT, faces="X")
         m.box((depth / 2 + 0.7, 2.9, 0), (1.4, 0.12, width * 0.8), STRIPE_RED)
-        start = 1
     floor_height = (height - 0.8) / floors
     columns = max(2, int(width / 3.0))
-    for f in range(start, floors) if shop else range(floors):
+    for f in range(1 if shop else 0, floors):  # a shop's ground floor is its window
         y = 0.8 + f * floor_height + floor_height * 0.55
         for c in range(columns):
             zc = -width / 2 + (c + 0.5) * width / columns
