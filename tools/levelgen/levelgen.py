@@ -657,11 +657,12 @@ def zone():
                              "Enabled": False}]}}]),
         gameplay(),
     ]
+    # The zone's box is a trigger volume like the others: shots, sight and explosions pass it.
     return obj("_GameZone", (0, 0, 0), [
         {"type": "NESController", "fields": wiring()},
         box_collider((2 * WALK, 8.0, length), (0, 4.0, mid), trigger=True),
         {"type": "GameZone"},
-    ], children)
+    ], children, layer="Ignore Raycast")
 
 
 def template_components(path):
