@@ -706,6 +706,8 @@ def scene(meshes):
         {"type": "AudioSource"},
         {"type": "Mission", "fields": {
             "GameZones": [{"ref": "Level/_GameZone", "component": "GameZone"}],
+            "m_MissionSuccessSound": {"resource": "Sounds/Music/MissionSuccess"},
+            "m_MissionFailedSound": {"resource": "Sounds/Music/MissionFailed"},
             "ExplosionCache": {"Definition": [
                 {"m_Prefab": {"resource": "Weapons/Explosions/VomitRed"}, "m_InitialCacheSize": 3},
                 {"m_Prefab": {"resource": "Weapons/Explosions/VomitGreen"}, "m_InitialCacheSize": 3}]}}},

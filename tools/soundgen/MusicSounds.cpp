@@ -1,6 +1,6 @@
-// Level music: loops that repeat without a seam, made of a drone, a plucked bass line, a muffled
-// kick and a few bell notes over wind noise. Tempo and pitches are chosen so that every part fits
-// a whole number of bars in the loop.
+// Level music: a loop that repeats without a seam, made of a drone, a plucked bass line, a muffled
+// kick and a few bell notes over wind noise (tempo and pitches chosen so that every part fits a
+// whole number of bars in the loop); and the mission's two short end tunes.
 
 #include <cmath>
 #include <utility>
@@ -48,6 +48,27 @@ Buffer Pluck(double hz, double length) {
     return b;
 }
 
+// A short tune of bell notes (semitones from A4, start beats) over a soft pad on `padNote`, ringing out.
+Buffer Stinger(const std::vector<std::pair<double, int>>& notes, int padNote, double length, uint32_t seed) {
+    Buffer b = Silence(length);
+    const double padHz = NoteHz(padNote);
+    Buffer pad = Silence(length);
+    for (size_t i = 0; i < pad.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        pad[i] = (std::sin(2 * kPi * padHz * t) + 0.4 * std::sin(2 * kPi * padHz * 1.5 * t)) * AttackDecay(t, 0.08, 0.9);
+    }
+    Mix(b, pad, 0, 0.35);
+    for (const auto& [beat, note] : notes) {
+        const double hz = NoteHz(note);
+        Mix(b, Ring({{hz, 1.0, 0.9}, {hz * 2.0, 0.3, 0.4}, {hz * 3.01, 0.12, 0.2}}, length, 0.03, seed++),
+            beat * 0.16, 0.5);
+    }
+    b.resize(static_cast<size_t>(Samples(length)));
+    FadeEnds(b, 0.002, 0.15);
+    Normalize(b, 0.7);
+    return b;
+}
+
 }  // namespace
 
 void AddMusicSounds(std::vector<Sound>& out) {
@@ -89,6 +110,10 @@ void AddMusicSounds(std::vector<Sound>& out) {
     MakeLoop(b, kOverlap);
     Normalize(b, 0.7);
     out.push_back({"Music/Underpass.wav", std::move(b), true});
+
+    // The mission's end: a rising A-major arpeggio for a success, a falling minor line for a failure.
+    out.push_back({"Music/MissionSuccess.wav", Stinger({{0, 0}, {1, 4}, {2, 7}, {3, 12}, {3, 16}}, -24, 1.6, 440), false});
+    out.push_back({"Music/MissionFailed.wav", Stinger({{0, 3}, {1.5, 0}, {3, -2}, {4.5, -5}}, -30, 1.8, 450), false});
 }
 
 }  // namespace soundgen

@@ -57,7 +57,7 @@ std::vector<std::string> ExpectedSounds() {
          {"Default", "Body", "Ceramic", "Concrete", "Fabric", "Glass", "Metal", "Paper", "Water", "Wood"}) {
         AddNumbered(names, std::string("Sounds/Impacts/") + n, 2);
     }
-    names.push_back("Sounds/Music/Underpass");
+    for (const char* n : {"Underpass", "MissionSuccess", "MissionFailed"}) names.push_back(std::string("Sounds/Music/") + n);
     return names;
 }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/ContentCheck.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/nav/NavMesh.h"
@@ -182,7 +184,7 @@ TEST_F(UnderpassScene, ZombiesComeFromTheMarkersToThePlayerWithinTheGoalsLimit) 
 // The level script on its own: the player's first steps in the start trigger activate the kill
 // goal (8 zombies, the spawn limit too) and start spawning; the goal's success ends the mission as
 // a success.
-TEST_F(UnderpassScene, TheStartTriggerStartsTheKillGoalAndSpawningAndSuccessEndsTheMission) {
+TEST_F(UnderpassScene, TheStartTriggerStartsTheKillGoalAndSpawningAndSuccessEndsTheMissionWithItsTune) {
     Boot();
     for (int i = 0; i < 30; ++i) Step(kFrame);
     SceneObject* variant = SceneObject::Find("Level/_GameZone/KillZombies/GamePlay1");
@@ -199,6 +201,11 @@ TEST_F(UnderpassScene, TheStartTriggerStartsTheKillGoalAndSpawningAndSuccessEnds
     objective->ForceSuccess();
     EXPECT_TRUE(StepUntil([&] { return mission->EndOfMissionActive(); }, 2.f));
     EXPECT_EQ(game::Game::Instance()->MissionResultData.Result, game::MissionResult::Type::SUCCESS);
+    const engine::AudioSource* jingle = mission->GetComponent<engine::AudioSource>();
+    ASSERT_NE(jingle, nullptr);
+    ASSERT_NE(jingle->Clip(), nullptr);
+    EXPECT_EQ(jingle->Clip()->Name(), "MissionSuccess");
+    EXPECT_TRUE(jingle->IsPlaying());
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
