@@ -1,5 +1,5 @@
 // Level music: a loop that repeats without a seam, made of a drone, a plucked bass line, a muffled
-// kick and a few bell notes over wind noise (tempo and pitches chosen so that every part fits a
+// kick and a few bell notes over wind noise (tempo and pitches chosen so that every voice fits a
 // whole number of bars in the loop); and the mission's two short end tunes.
 
 #include <cmath>
