@@ -19,12 +19,12 @@ using Json = nlohmann::ordered_json;
 // that shots reach the coarse box and the shapes on the bones instead of the walking capsule.
 constexpr int kIgnoreRaycastLayer = 2;
 constexpr int kEnemyBoxLayer = 15;  // "EnemyBox": the coarse box that shots strike first
-constexpr size_t kInlineWidth = 116;
+constexpr size_t kInlineWidth = 116;  // characters: a value shorter than this stays on one line
 // The burst of blood where a part comes off: the impact particles of a body.
 constexpr const char* kDestroyParticle = "Effects/Impacts/Body";
 // The surface of every collider of a zombie's body, so that shots into it play the impacts of a
 // body, not those of a surface without a material.
-constexpr const char* kBodyMaterial = "PhysicMaterials/Body";  // characters: a value shorter than this stays on one line
+constexpr const char* kBodyMaterial = "PhysicMaterials/Body";
 
 // What differs between the kinds beside the model: the agent's capsule, its animation machine and
 // set, and a line for the file's comment.
