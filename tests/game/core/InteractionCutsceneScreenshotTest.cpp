@@ -6,73 +6,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/DataPath.h"
-#include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
-#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/PrimitiveMesh.h"
-#include "engine/window/Screenshot.h"
-#include "engine/window/Window.h"
 #include "game/core/InteractionObjectCutscene.h"
-#include "support/EngineFixture.h"
+#include "support/GlScreenshotFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color;
 using engine::Color32;
 using engine::SceneObject;
 
-constexpr int kWidth = 960, kHeight = 540;
 const Color kBackground{0.05f, 0.06f, 0.1f, 1.f};
 const Color kWall{0.35f, 0.35f, 0.37f, 1.f};
 const Color kPanel{0.95f, 0.8f, 0.1f, 1.f};
 
-class InteractionCutsceneScreenshotTest : public test::EngineTest {
+class InteractionCutsceneScreenshotTest : public test::GlScreenshotTest {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        s_window = engine::Window::Open(options, &s_reason);
-    }
-    static void TearDownTestSuite() { s_window.reset(); }
-
-    void SetUp() override {
-        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
-        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
-        engine::Resources::Clear();
-        engine::RenderSystem::ResetGlobals();
-        engine::Screen::SetResolution(kWidth, kHeight);
-        engine::GlRenderBackendOptions options;
-        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
-        auto backend = std::make_unique<engine::GlRenderBackend>(options);
-        gl = backend.get();
-        render.emplace(std::move(backend));
-    }
-    void TearDown() override {
-        if (!s_window) return;
-        render.reset();
-        engine::RenderSystem::ResetGlobals();
-        engine::Resources::Clear();
-    }
-
     static SceneObject& Quad(const std::string& name, engine::Vector3 at, engine::Vector3 size, Color color) {
         SceneObject& object = SceneObject::Create(name);
         object.GetTransform().SetPosition(at);
@@ -99,24 +58,13 @@ protected:
 
     // The last frame as a PNG in the pictures folder; the share of its pixels near `color`.
     float Shoot(const std::string& name, Color color) {
-        std::vector<Color32> pixels;
-        int width = 0, height = 0;
-        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
-        const char* folder = std::getenv("KORVANTH_CUTSCENE_SCREENSHOTS");
-        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path();
-        fs::create_directories(dir);
-        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
+        const std::vector<Color32> pixels = GlScreenshotTest::Shoot(name, "KORVANTH_CUTSCENE_SCREENSHOTS");
         const Color32 want = color.ToColor32();
         int near = 0;
         for (Color32 p : pixels)
             if (std::abs(p.r - want.r) + std::abs(p.g - want.g) + std::abs(p.b - want.b) < 30) ++near;
         return pixels.empty() ? 0.f : static_cast<float>(near) / static_cast<float>(pixels.size());
     }
-
-    static inline std::unique_ptr<engine::Window> s_window;
-    static inline std::string s_reason;
-    engine::GlRenderBackend* gl = nullptr;
-    std::optional<engine::RenderSystem> render;
 };
 
 TEST_F(InteractionCutsceneScreenshotTest, TheCutsceneShowsTheConsoleThroughItsOwnCamera) {
