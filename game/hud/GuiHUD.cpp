@@ -39,7 +39,7 @@ void GuiHUD::OnDestroy() {
 void GuiHUD::LateUpdate() {
     m_Contest.LateUpdate(Time::DeltaTime());
     const bool wasReady = m_ContestButtons.Ready();
-    m_ContestButtons.Update(m_Contest);
+    m_ContestButtons.Update(m_Contest, !m_IsHidden);
     // The contest layout holds its own touches, which the player's controls leave alone.
     if (!wasReady && m_ContestButtons.Ready()) AddLayout(m_ContestButtons.Layout());
 }

@@ -86,8 +86,8 @@ void HudContestButtons::HideAll() {
     m_LayoutShown = false;
 }
 
-void HudContestButtons::Update(const HudContest& contest) {
-    if (!contest.IsActive()) {
+void HudContestButtons::Update(const HudContest& contest, bool shown) {
+    if (!contest.IsActive() || !shown) {
         if (m_Ready) HideAll();
         return;
     }

@@ -38,7 +38,8 @@ public:
     bool Init();
     bool Ready() const { return m_Ready; }
     // Each after-frame update, once the contest's clock has run; initialises on the first contest.
-    void Update(const HudContest& contest);
+    // With `shown` false (the HUD is hidden) nothing is drawn, though the contest runs on.
+    void Update(const HudContest& contest, bool shown = true);
 
     // Button k (1..5), null when unknown or not yet initialised.
     GUIBase_Widget* ButtonWidget(int k) const;

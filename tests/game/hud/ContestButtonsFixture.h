@@ -48,6 +48,7 @@ protected:
             return false;
         }
         StepFrames(3);  // the GUI platform and its layouts initialise
+        hud->Show();
         return true;
     }
 

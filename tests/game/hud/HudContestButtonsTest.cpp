@@ -1,7 +1,7 @@
 // The contest buttons drawn over their points in the mission's GUI scene, headless: a button shows
 // only while open, over its point's projection, follows the point, takes a touch on its rectangle
-// as its press (a correct press and a wrong one), shows its state by its tint, and the layout
-// goes with the contest.
+// as its press (a correct press and a wrong one), shows its state by its tint, hides with the HUD
+// and behind the camera, and the layout goes with the contest.
 
 #include <gtest/gtest.h>
 
@@ -108,6 +108,23 @@ TEST_F(HudContestButtonsTest, APointBehindTheCameraHidesItsButton) {
     Step();
     EXPECT_FALSE(Shown(k));
     Element(0).Parent.Get()->GetTransform().SetPosition({0.f, 1.6f, 3.f});
+    Step();
+    EXPECT_TRUE(Shown(k));
+}
+
+// While the HUD is hidden (a pause, a cutscene) the buttons are too; the contest runs on.
+TEST_F(HudContestButtonsTest, AHiddenHudHidesTheButtons) {
+    ASSERT_TRUE(built) << log.Text();
+    StartContest(points);
+    Step();
+    const int k = Element(0).TrueIndex;
+    ASSERT_TRUE(Shown(k));
+    hud->Hide();
+    Step();
+    EXPECT_FALSE(Shown(k));
+    EXPECT_FALSE(hud->ContestButtons().Layout()->IsVisible());
+    EXPECT_TRUE(hud->Contest().IsActive());
+    hud->Show();
     Step();
     EXPECT_TRUE(Shown(k));
 }
