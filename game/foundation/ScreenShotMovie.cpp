@@ -79,7 +79,7 @@ void ScreenShotMovie::Start() {
 
     if (engine::Runtime* runtime = engine::Runtime::Current()) {
         m_FrameEndToken = runtime->FrameEndHooks().Add([this] {
-            if (m_Capture) SaveFrame();
+            if (m_Capture && IsActiveAndEnabled()) SaveFrame();
         });
         m_Hooked = true;
     }
