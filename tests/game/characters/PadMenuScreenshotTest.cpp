@@ -11,13 +11,8 @@
 #include <vector>
 
 #include "engine/imgui/ImmediateGui.h"
-#include "engine/imgui/ImmediateGuiContext.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/window/Window.h"
 #include "game/characters/custom_inputs.h"
-#include "game/core/CoreFixture.h"
+#include "game/core/GuiWindowFixture.h"
 #include "support/ScreenshotSupport.h"
 
 namespace {
@@ -25,45 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Color32;
 
-constexpr int kWidth = 1280, kHeight = 720;  // the desktop profile's screen
-
-class PadMenuScreenshotTest : public test::CoreTest {
-protected:
-    static void SetUpTestSuite() { s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
-    static void TearDownTestSuite() { s_window.reset(); }
-
-    void SetUp() override {
-        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
-        engine::Screen::SetResolution(kWidth, kHeight);
-        engine::RenderSystem::ResetGlobals();
-        engine::GlRenderBackendOptions options;
-        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
-        auto backend = std::make_unique<engine::GlRenderBackend>(options);
-        gl = backend.get();
-        render.emplace(std::move(backend));
-        gui.emplace();
-        engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.SetBackgroundColor(engine::Color(0.1f, 0.12f, 0.16f, 1.f));
-    }
-    void TearDown() override {
-        if (!s_window) return;
-        gui.reset();
-        render.reset();
-        engine::RenderSystem::ResetGlobals();
-    }
-
-    static Color32 At(const std::vector<Color32>& pixels, int x, int y) {  // GUI (x, y), y from the top
-        return pixels[static_cast<size_t>((kHeight - 1 - y) * kWidth + x)];
-    }
-
-    static inline std::unique_ptr<engine::Window> s_window;
-    static inline std::string s_reason;
-    engine::GlRenderBackend* gl = nullptr;
-    std::optional<engine::RenderSystem> render;
-    std::optional<engine::ImmediateGuiContext> gui;
-};
+class PadMenuScreenshotTest : public test::GuiWindowTest {};
 
 TEST_F(PadMenuScreenshotTest, TheMenuShowsEveryInputWithItsBinding) {
     input->ConnectJoystick("Logitech Logitech Dual Action");

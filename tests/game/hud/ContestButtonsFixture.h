@@ -1,7 +1,8 @@
 #pragma once
 // The mission's GUI scene with the HUD for the contest buttons: "empty" and "Gui_16_9" loaded on a
 // 1280 x 720 screen over the shipped data, a main camera at (0, 1.6, 0) looking along +z, and the
-// scene's HUD ("Hud"), whose contest results are recorded. The render backend is the caller's (null or OpenGL).
+// scene's HUD ("Hud"), whose contest results are recorded. The render system (null or OpenGL) is
+// the test's own.
 
 #include <memory>
 #include <optional>
@@ -27,11 +28,10 @@ protected:
         engine::RenderSystem::ResetGlobals();
     }
 
-    // False (with the reason in the log) when a scene does not load.
-    bool BuildScene(std::unique_ptr<engine::RenderBackend> backend) {
+    // Over the render system in `render`, which the test sets up first. False (with the reason in
+    // the log) when a scene does not load.
+    bool BuildScene() {
         engine::Screen::SetResolution(kWidth, kHeight);
-        engine::RenderSystem::ResetGlobals();
-        render.emplace(std::move(backend));
         if (!engine::SceneLoader::LoadSceneNow("empty")) return false;
         if (!engine::SceneLoader::LoadSceneNow("Gui_16_9", engine::LoadSceneMode::Additive)) return false;
         engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");

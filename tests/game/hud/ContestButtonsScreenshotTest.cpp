@@ -32,11 +32,9 @@ protected:
 
     void SetUp() override {
         if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
-        engine::GlRenderBackendOptions options;
-        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
-        auto backend = std::make_unique<engine::GlRenderBackend>(options);
-        gl = backend.get();
-        ASSERT_TRUE(BuildScene(std::move(backend))) << log.Text();
+        engine::Screen::SetResolution(kWidth, kHeight);
+        gl = &test::ScreenshotSupport::StartRendering(render);
+        ASSERT_TRUE(BuildScene()) << log.Text();
     }
 
     // The pixel at GUI (x, y), y from the top.

@@ -24,7 +24,9 @@ using Result = game::HudContestResult;
 class HudContestButtonsTest : public test::ContestButtonsTest {
 protected:
     HudContestButtonsTest() {
-        built = BuildScene(std::make_unique<engine::NullRenderBackend>());
+        engine::RenderSystem::ResetGlobals();
+        render.emplace(std::make_unique<engine::NullRenderBackend>());
+        built = BuildScene();
         // Five points across the view, 3 m ahead.
         for (int i = 0; i < HudContest::MaxButtons; ++i) {
             SceneObject& point = SceneObject::Create("ContestHit" + std::to_string(i));
