@@ -1,6 +1,7 @@
 // The movie recorder placed in a scene: its folder numbering inside the working directory, the
 // capture frame rate it fixes and puts back, the animations it holds back until Space, its
-// warnings for a missing camera, camera animation or clip, and a headless run that saves nothing.
+// warnings for a missing camera, camera animation or clip, a headless run that saves nothing, and
+// both diagnostic components (the recorder and the Hiragana box) made from level data.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,14 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/imgui/ImmediateGuiContext.h"
 #include "engine/render/Camera.h"
 #include "game/core/CoreFixture.h"
 #include "game/foundation/ScreenShotMovie.h"
+#include "game/foundation/Subtitles.h"
 
 namespace {
 
@@ -189,6 +193,32 @@ TEST_F(ScreenShotMovieTest, EachMissingPieceIsReported) {
         if (c.camera != Camera::None) engine::Destroy(movie.m_CaptureCamera->Owner());
         Step();
     }
+}
+
+// Both diagnostic components come from level data with the fields the scene sets.
+TEST_F(ScreenShotMovieTest, TheComponentsLoadFromLevelData) {
+    const auto prefab = engine::Prefab::FromText(R"({"name": "Rig", "components": [
+        {"type": "ScreenShotMovie", "fields": {"m_FolderName": "Takes", "m_FrameRate": 30, "m_SuperSize": 2,
+                                               "m_CaptureCamera": {"ref": "Rig/Eye", "component": "Camera"}}},
+        {"type": "Subtitles", "fields": {"m_TextColor": [1, 0.5, 0, 1], "myFont": "DejaVuSans-Subset", "scale": [3, 3]}}],
+      "children": [{"name": "Eye", "components": [{"type": "Camera"}]}]})", "diagnostic rig");
+    ASSERT_NE(prefab, nullptr) << log.Text();
+    SceneObject& rig = engine::Instantiate(*prefab, engine::Vector3(), engine::Quaternion::Identity());
+    auto* movie = rig.GetComponent<ScreenShotMovie>();
+    auto* box = rig.GetComponent<game::Subtitles>();
+    ASSERT_NE(movie, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(movie->m_FolderName, "Takes");
+    EXPECT_EQ(movie->m_FrameRate, 30);
+    EXPECT_EQ(movie->m_SuperSize, 2);
+    ASSERT_NE(movie->m_CaptureCamera.Get(), nullptr);
+    EXPECT_EQ(movie->m_CaptureCamera->Owner().Name(), "Eye");
+    EXPECT_EQ(box->m_TextColor, engine::Color(1.f, 0.5f, 0.f, 1.f));
+    EXPECT_EQ(box->myFont, "DejaVuSans-Subset");
+    EXPECT_EQ(box->scale, engine::Vector2(3.f, 3.f));
+    Step();
+    EXPECT_EQ(Time::CaptureFrameRate(), 30);
+    EXPECT_TRUE(fs::is_directory("Takes"));
 }
 
 }  // namespace
