@@ -1,6 +1,9 @@
 #include "game/foundation/Subtitles.h"
 
+#include <string>
+
 #include "engine/imgui/ImmediateGuiContext.h"
+#include "engine/ui/TextLayout.h"
 
 namespace game {
 namespace {
@@ -15,19 +18,6 @@ constexpr float kBoxWidth = 0.4f, kBoxHeight = 0.1f;       // of the screen
 constexpr float kBoxCentreX = 0.5f, kBoxCentreY = 0.8f;    // of the screen, y down
 constexpr float kButtonSize = 50.f;                        // pixels
 constexpr float kScaleStep = 0.5f;                         // added per press, both axes
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -52,10 +42,10 @@ void Subtitles::Start() {
 
 void Subtitles::RegenerateText() {
     const int length = Random::Range(MinLength, MaxLength + 1);
-    m_Text.clear();
+    std::u32string text;
     for (int i = 0; i < length; ++i)
-        AppendUtf8(m_Text, static_cast<char32_t>(Random::Range(static_cast<int>(FirstCharacter),
-                                                               static_cast<int>(LastCharacter) + 1)));
+        text += static_cast<char32_t>(Random::Range(static_cast<int>(FirstCharacter), static_cast<int>(LastCharacter) + 1));
+    m_Text = engine::TextLayout::EncodeUtf8(text);
     lastChangeTime = Time::CurrentTime();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/imgui/ImmediateGuiContext.h"
+#include "engine/ui/TextLayout.h"
 #include "game/core/CoreFixture.h"
 #include "game/foundation/Subtitles.h"
 
@@ -18,16 +19,9 @@ using engine::Rect;
 using engine::SceneObject;
 using game::Subtitles;
 
-std::vector<char32_t> DecodeUtf8(const std::string& text) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(c);
-        i += static_cast<size_t>(extra) + 1;
-    }
+std::u32string Decode(const std::string& text) {
+    std::u32string out;
+    engine::TextLayout::DecodeUtf8(text, out);
     return out;
 }
 
@@ -51,7 +45,7 @@ TEST_F(SubtitlesTest, LinesAreHiraganaOfTwentyFiveToThirtyNineCharactersAndComeF
     std::vector<size_t> lengths;
     for (int i = 0; i < 200; ++i) {
         box.RegenerateText();
-        const std::vector<char32_t> text = DecodeUtf8(box.Text());
+        const std::u32string text = Decode(box.Text());
         lengths.push_back(text.size());
         ASSERT_GE(text.size(), 25u);
         ASSERT_LE(text.size(), 39u);
