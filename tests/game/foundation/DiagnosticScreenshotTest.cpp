@@ -66,38 +66,58 @@ TEST_F(DiagnosticScreenshotTest, TheTestBoxShowsHiraganaUnderTheBigButton) {
         << "the Big! button";
 }
 
+// Each saved picture is the frame just drawn: the backdrop changes colour from frame to frame and
+// every picture shows its own frame's colour.
 TEST_F(DiagnosticScreenshotTest, TheRecorderSavesEachRecordedFrameEnlarged) {
-    const fs::path previous = fs::current_path();
     const fs::path scratch = PicturesFolder() / "movie";
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    fs::current_path(scratch);
+    struct WorkingDirectory {  // the recorder's folder goes in the scratch folder; put back after
+        fs::path previous = fs::current_path();
+        explicit WorkingDirectory(const fs::path& to) { fs::current_path(to); }
+        ~WorkingDirectory() { fs::current_path(previous); }
+    } inScratch(scratch);
     auto& movie = engine::SceneObject::Create("Movie").AddComponent<game::ScreenShotMovie>();
     movie.m_SuperSize = 2;
     engine::SceneObject& actor = engine::SceneObject::Create("Actor");
     actor.GetTransform().SetParent(&movie.GetTransform(), false);
     actor.AddComponent<engine::Animation>().SetClip(engine::AnimationClip::Create("Walk", 1.f));
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
     Step();
     ASSERT_EQ(movie.m_RealFolder, game::ScreenShotMovie::DefaultFolderName);
+
+    const engine::Color backdrops[] = {{1.f, 0.f, 0.f, 1.f}, {0.f, 1.f, 0.f, 1.f}};
+    std::vector<int> frames;
     input->KeyDown(engine::KeyCode::Space);
-    Step();
-    input->KeyUp(engine::KeyCode::Space);
-    Step();
-    const int lastFrame = engine::Time::FrameCount();
+    for (const engine::Color& backdrop : backdrops) {
+        camera->SetBackgroundColor(backdrop);
+        Step();
+        input->KeyUp(engine::KeyCode::Space);
+        frames.push_back(engine::Time::FrameCount());
+    }
     input->KeyDown(engine::KeyCode::Space);
     Step();  // this frame is not saved: recording stopped in its update
     input->KeyUp(engine::KeyCode::Space);
     EXPECT_EQ(movie.SavedFrames(), 2);
-    const std::string last = movie.FramePath(lastFrame);
-    std::ifstream file(last, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    const std::optional<engine::DecodedImage> image = engine::ImageDecoder::Decode(bytes.str());
-    fs::current_path(previous);
-    ASSERT_TRUE(image.has_value()) << last;
-    EXPECT_EQ(image->width, 2 * kWidth);
-    EXPECT_EQ(image->height, 2 * kHeight);
-    EXPECT_FALSE(fs::exists(scratch / movie.FramePath(lastFrame + 1)));
+    EXPECT_FALSE(fs::exists(movie.FramePath(engine::Time::FrameCount())));
+
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string path = movie.FramePath(frames[i]);
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        const std::optional<engine::DecodedImage> image = engine::ImageDecoder::Decode(bytes.str());
+        ASSERT_TRUE(image.has_value()) << path;
+        EXPECT_EQ(image->width, 2 * kWidth);
+        EXPECT_EQ(image->height, 2 * kHeight);
+        const Color32 centre = image->pixels[static_cast<size_t>(kHeight * image->width + kWidth)];
+        const engine::Color32 expected = backdrops[i].ToColor32();
+        EXPECT_NEAR(centre.r, expected.r, 2);
+        EXPECT_NEAR(centre.g, expected.g, 2);
+        EXPECT_NEAR(centre.b, expected.b, 2);
+    }
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
