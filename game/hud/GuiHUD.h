@@ -3,7 +3,8 @@
 // So far it keeps the state the mission and the level script drive: initialised, hidden, the
 // cutscene mark, the tutorial panels, the controls-tutorial switch, the radar targets, the
 // objective's counter and mission type and the protected objects' health bars, and it switches to
-// the pause menu. Drawing its components comes with the HUD's layouts.
+// the pause menu. Of its components only the grab contest's buttons are drawn so far
+// (HudContestButtons); the others come with the HUD's layouts.
 
 #include <array>
 #include <functional>
