@@ -217,10 +217,11 @@ protected:
         E_WeaponID killedWith = E_WeaponID::None;
         int frames = 0;
     };
-    // A zombie spawned `distance` metres ahead; each frame the player aims at its middle and holds
-    // the fire button (pressed again whenever a single-shot weapon has let go of the trigger), and
-    // `onFrame` looks on after the step, until the zombie is dead (at most `seconds`). Then the
-    // button is let go, the last projectiles are collected and the zombie goes back out of play.
+    // A zombie spawned `distance` metres ahead; each frame the player aims at its target point (the
+    // upper body) and holds the fire button (pressed again whenever a single-shot weapon has let go
+    // of the trigger), and `onFrame` looks on after the step, until the zombie is dead (at most
+    // `seconds`). Then the button is let go, the last projectiles are collected and the zombie goes
+    // back out of play.
     Fight FightZombie(float distance, float seconds, const std::function<void(int frame)>& onFrame = {}) {
         game::AgentHuman& zombie =
             SpawnZombie(TemplateOf(game::E_AgentType::ZombieSlow1), game::E_AgentType::ZombieSlow1,
@@ -235,7 +236,7 @@ protected:
                 fight.died = true;
             });
         for (; fight.frames < static_cast<int>(seconds / kFrame) && zombie.IsAlive(); ++fight.frames) {
-            AimAt(zombie.ChestPosition() - Vector3(0.f, 0.3f, 0.f));
+            AimAt(zombie.TargetPosition());
             if (!player->BlackBoard.Desires.WeaponTriggerOn) controls->FireDownDelegate();
             Step(kFrame);
             if (onFrame) onFrame(fight.frames);
