@@ -430,12 +430,16 @@ def obj(name, position=None, components=None, children=None, **extra):
     return o
 
 
-def box_collider(size, centre=(0, 0, 0), trigger=False):
+def box_collider(size, centre=(0, 0, 0), trigger=False, material=None):
+    """A box collider; `material` names the physics material of its surface (shots into it show and
+    sound that surface's impacts), none for trigger volumes."""
     fields = {"m_Size": [r(v) for v in size]}
     if any(centre):
         fields["m_Center"] = [r(v) for v in centre]
     if trigger:
         fields["m_IsTrigger"] = True
+    if material:
+        fields["m_Material"] = {"resource": "PhysicMaterials/" + material}
     return {"type": "BoxCollider", "fields": fields}
 
 
@@ -448,9 +452,16 @@ def nav_source(size, centre=(0, 0, 0), walkable=True):
     return {"type": "NavMeshSurfaceSource", "fields": fields}
 
 
+# The surface each prop's model is made of.
+MODEL_MATERIALS = {"CarRed": "Metal", "CarBlue": "Metal", "CarWreck": "Metal", "StreetLamp": "Metal",
+                   "BarricadeWood": "Wood", "Crate": "Wood"}
+
+
 def solid(name, model, position, size, centre, layer="Default", yaw=0, walkable=False):
-    """A prop that blocks: its model, a box collider and the same box cut out of the navigation mesh."""
-    return obj(name, position, [box_collider(size, centre), nav_source(size, centre, walkable)],
+    """A prop that blocks: its model, a box collider of the model's surface (concrete unless listed)
+    and the same box cut out of the navigation mesh."""
+    material = MODEL_MATERIALS.get(model, "Concrete")
+    return obj(name, position, [box_collider(size, centre, material=material), nav_source(size, centre, walkable)],
                layer=layer, model=model, yaw=yaw)
 
 
@@ -468,16 +479,16 @@ def geometry(meshes):
     length = STREET_END - STREET_START
     mid = (STREET_START + STREET_END) / 2
     # The ground: road and pavements as floor, so zombies walk and the player stands on them.
-    floor = [obj("Road", (0, -0.5, mid), [box_collider((2 * ROAD, 1.0, length)), nav_source((2 * ROAD, 1.0, length))],
+    floor = [obj("Road", (0, -0.5, mid), [box_collider((2 * ROAD, 1.0, length), material="Concrete"), nav_source((2 * ROAD, 1.0, length))],
                  layer="Floor")]
     for side, sign in (("West", -1), ("East", 1)):
         floor.append(obj("Pavement" + side, (sign * (ROAD + WALK) / 2, KERB_HEIGHT - 0.5, mid),
-                         [box_collider((WALK - ROAD, 1.0, length)), nav_source((WALK - ROAD, 1.0, length))],
+                         [box_collider((WALK - ROAD, 1.0, length), material="Concrete"), nav_source((WALK - ROAD, 1.0, length))],
                          layer="Floor"))
         for i, (south, north) in enumerate(ALLEYS):
             floor.append(obj("Alley%s%d" % (side, i + 1),
                              (sign * (WALK + ALLEY_DEPTH / 2), KERB_HEIGHT - 0.5, (south + north) / 2),
-                             [box_collider((ALLEY_DEPTH, 1.0, north - south)),
+                             [box_collider((ALLEY_DEPTH, 1.0, north - south), material="Concrete"),
                               nav_source((ALLEY_DEPTH, 1.0, north - south))], layer="Floor"))
     children.append(obj("Ground", children=floor))
     children.append(obj("StreetSurface", (0, 0, 0), model="Street"))
@@ -570,7 +581,7 @@ def geometry(meshes):
     for i, z in enumerate((2.0, 13.0, 25.0, 45.0, 58.0)):
         for side, sign in (("West", -1), ("East", 1)):
             lamps.append(obj("Lamp%s%d" % (side, i + 1), (sign * (ROAD + 0.7), KERB_HEIGHT, z),
-                             [box_collider((0.3, 6.0, 0.3), (0, 3.0, 0)),
+                             [box_collider((0.3, 6.0, 0.3), (0, 3.0, 0), material="Metal"),
                               nav_source((0.3, 6.0, 0.3), (0, 3.0, 0), walkable=False)],
                              model="StreetLamp", yaw=180 if sign < 0 else 0))  # the arm over the road
     children.append(obj("Lamps", children=lamps))

@@ -17,7 +17,9 @@
 #include "engine/data/ContentCheck.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "game/ai/BlackBoard.h"
 #include "game/ai/SpawnManager.h"
 #include "game/ai/SpawnPointEnemy.h"
@@ -113,6 +115,42 @@ TEST_F(UnderpassScene, PlaysItsFirstSecondsWithThePlayerOnTheStreetAndNoError) {
     ASSERT_TRUE(engine::Physics::Raycast(at + Vector3(0.f, 1.f, 0.f), Vector3::Down(), ground, 3.f, notPlayer));
     EXPECT_EQ(ground.GetCollider()->Owner().Layer(), 14) << "the player stands on the floor layer";
     EXPECT_NEAR(ground.point.y, at.y, 0.1f);
+}
+
+// Shots into the level show and sound the surface they strike: every solid collider of the level's
+// geometry names its physics material, by what the prop is made of.
+TEST_F(UnderpassScene, EverySolidOfTheGeometryNamesTheSurfaceItIsMadeOf) {
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("underpass")) << log.Text();
+    const SceneObject* geometry = SceneObject::Find("Geometry");
+    ASSERT_NE(geometry, nullptr);
+    const auto material = [](const char* name) {
+        return engine::Resources::Load<engine::PhysicsMaterial>(std::string("PhysicMaterials/") + name);
+    };
+    int solids = 0;
+    std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+        for (const engine::Collider* collider : object.GetComponents<engine::Collider>()) {
+            if (collider->IsTrigger()) continue;
+            ++solids;
+            EXPECT_NE(collider->SharedMaterial(), nullptr) << object.Name() << " names no surface";
+        }
+        for (const engine::Transform* child : object.GetTransform().Children()) visit(child->Owner());
+    };
+    visit(*geometry);
+    EXPECT_GT(solids, 50);
+    const struct {
+        const char* path;
+        const char* surface;
+    } rows[] = {{"Ground/Road", "Concrete"},        {"Props/CarParked1", "Metal"},
+                {"Props/Crate1", "Wood"},           {"Props/BarricadeNorth1", "Wood"},
+                {"Props/BarricadeSouth1", "Concrete"}, {"Lamps/LampWest1", "Metal"},
+                {"Underpass/Deck", "Concrete"}};
+    for (const auto& row : rows) {
+        const SceneObject* prop = SceneObject::Find(std::string("Geometry/") + row.path);
+        ASSERT_NE(prop, nullptr) << row.path;
+        const engine::Collider* collider = prop->GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr) << row.path;
+        EXPECT_EQ(collider->SharedMaterial(), material(row.surface)) << row.path;
+    }
 }
 
 TEST_F(UnderpassScene, TheStreetIsWalkableToEveryEnemyMarkerInSightAndClosedToTheSides) {
