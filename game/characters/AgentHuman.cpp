@@ -207,7 +207,7 @@ void AgentHuman::ResetAgent() {
     m_Memory->Reset();
     BlackBoard.DontUpdate = true;
     ContestEnemy = nullptr;
-    // The routines that would release the sound locks have just been stopped.
+    // A pooled agent comes back with no sound held.
     SoundLocks.clear();
     FadeoutOverride.enabled = false;
     m_DeathHandled = false;

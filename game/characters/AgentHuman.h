@@ -25,6 +25,7 @@
 #include "game/characters/Agent.h"
 #include "game/characters/E_BodyPart.h"
 #include "game/characters/E_TriState.h"
+#include "game/characters/SoundLockList.h"
 #include "game/core/Pickup.h"
 #include "game/foundation/E_Direction.h"
 
@@ -324,7 +325,7 @@ public:
     float TimeToUpdateAgent = 0.f;  // level time of the next thinking step
     int KillExperience = 0;         // experience this agent earns per kill
     SoundInfo SoundSetup;
-    std::set<std::string, std::less<>> SoundLocks;  // names of the unique sounds that may not play now
+    SoundLockList SoundLocks;  // names of the unique sounds that may not play now
     FadeoutOverrideInfo FadeoutOverride;             // set by each projectile hit
     std::shared_ptr<Material> FadeoutMaterial, DiffuseMaterial;  // set on the component
     float FadeoutFXDuration = 2.f;                   // seconds of the dissolve
@@ -352,7 +353,6 @@ private:
     // a zombie's killer and the death sounds.
     void Die(const Ref<AgentHuman>& attacker, float damage, const Vector3& impuls, E_WeaponID weaponID,
              E_WeaponType type, E_BodyPart bodyPart, bool bodyPartDestroyed);
-    Routine UniqueSoundRoutine(std::shared_ptr<AudioClip> clip, float lockDuration, std::string lockName);
     Routine LoopedSoundRoutine(std::shared_ptr<AudioClip> clip, float delay, float time, float fadeInTime,
                                float fadeOutTime);
     Routine ReviveRoutine(float healHP);

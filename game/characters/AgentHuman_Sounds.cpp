@@ -83,7 +83,8 @@ float AgentHuman::SoundPlay(const std::shared_ptr<AudioClip>& clip) {
 float AgentHuman::SoundUniquePlay(const std::shared_ptr<AudioClip>& Clip, float LockDuration,
                                   const std::string& LockName) {
     if (Clip == nullptr || SoundLocks.contains(LockName)) return 0.f;
-    StartRoutine(UniqueSoundRoutine(Clip, std::max(0.f, LockDuration), LockName), "UniqueSound");
+    if (AudioSource* audio = Audio()) audio->PlayOneShot(Clip);
+    if (LockDuration > 0.f) SoundLocks.insert(LockName, LockDuration);
     return Clip->Length();
 }
 
@@ -95,14 +96,6 @@ float AgentHuman::SoundUniquePlay(const std::shared_ptr<AudioClip>& Clip, float 
 float AgentHuman::SoundUniquePlay(const std::shared_ptr<AudioClip>& Clip) {
     if (Clip == nullptr) return 0.f;
     return SoundUniquePlay(Clip, Clip->Length(), Clip->Name());
-}
-
-Routine AgentHuman::UniqueSoundRoutine(std::shared_ptr<AudioClip> clip, float lockDuration, std::string lockName) {
-    if (AudioSource* audio = Audio()) audio->PlayOneShot(clip);
-    if (!(lockDuration > 0.f)) co_return;
-    SoundLocks.insert(lockName);
-    co_await WaitSeconds(lockDuration);
-    SoundLocks.erase(lockName);
 }
 
 void AgentHuman::PlayLoopedSound(const std::shared_ptr<AudioClip>& clip, float delay, float time, float fadeInTime,

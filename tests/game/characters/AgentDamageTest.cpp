@@ -426,7 +426,8 @@ TEST_F(AgentDamageTest, InjurySoundsTakeTheirLockByThePartDestroyed) {
         SCOPED_TRACE(c.lock);
         zombie->Reset();
         Hit(*zombie, 1.f, player, E_WeaponID::Colt1911, c.part, c.destroyed);
-        EXPECT_EQ(zombie->SoundLocks, (std::set<std::string, std::less<>>{c.lock}));
+        EXPECT_TRUE(zombie->SoundLocks.contains(c.lock));
+        EXPECT_EQ(zombie->SoundLocks.size(), 1u) << "only the part's lock is held";
     }
     // The lock lasts the clip's length; the second hit within it is silent.
     zombie->Reset();
