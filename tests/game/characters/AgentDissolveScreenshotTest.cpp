@@ -3,7 +3,6 @@
 // Xvfb and keeps the pictures (KORVANTH_AGENT_SCREENSHOTS names the folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,58 +17,18 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/Screenshot.h"
-#include "engine/window/Window.h"
 #include "game/characters/AgentHuman.h"
+#include "support/ScreenshotSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color32;
 using engine::SceneObject;
 
-constexpr int kWidth = 1280, kHeight = 720;  // the desktop profile's screen
+constexpr char kFolder[] = "KORVANTH_AGENT_SCREENSHOTS";
 
-class AgentDissolveScreenshotTest : public test::CharactersTest {
+class AgentDissolveScreenshotTest : public test::ScreenshotTest<test::CharactersTest, kFolder> {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        options.resizable = false;
-        s_window = engine::Window::Open(options, &s_reason);
-    }
-    static void TearDownTestSuite() { s_window.reset(); }
-
-    void SetUp() override {
-        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
-        engine::RenderSystem::ResetGlobals();
-        engine::GlRenderBackendOptions options;
-        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
-        auto backend = std::make_unique<engine::GlRenderBackend>(options);
-        gl = backend.get();
-        render.emplace(std::move(backend));
-    }
-    void TearDown() override {
-        if (!s_window) return;
-        render.reset();
-        engine::RenderSystem::ResetGlobals();
-    }
-
-    // The last frame as a PNG in the pictures folder; the pixels, bottom row first.
-    std::vector<Color32> Shoot(const std::string& name) {
-        std::vector<Color32> pixels;
-        int width = 0, height = 0;
-        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
-        EXPECT_EQ(width, kWidth);
-        EXPECT_EQ(height, kHeight);
-        const char* folder = std::getenv("KORVANTH_AGENT_SCREENSHOTS");
-        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path();
-        fs::create_directories(dir);
-        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
-        return pixels;
-    }
     static bool Backdrop(Color32 c) { return c.b > 200 && c.r < 40 && c.g < 40; }
     static bool Edge(Color32 c) { return c.g > 200 && c.r < 60 && c.b < 60; }
     static int Count(const std::vector<Color32>& pixels, bool (*test)(Color32)) {
@@ -77,11 +36,6 @@ protected:
         for (Color32 c : pixels) n += test(c) ? 1 : 0;
         return n;
     }
-
-    static inline std::unique_ptr<engine::Window> s_window;
-    static inline std::string s_reason;
-    engine::GlRenderBackend* gl = nullptr;
-    std::optional<engine::RenderSystem> render;
 };
 
 TEST_F(AgentDissolveScreenshotTest, AZombieDissolvesWithAGlowingEdge) {

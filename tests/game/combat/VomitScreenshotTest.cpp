@@ -4,7 +4,6 @@
 // the folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,71 +22,33 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/Screenshot.h"
-#include "engine/window/Window.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/ProjectileVomit.h"
 #include "game/core/ObjectLayer.h"
-#include "support/EngineFixture.h"
+#include "support/GlScreenshotFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color32;
 using engine::Vector3;
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
 constexpr float kFrame = 1.f / 50.f;  // one physics step per frame
 
-class VomitScreenshotTest : public test::EngineTest {
+class VomitScreenshotTest : public test::GlScreenshotTest {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        options.resizable = false;
-        s_window = engine::Window::Open(options, &s_reason);
-    }
-    static void TearDownTestSuite() { s_window.reset(); }
-
     void SetUp() override {
-        if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
-        m_previousRoot = engine::DataPath::Root();
-        engine::Resources::Clear();
-        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+        GlScreenshotTest::SetUp();
+        if (IsSkipped()) return;
         {
             engine::LogCapture quiet;
             engine::ProjectSettings::Load();
         }
         engine::Time::SetFixedDeltaTime(kFrame);
-        engine::Screen::SetResolution(kWidth, kHeight);
-        engine::RenderSystem::ResetGlobals();
-        engine::GlRenderBackendOptions options;
-        options.shaderFolders = {fs::path(KORVANTH_DATA_DIR) / "Shaders"};
-        auto backend = std::make_unique<engine::GlRenderBackend>(options);
-        gl = backend.get();
-        render.emplace(std::move(backend));
-    }
-    void TearDown() override {
-        if (!s_window) return;
-        render.reset();
-        engine::RenderSystem::ResetGlobals();
-        engine::Screen::Reset();
-        engine::Resources::Clear();
-        engine::DataPath::SetRoot(m_previousRoot);
     }
 
     std::vector<Color32> Shoot(const std::string& name) {
-        std::vector<Color32> pixels;
         int width = 0, height = 0;
-        EXPECT_TRUE(gl->ReadScreen(pixels, width, height));
-        const char* folder = std::getenv("KORVANTH_VOMIT_SCREENSHOTS");
-        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path();
-        fs::create_directories(dir);
-        EXPECT_TRUE(engine::Screenshot::WritePng((dir / name).string(), width, height, pixels));
-        return pixels;
+        return test::ScreenshotSupport::Shoot(*gl, "KORVANTH_VOMIT_SCREENSHOTS", name, width, height);
     }
     template <class Test>
     static int Count(const std::vector<Color32>& pixels, Test test) {
@@ -97,12 +58,6 @@ protected:
     }
     static bool Red(Color32 c) { return c.r > c.g + 40 && c.r > c.b + 40; }
     static bool Green(Color32 c) { return c.g > c.r + 30 && c.g > c.b + 30; }
-
-    static inline std::unique_ptr<engine::Window> s_window;
-    static inline std::string s_reason;
-    engine::GlRenderBackend* gl = nullptr;
-    std::optional<engine::RenderSystem> render;
-    fs::path m_previousRoot;
 };
 
 TEST_F(VomitScreenshotTest, ARedGobTrailsDropsInFlightAndAGreenOneSplashesAtAWall) {
