@@ -37,18 +37,12 @@ protected:
         engine::Resources::Clear();
         engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
         engine::Screen::SetResolution(kWidth, kHeight);
-        engine::RenderSystem::ResetGlobals();
-        engine::GlRenderBackendOptions options;
-        options.shaderFolders = {std::filesystem::path(KORVANTH_DATA_DIR) / "Shaders"};
-        auto backend = std::make_unique<engine::GlRenderBackend>(options);
-        gl = backend.get();
-        render.emplace(std::move(backend));
+        gl = &ScreenshotSupport::StartRendering(render);
     }
     void TearDown() override {
         if (!s_window) return;
         runtime.reset();  // the scene goes before the renderer it draws with
-        render.reset();
-        engine::RenderSystem::ResetGlobals();
+        ScreenshotSupport::StopRendering(render);
         engine::Screen::Reset();
         engine::Resources::Clear();
         engine::DataPath::SetRoot(m_previousRoot);
