@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/ui/Sprite.h"
-#include "game/foundation/Log.h"
 
 namespace game {
 namespace {
@@ -41,8 +40,8 @@ void EUISpriteManager::Awake() {
     if (ResourceExists(kFisherSprite)) {
         if (auto fisher = engine::Sprite::Find(kFisherSprite)) portraitsSprites.push_back(std::move(fisher));
     } else {
-        Log::Error(E_LogGroup::Quill, "EUISpriteManager::Awake(): no sprite '" + std::string(kFisherSprite) +
-                                          "' in data/Resources; the portraits go without it");
+        PlatformLog::Warning("EUISpriteManager::Awake(): no sprite '" + std::string(kFisherSprite) +
+                             "' in data/Resources; the portraits go without it");
     }
 }
 
@@ -52,8 +51,9 @@ void EUISpriteManager::OnDestroy() {
 
 void EUISpriteManager::LoadInto(SpriteList& list, std::string_view path) const {
     if (!ResourceExists(path)) {
-        Log::Error(E_LogGroup::Quill, "EUISpriteManager::Awake(): no sprite sheet '" + std::string(path) +
-                                          "' in data/Resources; its sprites are not found");
+        // A warning, not an error: a scene may hold the manager before every sheet is shipped.
+        PlatformLog::Warning("EUISpriteManager::Awake(): no sprite sheet '" + std::string(path) +
+                             "' in data/Resources; its sprites are not found");
         return;
     }
     SpriteList sprites = engine::Sprite::LoadAll(path);

@@ -6,7 +6,8 @@
 //   weapons           "images/weapons_shop"
 //   items             "images/items_shop", then "images/items2_shop" (one list)
 //   dialog portraits  "images/t_dialogportraits", then the single sprite "images/fisher"
-// A sheet that is missing is reported once, when loading; its look-ups then give nothing.
+// A sheet that is missing is reported once, as a warning when loading (a scene may hold the manager
+// before every sheet is shipped); its look-ups then give nothing.
 
 #include <memory>
 #include <string_view>

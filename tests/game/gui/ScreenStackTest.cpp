@@ -17,6 +17,7 @@
 #include "engine/net/AdService.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/city/CityInput.h"
 #include "game/city/CityManager.h"
@@ -25,11 +26,14 @@
 #include "game/core/CoreFixture.h"
 #include "game/core/Game.h"
 #include "game/core/GameSaveLoadUtl.h"
+#include "game/gui/AnimatedNumber.h"
 #include "game/gui/EUIManager.h"
 #include "game/gui/EUISpriteManager.h"
 #include "game/gui/ExitDialog.h"
 #include "game/gui/QuickButton.h"
+#include "game/gui/GUIBase_Label.h"
 #include "game/gui/ScreenManager.h"
+#include "game/gui/ScrollSelection.h"
 #include "game/gui/UIScreen.h"
 #include "game/online/PavlixSdk.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
@@ -387,6 +391,47 @@ TEST_F(ScreenStackTest, TheRootsInstancesGoWithTheirSceneAndComeWithTheNext) {
     }
 }
 
+// ----- Strip helpers -----
+
+TEST_F(ScreenStackTest, TheSelectionWindowMeasuresItselfInTheViewportsSpace) {
+    SceneObject& viewport = SceneObject::Create("Viewport");
+    viewport.GetTransform().SetPosition({100.f, 50.f, 0.f});
+    viewport.GetTransform().SetLocalScale({2.f, 2.f, 1.f});
+    SceneObject& window = SceneObject::Create("Selection");
+    auto& rect = window.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({80.f, 40.f});
+    window.GetTransform().SetPosition({130.f, 60.f, 0.f});
+    auto& selection = window.AddComponent<game::ScrollSelection>();
+    selection.Viewport = viewport;
+
+    EXPECT_FLOAT_EQ(selection.Width(), 80.f);
+    const engine::Vector3 local = selection.InverseToViewportPosition(window.GetTransform());
+    EXPECT_FLOAT_EQ(local.x, 15.f);
+    EXPECT_FLOAT_EQ(local.y, 5.f);
+    const engine::Vector2 range = selection.XRange();
+    EXPECT_FLOAT_EQ(range.x, 15.f);
+    EXPECT_FLOAT_EQ(range.y, 95.f);
+
+    selection.Viewport = nullptr;  // no viewport: world space
+    EXPECT_FLOAT_EQ(selection.XRange().x, 130.f);
+}
+
+TEST_F(ScreenStackTest, AnAnimatedNumberPutsBackTheScaleItWasWrappedWith) {
+    SceneObject& object = SceneObject::Create("Gold");
+    object.GetTransform().SetLocalScale({1.5f, 1.5f, 1.f});
+    auto& label = object.AddComponent<game::GUIBase_Label>();
+    const game::AnimatedNumber number(&label);
+    EXPECT_EQ(number.Label(), &label);
+    object.GetTransform().SetLocalScale({2.4f, 2.4f, 1.f});  // pulsed while counting
+    number.RestoreOrigScale();
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(number.OrigScale().y, 1.5f);
+
+    const game::AnimatedNumber none(nullptr);
+    none.RestoreOrigScale();
+    EXPECT_EQ(none.Label(), nullptr);
+}
+
 // ----- Sprites -----
 
 // Every "ImageName" under the records of a settings template.
@@ -444,8 +489,9 @@ TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) 
     // The shop's and the city's sheets are not shipped yet: one line each, when loading.
     for (const char* path : {"images/nahledy", "images/weapons_shop", "images/items_shop", "images/items2_shop",
                              "images/t_dialogportraits", "images/fisher"})
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("'") + path + "'"), 1) << path << "\n" << log.Text();
-    EXPECT_EQ(log.ErrorCount(), 6) << log.Text();
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, std::string("'") + path + "'"), 1) << path << "\n" << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 6) << log.Text();
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 
     struct Case {
         const char* what;
@@ -464,7 +510,8 @@ TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) 
         EXPECT_EQ(c.lookUp(), nullptr) << c.what;
         EXPECT_EQ(c.lookUp(), nullptr) << c.what;
     }
-    EXPECT_EQ(log.ErrorCount(), 6) << "look-ups log nothing\n" << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 6) << "look-ups log nothing\n" << log.Text();
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_NE(sprites.GetHudSprite("Dpad"), nullptr);
 }
 
