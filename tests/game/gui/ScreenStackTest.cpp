@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/net/AdService.h"
 #include "engine/render/ParticleSystem.h"
@@ -389,6 +391,50 @@ TEST_F(ScreenStackTest, TheRootsInstancesGoWithTheirSceneAndComeWithTheNext) {
         EXPECT_EQ(game::StatusBar::Instance(), nullptr) << load;
         EXPECT_EQ(game::MainBottom::Instance(), nullptr) << load;
     }
+}
+
+TEST_F(ScreenStackTest, TheRootIsWiredFromData) {
+    const auto prefab = engine::Prefab::FromText(R"({
+      "name": "CityCanvas",
+      "components": [
+        {"type": "EUIManager", "fields": {
+          "statusBar": {"ref": "CityCanvas/StatusBar", "component": "StatusBar"},
+          "shop": {"ref": "CityCanvas/Shop", "component": "CountingScreen"},
+          "ExitDialog": {"ref": "CityCanvas/ExitDialog", "component": "ExitDialog"},
+          "effectFire": [{"ref": "CityCanvas/fire", "component": "ParticleSystem"}]}},
+        {"type": "ScreenManager"}
+      ],
+      "children": [
+        {"name": "StatusBar", "components": [{"type": "StatusBar", "fields": {
+           "BackButton": {"ref": "CityCanvas/StatusBar/BackButton", "component": "Button"}}}],
+         "children": [{"name": "BackButton", "components": [{"type": "Button"}]}]},
+        {"name": "Shop", "components": [{"type": "CountingScreen"}]},
+        {"name": "ExitDialog", "active": false, "components": [{"type": "ExitDialog", "fields": {
+           "CancelButton": {"ref": "CityCanvas/ExitDialog/Cancel", "component": "Button"}}}],
+         "children": [{"name": "Cancel", "components": [{"type": "Button"}]}]},
+        {"name": "fire", "components": [{"type": "ParticleSystem"}]}
+      ]
+    })", "CityCanvasTest");
+    ASSERT_NE(prefab, nullptr) << log.Text();
+    SceneObject& canvas = engine::Instantiate(*prefab);
+    Step();
+    EUIManager* root = canvas.GetComponent<EUIManager>();
+    ASSERT_EQ(EUIManager::Instance(), root);
+    ASSERT_NE(root->shop.Get(), nullptr);
+    EXPECT_FALSE(root->shop->Owner().ActiveSelf());
+    ASSERT_EQ(root->effectFire.size(), 1u);
+
+    root->shop->Show();
+    EXPECT_FALSE(root->effectFire[0]->Owner().ActiveSelf());
+    Button* back = root->statusBar->BackButton.Get();
+    ASSERT_NE(back, nullptr);
+    back->Press();  // closes the shop
+    EXPECT_EQ(root->GetScreenManager()->screenStackDepth(), 0);
+    back->Press();  // asks whether to quit
+    EXPECT_EQ(root->GetScreenManager()->activeScreen(), root->ExitDialog.Get());
+    root->ExitDialog->CancelButton->Press();
+    EXPECT_EQ(root->GetScreenManager()->screenStackDepth(), 0);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 // ----- Strip helpers -----
