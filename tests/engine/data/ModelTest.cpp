@@ -564,6 +564,55 @@ TEST_F(ModelTest, EveryCutOfABinaryFileIsRefusedWithoutHarm) {
     EXPECT_EQ(log.ErrorCount(), 0) << "errors went to the caller's string";
 }
 
+// An accessor of another type than its use needs (a translation read from a VEC4) is refused
+// before the glTF reader sees it; the reader would leak what it read before giving up, which the
+// sanitizer build reports at exit.
+TEST_F(ModelTest, AccessorsOfTheWrongTypeForTheirUseAreRefused) {
+    const std::optional<std::string> text = DataPath::ReadText("Resources/Models/Walker.gltf");
+    ASSERT_TRUE(text);
+    struct Case {
+        const char* pointer;  // the accessor reference whose accessor's type is changed
+        const char* type;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"/animations/0/samplers/0/output", "VEC3", "where animation 0 channel 0 (rotation) output needs VEC4"},
+        {"/animations/0/samplers/0/input", "VEC2", "where animation 0 sampler 0 input needs SCALAR"},
+        {"/meshes/0/primitives/0/attributes/POSITION", "VEC4", "where mesh 0 primitive 0 attribute POSITION needs VEC3"},
+        {"/meshes/0/primitives/0/attributes/JOINTS_0", "SCALAR", "attribute JOINTS_0 needs VEC4"},
+        {"/meshes/0/primitives/0/attributes/WEIGHTS_0", "VEC3", "attribute WEIGHTS_0 needs VEC4"},
+        {"/meshes/0/primitives/0/attributes/COLOR_0", "VEC2", "attribute COLOR_0 needs VEC3 or VEC4"},
+        {"/meshes/0/primitives/0/indices", "VEC3", "primitive 0 indices needs SCALAR"},
+        {"/skins/0/inverseBindMatrices", "MAT3", "where skin 0 inverseBindMatrices needs MAT4"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json doc = nlohmann::json::parse(*text);
+        const size_t accessor = doc.at(nlohmann::json::json_pointer(c.pointer)).get<size_t>();
+        doc["accessors"][accessor]["type"] = c.type;
+        std::string error;
+        EXPECT_EQ(ModelImporter::FromGltf("Resources/Models/Typed.gltf", doc.dump(), &error), nullptr) << c.pointer;
+        EXPECT_NE(error.find("'Resources/Models/Typed.gltf' gives accessor " + std::to_string(accessor) + " the type " +
+                             c.type + " "),
+                  std::string::npos)
+            << error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+
+    // A shipped weapon with one token changed: the output of its first translation channel as VEC4.
+    DataPath::SetRoot(KORVANTH_DATA_DIR);
+    std::optional<std::string> bytes = DataPath::ReadText("Resources/Models/Weapons/M4.glb");
+    ASSERT_TRUE(bytes);
+    const std::string accessor17 = R"({"bufferView":12,"byteOffset":76,"componentType":5126,"count":1,"type":"VEC3"})";
+    const size_t at = bytes->find(accessor17);
+    ASSERT_NE(at, std::string::npos);
+    bytes->replace(at + accessor17.size() - 7, 6, "\"VEC4\"");
+    std::string error;
+    EXPECT_EQ(ModelImporter::FromGltf("Resources/Models/Weapons/M4.glb", *bytes, &error), nullptr);
+    EXPECT_NE(error.find("gives accessor 17 the type VEC4 where animation 0 channel "), std::string::npos) << error;
+    EXPECT_NE(error.find("(translation) output needs VEC3"), std::string::npos) << error;
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
     DataPath::SetRoot(KORVANTH_DATA_DIR);
     const std::filesystem::path resources = std::filesystem::path(KORVANTH_DATA_DIR) / "Resources";
