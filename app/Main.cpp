@@ -181,7 +181,7 @@ int Run(const Options& options) {
             AudioSystem::OpenSdlOutput();
         }
         FrameTimeReadout readout;
-        const LevelWatch level(options.scene);
+        LevelWatch level(options.scene);  // written to by the loader's and the mission's reports
         const std::string first = ProjectSettings::Current().FirstScene();
         if (first.empty()) {
             PlatformLog::Error("korvanth ... the project settings list no scene; there is nothing to run");
