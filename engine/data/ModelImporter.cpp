@@ -7,6 +7,7 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -320,6 +321,40 @@ void CheckAccessorTypes(const json& doc) {
     }
 }
 
+// A data address ("data:image/png;base64,...") of a buffer or an image must name a plain media type
+// ("type/subtype", token characters) in a short head. The glTF reader leaks what it decoded of an
+// address whose media type is long; real ones ("image/png", "application/octet-stream") are short.
+void CheckDataAddresses(const json& doc) {
+    constexpr size_t kMaxHead = 64;  // characters between "data:" and the comma
+    const auto token = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || std::strchr("!#$&^_.+-", c) != nullptr;
+    };
+    for (const char* list : {"buffers", "images"}) {
+        const auto entries = doc.find(list);
+        if (entries == doc.end() || !entries->is_array()) continue;
+        for (size_t i = 0; i < entries->size(); ++i) {
+            const json& entry = (*entries)[i];
+            if (!entry.is_object()) continue;
+            const auto uri = entry.find("uri");
+            if (uri == entry.end() || !uri->is_string()) continue;
+            const std::string& text = uri->get_ref<const std::string&>();
+            if (text.rfind("data:", 0) != 0) continue;
+            const size_t comma = text.find(',');
+            const std::string head = text.substr(5, comma == std::string::npos ? std::string::npos : comma - 5);
+            const std::string type = head.substr(0, head.find(';'));
+            const size_t slash = type.find('/');
+            bool plain = comma != std::string::npos && head.size() <= kMaxHead &&
+                         (type.empty() || (slash != std::string::npos && slash > 0 && slash + 1 < type.size()));
+            for (size_t k = 0; plain && k < type.size(); ++k) plain = k == slash || token(type[k]);
+            if (!plain)
+                throw BadFile{"gives " + std::string(list == std::string("buffers") ? "buffer " : "image ") + std::to_string(i) +
+                              " the data address " + JsonFile::Excerpt(std::string_view(text)) +
+                              ", which does not start with a plain media type (at most " + std::to_string(kMaxHead) +
+                              " characters before its comma)"};
+        }
+    }
+}
+
 FileInfo ReadFileInfo(const std::string& bytes) {
     FileInfo info;
     const std::string text = JsonTextOf(bytes);
@@ -343,6 +378,7 @@ FileInfo ReadFileInfo(const std::string& bytes) {
         }
     }
 
+    CheckDataAddresses(doc);
     CheckAccessorTypes(doc);
     CheckAccessorsFitTheirViews(doc);
 

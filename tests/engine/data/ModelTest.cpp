@@ -615,6 +615,37 @@ TEST_F(ModelTest, AccessorsOfTheWrongTypeForTheirUseAreRefused) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+// An image's or buffer's data address with a long or odd media type is refused before the glTF
+// reader, which leaks on a long one; the usual ones load.
+TEST_F(ModelTest, DataAddressesNeedAShortPlainMediaType) {
+    const std::optional<std::string> text = DataPath::ReadText("Resources/Models/TexturedEmbedded.gltf");
+    ASSERT_TRUE(text);
+    struct Case {
+        std::string type;  // in place of "image/png"
+        bool loads;
+    };
+    const Case cases[] = {
+        {"image/png", true},
+        {"", true},
+        {std::string(120, '(') + "image/png", false},
+        {"image/" + std::string(100, 'p'), false},
+        {"image png", false},
+        {"/png", false},
+    };
+    for (const Case& c : cases) {
+        std::string changed = *text;
+        const size_t at = changed.find("data:image/png;");
+        ASSERT_NE(at, std::string::npos);
+        changed.replace(at + 5, 9, c.type);
+        std::string error;
+        const auto model = ModelImporter::FromGltf("Resources/Models/Addressed.gltf", changed, &error);
+        EXPECT_EQ(model != nullptr, c.loads) << c.type << ": " << error;
+        if (!c.loads) {
+            EXPECT_NE(error.find("gives image 0 the data address"), std::string::npos) << error;
+        }
+    }
+}
+
 // A triangle skinned to six joints through two sets of joints and weights: its first vertex has five
 // influences, its second six, its third one. Each vertex keeps the four heaviest, scaled to sum 1.
 // The heaviest weights sit on the later joints, so keeping the first four read would show.
