@@ -35,6 +35,7 @@
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "game/core/Loader.h"
+#include "game/core/Mission.h"
 
 namespace {
 
@@ -42,6 +43,45 @@ volatile std::sig_atomic_t g_interrupted = 0;
 void OnSignal(int) { g_interrupted = 1; }
 
 using app::Options;
+
+// The exit code of a run whose level, named by --scene, cannot be played: its scene was not loaded
+// or its mission could not start. A script or CI tells it from a good run and from a bad option.
+constexpr int kExitLevelNotPlayable = 4;
+
+// Why the level named by --scene cannot be played, from the scene loader's and the mission's
+// reports while the run goes on; empty while nothing says so.
+class LevelWatch {
+public:
+    explicit LevelWatch(const std::string& scene) : m_scene(scene) {
+        if (scene.empty()) return;
+        m_loadFailed = engine::SceneLoader::LoadFailed().Add([this](std::string_view name, const std::string& reason) {
+            if (name == m_scene) Note("its scene was not loaded: " + reason);
+        });
+        m_cannotStart = game::Mission::CannotStart().Add(
+            [this](const std::string& reason) { Note("its mission cannot start: " + reason); });
+    }
+    ~LevelWatch() {
+        engine::SceneLoader::LoadFailed().Remove(m_loadFailed);
+        game::Mission::CannotStart().Remove(m_cannotStart);
+    }
+    LevelWatch(const LevelWatch&) = delete;
+    LevelWatch& operator=(const LevelWatch&) = delete;
+
+    bool Failed() const { return !m_reason.empty(); }
+    // The one line that ends the run.
+    std::string Line() const {
+        return "korvanth ... the level '" + m_scene + "' cannot be played, " + m_reason + "; the run ends with exit code " +
+               std::to_string(kExitLevelNotPlayable);
+    }
+
+private:
+    void Note(const std::string& reason) {
+        if (m_reason.empty()) m_reason = reason;  // the first cause; what follows from it is noise
+    }
+    std::string m_scene;
+    std::string m_reason;
+    engine::EventToken m_loadFailed, m_cannotStart;
+};
 
 
 std::string DefaultDataDir() {
@@ -141,6 +181,7 @@ int Run(const Options& options) {
             AudioSystem::OpenSdlOutput();
         }
         FrameTimeReadout readout;
+        LevelWatch level(options.scene);  // written to by the loader's and the mission's reports
         const std::string first = ProjectSettings::Current().FirstScene();
         if (first.empty()) {
             PlatformLog::Error("korvanth ... the project settings list no scene; there is nothing to run");
@@ -149,8 +190,8 @@ int Run(const Options& options) {
             PlatformLog::Error("korvanth ... the first scene '" + first + "' could not be loaded");
             exitCode = 1;
         } else if (!options.scene.empty() && !BootInPlaceOfTheCity(options.scene)) {
-            PlatformLog::Error("korvanth ... the scene '" + options.scene + "' could not be loaded");
-            exitCode = 1;
+            PlatformLog::Error(level.Failed() ? level.Line() : "korvanth ... the scene '" + options.scene + "' could not be loaded");
+            exitCode = kExitLevelNotPlayable;
         } else {
             for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
                 if (g_interrupted || runtime.QuitRequested()) break;
@@ -160,6 +201,11 @@ int Run(const Options& options) {
                     runtime.Step(options.fixedStep);
                 } else {
                     runtime.Frame();
+                }
+                if (level.Failed()) {
+                    PlatformLog::Error(level.Line());
+                    exitCode = kExitLevelNotPlayable;
+                    break;
                 }
                 const auto worked = std::chrono::steady_clock::now();
                 if (!fixedClock) {
@@ -178,7 +224,7 @@ int Run(const Options& options) {
             if (!runtime.QuitRequested()) runtime.SendApplicationQuit();
             Input::SetBackend(nullptr);
             AudioSystem::SetDevice(nullptr);
-            if (!options.screenshot.empty()) {
+            if (!options.screenshot.empty() && exitCode == 0) {
                 std::vector<Color32> pixels;
                 int width = 0, height = 0;
                 if (gl == nullptr) {

@@ -7,8 +7,10 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -221,6 +223,138 @@ void CheckAccessorsFitTheirViews(const json& doc) {
     }
 }
 
+// The type each use of an accessor needs ("VEC3" for a translation, ...). Assimp reads an accessor
+// of another type with the wrong element size and leaks what it read before it gives up; refused
+// here first. References out of range and fields of the wrong kind are left for Assimp to refuse.
+void CheckAccessorTypes(const json& doc) {
+    const auto accessors = doc.find("accessors");
+    if (accessors == doc.end() || !accessors->is_array()) return;
+    const auto check = [&](const json& reference, std::initializer_list<const char*> needed, const std::string& use) {
+        if (!reference.is_number_unsigned() || reference.get<uint64_t>() >= accessors->size()) return;
+        const size_t index = reference.get<size_t>();
+        const json& accessor = (*accessors)[index];
+        if (!accessor.is_object()) return;
+        const auto type = accessor.find("type");
+        const std::string given = type != accessor.end() && type->is_string() ? type->get<std::string>() : std::string();
+        for (const char* one : needed)
+            if (given == one) return;
+        std::string wanted;
+        for (const char* one : needed) wanted += (wanted.empty() ? "" : " or ") + std::string(one);
+        throw BadFile{"gives accessor " + std::to_string(index) + " the type " +
+                      (given.empty() ? std::string("(none)") : JsonFile::Excerpt(std::string_view(given))) + " where " + use +
+                      " needs " + wanted};
+    };
+    const auto array = [&](const json& object, const char* key) -> const json* {
+        const auto it = object.find(key);
+        return it != object.end() && it->is_array() ? &*it : nullptr;
+    };
+    if (const json* meshes = array(doc, "meshes")) {
+        for (size_t m = 0; m < meshes->size(); ++m) {
+            const json* primitives = (*meshes)[m].is_object() ? array((*meshes)[m], "primitives") : nullptr;
+            for (size_t p = 0; primitives != nullptr && p < primitives->size(); ++p) {
+                const json& primitive = (*primitives)[p];
+                if (!primitive.is_object()) continue;
+                const std::string where = "mesh " + std::to_string(m) + " primitive " + std::to_string(p);
+                if (const auto indices = primitive.find("indices"); indices != primitive.end())
+                    check(*indices, {"SCALAR"}, where + " indices");
+                const auto attributes = primitive.find("attributes");
+                if (attributes == primitive.end() || !attributes->is_object()) continue;
+                for (const auto& [name, reference] : attributes->items()) {
+                    const std::string use = where + " attribute " + JsonFile::Excerpt(std::string_view(name));
+                    if (name == "POSITION" || name == "NORMAL") {
+                        check(reference, {"VEC3"}, use);
+                    } else if (name == "TANGENT" || name.rfind("JOINTS_", 0) == 0 || name.rfind("WEIGHTS_", 0) == 0) {
+                        check(reference, {"VEC4"}, use);
+                    } else if (name.rfind("TEXCOORD_", 0) == 0) {
+                        check(reference, {"VEC2"}, use);
+                    } else if (name.rfind("COLOR_", 0) == 0) {
+                        check(reference, {"VEC3", "VEC4"}, use);
+                    }
+                }
+            }
+        }
+    }
+    if (const json* skins = array(doc, "skins")) {
+        for (size_t k = 0; k < skins->size(); ++k) {
+            if (!(*skins)[k].is_object()) continue;
+            if (const auto matrices = (*skins)[k].find("inverseBindMatrices"); matrices != (*skins)[k].end())
+                check(*matrices, {"MAT4"}, "skin " + std::to_string(k) + " inverseBindMatrices");
+        }
+    }
+    if (const json* animations = array(doc, "animations")) {
+        for (size_t a = 0; a < animations->size(); ++a) {
+            const json& animation = (*animations)[a];
+            if (!animation.is_object()) continue;
+            const json* samplers = array(animation, "samplers");
+            const json* channels = array(animation, "channels");
+            for (size_t i = 0; samplers != nullptr && i < samplers->size(); ++i) {
+                const json& sampler = (*samplers)[i];
+                if (!sampler.is_object()) continue;
+                if (const auto input = sampler.find("input"); input != sampler.end())
+                    check(*input, {"SCALAR"}, "animation " + std::to_string(a) + " sampler " + std::to_string(i) + " input");
+            }
+            for (size_t c = 0; samplers != nullptr && channels != nullptr && c < channels->size(); ++c) {
+                const json& channel = (*channels)[c];
+                if (!channel.is_object()) continue;
+                const auto sampler = channel.find("sampler");
+                const auto target = channel.find("target");
+                if (sampler == channel.end() || !sampler->is_number_unsigned() || sampler->get<uint64_t>() >= samplers->size() ||
+                    target == channel.end() || !target->is_object())
+                    continue;
+                const json& samplerObject = (*samplers)[sampler->get<size_t>()];
+                const auto path = target->find("path");
+                if (!samplerObject.is_object() || path == target->end() || !path->is_string()) continue;
+                const auto output = samplerObject.find("output");
+                if (output == samplerObject.end()) continue;
+                const std::string& pathName = path->get_ref<const std::string&>();
+                const std::string use = "animation " + std::to_string(a) + " channel " + std::to_string(c) + " (" +
+                                        JsonFile::Excerpt(std::string_view(pathName)) + ") output";
+                if (pathName == "translation" || pathName == "scale") {
+                    check(*output, {"VEC3"}, use);
+                } else if (pathName == "rotation") {
+                    check(*output, {"VEC4"}, use);
+                } else if (pathName == "weights") {
+                    check(*output, {"SCALAR"}, use);
+                }
+            }
+        }
+    }
+}
+
+// A data address ("data:image/png;base64,...") of a buffer or an image must name a plain media type
+// ("type/subtype", token characters) in a short head. The glTF reader leaks what it decoded of an
+// address whose media type is long; real ones ("image/png", "application/octet-stream") are short.
+void CheckDataAddresses(const json& doc) {
+    constexpr size_t kMaxHead = 64;  // characters between "data:" and the comma
+    const auto token = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || std::strchr("!#$&^_.+-", c) != nullptr;
+    };
+    for (const char* list : {"buffers", "images"}) {
+        const auto entries = doc.find(list);
+        if (entries == doc.end() || !entries->is_array()) continue;
+        for (size_t i = 0; i < entries->size(); ++i) {
+            const json& entry = (*entries)[i];
+            if (!entry.is_object()) continue;
+            const auto uri = entry.find("uri");
+            if (uri == entry.end() || !uri->is_string()) continue;
+            const std::string& text = uri->get_ref<const std::string&>();
+            if (text.rfind("data:", 0) != 0) continue;
+            const size_t comma = text.find(',');
+            const std::string head = text.substr(5, comma == std::string::npos ? std::string::npos : comma - 5);
+            const std::string type = head.substr(0, head.find(';'));
+            const size_t slash = type.find('/');
+            bool plain = comma != std::string::npos && head.size() <= kMaxHead &&
+                         (type.empty() || (slash != std::string::npos && slash > 0 && slash + 1 < type.size()));
+            for (size_t k = 0; plain && k < type.size(); ++k) plain = k == slash || token(type[k]);
+            if (!plain)
+                throw BadFile{"gives " + std::string(list == std::string("buffers") ? "buffer " : "image ") + std::to_string(i) +
+                              " the data address " + JsonFile::Excerpt(std::string_view(text)) +
+                              ", which does not start with a plain media type (at most " + std::to_string(kMaxHead) +
+                              " characters before its comma)"};
+        }
+    }
+}
+
 FileInfo ReadFileInfo(const std::string& bytes) {
     FileInfo info;
     const std::string text = JsonTextOf(bytes);
@@ -244,6 +378,8 @@ FileInfo ReadFileInfo(const std::string& bytes) {
         }
     }
 
+    CheckDataAddresses(doc);
+    CheckAccessorTypes(doc);
     CheckAccessorsFitTheirViews(doc);
 
     const json* nodes = doc.contains("nodes") && doc["nodes"].is_array() ? &doc["nodes"] : nullptr;

@@ -30,6 +30,7 @@ struct Queue {
 
 struct LoaderState {
     std::weak_ptr<Queue> queue;
+    Event<std::string_view, const std::string&> loadFailed;
     std::string loadedLevel;
     int running = 0;  // depth of LoadSceneNow calls
 };
@@ -41,22 +42,28 @@ LoaderState& State() {
 
 std::string FileOf(std::string_view name) { return "Scenes/" + std::string(name) + ".json"; }
 
+// Logs why `name` is not loaded and tells the listeners; false, for the caller to return.
+bool Refuse(std::string_view name, const std::string& message, const std::string& reason) {
+    PlatformLog::Error(message);
+    State().loadFailed.Invoke(name, reason);
+    return false;
+}
+
 bool CheckName(std::string_view name, const char* caller) {
     const bool plain = !name.empty() && name.find('/') == std::string_view::npos &&
                        name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos &&
                        name.find("..") == std::string_view::npos;
-    if (!plain)
-        PlatformLog::Error(std::string("SceneLoader::") + caller + "() ... '" + std::string(name) +
-                           "' is not a scene name: give the file name in data/Scenes without folders or '..'");
-    return plain;
+    if (plain) return true;
+    const std::string reason = "'" + std::string(name) + "' is not a scene name: give the file name in data/Scenes without folders or '..'";
+    return Refuse(name, std::string("SceneLoader::") + caller + "() ... " + reason, reason);
 }
 
 bool CheckExists(std::string_view name, const char* caller) {
     if (DataPath::Exists(FileOf(name))) return true;
     const bool listed = ProjectSettings::Current().SceneIndex(name) >= 0;
-    PlatformLog::Error(std::string("SceneLoader::") + caller + "() ... no scene file '" + FileOf(name) + "'" +
-                       (listed ? " (the scene is listed in ProjectSettings.json but its file is missing)" : ""));
-    return false;
+    const std::string reason = "no scene file '" + FileOf(name) + "'" +
+                               (listed ? " (the scene is listed in ProjectSettings.json but its file is missing)" : "");
+    return Refuse(name, std::string("SceneLoader::") + caller + "() ... " + reason, reason);
 }
 
 void RunQueue(Queue& queue) {
@@ -103,14 +110,15 @@ bool SceneLoader::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
         return true;
     }
     std::optional<std::string> text = DataPath::ReadText(FileOf(name));
-    if (!text) return false;  // DataPath logged why
+    if (!text) {  // DataPath logged why
+        s.loadFailed.Invoke(name, "the file '" + FileOf(name) + "' could not be read");
+        return false;
+    }
     std::string error;
     std::unique_ptr<SceneDocument> document =
         SceneDocument::Parse(*text, FileOf(name), SceneDocument::Form::Scene, error);
-    if (!document) {
-        PlatformLog::Error("SceneLoader ... scene '" + std::string(name) + "' was not loaded: " + error);
-        return false;
-    }
+    if (!document)
+        return Refuse(name, "SceneLoader ... scene '" + std::string(name) + "' was not loaded: " + error, error);
 
     ++s.running;
     const bool additive = mode == LoadSceneMode::Additive;
@@ -126,6 +134,8 @@ bool SceneLoader::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     SceneManager::SceneLoaded().Invoke(scene, additive);
     return true;
 }
+
+Event<std::string_view, const std::string&>& SceneLoader::LoadFailed() { return State().loadFailed; }
 
 const std::string& SceneLoader::LoadedLevelName() { return State().loadedLevel; }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
@@ -31,6 +33,10 @@ public:
     // damaged file. Called while another load runs (from an Awake of the scene being loaded), it
     // queues instead, as LoadScene does.
     static bool LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+
+    // Raised with the scene's name and why, each time a scene is refused or its file cannot be read
+    // or parsed (after the error is logged), whether the load was asked now or queued.
+    static Event<std::string_view, const std::string&>& LoadFailed();
 
     // The name of the last scene loaded in single mode; empty before the first.
     static const std::string& LoadedLevelName();

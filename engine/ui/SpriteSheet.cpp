@@ -1,8 +1,13 @@
 #include "engine/ui/SpriteSheet.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/PlatformLog.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -18,11 +23,24 @@ const bool s_loader = [] {
     return true;
 }();
 
-bool ReadNumbers(const nlohmann::json& value, float* out, size_t count) {
-    if (!value.is_array() || value.size() != count) return false;
+// Reads the field `field` of `entry` as a list of `count` finite numbers within the float range.
+// False, with `problem` naming the field and what is wrong with it, for anything else.
+bool ReadFloats(const nlohmann::json& entry, const char* field, float* out, size_t count, std::string& problem) {
+    const auto found = entry.find(field);
+    if (found == entry.end() || !found->is_array() || found->size() != count) {
+        problem = std::string("\"") + field + "\" must be a list of " + std::to_string(count) + " numbers";
+        return false;
+    }
     for (size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
+        const nlohmann::json& item = (*found)[i];
+        const double value = item.is_number() ? item.get<double>() : 0.0;
+        if (!item.is_number() || !std::isfinite(value) ||
+            std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+            problem = std::string("\"") + field + "\"[" + std::to_string(i) + "] is " + JsonFile::Excerpt(item) +
+                      ", not a finite number within the float range";
+            return false;
+        }
+        out[i] = static_cast<float>(value);
     }
     return true;
 }
@@ -34,7 +52,12 @@ SpriteSheet::SpriteSheet(std::shared_ptr<Texture2D> texture, std::vector<std::sh
 
 std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::string_view path, const std::string& bytes) {
     const std::string where = "SpriteSheet::FromJson() ... '" + std::string(path) + "'";
-    const nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
+    nlohmann::json doc;
+    std::string error;
+    if (!JsonFile::Parse(bytes, doc, error)) {
+        PlatformLog::Error(where + ": not valid JSON (" + error + "); the sheet is not loaded");
+        return nullptr;
+    }
     if (!doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string()) {
         PlatformLog::Error(where + ": needs an object with a \"texture\" path; the sheet is not loaded");
         return nullptr;
@@ -55,10 +78,15 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::string_view path, const 
         float pivot[2] = {0.5f, 0.5f};
         const bool named = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
                            !entry["name"].get<std::string>().empty();
-        if (!named || !entry.contains("rect") || !ReadNumbers(entry["rect"], rect, 4) ||
-            (entry.contains("pivot") && !ReadNumbers(entry["pivot"], pivot, 2))) {
+        if (!named) {
             PlatformLog::Error(where + ": sprite " + std::to_string(i) +
                                " needs a \"name\", a \"rect\" of four numbers and at most a \"pivot\" of two; skipped");
+            continue;
+        }
+        std::string problem;
+        if (!ReadFloats(entry, "rect", rect, 4, problem) ||
+            (entry.contains("pivot") && !ReadFloats(entry, "pivot", pivot, 2, problem))) {
+            PlatformLog::Error(where + ": sprite '" + entry["name"].get<std::string>() + "': " + problem + "; skipped");
             continue;
         }
         if (rect[0] < 0.f || rect[1] < 0.f || rect[2] <= 0.f || rect[3] <= 0.f ||

@@ -51,6 +51,11 @@ void Mission::ClearInstance() {
     s_Instance = nullptr;
 }
 
+Event<const std::string&>& Mission::CannotStart() {
+    static Event<const std::string&> event;
+    return event;
+}
+
 void Mission::Awake() {
     m_EndOfMissionActive = false;
     s_Instance = this;
@@ -156,6 +161,7 @@ void Mission::SpawnPlayer() {
     SceneObject* agent = m_AgentsCache.SpitOut(E_AgentType::Player);
     if (agent == nullptr) {
         PlatformLog::Error("Mission: the agent pool has no player to spawn");
+        CannotStart().Invoke("the agent pool has no player to spawn");
         return;
     }
     m_PlayerAgent = agent;

@@ -47,6 +47,9 @@ public:
 
     static Mission* Instance();
     static void ClearInstance();
+    // Raised, with the reason, when a mission cannot start (no player to spawn), after the error
+    // is logged: a run that plays one level ends on it.
+    static Event<const std::string&>& CannotStart();
 
     void Awake() override;
     void Start() override;

@@ -232,20 +232,20 @@ bool GUIBase_Layout::PlayOwnAnim(const std::shared_ptr<AnimationClip>& clip, int
 }
 
 void GUIBase_Layout::ShowWidgetsOnShow() {
+    // Every widget hears of the show, also one that keeps its own visibility and stays hidden: it
+    // gets its hide callback again. Only the drawing skips widgets that did not change.
     for (const Ref<GUIBase_Widget>& ref : m_Widgets) {
         GUIBase_Widget* widget = ref.Get();
         if (widget == nullptr) continue;
-        // A widget that keeps its own visibility and is hidden stays so without a word: a hide
-        // callback at every show would fire a button's cancel delegates each time.
-        if (widget->m_VisibleOnLayoutShow || widget->IsVisible()) widget->ShowImmediate(true, false);
+        widget->ShowImmediate(widget->m_VisibleOnLayoutShow || widget->IsVisible(), false);
     }
 }
 
-void GUIBase_Layout::HideVisibleWidgets(bool queued) {
-    // Widgets hidden already get no second hide callback (a button would fire its cancel delegates).
+void GUIBase_Layout::HideWidgets(bool queued) {
+    // Every widget, also one hidden already, gets its hide callback.
     for (const Ref<GUIBase_Widget>& ref : m_Widgets) {
         GUIBase_Widget* widget = ref.Get();
-        if (widget == nullptr || !widget->IsVisible()) continue;
+        if (widget == nullptr) continue;
         if (queued) {
             widget->Show(false, false);
         } else {
@@ -284,7 +284,7 @@ void GUIBase_Layout::ShowImmediate(bool showFlag, bool playAnimAndSound) {
     if (!hiding) {
         // Without an out-animation (or when it cannot play) the layout goes at once.
         m_IsVisible = false;
-        HideVisibleWidgets(false);
+        HideWidgets(false);
     }
 }
 
@@ -293,7 +293,7 @@ void GUIBase_Layout::LayoutAnimFinished(int idx) {
         m_PlayingOutAnim = false;
         m_IsVisible = false;
         m_IsPlayingAnimation = false;
-        HideVisibleWidgets(true);
+        HideWidgets(true);
     } else if (idx == GUIBase_Platform::E_SAI_INANIM) {
         m_IsPlayingAnimation = false;
     }

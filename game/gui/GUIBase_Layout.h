@@ -115,8 +115,8 @@ private:
     QVGuiManager* Manager() const;
     void ShowWidgetsOnShow();
     void InitLateWidgets();
-    // Hides the widgets that are visible, at once or through the manager's queue.
-    void HideVisibleWidgets(bool queued);
+    // Hides every widget, at once or through the manager's queue.
+    void HideWidgets(bool queued);
     // Ends the tracked touch: the touched widget (when still visible) gets its release, inside or
     // outside; the finger is freed.
     void ReleaseTouchedWidget(bool inside);

@@ -27,10 +27,16 @@ int SaturatingAdd(int a, int b) {
     return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
-int SaturatingSub(int a, int b) {
+// Counts, money, gold and tickets are never below 0: a change that would take one lower stops at 0
+// (a record with -1 would be raised again, with an error, by the next load).
+int ChangedAtLeastZero(int a, int change) {
+    return std::max(SaturatingAdd(a, change), 0);
+}
+
+int LoweredAtLeastZero(int a, int b) {
     int difference = 0;
-    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
-    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    if (!__builtin_sub_overflow(a, b, &difference)) return std::max(difference, 0);
+    return b < 0 ? std::numeric_limits<int>::max() : 0;
 }
 
 int SaturatingMul(int a, int b) {
@@ -55,15 +61,15 @@ PlayerPersistantInfo::PlayerPersistantInfo()
 
 void PlayerPersistantInfo::AddMoney(int money) {
     if (money == 0) return;
-    PlayerData.Params.Money = SaturatingAdd(PlayerData.Params.Money, money);
-    PlayerData.Params.TotalMoney = SaturatingAdd(PlayerData.Params.TotalMoney, money);
+    PlayerData.Params.Money = ChangedAtLeastZero(PlayerData.Params.Money, money);
+    PlayerData.Params.TotalMoney = ChangedAtLeastZero(PlayerData.Params.TotalMoney, money);
     OnMoneyChanged.Invoke();
 }
 
 void PlayerPersistantInfo::AddGold(int gold) {
     if (gold == 0) return;
-    PlayerData.Params.Gold = SaturatingAdd(PlayerData.Params.Gold, gold);
-    PlayerData.Params.TotalGold = SaturatingAdd(PlayerData.Params.TotalGold, gold);
+    PlayerData.Params.Gold = ChangedAtLeastZero(PlayerData.Params.Gold, gold);
+    PlayerData.Params.TotalGold = ChangedAtLeastZero(PlayerData.Params.TotalGold, gold);
     OnGoldChanged.Invoke();
 }
 
@@ -73,7 +79,7 @@ void PlayerPersistantInfo::RemoveMoney(int money) {
         Log::Error(E_LogGroup::Quill, "Invalid money operation: removing more then have");
         PlayerData.Params.Money = 0;
     } else {
-        PlayerData.Params.Money = SaturatingSub(PlayerData.Params.Money, money);
+        PlayerData.Params.Money = LoweredAtLeastZero(PlayerData.Params.Money, money);
     }
     OnMoneyChanged.Invoke();
 }
@@ -84,13 +90,13 @@ void PlayerPersistantInfo::RemoveGold(int gold) {
         Log::Error(E_LogGroup::Quill, "Invalid gold operation: removing more then have");
         PlayerData.Params.Gold = 0;
     } else {
-        PlayerData.Params.Gold = SaturatingSub(PlayerData.Params.Gold, gold);
+        PlayerData.Params.Gold = LoweredAtLeastZero(PlayerData.Params.Gold, gold);
     }
     OnGoldChanged.Invoke();
 }
 
 void PlayerPersistantInfo::AddTicket(int ticket) {
-    PlayerData.Params.Tickets = SaturatingAdd(PlayerData.Params.Tickets, ticket);
+    PlayerData.Params.Tickets = ChangedAtLeastZero(PlayerData.Params.Tickets, ticket);
     OnTicketChanged.Invoke();
 }
 
@@ -99,7 +105,7 @@ void PlayerPersistantInfo::RemoveTicket(int ticket) {
         Log::Error(E_LogGroup::Quill, "Invalid ticket operation: removing more then have");
         PlayerData.Params.Tickets = 0;
     } else {
-        PlayerData.Params.Tickets = SaturatingSub(PlayerData.Params.Tickets, ticket);
+        PlayerData.Params.Tickets = LoweredAtLeastZero(PlayerData.Params.Tickets, ticket);
     }
     OnTicketChanged.Invoke();
 }
@@ -197,19 +203,19 @@ void PlayerPersistantInfo::AddItemUse(E_ItemID id) {
     PPIItemData* owned = Find(PlayerData.InventoryList.Items, id);
     if (owned == nullptr) return;
     owned->StatsUseCount = SaturatingAdd(owned->StatsUseCount, 1);
-    owned->Count = SaturatingSub(owned->Count, 1);
+    owned->Count = LoweredAtLeastZero(owned->Count, 1);
     if (PPIItemData* equipped = Find(PlayerData.EquipList.Items, id))
-        equipped->Count = SaturatingSub(equipped->Count, 1);
+        equipped->Count = LoweredAtLeastZero(equipped->Count, 1);
 }
 
 void PlayerPersistantInfo::InventoryAddItem(E_ItemID id, int count) {
     if (PPIItemData* owned = Find(PlayerData.InventoryList.Items, id)) {
-        owned->Count = SaturatingAdd(owned->Count, count);
+        owned->Count = ChangedAtLeastZero(owned->Count, count);
     } else {
-        PlayerData.InventoryList.Items.push_back({id, 0, 0, 0, count});
+        PlayerData.InventoryList.Items.push_back({id, 0, 0, 0, std::max(count, 0)});
     }
     if (PPIItemData* equipped = Find(PlayerData.EquipList.Items, id))
-        equipped->Count = SaturatingAdd(equipped->Count, count);
+        equipped->Count = ChangedAtLeastZero(equipped->Count, count);
     GameplayData::Instance().RecomputeItemModifiers();
 }
 

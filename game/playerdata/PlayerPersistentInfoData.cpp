@@ -184,8 +184,11 @@ public:
     bool Float(const Json& value, const std::string& path, float& out) {
         if (!value.is_number()) return Fail(path, "expected a number, got " + Got(value));
         const double number = value.get<double>();
-        if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())))
-            return Fail(path, "the number is beyond the float range");
+        // The writer's 15 digits round the largest float up to a text just above it, so the
+        // bound is where rounding to the nearest float would give an infinity: halfway between
+        // the largest float and the next power of two. Below it the nearest float is taken.
+        constexpr double kFloatRoundingBound = 0x1.ffffffp+127;  // the largest float plus half its step
+        if (!(std::fabs(number) < kFloatRoundingBound)) return Fail(path, "the number is beyond the float range");
         out = static_cast<float>(number);
         return true;
     }

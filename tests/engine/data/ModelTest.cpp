@@ -3,6 +3,8 @@
 // "idle"), the prefab that holds it as a child, and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -562,6 +564,184 @@ TEST_F(ModelTest, EveryCutOfABinaryFileIsRefusedWithoutHarm) {
     std::string error;
     (void)ModelImporter::FromGltf("Resources/Models/Scrambled.glb", scrambled, &error);
     EXPECT_EQ(log.ErrorCount(), 0) << "errors went to the caller's string";
+}
+
+// An accessor of another type than its use needs (a translation read from a VEC4) is refused
+// before the glTF reader sees it; the reader would leak what it read before giving up, which the
+// sanitizer build reports at exit.
+TEST_F(ModelTest, AccessorsOfTheWrongTypeForTheirUseAreRefused) {
+    const std::optional<std::string> text = DataPath::ReadText("Resources/Models/Walker.gltf");
+    ASSERT_TRUE(text);
+    struct Case {
+        const char* pointer;  // the accessor reference whose accessor's type is changed
+        const char* type;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"/animations/0/samplers/0/output", "VEC3", "where animation 0 channel 0 (rotation) output needs VEC4"},
+        {"/animations/0/samplers/0/input", "VEC2", "where animation 0 sampler 0 input needs SCALAR"},
+        {"/meshes/0/primitives/0/attributes/POSITION", "VEC4", "where mesh 0 primitive 0 attribute POSITION needs VEC3"},
+        {"/meshes/0/primitives/0/attributes/JOINTS_0", "SCALAR", "attribute JOINTS_0 needs VEC4"},
+        {"/meshes/0/primitives/0/attributes/WEIGHTS_0", "VEC3", "attribute WEIGHTS_0 needs VEC4"},
+        {"/meshes/0/primitives/0/attributes/COLOR_0", "VEC2", "attribute COLOR_0 needs VEC3 or VEC4"},
+        {"/meshes/0/primitives/0/indices", "VEC3", "primitive 0 indices needs SCALAR"},
+        {"/skins/0/inverseBindMatrices", "MAT3", "where skin 0 inverseBindMatrices needs MAT4"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json doc = nlohmann::json::parse(*text);
+        const size_t accessor = doc.at(nlohmann::json::json_pointer(c.pointer)).get<size_t>();
+        doc["accessors"][accessor]["type"] = c.type;
+        std::string error;
+        EXPECT_EQ(ModelImporter::FromGltf("Resources/Models/Typed.gltf", doc.dump(), &error), nullptr) << c.pointer;
+        EXPECT_NE(error.find("'Resources/Models/Typed.gltf' gives accessor " + std::to_string(accessor) + " the type " +
+                             c.type + " "),
+                  std::string::npos)
+            << error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+
+    // A shipped weapon with one token changed: the output of its first translation channel as VEC4.
+    DataPath::SetRoot(KORVANTH_DATA_DIR);
+    std::optional<std::string> bytes = DataPath::ReadText("Resources/Models/Weapons/M4.glb");
+    ASSERT_TRUE(bytes);
+    const std::string accessor17 = R"({"bufferView":12,"byteOffset":76,"componentType":5126,"count":1,"type":"VEC3"})";
+    const size_t at = bytes->find(accessor17);
+    ASSERT_NE(at, std::string::npos);
+    bytes->replace(at + accessor17.size() - 7, 6, "\"VEC4\"");
+    std::string error;
+    EXPECT_EQ(ModelImporter::FromGltf("Resources/Models/Weapons/M4.glb", *bytes, &error), nullptr);
+    EXPECT_NE(error.find("gives accessor 17 the type VEC4 where animation 0 channel "), std::string::npos) << error;
+    EXPECT_NE(error.find("(translation) output needs VEC3"), std::string::npos) << error;
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// An image's or buffer's data address with a long or odd media type is refused before the glTF
+// reader, which leaks on a long one; the usual ones load.
+TEST_F(ModelTest, DataAddressesNeedAShortPlainMediaType) {
+    const std::optional<std::string> text = DataPath::ReadText("Resources/Models/TexturedEmbedded.gltf");
+    ASSERT_TRUE(text);
+    struct Case {
+        std::string type;  // in place of "image/png"
+        bool loads;
+    };
+    const Case cases[] = {
+        {"image/png", true},
+        {"", true},
+        {std::string(120, '(') + "image/png", false},
+        {"image/" + std::string(100, 'p'), false},
+        {"image png", false},
+        {"/png", false},
+    };
+    for (const Case& c : cases) {
+        std::string changed = *text;
+        const size_t at = changed.find("data:image/png;");
+        ASSERT_NE(at, std::string::npos);
+        changed.replace(at + 5, 9, c.type);
+        std::string error;
+        const auto model = ModelImporter::FromGltf("Resources/Models/Addressed.gltf", changed, &error);
+        EXPECT_EQ(model != nullptr, c.loads) << c.type << ": " << error;
+        if (!c.loads) {
+            EXPECT_NE(error.find("gives image 0 the data address"), std::string::npos) << error;
+        }
+    }
+}
+
+// A triangle skinned to six joints through two sets of joints and weights: its first vertex has five
+// influences, its second six, its third one. Each vertex keeps the four heaviest, scaled to sum 1.
+// The heaviest weights sit on the later joints, so keeping the first four read would show.
+std::string SixJointTriangle() {
+    std::string bytes;
+    const auto put = [&bytes](const void* data, size_t size) { bytes.append(static_cast<const char*>(data), size); };
+    const float positions[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const uint8_t joints0[12] = {0, 1, 2, 3, 0, 1, 2, 3, 0, 0, 0, 0};
+    const uint8_t joints1[12] = {4, 5, 0, 0, 4, 5, 0, 0, 0, 0, 0, 0};
+    const float weights0[12] = {0.1f, 0.15f, 0.2f, 0.25f, 0.05f, 0.1f, 0.15f, 0.2f, 1.f, 0.f, 0.f, 0.f};
+    const float weights1[12] = {0.3f, 0.f, 0.f, 0.f, 0.22f, 0.28f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f};
+    put(positions, sizeof positions);
+    put(joints0, sizeof joints0);
+    put(joints1, sizeof joints1);
+    put(weights0, sizeof weights0);
+    put(weights1, sizeof weights1);
+    for (int j = 0; j < 6; ++j) {
+        const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        put(identity, sizeof identity);
+    }
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string base64;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t n = std::min<size_t>(3, bytes.size() - i);
+        uint32_t v = 0;
+        for (size_t k = 0; k < 3; ++k) v = v << 8 | (k < n ? static_cast<uint8_t>(bytes[i + k]) : 0u);
+        for (size_t k = 0; k < 4; ++k) base64 += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    nlohmann::json doc = {{"asset", {{"version", "2.0"}}}, {"scene", 0}, {"scenes", {{{"nodes", {0}}}}}};
+    doc["nodes"] = {{{"name", "Root"}, {"children", {1, 2, 3, 4, 5, 6, 7}}}};
+    for (int j = 0; j < 6; ++j) doc["nodes"].push_back({{"name", "J" + std::to_string(j)}});
+    doc["nodes"].push_back({{"name", "Body"}, {"mesh", 0}, {"skin", 0}});
+    doc["skins"] = {{{"joints", {1, 2, 3, 4, 5, 6}}, {"inverseBindMatrices", 5}}};
+    nlohmann::json primitive;
+    primitive["attributes"] = {{"POSITION", 0}, {"JOINTS_0", 1}, {"JOINTS_1", 2}, {"WEIGHTS_0", 3}, {"WEIGHTS_1", 4}};
+    nlohmann::json mesh;
+    mesh["name"] = "Body";
+    mesh["primitives"] = nlohmann::json::array({primitive});
+    doc["meshes"] = nlohmann::json::array({mesh});
+    const size_t sizes[] = {36, 12, 12, 48, 48, 384};
+    const char* const types[] = {"VEC3", "VEC4", "VEC4", "VEC4", "VEC4", "MAT4"};
+    const int components[] = {5126, 5121, 5121, 5126, 5126, 5126};
+    size_t offset = 0;
+    for (size_t i = 0; i < 6; ++i) {
+        doc["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", sizes[i]}});
+        nlohmann::json accessor = {{"bufferView", i}, {"componentType", components[i]}, {"count", i == 5 ? 6 : 3}, {"type", types[i]}};
+        if (i == 0) {
+            accessor["min"] = {0, 0, 0};
+            accessor["max"] = {1, 1, 0};
+        }
+        doc["accessors"].push_back(accessor);
+        offset += sizes[i];
+    }
+    doc["buffers"] = {{{"byteLength", bytes.size()}, {"uri", "data:application/octet-stream;base64," + base64}}};
+    return doc.dump();
+}
+
+TEST_F(ModelTest, AVertexWithFiveOrSixInfluencesKeepsTheFourHeaviestSummingToOne) {
+    std::string error;
+    const std::shared_ptr<Model> model = ModelImporter::FromGltf("Resources/Models/SixJoints.gltf", SixJointTriangle(), &error);
+    ASSERT_TRUE(model) << error;
+    SceneObject& holder = model->Instantiate();
+    const auto renderers = holder.GetComponentsInChildren<SkinnedMeshRenderer>(true);
+    ASSERT_EQ(renderers.size(), 1u);
+    const SkinnedMeshRenderer& body = *renderers[0];
+    const Mesh& mesh = *body.GetSharedMesh();
+    ASSERT_EQ(mesh.VertexCount(), 3);
+    struct Row {
+        Vector3 position;  // in the engine's space: x mirrored
+        std::map<std::string, float> weights;
+    };
+    const Row rows[] = {
+        {{0, 0, 0}, {{"J1", 0.15f / 0.9f}, {"J2", 0.2f / 0.9f}, {"J3", 0.25f / 0.9f}, {"J4", 0.3f / 0.9f}}},
+        {{-1, 0, 0}, {{"J2", 0.15f / 0.85f}, {"J3", 0.2f / 0.85f}, {"J4", 0.22f / 0.85f}, {"J5", 0.28f / 0.85f}}},
+        {{0, 1, 0}, {{"J0", 1.f}}},
+    };
+    for (const Row& row : rows) {
+        int vertex = -1;
+        for (int v = 0; v < mesh.VertexCount(); ++v)
+            if ((mesh.Vertices()[static_cast<size_t>(v)] - row.position).Magnitude() < kTolerance) vertex = v;
+        ASSERT_GE(vertex, 0) << row.position.x << " " << row.position.y;
+        const BoneWeight& w = mesh.BoneWeights()[static_cast<size_t>(vertex)];
+        std::map<std::string, float> got;
+        float total = 0.f;
+        for (size_t k = 0; k < 4; ++k) {
+            total += w.weight[k];
+            if (w.weight[k] == 0.f) continue;
+            const Transform* bone = body.Bones().at(static_cast<size_t>(w.boneIndex[k])).Get();
+            ASSERT_NE(bone, nullptr);
+            got[bone->Owner().Name()] += w.weight[k];
+        }
+        EXPECT_NEAR(total, 1.f, 1e-5f) << vertex;
+        ASSERT_EQ(got.size(), row.weights.size()) << vertex;
+        for (const auto& [name, weight] : row.weights) EXPECT_NEAR(got[name], weight, 1e-5f) << vertex << " " << name;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {

@@ -130,6 +130,27 @@ TEST_F(CanvasBatchTest, SpriteSheetsLoadWholeAndBadEntriesAreReported) {
     EXPECT_TRUE(Sprite::LoadAll("Sheets/Missing").empty());
 }
 
+// A number of a sheet that is not finite or does not fit a float refuses its sprite, naming the
+// file and the field; a number beyond even a double refuses the whole sheet.
+TEST_F(CanvasBatchTest, SpriteSheetNumbersOutOfRangeRefuseTheirSprite) {
+    DataPath::SetRoot(std::string(KORVANTH_TEST_DATA_DIR) + "/ui");
+    const auto sprites = Sprite::LoadAll("Sheets/Damaged");
+    ASSERT_EQ(sprites.size(), 1u) << log.Text();
+    EXPECT_EQ(sprites[0]->SpriteName(), "Good");
+    EXPECT_FLOAT_EQ(sprites[0]->Pivot().x, 0.25f);
+    const char* const refusals[] = {
+        "'Sheets/Damaged': sprite 'FarPivot': \"pivot\"[0] is 1e+39, not a finite number within the float range; skipped",
+        "'Sheets/Damaged': sprite 'WordRect': \"rect\"[1] is \"zero\", not a finite number",
+        "'Sheets/Damaged': sprite 'ShortPivot': \"pivot\" must be a list of 2 numbers; skipped",
+        "'Sheets/Damaged': sprite 'HugeRect': \"rect\"[2] is -3.5e+38, not a finite number",
+    };
+    for (const char* refusal : refusals) EXPECT_EQ(log.Count(LogLevel::Error, refusal), 1) << refusal << "\n" << log.Text();
+    EXPECT_EQ(log.ErrorCount(), 4) << log.Text();
+    log.Clear();
+    EXPECT_TRUE(Sprite::LoadAll("Sheets/Overflow").empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "'Sheets/Overflow': not valid JSON (number too large"), 1) << log.Text();
+}
+
 TEST(GuidTest, NewIdentifiersAreRandomVersionFourInTheStandardForm) {
     const Guid a = Guid::NewGuid(), b = Guid::NewGuid();
     EXPECT_NE(a, b);

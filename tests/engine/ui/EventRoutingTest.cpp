@@ -1,6 +1,7 @@
 // Pointer routing: the top-most raycast target takes the pointer; handlers up its hierarchy hear it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,40 @@ TEST_F(EventRoutingTest, AReleaseElsewhereOrADragIsNoClickAndHandlersUpTheHierar
     input->Touch(1, Screen({200, 200}), TouchPhase::Ended);  // released outside the picture
     Step();
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"down", "begin drag", "drag 200", "up", "end drag"}));
+}
+
+// A press slid onto a neighbouring button, less than the drag threshold, clicks neither: the click
+// goes only to the button pressed, and only when released over it.
+TEST_F(EventRoutingTest, APressSlidOntoAnotherButtonClicksNeither) {
+    std::vector<std::string> clicks;
+    Canvas& canvas = MakeCanvas();
+    MakeButton(canvas, "Left", {-10, 0}, {20, 40}, clicks);  // x -20..0
+    MakeButton(canvas, "Right", {10, 0}, {20, 40}, clicks);  // x 0..20
+    Step();
+    struct Row {
+        float press, lift;  // x, pixels; both less than the threshold apart
+        std::vector<std::string> clicks;
+    };
+    const Row rows[] = {
+        {-3.f, 5.f, {}},
+        {4.f, -4.f, {}},
+        {-3.f, -9.f, {"Left"}},
+        {4.f, 12.f, {"Right"}},
+    };
+    int finger = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.press);
+        ASSERT_LT(std::abs(row.lift - row.press), EventSystem::Current()->dragThreshold);
+        clicks.clear();
+        input->Touch(finger, Screen({row.press, 0}), TouchPhase::Began);
+        Step();
+        input->Touch(finger, Screen({row.lift, 0}), TouchPhase::Moved);
+        Step();
+        input->Touch(finger, Screen({row.lift, 0}), TouchPhase::Ended);
+        Step();
+        EXPECT_EQ(clicks, row.clicks);
+        ++finger;
+    }
 }
 
 TEST_F(EventRoutingTest, TheMouseClicksWhileNoFingerIsDown) {

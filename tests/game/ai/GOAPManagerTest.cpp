@@ -143,6 +143,28 @@ TEST_F(GOAPManagerTest, AFirstStepThatRefusesToStartStillMakesTheGoalCurrent) {
     EXPECT_EQ(manager().GetPlan()->CurrentStepIndex(), 0);
 }
 
+// The next step of a plan that refuses to start when the step before it completes is not
+// activated: the plan fails and its goal is dropped.
+TEST_F(GOAPManagerTest, ALaterStepThatRefusesToStartDropsTheGoal) {
+    test::DomainAction& go = AddAction(agent, E_GOAPAction::GotoWeaponRange, {}, {{E_PropKey::InWeaponRange, true}}, 1.f);
+    test::DomainAction& use = AddAction(agent, E_GOAPAction::AttackVomit, {{E_PropKey::InWeaponRange, true}},
+                                        {{E_PropKey::UseWorldObject, true}}, 1.f);
+    auto& goal = AddGoal(agent, E_GOAPGoals::UseWorldObject, {{E_PropKey::UseWorldObject, true}}, 0.8f);
+    agent.InitializeGOAP();
+    Think();
+    ASSERT_EQ(manager().CurrentGoal(), &goal);
+    ASSERT_EQ(go.activations, 1);
+    EXPECT_EQ(manager().GetPlan()->CurrentStepIndex(), 0);
+
+    use.canStart = false;
+    go.complete = true;
+    Think();
+    EXPECT_EQ(go.deactivations, 1);
+    EXPECT_EQ(use.activations, 0);
+    EXPECT_FALSE(goal.Active);
+    EXPECT_NE(manager().CurrentGoal(), &goal);
+}
+
 TEST_F(GOAPManagerTest, ResetAllDropsGoalsAndNoPlanIsMadeUntilInitialized) {
     AddGoal(agent, E_GOAPGoals::KillTarget, {{E_PropKey::KillTarget, true}}, 0.8f);
     agent.InitializeGOAP();

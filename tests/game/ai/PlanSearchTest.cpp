@@ -123,6 +123,45 @@ TEST_F(PlanSearchTest, AnUnreachableGoalEndsAtTheNodeLimitAndIsLoggedOnce) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "nodes without a plan"), 1);
 }
 
+// An action the search may not use costs no node of the budget: with just enough nodes for the plan
+// through the dearer actions, a refused cheaper one beside them does not use one up.
+TEST_F(PlanSearchTest, ARefusedActionUsesNoNodeOfTheBudget) {
+    struct BudgetCase {
+        const char* name;
+        int maxNodes;  // the start node and one per step of the plan
+        std::function<void(game::AgentHuman&)> domain;
+        std::vector<E_GOAPAction> plan;
+    };
+    const std::vector<BudgetCase> cases = {
+        {"one step", 2,
+         [](game::AgentHuman& a) {
+             AddAction(a, E_GOAPAction::AttackMelee, {}, {{E_PropKey::KillTarget, true}}, 1.f).plannable = false;
+             AddAction(a, E_GOAPAction::AttackVomit, {}, {{E_PropKey::KillTarget, true}}, 3.f);
+         },
+         {E_GOAPAction::AttackVomit}},
+        {"a refused shortcut beside a chain", 3,
+         [](game::AgentHuman& a) {
+             AddAction(a, E_GOAPAction::AttackVomit, {}, {{E_PropKey::KillTarget, true}}, 0.5f).plannable = false;
+             AddAction(a, E_GOAPAction::AttackMelee, {{E_PropKey::InWeaponRange, true}},
+                       {{E_PropKey::KillTarget, true}}, 1.f);
+             AddAction(a, E_GOAPAction::LookAtTarget, {}, {{E_PropKey::InWeaponRange, true}}, 0.5f).plannable = false;
+             AddAction(a, E_GOAPAction::GotoWeaponRange, {}, {{E_PropKey::InWeaponRange, true}}, 1.f);
+         },
+         {E_GOAPAction::GotoWeaponRange, E_GOAPAction::AttackMelee}},
+    };
+    for (const BudgetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& agent = engine::SceneObject::Create("Zombie").AddComponent<game::AgentHuman>();
+        c.domain(agent);
+        auto& goal = test::AddGoal(agent, E_GOAPGoals::KillTarget, {{E_PropKey::KillTarget, true}}, 0.8f);
+        agent.BlackBoard.GoapSetup.MaxPlanNodes = c.maxNodes;
+        agent.InitializeGOAP();
+        EXPECT_EQ(PlanOf(agent, goal), c.plan);
+        EXPECT_FALSE(agent.GOAPManager().AStar().NodeLimitReached);
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 TEST_F(PlanSearchTest, EveryKeyHasAnActionListEvenWithoutActions) {
     auto& agent = engine::SceneObject::Create("Zombie").AddComponent<game::AgentHuman>();
     auto& goal = test::AddGoal(agent, E_GOAPGoals::KillTarget, {{E_PropKey::KillTarget, true}}, 0.8f);

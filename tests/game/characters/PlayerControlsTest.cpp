@@ -152,6 +152,25 @@ TEST_F(PlayerControlsTest, SmoothingWeighsTheSamplesOldestAtZero) {
     EXPECT_FLOAT_EQ(view.PitchAdd, 3.f);
 }
 
+// Reload asks for a loaded weapon again only when the clip lacks a round.
+TEST_F(PlayerControlsTest, ReloadWithAFullClipChangesNothingAndWithOneRoundMissingReloads) {
+    Spawn();
+    game::WeaponBase& colt = Weapon(E_WeaponID::Colt1911, 8, 16);
+    weapons->SetDefaultWeaponToHand(E_WeaponID::Colt1911);
+    struct Row {
+        int clip;
+        bool loadedAfterReload;
+    };
+    for (const Row row : {Row{8, true}, Row{7, false}, Row{0, false}}) {
+        SCOPED_TRACE(row.clip);
+        colt.SetClipAmmo(row.clip);
+        ASSERT_EQ(colt.ClipAmmo(), row.clip);
+        agent->WorldState().SetWSProperty(E_PropKey::WeaponLoaded, true);
+        player->ActionReload();
+        EXPECT_TRUE(Prop(E_PropKey::WeaponLoaded, row.loadedAfterReload));
+    }
+}
+
 TEST_F(PlayerControlsTest, FireWithoutAWeaponOrWithAnEmptyClipHoldsNoTrigger) {
     Spawn();
     player->ActionBeginFire();

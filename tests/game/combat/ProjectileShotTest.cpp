@@ -240,7 +240,11 @@ TEST_F(ProjectileShotTest, BulletDamageFallsOffWithTheDistanceOfEachContact) {
     const struct {
         float distance;  // metres from the shot's start
         float damage;
-    } rows[] = {{5.f, 40.f}, {10.55f, 40.f}, {20.55f, 25.f}, {30.55f, 10.f}, {40.f, 10.f}};
+    } rows[] = {{5.f, 40.f},        {10.55f, 40.f},
+                // A quarter and three quarters of the way: a fall-off the wrong way round gives the
+                // other row's damage (at the midpoint both give 25).
+                {15.55f, 32.5f},     {20.55f, 25.f},     {25.55f, 17.5f},
+                {30.55f, 10.f},      {40.f, 10.f}};
     for (const auto& row : rows) {
         g_received.clear();
         SceneObject& wall = Receiver("Wall", row.distance).Owner();

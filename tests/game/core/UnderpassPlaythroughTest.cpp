@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr float kMaxMissionTime = 300.f;  // seconds of game time the whole play may take
+// Frames of kUnderpassFrame the whole play may take: a bound on frames, not on game time, so a
+// mission that cannot end (or a clock that stands still) fails here with a message, well inside the
+// test runner's time-out.
+constexpr int kMaxMissionFrames = 4500;  // about three times what the play takes (some 1,400)
 
 using UnderpassPlaythroughTest = test::UnderpassTest;
 
@@ -21,8 +24,12 @@ TEST_F(UnderpassPlaythroughTest, ThePlayerShootsEveryZombieCollectsTheDropsAndTh
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->StandaloneMission);
     const float start = engine::Time::CurrentTime();
-    while (!mission->EndOfMissionActive() && engine::Time::CurrentTime() - start < kMaxMissionTime) Play();
-    ASSERT_TRUE(mission->EndOfMissionActive()) << "the mission did not end in " << kMaxMissionTime << " s\n" << log.Text();
+    int frames = 0;
+    for (; frames < kMaxMissionFrames && !mission->EndOfMissionActive(); ++frames) Play();
+    ASSERT_TRUE(mission->EndOfMissionActive())
+        << "the mission did not end in " << kMaxMissionFrames << " frames (" << engine::Time::CurrentTime() - start
+        << " s of game time); zombies killed " << game->MissionResultData.KilledZombies << "\n"
+        << log.Text();
     const game::MissionResult& result = game->MissionResultData;
     EXPECT_EQ(result.Result, game::MissionResult::Type::SUCCESS);
     EXPECT_EQ(result.KilledZombies, 8) << "the objective's count, each kill counted once";

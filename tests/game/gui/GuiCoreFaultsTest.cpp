@@ -1,6 +1,6 @@
 // The GUI core's behaviour where it once went wrong: a show that loses to a stale out-animation, a
 // cancelled touch that kept its finger, layouts queued out of tree order, widgets made after their
-// layout started, and hide callbacks sent to widgets that stayed hidden.
+// layout started, and hide callbacks lost by widgets that stayed hidden.
 #include <string>
 #include <vector>
 
@@ -156,7 +156,9 @@ TEST_F(GuiCoreFaultsTest, WidgetsMadeAfterTheLayoutStartedAreInitialisedDrawnAnd
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
-TEST_F(GuiCoreFaultsTest, WidgetHiddenOnLayoutShowGetsNoHideCallbacks) {
+// A widget that keeps its own visibility and stays hidden when its layout shows still hears of every
+// show and hide of the layout: a hide callback each time, though nothing is drawn anew.
+TEST_F(GuiCoreFaultsTest, WidgetHiddenOnLayoutShowGetsAHideCallbackAtEveryShowAndHide) {
     Build();
     GUIBase_Widget& keeps = MakeWidget("Keeps", layout->Owner(), Vector2(10.f, 10.f), 4.f, 4.f, 0);
     keeps.m_VisibleOnLayoutShow = false;
@@ -167,17 +169,30 @@ TEST_F(GuiCoreFaultsTest, WidgetHiddenOnLayoutShowGetsNoHideCallbacks) {
         manager->ShowLayout(layout, true);
         Step();
     }
-    manager->ShowLayout(layout, false);  // and none at a hide either
+    EXPECT_EQ(JournalCallback::s_journal, std::vector<std::string>(3, "Keeps:hide"));
+    manager->ShowLayout(layout, false);  // hidden already, and told so again
     Step();
-    EXPECT_TRUE(JournalCallback::s_journal.empty());
+    manager->ShowLayout(layout, true);
+    Step();
+    EXPECT_EQ(JournalCallback::s_journal, std::vector<std::string>(5, "Keeps:hide"));
     EXPECT_FALSE(keeps.IsVisible());
-    // Shown by its owner, it follows later shows of the layout and gets hidden with it once.
+    EXPECT_TRUE(keeps.GetSprite(0)->Hidden());
+    // Shown by its owner, it follows later shows of the layout and is hidden with it.
+    JournalCallback::s_journal.clear();
+    keeps.ShowImmediate(true, false);
+    manager->ShowLayout(layout, false);
+    Step();
+    manager->ShowLayout(layout, true);
+    Step();
+    EXPECT_EQ(JournalCallback::s_journal, (std::vector<std::string>{"Keeps:show", "Keeps:hide", "Keeps:hide"}));
+    EXPECT_FALSE(keeps.IsVisible());
     keeps.ShowImmediate(true, false);
     manager->ShowLayout(layout, true);
     Step();
-    manager->ShowLayout(layout, false);
-    Step();
-    EXPECT_EQ(JournalCallback::s_journal, (std::vector<std::string>{"Keeps:show", "Keeps:show", "Keeps:hide"}));
+    EXPECT_TRUE(keeps.IsVisible());
+    EXPECT_FALSE(keeps.GetSprite(0)->Hidden());
+    EXPECT_EQ(JournalCallback::s_journal,
+              (std::vector<std::string>{"Keeps:show", "Keeps:hide", "Keeps:hide", "Keeps:show", "Keeps:show"}));
 }
 
 }  // namespace

@@ -211,6 +211,44 @@ TEST_F(RecordTest, InventoryAndLoadout) {
     EXPECT_EQ(record.PlayerData.AccountName, "first");
 }
 
+// Uses beyond the last item, and every path that lowers a fund, stop at 0: the record saved after
+// them reads back as it was written, without an error.
+TEST_F(RecordTest, CountsAndFundsStopAtZeroAndTheSavedRecordReadsBackEqual) {
+    record.EquipList.Items[0].Count = 1;
+    record.InventoryList.Items[0].Count = 1;
+    for (int i = 0; i < 3; ++i) record.AddItemUse(E_ItemID::Bandage);
+    EXPECT_EQ(record.InventoryList.Items[0].Count, 0);
+    EXPECT_EQ(record.EquipList.Items[0].Count, 0);
+    EXPECT_EQ(record.InventoryList.Items[0].StatsUseCount, 3);
+
+    struct Lowering {
+        const char* what;
+        void (*apply)(PlayerPersistantInfo&);
+    };
+    const Lowering lowerings[] = {
+        {"AddMoney(-5)", [](PlayerPersistantInfo& r) { r.AddMoney(-5); }},
+        {"AddGold(-5)", [](PlayerPersistantInfo& r) { r.AddGold(-5); }},
+        {"AddTicket(-5)", [](PlayerPersistantInfo& r) { r.AddTicket(-5); }},
+        {"RemoveTicket(1) at 0", [](PlayerPersistantInfo& r) { r.RemoveTicket(1); }},
+        {"InventoryAddItem(Bandage, -5)", [](PlayerPersistantInfo& r) { r.InventoryAddItem(E_ItemID::Bandage, -5); }},
+        {"InventoryAddItem(Mine, -2)", [](PlayerPersistantInfo& r) { r.InventoryAddItem(E_ItemID::Mine, -2); }},
+    };
+    for (const Lowering& lowering : lowerings) lowering.apply(record);
+    const auto& p = record.PlayerData.Params;
+    for (const int value : {p.Money, p.TotalMoney, p.Gold, p.TotalGold, p.Tickets}) EXPECT_EQ(value, 0);
+    for (const auto& item : record.InventoryList.Items) EXPECT_EQ(item.Count, 0) << static_cast<int>(item.ID);
+    for (const auto& item : record.EquipList.Items) EXPECT_EQ(item.Count, 0) << static_cast<int>(item.ID);
+
+    ASSERT_TRUE(record.Save());
+    log.Clear();
+    PlayerPersistantInfo loaded;
+    loaded.Initialize();
+    loaded.Load(*GameSaveLoadUtl::OpenReadPlayerData());
+    EXPECT_EQ(loaded.PlayerData, record.PlayerData);
+    EXPECT_EQ(loaded.GetPlayerDataAsJsonStr(), record.GetPlayerDataAsJsonStr());
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 TEST_F(RecordTest, DailyBonus) {
     const PPIDateTime day = *PPIDateTime::FromParts(2024, 5, 10, 18, 30);
     record.SetBonusReceivedOn(day);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "game/playerdata/PlayerPersistantInfo.h"
@@ -98,6 +100,36 @@ TEST(PlayerPersistentInfoDataTest, WriteParseWriteIsIdentity) {
     EXPECT_NE(text.find(R"("Arena2Time":1.00000002004088E+20,)"), std::string::npos);
     EXPECT_NE(text.find(R"("LastBonusTime":"02/29/2024 00:00:00")"), std::string::npos);
     EXPECT_NE(text.find(R"("AccountName":"Zo\u00EB \\ Night\n"})"), std::string::npos);
+}
+
+// The writer's 15 digits round the extreme floats to texts a hair outside them (the largest float
+// becomes 3.40282346638529E+38, above it); each still reads back as the float that was written.
+TEST(PlayerPersistentInfoDataTest, EveryFloatTheWriterWritesReadsBackEqual) {
+    using Limits = std::numeric_limits<float>;
+    const float values[] = {Limits::max(),        -Limits::max(),   Limits::min(),     -Limits::min(),
+                            Limits::denorm_min(), -Limits::denorm_min(), Limits::epsilon(), 0.f,
+                            -0.f,                 1.f / 3.f,        16777217.f,        3.40282e38f,
+                            std::nextafter(Limits::max(), 0.f),     std::nextafter(Limits::min(), 0.f)};
+    for (const float value : values) {
+        PlayerPersistentInfoData data = PlayerPersistantInfo::GetDefaultPPI();
+        data.Params.GameTime = value;
+        data.Params.Arena1Time = -value;
+        const std::string text = data.ToJson();
+        std::string problem;
+        const auto parsed = PlayerPersistentInfoData::FromJson(text, problem);
+        ASSERT_TRUE(parsed.has_value()) << value << ": " << problem;
+        EXPECT_EQ(parsed->Params.GameTime, value);
+        EXPECT_EQ(std::signbit(parsed->Params.GameTime), std::signbit(value)) << value;
+        EXPECT_EQ(parsed->Params.Arena1Time, -value);
+        EXPECT_EQ(*parsed, data) << value;
+        EXPECT_EQ(parsed->ToJson(), text);
+    }
+    // What cannot be a float is still refused: beyond the point where rounding gives an infinity.
+    for (const char* text : {R"({"Params":{"GameTime":3.403E+38}})", R"({"Params":{"GameTime":-1e39}})"}) {
+        std::string problem;
+        EXPECT_FALSE(PlayerPersistentInfoData::FromJson(text, problem).has_value()) << text;
+        EXPECT_NE(problem.find("beyond the float range"), std::string::npos) << text << " -> " << problem;
+    }
 }
 
 TEST(PlayerPersistentInfoDataTest, ReadingRules) {
