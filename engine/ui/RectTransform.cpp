@@ -32,11 +32,9 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    const RectTransform* parent = ParentRectTransform();
-    const Vector2 parentSize = parent ? Vector2(parent->GetRect().width, parent->GetRect().height) : Vector2(0.f, 0.f);
-    const float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
-    const float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
-    return Rect(-pivot.x * w, -pivot.y * h, w, h);
+    // One read of each ancestor's rectangle: the cost grows with the depth, not twice per level.
+    const Vector2 size = SizeIn(ParentRect());
+    return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
 Vector2 RectTransform::AnchorPoint(const Rect& parentRect) const {
