@@ -76,6 +76,19 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
+// Between two corners at `t` (0 at a, 1 at b): position, texture coordinates and colour.
+UiVertex LerpVertex(const UiVertex& a, const UiVertex& b, float t) {
+    auto mix = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(
+            Mathf::RoundToInt(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+    };
+    UiVertex v;
+    v.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+    v.uv = {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t};
+    v.color = {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)};
+    return v;
+}
+
 Color32 Tint(Color32 v, const Color& c) {
     auto mul = [](uint8_t byte, float f) {
         return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(f) * static_cast<float>(byte)));
@@ -251,6 +264,7 @@ void Canvas::Rebuild(bool buildMesh) {
     EnsureRenderer();
     for (int attempt = 0; attempt < 2; ++attempt) {
         m_vertices.clear();
+        m_indices.clear();
         m_elements.clear();
         m_hits.clear();
         m_texts.clear();
@@ -322,10 +336,7 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     const std::vector<UiVertex>& local = quads.Vertices();
     const Color shown = graphic.ShownColor();
     if (!material || local.empty() || shown.a <= 0.f) return;
-    const size_t first = m_vertices.size();
-    const bool cut = clipped && toCanvas.AxisAligned();
-    float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
-    bool any = false;
+    const size_t firstVertex = m_vertices.size(), firstIndex = m_indices.size();
     for (size_t q = 0; q + 3 < local.size(); q += 4) {
         UiVertex v[4];
         for (int k = 0; k < 4; ++k) {
@@ -340,39 +351,86 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
                 qy0 = std::min(qy0, corner.position.y), qy1 = std::max(qy1, corner.position.y);
             }
             if (qx1 <= clip.XMin() || qx0 >= clip.XMax() || qy1 <= clip.YMin() || qy0 >= clip.YMax()) continue;
-            if (cut && qx1 > qx0 && qy1 > qy0) {
-                // An axis-aligned quad: cut it to the mask, its texture coordinates in proportion.
-                const Vector2 uvAtMin = v[0].uv, uvAtMax = v[2].uv;  // corners 0 and 2 are opposite
-                const Vector2 p0 = v[0].position, p2 = v[2].position;
-                for (UiVertex& corner : v) {
-                    const float cx = std::clamp(corner.position.x, clip.XMin(), clip.XMax());
-                    const float cy = std::clamp(corner.position.y, clip.YMin(), clip.YMax());
-                    const float tx = p2.x != p0.x ? (cx - p0.x) / (p2.x - p0.x) : 0.f;
-                    const float ty = p2.y != p0.y ? (cy - p0.y) / (p2.y - p0.y) : 0.f;
-                    corner.position = {cx, cy};
-                    corner.uv = {uvAtMin.x + (uvAtMax.x - uvAtMin.x) * tx, uvAtMin.y + (uvAtMax.y - uvAtMin.y) * ty};
-                }
+            if (qx0 < clip.XMin() || qx1 > clip.XMax() || qy0 < clip.YMin() || qy1 > clip.YMax()) {
+                // Partly outside: each of its two triangles is cut to the mask as a polygon.
+                AddClippedTriangle(v[0], v[1], v[2], clip, firstVertex);
+                AddClippedTriangle(v[0], v[2], v[3], clip, firstVertex);
+                continue;
             }
         }
-        for (const UiVertex& corner : v) {
-            if (!any) {
-                x0 = x1 = corner.position.x;
-                y0 = y1 = corner.position.y;
-                any = true;
-            }
-            x0 = std::min(x0, corner.position.x), x1 = std::max(x1, corner.position.x);
-            y0 = std::min(y0, corner.position.y), y1 = std::max(y1, corner.position.y);
-            m_vertices.push_back(corner);
-        }
+        const uint32_t base = static_cast<uint32_t>(m_vertices.size() - firstVertex);
+        for (const UiVertex& corner : v) m_vertices.push_back(corner);
+        // Corners: lower left, upper left, upper right, lower right.
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
     }
-    if (!any) return;
+    if (m_indices.size() == firstIndex) {
+        m_vertices.resize(firstVertex);
+        return;
+    }
+    float x0 = m_vertices[firstVertex].position.x, x1 = x0, y0 = m_vertices[firstVertex].position.y, y1 = y0;
+    for (size_t i = firstVertex; i < m_vertices.size(); ++i) {
+        const Vector2 p = m_vertices[i].position;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
     Element element;
     element.material = material.get();
     element.shared = &material;
-    element.firstVertex = first;
-    element.vertexCount = m_vertices.size() - first;
+    element.firstVertex = firstVertex;
+    element.vertexCount = m_vertices.size() - firstVertex;
+    element.firstIndex = firstIndex;
+    element.indexCount = m_indices.size() - firstIndex;
     element.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
     m_elements.push_back(element);
+}
+
+void Canvas::AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& clip,
+                                size_t firstVertex) {
+    // Sutherland-Hodgman against the four edges of the mask; a triangle becomes at most 7 corners.
+    UiVertex polygon[2][8];
+    int count = 3;
+    polygon[0][0] = a, polygon[0][1] = b, polygon[0][2] = c;
+    int from = 0;
+    for (int edge = 0; edge < 4 && count > 0; ++edge) {
+        const bool alongX = edge < 2;
+        const float limit = edge == 0 ? clip.XMin() : edge == 1 ? clip.XMax() : edge == 2 ? clip.YMin() : clip.YMax();
+        const bool keepAbove = edge == 0 || edge == 2;
+        auto inside = [&](const UiVertex& v) {
+            const float value = alongX ? v.position.x : v.position.y;
+            return keepAbove ? value >= limit : value <= limit;
+        };
+        const UiVertex* in = polygon[from];
+        UiVertex* out = polygon[1 - from];
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const UiVertex& p = in[i];
+            const UiVertex& q = in[(i + 1) % count];
+            const bool pIn = inside(p), qIn = inside(q);
+            if (pIn) out[kept++] = p;
+            if (pIn != qIn) {
+                // p and q lie on opposite sides of the edge, so they differ along its axis.
+                const float pv = alongX ? p.position.x : p.position.y, qv = alongX ? q.position.x : q.position.y;
+                out[kept++] = LerpVertex(p, q, (limit - pv) / (qv - pv));
+            }
+        }
+        count = kept;
+        from = 1 - from;
+    }
+    if (count < 3) return;
+    const UiVertex* kept = polygon[from];
+    float twiceArea = 0.f;
+    for (int i = 0; i < count; ++i) {
+        const Vector2 p = kept[i].position, q = kept[(i + 1) % count].position;
+        twiceArea += p.x * q.y - q.x * p.y;
+    }
+    if (std::fabs(twiceArea) <= kDegenerateArea) return;  // nothing of it shows
+    const uint32_t base = static_cast<uint32_t>(m_vertices.size() - firstVertex);
+    for (int i = 0; i < count; ++i) m_vertices.push_back(kept[i]);
+    for (int i = 1; i + 1 < count; ++i) {
+        m_indices.push_back(base);
+        m_indices.push_back(base + static_cast<uint32_t>(i));
+        m_indices.push_back(base + static_cast<uint32_t>(i + 1));
+    }
 }
 
 bool Canvas::BuildMesh() {
@@ -426,17 +484,15 @@ bool Canvas::BuildMesh() {
             }
         }
         std::vector<int>& triangles = m_triangles[batches - 1];
-        for (size_t v = e.firstVertex; v + 4 <= e.firstVertex + e.vertexCount; v += 4) {
-            const int base = static_cast<int>(m_positions.size());
-            for (size_t k = 0; k < 4; ++k) {
-                const UiVertex& vertex = m_vertices[v + k];
-                m_positions.push_back({vertex.position.x, vertex.position.y, 0.f});
-                m_uv.push_back(vertex.uv);
-                m_colors.push_back(vertex.color);
-            }
-            // Corners: lower left, upper left, upper right, lower right.
-            for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
+        const int base = static_cast<int>(m_positions.size());
+        for (size_t v = e.firstVertex; v < e.firstVertex + e.vertexCount; ++v) {
+            const UiVertex& vertex = m_vertices[v];
+            m_positions.push_back({vertex.position.x, vertex.position.y, 0.f});
+            m_uv.push_back(vertex.uv);
+            m_colors.push_back(vertex.color);
         }
+        for (size_t i = e.firstIndex; i < e.firstIndex + e.indexCount; ++i)
+            triangles.push_back(base + static_cast<int>(m_indices[i]));
     }
     if (m_batchMaterials.size() != batches) {
         m_batchMaterials.resize(batches);

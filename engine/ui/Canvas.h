@@ -19,7 +19,9 @@
 // it overlaps something of another material drawn before it, so what overlaps still draws in
 // tree order. The mesh is drawn by a MeshRenderer on the canvas's object (sorting order =
 // `sortingOrder`); when nothing changed the mesh is left alone. Masks (RectMask2D) cut what they
-// hold to their rectangle.
+// hold to their rectangle (its bounds in the canvas): quads wholly inside stay as they are, those
+// across its border have their triangles cut as polygons, texture coordinates and colours carried
+// along, so any shape (a radial fill) keeps exactly what lies inside.
 
 #include <memory>
 #include <utility>
@@ -122,6 +124,8 @@ private:
         const std::shared_ptr<Material>* shared = nullptr;
         size_t firstVertex = 0;
         size_t vertexCount = 0;
+        size_t firstIndex = 0;  // triangles, corners counted from firstVertex
+        size_t indexCount = 0;
         Rect bounds;  // canvas space
     };
     struct Hit {
@@ -138,7 +142,11 @@ private:
               const Rect& clip, float pixelsPerUnit);
     void Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, bool clipped, const Rect& clip,
               float pixelsPerUnit);
+    // Adds what of a canvas-space triangle lies inside `clip` to the current element.
+    void AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& clip, size_t firstVertex);
     bool BuildMesh();
+
+    static constexpr float kDegenerateArea = 1e-6f;  // canvas units squared (twice the area)
 
     std::shared_ptr<Mesh> m_mesh;
     Ref<MeshRenderer> m_renderer;
@@ -148,6 +156,7 @@ private:
     bool m_staleText = false;
     // Per pass, kept for their memory.
     std::vector<UiVertex> m_vertices;
+    std::vector<uint32_t> m_indices;
     std::vector<Element> m_elements;
     std::vector<Hit> m_hits;
     std::vector<std::pair<Text*, Rect>> m_texts;

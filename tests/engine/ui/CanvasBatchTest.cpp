@@ -1,12 +1,16 @@
 // Batching: a canvas of many elements draws in a handful of calls, in the order that overlaps need.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Guid.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteSheet.h"
 
@@ -87,6 +91,70 @@ TEST_F(CanvasBatchTest, FilledImagesShowTheirFractionAndTintsMultiply) {
     bar.SetFillAmount(0.f);
     Step();
     EXPECT_EQ(canvas.LastStats().graphics, 0);
+}
+
+// The area a radial fill from the top, clockwise, shows of a square centred at the origin inside
+// `mask`, counted on a fine grid of samples.
+float SampledSectorArea(float half, float amount, const Rect& mask) {
+    constexpr int kSamples = 800;
+    const float cell = 2.f * half / kSamples;
+    int inside = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        for (int j = 0; j < kSamples; ++j) {
+            const float x = -half + (static_cast<float>(i) + 0.5f) * cell, y = -half + (static_cast<float>(j) + 0.5f) * cell;
+            if (!mask.Contains({x, y})) continue;
+            float angle = std::atan2(x, y);  // from the top, clockwise
+            if (angle < 0.f) angle += 2.f * Mathf::PI;
+            if (angle <= amount * 2.f * Mathf::PI) ++inside;
+        }
+    }
+    return static_cast<float>(inside) * cell * cell;
+}
+
+TEST_F(CanvasBatchTest, AMaskCutsARadialFillToExactlyTheSectorInsideIt) {
+    struct MaskCase {
+        const char* what;
+        Vector2 position, size;  // the mask's rectangle, on the canvas
+    };
+    const MaskCase masks[] = {
+        {"a corner of the dial", {30, -30}, {80, 80}},
+        {"a band through the centre", {0, 10}, {160, 40}},
+        {"the right half", {40, 0}, {80, 120}},
+    };
+    const float amounts[] = {0.3f, 0.6f, 0.9f};
+    Canvas& canvas = MakeCanvas();
+    for (const MaskCase& m : masks) {
+        for (float amount : amounts) {
+            RectTransform& mask = MakeRect(canvas, "Mask", m.position, m.size);
+            mask.Owner().AddComponent<RectMask2D>();
+            Image& dial = MakeGraphic<Image>(mask, "Dial", {-m.position.x, -m.position.y}, {100, 100});
+            dial.type = ImageType::Filled;
+            dial.fillMethod = FillMethod::Radial360;
+            dial.SetFillAmount(amount);
+            Step();
+            const Rect clip(m.position.x - m.size.x * 0.5f, m.position.y - m.size.y * 0.5f, m.size.x, m.size.y);
+            const auto& v = canvas.GetMesh()->Vertices();
+            const auto& uv = canvas.GetMesh()->Uv();
+            const std::vector<int>& indices = canvas.GetMesh()->GetIndices(0);
+            float area = 0.f;
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const Vector3 a = v[static_cast<size_t>(indices[i])], b = v[static_cast<size_t>(indices[i + 1])],
+                              c = v[static_cast<size_t>(indices[i + 2])];
+                area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+            }
+            EXPECT_NEAR(area, SampledSectorArea(50.f, amount, clip), 40.f) << m.what << ", fill " << amount;
+            for (size_t i = 0; i < v.size(); ++i) {
+                EXPECT_GE(v[i].x, clip.XMin() - 1e-3f) << m.what << ", fill " << amount;
+                EXPECT_LE(v[i].x, clip.XMax() + 1e-3f) << m.what << ", fill " << amount;
+                EXPECT_GE(v[i].y, clip.YMin() - 1e-3f) << m.what << ", fill " << amount;
+                EXPECT_LE(v[i].y, clip.YMax() + 1e-3f) << m.what << ", fill " << amount;
+                // The whole texture spans the dial, so each corner's texture coordinates follow its place.
+                EXPECT_NEAR(uv[i].x, (v[i].x + 50.f) / 100.f, 1e-4f) << m.what << ", fill " << amount;
+                EXPECT_NEAR(uv[i].y, (v[i].y + 50.f) / 100.f, 1e-4f) << m.what << ", fill " << amount;
+            }
+            DestroyImmediate(mask.Owner());
+        }
+    }
 }
 
 TEST_F(CanvasBatchTest, ACameraSpaceCanvasFillsItsCameraAtItsPlaneDistance) {
