@@ -275,9 +275,11 @@ void Canvas::Rebuild(bool buildMesh) {
         RectTransform& rt = *GetComponent<RectTransform>();
         const Rect noClip;
         // The canvas's own graphic, then its tree.
+        m_layered = false;
         if (Graphic* graphic = rt.GetSiblings().graphic; graphic && graphic->IsActiveAndEnabled())
-            Emit(*graphic, UiAffine{}, rootRect, false, noClip, pixelsPerUnit);
-        Walk(GetTransform(), UiAffine{}, rootRect, false, noClip, pixelsPerUnit);
+            Emit(*graphic, UiAffine{}, rootRect, false, noClip, pixelsPerUnit, sortingOrder);
+        Walk(GetTransform(), UiAffine{}, rootRect, false, noClip, pixelsPerUnit, sortingOrder);
+        if (m_layered) SortByOrder();
         for (const auto& [text, rect] : m_texts)
             if (!text->IsMeshCurrent(rect)) m_staleText = true;
         if (!m_staleText) break;  // a font atlas started again during the pass: lay the texts out once more
@@ -285,19 +287,26 @@ void Canvas::Rebuild(bool buildMesh) {
     // Glyphs the pass rendered into the font atlases go to the renderer with this frame.
     for (const auto& [text, rect] : m_texts)
         if (const std::shared_ptr<Font>& font = text->GetFont()) font->ApplyAtlas();
+    m_laidOut = true;
     m_stats.graphics = static_cast<int>(m_elements.size());
     m_stats.meshChanged = buildMesh && BuildMesh();
 }
 
 void Canvas::Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect& parentRect, bool clipped,
-                  const Rect& clip, float pixelsPerUnit) {
+                  const Rect& clip, float pixelsPerUnit, int order) {
     for (Transform* child : parent.Children()) {
         SceneObject& object = child->Owner();
         if (!object.ActiveSelf()) continue;
         RectTransform* rt = object.GetComponent<RectTransform>();
         if (!rt) continue;
-        rt->ApplyLayout(parentRect);
         const RectTransform::Siblings& siblings = rt->GetSiblings();
+        int childOrder = order;
+        if (Canvas* nested = siblings.canvas) {
+            if (!nested->Enabled()) continue;  // a disabled nested canvas: nothing of it draws or takes the pointer
+            childOrder = nested->sortingOrder;
+            if (childOrder != sortingOrder) m_layered = true;
+        }
+        rt->ApplyLayout(parentRect);
         const Vector2 size{(rt->anchorMax.x - rt->anchorMin.x) * parentRect.width + rt->sizeDelta.x,
                            (rt->anchorMax.y - rt->anchorMin.y) * parentRect.height + rt->sizeDelta.y};
         const Rect rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);
@@ -311,13 +320,14 @@ void Canvas::Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect&
             childClipped = true;
         }
         if (siblings.graphic && siblings.graphic->Enabled())
-            Emit(*siblings.graphic, toCanvas, rect, childClipped, childClip, pixelsPerUnit);
-        if (!child->Children().empty()) Walk(*child, toCanvas, rect, childClipped, childClip, pixelsPerUnit);
+            Emit(*siblings.graphic, toCanvas, rect, childClipped, childClip, pixelsPerUnit, childOrder);
+        if (!child->Children().empty())
+            Walk(*child, toCanvas, rect, childClipped, childClip, pixelsPerUnit, childOrder);
     }
 }
 
 void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, bool clipped, const Rect& clip,
-                  float pixelsPerUnit) {
+                  float pixelsPerUnit, int order) {
     Text* text = dynamic_cast<Text*>(&graphic);
     if (text) {
         const float elementScale = std::sqrt(std::fabs(toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c));
@@ -330,7 +340,8 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     }
     if (text) m_texts.push_back({text, rect});
 
-    if (graphic.raycastTarget) m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip});
+    if (graphic.raycastTarget)
+        m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip, order, static_cast<int>(m_hits.size())});
 
     const std::shared_ptr<Material>& material = graphic.GetMaterial();
     const std::vector<UiVertex>& local = quads.Vertices();
@@ -381,6 +392,8 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     element.firstIndex = firstIndex;
     element.indexCount = m_indices.size() - firstIndex;
     element.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
+    element.order = order;
+    element.sequence = static_cast<int>(m_elements.size());
     m_elements.push_back(element);
 }
 
@@ -431,6 +444,16 @@ void Canvas::AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVe
         m_indices.push_back(base + static_cast<uint32_t>(i));
         m_indices.push_back(base + static_cast<uint32_t>(i + 1));
     }
+}
+
+void Canvas::SortByOrder() {
+    // By sorting order, tree order within one; std::sort with a total order needs no buffer.
+    std::sort(m_elements.begin(), m_elements.end(), [](const Element& a, const Element& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    std::sort(m_hits.begin(), m_hits.end(), [](const Hit& a, const Hit& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
 }
 
 bool Canvas::BuildMesh() {

@@ -58,6 +58,15 @@ struct UiAffine {
     bool AxisAligned() const { return b == 0.f && c == 0.f; }
 };
 
+// Nested canvases: a Canvas on an object inside another canvas's tree draws with its root canvas,
+// in its root's mesh, and is never laid out on its own. While it is disabled nothing of its tree
+// draws or takes the pointer. Every graphic sorts by the sortingOrder of the nearest canvas above
+// it (or on its own object): the root canvas's content is at the root's sortingOrder, a nested
+// canvas's at its own. Lower orders draw first, tree order within one order, and raycasts find
+// the top-most by the same order; so a nested canvas that keeps its parent's order draws in tree
+// order, and a popup with a higher order draws over the rest of the root canvas wherever it sits
+// in the tree. A nested canvas's order only sorts it within its root canvas: against other root
+// canvases the root's sortingOrder counts.
 class Canvas final : public Component {
 public:
     static constexpr float kOverlayCameraDistance = 1000.f;  // units in front of the overlay plane
@@ -67,7 +76,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100.f;                 // world units in front of worldCamera
-    int sortingOrder = 0;                        // higher canvases draw later (on top)
+    int sortingOrder = 0;                        // higher canvases draw later (on top); see nested canvases
     Vector2 referenceResolution{0.f, 0.f};       // pixels; 0: no scaling
     float matchWidthOrHeight = 0.f;              // 0 width .. 1 height
 
@@ -117,6 +126,8 @@ public:
 
     // ----- engine-internal -----
     void Rebuild(bool buildMesh);
+    // A layout pass has run since the canvas woke.
+    bool HasLaidOut() const { return m_laidOut; }
 
 private:
     struct Element {
@@ -127,6 +138,8 @@ private:
         size_t firstIndex = 0;  // triangles, corners counted from firstVertex
         size_t indexCount = 0;
         Rect bounds;  // canvas space
+        int order = 0;     // sortingOrder of the nearest canvas above it
+        int sequence = 0;  // tree order
     };
     struct Hit {
         Ref<Graphic> graphic;  // may be destroyed before the next pass
@@ -134,14 +147,18 @@ private:
         Rect rect;
         bool clipped = false;
         Rect clip;
+        int order = 0;
+        int sequence = 0;
     };
     void EnsureRenderer();
     void EnsureOverlayCamera(bool wanted);
     void Place(Rect& rootRect, float& pixelsPerUnit);
     void Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect& parentRect, bool clipped,
-              const Rect& clip, float pixelsPerUnit);
+              const Rect& clip, float pixelsPerUnit, int order);
     void Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, bool clipped, const Rect& clip,
-              float pixelsPerUnit);
+              float pixelsPerUnit, int order);
+    // Puts the pass's elements and raycast targets in draw order when nested canvases sort apart.
+    void SortByOrder();
     // Adds what of a canvas-space triangle lies inside `clip` to the current element.
     void AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& clip, size_t firstVertex);
     bool BuildMesh();
@@ -154,6 +171,8 @@ private:
     float m_scale = 1.f;
     Stats m_stats;
     bool m_staleText = false;
+    bool m_laidOut = false;
+    bool m_layered = false;  // a nested canvas of another sorting order was met in the pass
     // Per pass, kept for their memory.
     std::vector<UiVertex> m_vertices;
     std::vector<uint32_t> m_indices;
