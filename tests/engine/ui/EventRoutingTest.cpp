@@ -212,4 +212,22 @@ TEST_F(EventRoutingTest, ANestedCanvasSortsByItsOwnOrderAndDrawsAndTakesNothingW
     }
 }
 
+// A press hits what the player saw: the layout of the last pass, not a layout of changes made
+// since and not yet drawn.
+TEST_F(EventRoutingTest, APressHitsWhatTheLastPassLaidOut) {
+    Canvas& canvas = MakeCanvas();
+    Image& picture = MakeGraphic<Image>(canvas, "Picture", {-200, 0}, {100, 100});
+    Recorder& recorder = picture.Owner().AddComponent<Recorder>();
+    Step();
+    // Between frames the picture moves away; the finger comes down where it was drawn.
+    picture.GetRectTransform().SetAnchoredPosition({200, 0});
+    input->Touch(0, Screen({-200, 0}), TouchPhase::Began);
+    Step();
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"down"}));
+    EXPECT_TRUE(canvas.LastStats().meshChanged) << "the frame's pass draws it where it went";
+    input->Touch(0, Screen({-200, 0}), TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"down", "up"})) << "no click: it moved away";
+}
+
 }  // namespace
