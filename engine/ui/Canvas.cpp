@@ -54,11 +54,6 @@ void HookLayout() {
     hooked = token;
 }
 
-UiAffine LocalAffine(const Transform& t) {
-    const Matrix4x4 m = Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-    return {m(0, 0), m(0, 1), m(1, 0), m(1, 1), m(0, 3), m(1, 3)};
-}
-
 Rect BoundsOf(const UiAffine& m, const Rect& r) {
     const Vector2 p[4] = {m.Apply({r.XMin(), r.YMin()}), m.Apply({r.XMin(), r.YMax()}), m.Apply({r.XMax(), r.YMax()}),
                           m.Apply({r.XMax(), r.YMin()})};
@@ -102,14 +97,6 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 }
 
 }  // namespace
-
-bool UiAffine::Invert(Vector2 p, Vector2& out) const {
-    const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return false;
-    const float x = p.x - tx, y = p.y - ty;
-    out = {(d * x - b * y) / det, (-c * x + a * y) / det};
-    return true;
-}
 
 Canvas::~Canvas() {
     std::erase(Registry(), this);
@@ -260,11 +247,16 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
+void Canvas::MarkDirty(Component& changed) {
+    Canvas* root = nullptr;
+    for (Transform* t = &changed.GetTransform(); t != nullptr; t = t->Parent())
+        if (Canvas* canvas = t->Owner().GetComponent<Canvas>()) root = canvas;
+    if (root) root->m_rebuildAll = true;
+}
+
 void Canvas::Rebuild(bool buildMesh) {
     EnsureRenderer();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        m_vertices.clear();
-        m_indices.clear();
         m_elements.clear();
         m_hits.clear();
         m_texts.clear();
@@ -289,7 +281,14 @@ void Canvas::Rebuild(bool buildMesh) {
         if (const std::shared_ptr<Font>& font = text->GetFont()) font->ApplyAtlas();
     m_laidOut = true;
     m_stats.graphics = static_cast<int>(m_elements.size());
-    m_stats.meshChanged = buildMesh && BuildMesh();
+    if (!buildMesh) {
+        m_stats.meshChanged = false;
+        return;
+    }
+    if (MeshRenderer* renderer = m_renderer.Get(); renderer && renderer->SortingOrder() != sortingOrder)
+        renderer->SetSortingOrder(sortingOrder);
+    m_stats.meshChanged = (m_rebuildAll || !m_meshBuilt || !SameAsLastMesh()) && BuildMesh();
+    m_rebuildAll = false;
 }
 
 void Canvas::Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect& parentRect, bool clipped,
@@ -307,11 +306,10 @@ void Canvas::Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect&
             if (childOrder != sortingOrder) m_layered = true;
         }
         rt->ApplyLayout(parentRect);
-        const Vector2 size{(rt->anchorMax.x - rt->anchorMin.x) * parentRect.width + rt->sizeDelta.x,
-                           (rt->anchorMax.y - rt->anchorMin.y) * parentRect.height + rt->sizeDelta.y};
+        const Vector2 size = rt->SizeIn(parentRect);
         const Rect rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);
         if (siblings.layoutGroup && siblings.layoutGroup->Enabled()) siblings.layoutGroup->Arrange(*child, rect);
-        const UiAffine toCanvas = parentToCanvas * LocalAffine(*child);
+        const UiAffine toCanvas = parentToCanvas * rt->LocalAffine();
         bool childClipped = clipped;
         Rect childClip = clip;
         if (siblings.mask && siblings.mask->Enabled()) {
@@ -333,10 +331,17 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
         const float elementScale = std::sqrt(std::fabs(toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c));
         text->SetPixelsPerUnit(pixelsPerUnit * (elementScale > 0.f ? elementScale : 1.f));
     }
-    UiQuadList& quads = graphic.CachedQuads();
-    if (!graphic.IsMeshCurrent(rect)) {
-        quads.Clear();
-        graphic.PopulateMesh(quads, rect);
+    // Quads in the graphic's own space: kept while the graphic says they are current, else filled
+    // again and compared with the kept ones.
+    bool quadsChanged = graphic.TakeDirty() || m_rebuildAll;
+    if (quadsChanged || !graphic.IsMeshCurrent(rect)) {
+        m_scratch.Clear();
+        graphic.PopulateMesh(m_scratch, rect);
+        UiQuadList& quads = graphic.CachedQuads();
+        if (quadsChanged || !quads.SameAs(m_scratch)) {
+            quads.CopyFrom(m_scratch);
+            quadsChanged = true;
+        }
     }
     if (text) m_texts.push_back({text, rect});
 
@@ -344,10 +349,40 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
         m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip, order, static_cast<int>(m_hits.size())});
 
     const std::shared_ptr<Material>& material = graphic.GetMaterial();
-    const std::vector<UiVertex>& local = quads.Vertices();
     const Color shown = graphic.ShownColor();
-    if (!material || local.empty() || shown.a <= 0.f) return;
-    const size_t firstVertex = m_vertices.size(), firstIndex = m_indices.size();
+    if (!material || shown.a <= 0.f) return;
+    // Placed in the canvas: kept while the quads, the placement, the mask and the colour stay.
+    UiPlacedMesh& placed = graphic.Placed();
+    if (quadsChanged || !placed.valid || !(placed.toCanvas == toCanvas) || !(placed.rect == rect) ||
+        placed.clipped != clipped || (clipped && !(placed.clip == clip)) || !(placed.shown == shown)) {
+        PlaceQuads(graphic.CachedQuads(), toCanvas, clipped, clip, shown, placed);
+        placed.valid = true;
+        placed.toCanvas = toCanvas;
+        placed.rect = rect;
+        placed.clipped = clipped;
+        placed.clip = clip;
+        placed.shown = shown;
+    }
+    if (placed.indices.empty()) return;
+    Element element;
+    element.material = material.get();
+    element.shared = &material;
+    element.placed = &placed;
+    element.bounds = placed.bounds;
+    element.order = order;
+    element.sequence = static_cast<int>(m_elements.size());
+    element.id = graphic.InstanceId();
+    element.version = placed.version;
+    m_elements.push_back(element);
+}
+
+void Canvas::PlaceQuads(const UiQuadList& quads, const UiAffine& toCanvas, bool clipped, const Rect& clip,
+                        const Color& shown, UiPlacedMesh& out) {
+    static uint64_t s_versions = 0;
+    out.version = ++s_versions;
+    out.vertices.clear();
+    out.indices.clear();
+    const std::vector<UiVertex>& local = quads.Vertices();
     for (size_t q = 0; q + 3 < local.size(); q += 4) {
         UiVertex v[4];
         for (int k = 0; k < 4; ++k) {
@@ -364,41 +399,31 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
             if (qx1 <= clip.XMin() || qx0 >= clip.XMax() || qy1 <= clip.YMin() || qy0 >= clip.YMax()) continue;
             if (qx0 < clip.XMin() || qx1 > clip.XMax() || qy0 < clip.YMin() || qy1 > clip.YMax()) {
                 // Partly outside: each of its two triangles is cut to the mask as a polygon.
-                AddClippedTriangle(v[0], v[1], v[2], clip, firstVertex);
-                AddClippedTriangle(v[0], v[2], v[3], clip, firstVertex);
+                AddClippedTriangle(v[0], v[1], v[2], clip, out);
+                AddClippedTriangle(v[0], v[2], v[3], clip, out);
                 continue;
             }
         }
-        const uint32_t base = static_cast<uint32_t>(m_vertices.size() - firstVertex);
-        for (const UiVertex& corner : v) m_vertices.push_back(corner);
+        const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+        for (const UiVertex& corner : v) out.vertices.push_back(corner);
         // Corners: lower left, upper left, upper right, lower right.
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
     }
-    if (m_indices.size() == firstIndex) {
-        m_vertices.resize(firstVertex);
+    if (out.indices.empty()) {
+        out.vertices.clear();
+        out.bounds = Rect();
         return;
     }
-    float x0 = m_vertices[firstVertex].position.x, x1 = x0, y0 = m_vertices[firstVertex].position.y, y1 = y0;
-    for (size_t i = firstVertex; i < m_vertices.size(); ++i) {
-        const Vector2 p = m_vertices[i].position;
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    float x0 = out.vertices[0].position.x, x1 = x0, y0 = out.vertices[0].position.y, y1 = y0;
+    for (const UiVertex& v : out.vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
-    Element element;
-    element.material = material.get();
-    element.shared = &material;
-    element.firstVertex = firstVertex;
-    element.vertexCount = m_vertices.size() - firstVertex;
-    element.firstIndex = firstIndex;
-    element.indexCount = m_indices.size() - firstIndex;
-    element.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
-    element.order = order;
-    element.sequence = static_cast<int>(m_elements.size());
-    m_elements.push_back(element);
+    out.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 void Canvas::AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& clip,
-                                size_t firstVertex) {
+                                UiPlacedMesh& out) {
     // Sutherland-Hodgman against the four edges of the mask; a triangle becomes at most 7 corners.
     UiVertex polygon[2][8];
     int count = 3;
@@ -437,12 +462,12 @@ void Canvas::AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVe
         twiceArea += p.x * q.y - q.x * p.y;
     }
     if (std::fabs(twiceArea) <= kDegenerateArea) return;  // nothing of it shows
-    const uint32_t base = static_cast<uint32_t>(m_vertices.size() - firstVertex);
-    for (int i = 0; i < count; ++i) m_vertices.push_back(kept[i]);
+    const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+    for (int i = 0; i < count; ++i) out.vertices.push_back(kept[i]);
     for (int i = 1; i + 1 < count; ++i) {
-        m_indices.push_back(base);
-        m_indices.push_back(base + static_cast<uint32_t>(i));
-        m_indices.push_back(base + static_cast<uint32_t>(i + 1));
+        out.indices.push_back(base);
+        out.indices.push_back(base + static_cast<uint32_t>(i));
+        out.indices.push_back(base + static_cast<uint32_t>(i + 1));
     }
 }
 
@@ -456,7 +481,21 @@ void Canvas::SortByOrder() {
     });
 }
 
+bool Canvas::SameAsLastMesh() const {
+    if (m_elements.size() != m_lastMesh.size()) return false;
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        const Element& e = m_elements[i];
+        const MeshEntry& last = m_lastMesh[i];
+        if (e.id != last.id || e.version != last.version || e.material != last.material) return false;
+    }
+    return true;
+}
+
 bool Canvas::BuildMesh() {
+    m_meshBuilt = true;
+    m_lastMesh.clear();
+    for (const Element& e : m_elements) m_lastMesh.push_back({e.id, e.version, e.material});
+
     const size_t n = m_elements.size();
     // Depth: one more than anything of another material it overlaps, as deep as anything of its
     // own material it overlaps; batches then go by depth.
@@ -508,14 +547,12 @@ bool Canvas::BuildMesh() {
         }
         std::vector<int>& triangles = m_triangles[batches - 1];
         const int base = static_cast<int>(m_positions.size());
-        for (size_t v = e.firstVertex; v < e.firstVertex + e.vertexCount; ++v) {
-            const UiVertex& vertex = m_vertices[v];
+        for (const UiVertex& vertex : e.placed->vertices) {
             m_positions.push_back({vertex.position.x, vertex.position.y, 0.f});
             m_uv.push_back(vertex.uv);
             m_colors.push_back(vertex.color);
         }
-        for (size_t i = e.firstIndex; i < e.firstIndex + e.indexCount; ++i)
-            triangles.push_back(base + static_cast<int>(m_indices[i]));
+        for (uint32_t i : e.placed->indices) triangles.push_back(base + static_cast<int>(i));
     }
     if (m_batchMaterials.size() != batches) {
         m_batchMaterials.resize(batches);
@@ -524,9 +561,7 @@ bool Canvas::BuildMesh() {
     m_stats.batches = static_cast<int>(batches);
     m_stats.vertices = static_cast<int>(m_positions.size());
 
-    MeshRenderer* renderer = m_renderer.Get();
-    if (renderer) {
-        if (renderer->SortingOrder() != sortingOrder) renderer->SetSortingOrder(sortingOrder);
+    if (MeshRenderer* renderer = m_renderer.Get()) {
         if (batchMaterialsDiffer || renderer->GetSharedMaterials().size() != batches) {
             renderer->SetSharedMaterials(m_batchMaterials);
         } else {

@@ -32,6 +32,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiAffine.h"
 
 namespace engine {
 
@@ -45,19 +46,18 @@ class Transform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-// Element space to canvas space: x' = a x + b y + tx, y' = c x + d y + ty.
-struct UiAffine {
-    float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
-    Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
-    UiAffine operator*(const UiAffine& o) const {
-        return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d, a * o.tx + b * o.ty + tx,
-                c * o.tx + d * o.ty + ty};
-    }
-    // False when the mapping is degenerate (a zero scale).
-    bool Invert(Vector2 p, Vector2& out) const;
-    bool AxisAligned() const { return b == 0.f && c == 0.f; }
-};
-
+// Changes: a pass walks the whole tree each frame but makes again only what changed, so code may
+// write the public fields (color, anchoredPosition, fillAmount, text...) directly. A rectangle's
+// mapping into its parent is made again only when its Transform's pose changes; a graphic's quads
+// are kept while its IsMeshCurrent says so (else filled again and compared with the kept ones);
+// their placement in the canvas (mapped, tinted, cut to the mask) is kept while the quads, the
+// mapping, the rectangle, the mask and the shown colour are those of the last pass; and the mesh
+// is built again only when the drawn graphics, their order, their materials or one placement
+// differ from the last mesh's. A component that changes how something draws in a way these
+// comparisons cannot see calls Graphic::SetDirty (one graphic) or Canvas::MarkDirty (everything
+// under a root canvas). Something the walk hands down (an alpha multiplied into the colours below
+// an object) is part of the shown colour and needs neither.
+//
 // Nested canvases: a Canvas on an object inside another canvas's tree draws with its root canvas,
 // in its root's mesh, and is never laid out on its own. While it is disabled nothing of its tree
 // draws or takes the pointer. Every graphic sorts by the sortingOrder of the nearest canvas above
@@ -128,18 +128,27 @@ public:
     void Rebuild(bool buildMesh);
     // A layout pass has run since the canvas woke.
     bool HasLaidOut() const { return m_laidOut; }
+    // For components that change what is drawn or laid out below an object in a way the pass
+    // cannot see by comparing (see "Changes" above): the next pass of its root canvas fills and
+    // places every graphic again and builds the mesh. A graphic's own change: Graphic::SetDirty.
+    static void MarkDirty(Component& changed);
 
 private:
     struct Element {
         const Material* material = nullptr;
         const std::shared_ptr<Material>* shared = nullptr;
-        size_t firstVertex = 0;
-        size_t vertexCount = 0;
-        size_t firstIndex = 0;  // triangles, corners counted from firstVertex
-        size_t indexCount = 0;
-        Rect bounds;  // canvas space
-        int order = 0;     // sortingOrder of the nearest canvas above it
-        int sequence = 0;  // tree order
+        const UiPlacedMesh* placed = nullptr;  // the graphic's triangles in canvas space
+        Rect bounds;                           // canvas space
+        int order = 0;                         // sortingOrder of the nearest canvas above it
+        int sequence = 0;                      // tree order
+        int id = 0;                            // the graphic's instance id
+        uint64_t version = 0;                  // of its placed triangles
+    };
+    // What the mesh was last built from, element by element.
+    struct MeshEntry {
+        int id = 0;
+        uint64_t version = 0;
+        const Material* material = nullptr;
     };
     struct Hit {
         Ref<Graphic> graphic;  // may be destroyed before the next pass
@@ -159,8 +168,14 @@ private:
               float pixelsPerUnit, int order);
     // Puts the pass's elements and raycast targets in draw order when nested canvases sort apart.
     void SortByOrder();
-    // Adds what of a canvas-space triangle lies inside `clip` to the current element.
-    void AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& clip, size_t firstVertex);
+    // A graphic's quads into canvas space, tinted and cut to the mask, as triangles.
+    static void PlaceQuads(const UiQuadList& quads, const UiAffine& toCanvas, bool clipped, const Rect& clip,
+                           const Color& shown, UiPlacedMesh& out);
+    // Adds what of a canvas-space triangle lies inside `clip` to `out`.
+    static void AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& clip,
+                                   UiPlacedMesh& out);
+    // The pass drew the same graphics, placed the same, as the last mesh built.
+    bool SameAsLastMesh() const;
     bool BuildMesh();
 
     static constexpr float kDegenerateArea = 1e-6f;  // canvas units squared (twice the area)
@@ -172,10 +187,12 @@ private:
     Stats m_stats;
     bool m_staleText = false;
     bool m_laidOut = false;
+    bool m_meshBuilt = false;
+    bool m_rebuildAll = false;  // MarkDirty: every graphic filled and placed again, the mesh built
     bool m_layered = false;  // a nested canvas of another sorting order was met in the pass
     // Per pass, kept for their memory.
-    std::vector<UiVertex> m_vertices;
-    std::vector<uint32_t> m_indices;
+    UiQuadList m_scratch;  // a graphic's quads, filled to compare with the kept ones
+    std::vector<MeshEntry> m_lastMesh;
     std::vector<Element> m_elements;
     std::vector<Hit> m_hits;
     std::vector<std::pair<Text*, Rect>> m_texts;

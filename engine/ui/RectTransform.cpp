@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -132,9 +133,13 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 const RectTransform::Siblings& RectTransform::GetSiblings() {
+    // Components are only ever added at the end: the same count with the same last one means the
+    // same components (a removal and an addition between two looks change the last one).
     const auto& components = Owner().Components();
-    if (components.size() != m_siblingsCount) {
+    const int lastId = components.empty() ? 0 : components.back()->InstanceId();
+    if (components.size() != m_siblingsCount || lastId != m_siblingsLastId) {
         m_siblingsCount = components.size();
+        m_siblingsLastId = lastId;
         m_siblings = Siblings{};
         for (const auto& c : components) {
             Component* component = c.get();
@@ -145,6 +150,24 @@ const RectTransform::Siblings& RectTransform::GetSiblings() {
         }
     }
     return m_siblings;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const UiAffine& RectTransform::LocalAffine() {
+    const Transform& t = GetTransform();
+    if (!m_hasAffine || t.LocalPosition() != m_affinePosition || !(t.LocalRotation() == m_affineRotation) ||
+        t.LocalScale() != m_affineScale) {
+        m_affinePosition = t.LocalPosition();
+        m_affineRotation = t.LocalRotation();
+        m_affineScale = t.LocalScale();
+        const Matrix4x4 m = Matrix4x4::TRS(m_affinePosition, m_affineRotation, m_affineScale);
+        m_affine = {m(0, 0), m(0, 1), m(1, 0), m(1, 1), m(0, 3), m(1, 3)};
+        m_hasAffine = true;
+    }
+    return m_affine;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
@@ -155,6 +156,93 @@ TEST_F(CanvasBatchTest, AMaskCutsARadialFillToExactlyTheSectorInsideIt) {
             DestroyImmediate(mask.Owner());
         }
     }
+}
+
+// A small screen of a panel, an icon, a bar and a caption; each change below is made the way game
+// code makes it (setters, or writes to the public fields) between two frames.
+struct ChangeCase {
+    const char* what;
+    std::function<void(Image& panel, Image& icon, Image& bar, Text& caption)> change;
+};
+
+TEST_F(CanvasBatchTest, WhateverChangesShowsInTheNextFrameAndAStillFrameLeavesEverythingAlone) {
+    Canvas& canvas = MakeCanvas();
+    auto other = Sprite::FromTexture(Texture2D::Create(8, 8));
+    Image& panel = MakeGraphic<Image>(canvas, "Panel", {0, 0}, {300, 200});
+    Image& icon = MakeGraphic<Image>(panel, "Icon", {-100, 50}, {40, 40});
+    Image& bar = MakeGraphic<Image>(panel, "Bar", {0, -50}, {200, 20});
+    bar.type = ImageType::Filled;
+    bar.SetFillAmount(0.5f);
+    Text& caption = MakeGraphic<Text>(panel, "Caption", {50, 50}, {150, 30});
+    caption.SetText("Ready");
+    const ChangeCase cases[] = {
+        {"colour written", [](Image& p, Image&, Image&, Text&) { p.color = {1, 0, 0, 1}; }},
+        {"alpha set", [](Image&, Image& i, Image&, Text&) { i.SetAlpha(0.5f); }},
+        {"tint set", [](Image&, Image& i, Image&, Text&) { i.SetTint({0.5f, 0.5f, 0.5f, 1}); }},
+        {"anchored position written", [](Image&, Image& i, Image&, Text&) { i.GetRectTransform().anchoredPosition = {-90, 40}; }},
+        {"size written", [](Image& p, Image&, Image&, Text&) { p.GetRectTransform().sizeDelta = {320, 210}; }},
+        {"parent moved", [](Image& p, Image&, Image&, Text&) { p.GetRectTransform().SetAnchoredPosition({10, 0}); }},
+        {"Transform moved", [](Image&, Image&, Image& b, Text&) { b.GetTransform().SetLocalPosition({0, -60, 0}); }},
+        {"Transform scaled", [](Image&, Image& i, Image&, Text&) { i.GetTransform().SetLocalScale({2, 2, 1}); }},
+        {"fill written", [](Image&, Image&, Image& b, Text&) { b.fillAmount = 0.75f; }},
+        {"fill method written", [](Image&, Image&, Image& b, Text&) { b.fillMethod = FillMethod::Radial360; }},
+        {"text written", [](Image&, Image&, Image&, Text& t) { t.text = "Go"; }},
+        {"sprite set", [&other](Image&, Image& i, Image&, Text&) { i.SetSprite(other); }},
+        {"reordered", [](Image&, Image& i, Image&, Text&) { i.GetTransform().SetAsLastSibling(); }},
+        {"fill emptied", [](Image&, Image&, Image& b, Text&) { b.SetFillAmount(0.f); }},
+        {"deactivated", [](Image&, Image& i, Image&, Text&) { i.Owner().SetActive(false); }},
+        {"disabled", [](Image&, Image&, Image&, Text& t) { t.SetEnabled(false); }},
+    };
+    Step();
+    for (const ChangeCase& c : cases) {
+        // The mesh as it would be built from scratch after the change.
+        c.change(panel, icon, bar, caption);
+        Step();
+        EXPECT_TRUE(canvas.LastStats().meshChanged) << c.what;
+        const std::vector<Vector3> vertices = canvas.GetMesh()->Vertices();
+        const std::vector<Color32> colors = canvas.GetMesh()->Colors32();
+        Canvas::MarkDirty(panel);
+        Step();
+        EXPECT_EQ(canvas.GetMesh()->Vertices(), vertices) << c.what << ": the kept placement is the one made anew";
+        EXPECT_EQ(canvas.GetMesh()->Colors32(), colors) << c.what;
+        const uint64_t version = canvas.GetMesh()->Version(), placed = panel.Placed().version;
+        Step();
+        EXPECT_FALSE(canvas.LastStats().meshChanged) << c.what << ", then a still frame";
+        EXPECT_EQ(canvas.GetMesh()->Version(), version) << c.what;
+        EXPECT_EQ(panel.Placed().version, placed) << c.what << ": nothing placed again";
+    }
+}
+
+// A graphic whose quads follow something outside it and that keeps them between frames: it tells
+// the canvas through SetDirty.
+class Swatch final : public Graphic {
+public:
+    float width = 10.f;
+    void PopulateMesh(UiQuadList& out, const Rect& rect) override {
+        out.AddQuad({rect.XMin(), rect.YMin()}, {rect.XMin() + width, rect.YMax()}, {0, 0}, {1, 1});
+        built = true;
+    }
+    bool IsMeshCurrent(const Rect&) const override { return built; }
+    const std::shared_ptr<Material>& DefaultMaterial() const override { return MaterialFor(nullptr, "UI/Default"); }
+    bool built = false;
+};
+
+TEST_F(CanvasBatchTest, AGraphicThatKeepsItsQuadsRedrawsWhenMarkedDirty) {
+    Canvas& canvas = MakeCanvas();
+    Swatch& swatch = MakeGraphic<Swatch>(canvas, "Swatch", {0, 0}, {100, 100});
+    Step();
+    EXPECT_FLOAT_EQ(canvas.GetMesh()->Vertices()[2].x, -40.f);
+    swatch.width = 30.f;
+    Step();
+    EXPECT_FALSE(canvas.LastStats().meshChanged) << "its quads are current by its own word";
+    swatch.SetDirty();
+    Step();
+    EXPECT_TRUE(canvas.LastStats().meshChanged);
+    EXPECT_FLOAT_EQ(canvas.GetMesh()->Vertices()[2].x, -20.f);
+    swatch.width = 50.f;
+    Canvas::MarkDirty(canvas);
+    Step();
+    EXPECT_FLOAT_EQ(canvas.GetMesh()->Vertices()[2].x, 0.f);
 }
 
 TEST_F(CanvasBatchTest, ACameraSpaceCanvasFillsItsCameraAtItsPlaneDistance) {
