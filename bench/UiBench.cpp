@@ -54,13 +54,15 @@ void UiCanvas(benchmark::State& state, Change change) {
     auto icon = Sprite::FromTexture(Texture2D::Create(16, 16));
     Image* first = nullptr;
     std::vector<Image*> panels, icons;
+    std::vector<Vector2> homes;
     std::vector<Text*> captions;
     for (int i = 0; i < 100; ++i) {
         const Vector2 at{-570.f + 126.f * static_cast<float>(i % 10), -300.f + 66.f * static_cast<float>(i / 10)};
         Image& back = Child(canvas, "Panel", at, {120, 60}).Owner().AddComponent<Image>();
         back.SetSprite(panel);
         if (!first) first = &back;
-        Image& mark = Child(back, "Icon", {-35, 0}, {40, 40}).Owner().AddComponent<Image>();
+        // 2 units clear of its caption: the two never overlap, so the batches stay as they are.
+        Image& mark = Child(back, "Icon", {-37, 0}, {40, 40}).Owner().AddComponent<Image>();
         mark.SetSprite(icon);
         mark.type = ImageType::Filled;
         mark.fillMethod = FillMethod::Radial360;
@@ -68,6 +70,7 @@ void UiCanvas(benchmark::State& state, Change change) {
         caption.SetText("Item " + std::to_string(i));
         caption.SetFontSize(16);
         panels.push_back(&back);
+        homes.push_back(at);
         icons.push_back(&mark);
         captions.push_back(&caption);
     }
@@ -76,9 +79,8 @@ void UiCanvas(benchmark::State& state, Change change) {
     runtime.Step(0.016f);
     runtime.Step(0.016f);
     float x = first->GetTransform().LocalPosition().x;
-    long long allocations = 0;
     int frame = 0;
-    for (auto _ : state) {
+    auto changeOnce = [&] {
         if (change == Change::OnePanel) {
             x += 0.25f;
             if (x > -566.f) x = -570.f;  // a few units, clear of its neighbours
@@ -88,20 +90,27 @@ void UiCanvas(benchmark::State& state, Change change) {
             const int phase = frame % 4;
             for (int k = 0; k < 10; ++k) {
                 const size_t i = static_cast<size_t>((frame * 10 + k * 10 + frame / 10) % 100);
-                RectTransform& rect = panels[i]->GetRectTransform();
-                Vector2 at = rect.anchoredPosition;
-                at.y += phase < 2 ? 0.5f : -0.5f;
-                rect.SetAnchoredPosition(at);
+                // Half a unit up or back to its place: clear of its neighbours whatever the order.
+                const Vector2 home = homes[i];
+                panels[i]->GetRectTransform().SetAnchoredPosition({home.x, home.y + (phase % 2 == 0 ? 0.5f : 0.f)});
                 icons[i]->SetFillAmount(phase == 3 ? 0.f : 0.25f * static_cast<float>(phase + 1));
                 captions[i]->text = texts[phase];
             }
         }
         ++frame;
-        const long long before = static_cast<long long>(bench::AllocationsSoFar());
+    };
+    // Steady state: a few frames of the same changes before counting, so the mesh's arrays (handed
+    // back and forth with the mesh each build) have grown to what the changes need.
+    for (int i = 0; i < 50; ++i) {
+        changeOnce();
         Canvas::ForceUpdateCanvases();
-        allocations += static_cast<long long>(bench::AllocationsSoFar()) - before;
     }
-    state.counters["allocations/frame"] = bench::AllocationsPer(allocations, static_cast<long long>(state.iterations()));
+    const bench::AllocationCount count(state);
+    for (auto _ : state) {
+        changeOnce();
+        Canvas::ForceUpdateCanvases();
+    }
+    count.Report();
     state.counters["batches"] = canvas.LastStats().batches;
     state.counters["elements"] = canvas.LastStats().graphics;
 }
@@ -131,16 +140,14 @@ void UiDeepSetter(benchmark::State& state) {
     }
     runtime.Step(0.016f);
     float x = 0.f, width = 0.f;
-    long long allocations = 0;
+    const bench::AllocationCount count(state);
     for (auto _ : state) {
         x = x > 10.f ? 0.f : x + 0.5f;
-        const long long before = static_cast<long long>(bench::AllocationsSoFar());
         deepest->SetAnchoredPosition({x, 0.f});
         width += deepest->Width();
-        allocations += static_cast<long long>(bench::AllocationsSoFar()) - before;
     }
+    count.Report();
     benchmark::DoNotOptimize(width);
-    state.counters["allocations/frame"] = bench::AllocationsPer(allocations, static_cast<long long>(state.iterations()));
 }
 BENCHMARK(UiDeepSetter)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
 

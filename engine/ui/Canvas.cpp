@@ -264,13 +264,16 @@ void Canvas::Rebuild(bool buildMesh) {
         Rect rootRect;
         float pixelsPerUnit = 1.f;
         Place(rootRect, pixelsPerUnit);
+        m_pixelsPerUnit = pixelsPerUnit;
         RectTransform& rt = *GetComponent<RectTransform>();
-        const Rect noClip;
+        Down root;
+        root.rect = rootRect;
+        root.order = sortingOrder;
         // The canvas's own graphic, then its tree.
         m_layered = false;
-        if (Graphic* graphic = rt.GetSiblings().graphic; graphic && graphic->IsActiveAndEnabled())
-            Emit(*graphic, UiAffine{}, rootRect, false, noClip, pixelsPerUnit, sortingOrder);
-        Walk(GetTransform(), UiAffine{}, rootRect, false, noClip, pixelsPerUnit, sortingOrder);
+        const RectTransform::Siblings& own = rt.GetSiblings();
+        if (own.graphic && own.graphic->IsActiveAndEnabled()) Emit(*own.graphic, own.text, root);
+        Walk(GetTransform(), root);
         if (m_layered) SortByOrder();
         for (const auto& [text, rect] : m_texts)
             if (!text->IsMeshCurrent(rect)) m_staleText = true;
@@ -291,45 +294,42 @@ void Canvas::Rebuild(bool buildMesh) {
     m_rebuildAll = false;
 }
 
-void Canvas::Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect& parentRect, bool clipped,
-                  const Rect& clip, float pixelsPerUnit, int order) {
+void Canvas::Walk(Transform& parent, const Down& above) {
     for (Transform* child : parent.Children()) {
         SceneObject& object = child->Owner();
         if (!object.ActiveSelf()) continue;
         RectTransform* rt = object.GetComponent<RectTransform>();
         if (!rt) continue;
         const RectTransform::Siblings& siblings = rt->GetSiblings();
-        int childOrder = order;
+        Down here = above;  // what this object is, and hands down to its children
         if (Canvas* nested = siblings.canvas) {
             if (!nested->Enabled()) continue;  // a disabled nested canvas: nothing of it draws or takes the pointer
-            childOrder = nested->sortingOrder;
-            if (childOrder != sortingOrder) m_layered = true;
+            here.order = nested->sortingOrder;
+            if (here.order != sortingOrder) m_layered = true;
         }
-        rt->ApplyLayout(parentRect);
-        const Vector2 size = rt->SizeIn(parentRect);
-        const Rect rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);
-        if (siblings.layoutGroup && siblings.layoutGroup->Enabled()) siblings.layoutGroup->Arrange(*child, rect);
-        const UiAffine toCanvas = parentToCanvas * rt->LocalAffine();
-        bool childClipped = clipped;
-        Rect childClip = clip;
+        rt->ApplyLayout(above.rect);
+        const Vector2 size = rt->SizeIn(above.rect);
+        here.rect = Rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);
+        if (siblings.layoutGroup && siblings.layoutGroup->Enabled()) siblings.layoutGroup->Arrange(*child, here.rect);
+        here.toCanvas = above.toCanvas * rt->LocalAffine();
         if (siblings.mask && siblings.mask->Enabled()) {
-            const Rect own = BoundsOf(toCanvas, rect);
-            childClip = clipped ? Intersect(clip, own) : own;
-            childClipped = true;
+            const Rect own = BoundsOf(here.toCanvas, here.rect);
+            here.clip = above.clipped ? Intersect(above.clip, own) : own;
+            here.clipped = true;
         }
-        if (siblings.graphic && siblings.graphic->Enabled())
-            Emit(*siblings.graphic, toCanvas, rect, childClipped, childClip, pixelsPerUnit, childOrder);
-        if (!child->Children().empty())
-            Walk(*child, toCanvas, rect, childClipped, childClip, pixelsPerUnit, childOrder);
+        if (siblings.graphic && siblings.graphic->Enabled()) Emit(*siblings.graphic, siblings.text, here);
+        if (!child->Children().empty()) Walk(*child, here);
     }
 }
 
-void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, bool clipped, const Rect& clip,
-                  float pixelsPerUnit, int order) {
-    Text* text = dynamic_cast<Text*>(&graphic);
+void Canvas::Emit(Graphic& graphic, Text* text, const Down& here) {
+    const UiAffine& toCanvas = here.toCanvas;
+    const Rect& rect = here.rect;
+    const bool clipped = here.clipped;
+    const Rect& clip = here.clip;
     if (text) {
         const float elementScale = std::sqrt(std::fabs(toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c));
-        text->SetPixelsPerUnit(pixelsPerUnit * (elementScale > 0.f ? elementScale : 1.f));
+        text->SetPixelsPerUnit(m_pixelsPerUnit * (elementScale > 0.f ? elementScale : 1.f));
     }
     // Quads in the graphic's own space: kept while the graphic says they are current, else filled
     // again and compared with the kept ones.
@@ -346,7 +346,7 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     if (text) m_texts.push_back({text, rect});
 
     if (graphic.raycastTarget)
-        m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip, order, static_cast<int>(m_hits.size())});
+        m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip, here.order, static_cast<int>(m_hits.size())});
 
     const std::shared_ptr<Material>& material = graphic.GetMaterial();
     const Color shown = graphic.ShownColor();
@@ -369,7 +369,7 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     element.shared = &material;
     element.placed = &placed;
     element.bounds = placed.bounds;
-    element.order = order;
+    element.order = here.order;
     element.sequence = static_cast<int>(m_elements.size());
     element.id = graphic.InstanceId();
     element.version = placed.version;
@@ -491,6 +491,44 @@ bool Canvas::SameAsLastMesh() const {
     return true;
 }
 
+Canvas::CellRange Canvas::CellsOf(const Rect& bounds) const {
+    auto cell = [](float value, float origin, float size) {
+        const float at = size > 0.f ? (value - origin) / size : 0.f;
+        return std::clamp(static_cast<int>(std::floor(at)), 0, kGridCells - 1);
+    };
+    return {cell(bounds.XMin(), m_gridOrigin.x, m_gridCell.x), cell(bounds.YMin(), m_gridOrigin.y, m_gridCell.y),
+            cell(bounds.XMax(), m_gridOrigin.x, m_gridCell.x), cell(bounds.YMax(), m_gridOrigin.y, m_gridCell.y)};
+}
+
+void Canvas::BuildOverlapGrid() {
+    const size_t n = m_elements.size();
+    constexpr size_t kCells = static_cast<size_t>(kGridCells) * kGridCells;
+    m_cellStart.assign(kCells + 1, 0);
+    m_cellItems.clear();
+    if (n == 0) return;
+    Rect all = m_elements[0].bounds;
+    for (const Element& e : m_elements) all = Rect::MinMaxRect(std::min(all.XMin(), e.bounds.XMin()), std::min(all.YMin(), e.bounds.YMin()),
+                                                          std::max(all.XMax(), e.bounds.XMax()), std::max(all.YMax(), e.bounds.YMax()));
+    m_gridOrigin = {all.XMin(), all.YMin()};
+    m_gridCell = {all.width / kGridCells, all.height / kGridCells};
+    // Counted, then filled in element order, so each cell lists its elements in draw order.
+    m_cells.clear();
+    for (const Element& e : m_elements) m_cells.push_back(CellsOf(e.bounds));
+    for (const CellRange& r : m_cells) {
+        for (int cy = r.y0; cy <= r.y1; ++cy)
+            for (int cx = r.x0; cx <= r.x1; ++cx) ++m_cellStart[static_cast<size_t>(cy * kGridCells + cx) + 1];
+    }
+    for (size_t c = 0; c < kCells; ++c) m_cellStart[c + 1] += m_cellStart[c];
+    m_cellItems.resize(m_cellStart[kCells]);
+    m_cellFill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+        const CellRange& r = m_cells[i];
+        for (int cy = r.y0; cy <= r.y1; ++cy)
+            for (int cx = r.x0; cx <= r.x1; ++cx)
+                m_cellItems[m_cellFill[static_cast<size_t>(cy * kGridCells + cx)]++] = static_cast<int>(i);
+    }
+}
+
 bool Canvas::BuildMesh() {
     m_meshBuilt = true;
     m_lastMesh.clear();
@@ -498,33 +536,47 @@ bool Canvas::BuildMesh() {
 
     const size_t n = m_elements.size();
     // Depth: one more than anything of another material it overlaps, as deep as anything of its
-    // own material it overlaps; batches then go by depth.
+    // own material it overlaps; batches then go by depth. What may overlap is found through a
+    // grid of cells over the elements' bounds, each cell listing the elements that reach into it.
+    BuildOverlapGrid();
     m_depth.assign(n, 0);
-    m_firstSeen.clear();
+    m_seen.assign(n, -1);
+    // Materials rank by their first appearance, remembered from pass to pass, so the batches keep
+    // their order (and the renderer its material list) while an element comes and goes.
+    if (m_firstSeen.size() > kRememberedMaterials) m_firstSeen.clear();
     m_order.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Element& e = m_elements[i];
         int depth = 0;
-        for (size_t j = 0; j < i; ++j) {
-            const Element& o = m_elements[j];
-            if (!e.bounds.Overlaps(o.bounds)) continue;
-            depth = std::max(depth, m_depth[j] + (o.material != e.material ? 1 : 0));
+        const CellRange& cells = m_cells[i];
+        for (int cy = cells.y0; cy <= cells.y1; ++cy) {
+            for (int cx = cells.x0; cx <= cells.x1; ++cx) {
+                const size_t cell = static_cast<size_t>(cy * kGridCells + cx);
+                for (size_t k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+                    const size_t j = static_cast<size_t>(m_cellItems[k]);
+                    if (j >= i) break;  // listed in draw order: only those before count
+                    if (m_seen[j] == static_cast<int>(i)) continue;
+                    m_seen[j] = static_cast<int>(i);
+                    const Element& o = m_elements[j];
+                    if (!e.bounds.Overlaps(o.bounds)) continue;
+                    depth = std::max(depth, m_depth[j] + (o.material != e.material ? 1 : 0));
+                }
+            }
         }
         m_depth[i] = depth;
         m_order[i] = static_cast<int>(i);
         if (std::find(m_firstSeen.begin(), m_firstSeen.end(), e.material) == m_firstSeen.end())
             m_firstSeen.push_back(e.material);
     }
-    auto rank = [&](const Material* m) {
-        return static_cast<int>(std::find(m_firstSeen.begin(), m_firstSeen.end(), m) - m_firstSeen.begin());
-    };
-    std::sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-        const size_t ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
-        if (m_depth[ia] != m_depth[ib]) return m_depth[ia] < m_depth[ib];
-        const int ra = rank(m_elements[ia].material), rb = rank(m_elements[ib].material);
-        if (ra != rb) return ra < rb;
-        return a < b;
-    });
+    // Sorted by depth, then by the rank of the material's first appearance, then by tree order.
+    m_sortKeys.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const Material* m = m_elements[i].material;
+        const uint64_t rank = static_cast<uint64_t>(std::find(m_firstSeen.begin(), m_firstSeen.end(), m) - m_firstSeen.begin());
+        m_sortKeys.push_back((static_cast<uint64_t>(m_depth[i]) << 40) | (rank << 20) | static_cast<uint64_t>(i));
+    }
+    std::sort(m_sortKeys.begin(), m_sortKeys.end());
+    for (size_t i = 0; i < n; ++i) m_order[i] = static_cast<int>(m_sortKeys[i] & ((uint64_t{1} << 20) - 1));
 
     m_positions.clear();
     m_uv.clear();
@@ -537,7 +589,15 @@ bool Canvas::BuildMesh() {
         if (batches == 0 || e.material != current) {
             ++batches;
             current = e.material;
-            if (m_triangles.size() < batches) m_triangles.emplace_back();
+            if (m_triangles.size() < batches) {
+                // An index list kept from a pass with more batches, with its memory, else a new one.
+                if (!m_spareTriangles.empty()) {
+                    m_triangles.push_back(std::move(m_spareTriangles.back()));
+                    m_spareTriangles.pop_back();
+                } else {
+                    m_triangles.emplace_back();
+                }
+            }
             m_triangles[batches - 1].clear();
             if (m_batchMaterials.size() < batches || m_batchMaterials[batches - 1].get() != e.material) {
                 if (m_batchMaterials.size() < batches) m_batchMaterials.resize(batches);
@@ -557,6 +617,11 @@ bool Canvas::BuildMesh() {
     if (m_batchMaterials.size() != batches) {
         m_batchMaterials.resize(batches);
         batchMaterialsDiffer = true;
+    }
+    // Fewer batches than before: the index lists left over keep their memory for later.
+    while (m_triangles.size() > batches) {
+        m_spareTriangles.push_back(std::move(m_triangles.back()));
+        m_triangles.pop_back();
     }
     m_stats.batches = static_cast<int>(batches);
     m_stats.vertices = static_cast<int>(m_positions.size());
@@ -578,7 +643,6 @@ bool Canvas::BuildMesh() {
                 SameBytes(m_colors, m_mesh->Colors32()) && m_mesh->SubMeshCount() == static_cast<int>(std::max<size_t>(1, batches));
     for (size_t i = 0; same && i < batches; ++i) same = SameBytes(m_triangles[i], m_mesh->GetIndices(static_cast<int>(i)));
     if (same) return false;
-    m_triangles.resize(batches);
     m_mesh->SwapTriangleArrays(m_positions, m_uv, m_colors, m_triangles);
     return true;
 }

@@ -162,10 +162,19 @@ private:
     void EnsureRenderer();
     void EnsureOverlayCamera(bool wanted);
     void Place(Rect& rootRect, float& pixelsPerUnit);
-    void Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect& parentRect, bool clipped,
-              const Rect& clip, float pixelsPerUnit, int order);
-    void Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, bool clipped, const Rect& clip,
-              float pixelsPerUnit, int order);
+    // What the walk knows of an object, handed down to its children: each object starts from its
+    // parent's and changes what it adds (its mapping and rectangle, a mask, a nested canvas).
+    struct Down {
+        UiAffine toCanvas;     // its space to canvas space
+        Rect rect;             // its rectangle, in its space
+        bool clipped = false;  // under a mask
+        Rect clip;             // the masks' rectangle in canvas space, when clipped
+        int order = 0;         // sortingOrder of the nearest canvas
+    };
+    // Lays out and emits the children of `parent`, whose state is `above`.
+    void Walk(Transform& parent, const Down& above);
+    // Lays out and places one graphic (`text`: the same graphic when it is a text, else null).
+    void Emit(Graphic& graphic, Text* text, const Down& here);
     // Puts the pass's elements and raycast targets in draw order when nested canvases sort apart.
     void SortByOrder();
     // A graphic's quads into canvas space, tinted and cut to the mask, as triangles.
@@ -177,6 +186,14 @@ private:
     // The pass drew the same graphics, placed the same, as the last mesh built.
     bool SameAsLastMesh() const;
     bool BuildMesh();
+    // The grid the mesh build finds overlaps through.
+    struct CellRange {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells, inclusive
+    };
+    CellRange CellsOf(const Rect& bounds) const;
+    void BuildOverlapGrid();
+    static constexpr int kGridCells = 16;  // along each axis
+    static constexpr size_t kRememberedMaterials = 64;
 
     static constexpr float kDegenerateArea = 1e-6f;  // canvas units squared (twice the area)
 
@@ -184,6 +201,7 @@ private:
     Ref<MeshRenderer> m_renderer;
     Ref<Camera> m_ownCamera;
     float m_scale = 1.f;
+    float m_pixelsPerUnit = 1.f;  // screen pixels per canvas unit in the current pass
     Stats m_stats;
     bool m_staleText = false;
     bool m_laidOut = false;
@@ -193,11 +211,20 @@ private:
     // Per pass, kept for their memory.
     UiQuadList m_scratch;  // a graphic's quads, filled to compare with the kept ones
     std::vector<MeshEntry> m_lastMesh;
+    std::vector<std::vector<int>> m_spareTriangles;
     std::vector<Element> m_elements;
     std::vector<Hit> m_hits;
     std::vector<std::pair<Text*, Rect>> m_texts;
     std::vector<int> m_order;
     std::vector<int> m_depth;
+    std::vector<int> m_seen;  // the element whose overlaps were last looked for against this one
+    std::vector<size_t> m_cellStart;  // per cell, where its elements start in m_cellItems (one more at the end)
+    std::vector<size_t> m_cellFill;
+    std::vector<int> m_cellItems;
+    std::vector<CellRange> m_cells;    // per element
+    std::vector<uint64_t> m_sortKeys;  // depth, material rank, element: 24, 20 and 20 bits
+    Vector2 m_gridOrigin;
+    Vector2 m_gridCell;
     std::vector<const Material*> m_firstSeen;
     std::vector<std::shared_ptr<Material>> m_batchMaterials;
     std::vector<Vector3> m_positions;

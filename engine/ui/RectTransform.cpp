@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -148,6 +149,7 @@ const RectTransform::Siblings& RectTransform::GetSiblings() {
             if (!m_siblings.mask) m_siblings.mask = dynamic_cast<RectMask2D*>(component);
             if (!m_siblings.canvas) m_siblings.canvas = dynamic_cast<Canvas*>(component);
         }
+        m_siblings.text = dynamic_cast<Text*>(m_siblings.graphic);
     }
     return m_siblings;
 }

@@ -27,6 +27,7 @@ class Graphic;
 class HorizontalLayoutGroup;
 class RectMask2D;
 class Canvas;
+class Text;
 
 class RectTransform final : public Component {
 public:
@@ -71,6 +72,7 @@ public:
         HorizontalLayoutGroup* layoutGroup = nullptr;
         RectMask2D* mask = nullptr;
         Canvas* canvas = nullptr;
+        Text* text = nullptr;  // the graphic, when it is a text
     };
     const Siblings& GetSiblings();
     // The Transform's local pose as a 2D mapping into the parent's space, made again only when

@@ -163,6 +163,7 @@ TEST_F(CanvasBatchTest, AMaskCutsARadialFillToExactlyTheSectorInsideIt) {
 struct ChangeCase {
     const char* what;
     std::function<void(Image& panel, Image& icon, Image& bar, Text& caption)> change;
+    bool drawnDifferently = true;  // false: the mesh comes out as it was
 };
 
 TEST_F(CanvasBatchTest, WhateverChangesShowsInTheNextFrameAndAStillFrameLeavesEverythingAlone) {
@@ -188,7 +189,8 @@ TEST_F(CanvasBatchTest, WhateverChangesShowsInTheNextFrameAndAStillFrameLeavesEv
         {"fill method written", [](Image&, Image&, Image& b, Text&) { b.fillMethod = FillMethod::Radial360; }},
         {"text written", [](Image&, Image&, Image&, Text& t) { t.text = "Go"; }},
         {"sprite set", [&other](Image&, Image& i, Image&, Text&) { i.SetSprite(other); }},
-        {"reordered", [](Image&, Image& i, Image&, Text&) { i.GetTransform().SetAsLastSibling(); }},
+        // Only the panel lies under the icon: drawn later among its siblings, it looks the same.
+        {"reordered", [](Image&, Image& i, Image&, Text&) { i.GetTransform().SetAsLastSibling(); }, false},
         {"fill emptied", [](Image&, Image&, Image& b, Text&) { b.SetFillAmount(0.f); }},
         {"deactivated", [](Image&, Image& i, Image&, Text&) { i.Owner().SetActive(false); }},
         {"disabled", [](Image&, Image&, Image&, Text& t) { t.SetEnabled(false); }},
@@ -198,7 +200,7 @@ TEST_F(CanvasBatchTest, WhateverChangesShowsInTheNextFrameAndAStillFrameLeavesEv
         // The mesh as it would be built from scratch after the change.
         c.change(panel, icon, bar, caption);
         Step();
-        EXPECT_TRUE(canvas.LastStats().meshChanged) << c.what;
+        EXPECT_EQ(canvas.LastStats().meshChanged, c.drawnDifferently) << c.what;
         const std::vector<Vector3> vertices = canvas.GetMesh()->Vertices();
         const std::vector<Color32> colors = canvas.GetMesh()->Colors32();
         Canvas::MarkDirty(panel);
