@@ -265,6 +265,7 @@ void Canvas::Rebuild(bool buildMesh) {
         float pixelsPerUnit = 1.f;
         Place(rootRect, pixelsPerUnit);
         m_pixelsPerUnit = pixelsPerUnit;
+        m_visit = 0;
         RectTransform& rt = *GetComponent<RectTransform>();
         Down root;
         root.rect = rootRect;
@@ -296,9 +297,8 @@ void Canvas::Rebuild(bool buildMesh) {
 
 void Canvas::Walk(Transform& parent, const Down& above) {
     for (Transform* child : parent.Children()) {
-        SceneObject& object = child->Owner();
-        if (!object.ActiveSelf()) continue;
-        RectTransform* rt = object.GetComponent<RectTransform>();
+        if (!child->Owner().ActiveSelf()) continue;
+        RectTransform* rt = FindRect(*child);
         if (!rt) continue;
         const RectTransform::Siblings& siblings = rt->GetSiblings();
         Down here = above;  // what this object is, and hands down to its children
@@ -320,6 +320,30 @@ void Canvas::Walk(Transform& parent, const Down& above) {
         if (siblings.graphic && siblings.graphic->Enabled()) Emit(*siblings.graphic, siblings.text, here);
         if (!child->Children().empty()) Walk(*child, here);
     }
+}
+
+RectTransform* Canvas::FindRect(Transform& object) {
+    // Components are only ever added at the end, and instance ids are never reused: the same
+    // Transform with the same count and the same last component has the same RectTransform.
+    const auto& components = object.Owner().Components();
+    const size_t count = components.size();
+    const int lastId = count == 0 ? 0 : components.back()->InstanceId();
+    if (m_visit < m_visits.size()) {
+        const Visit& last = m_visits[m_visit];
+        if (last.transform == &object && last.components == count && last.lastId == lastId) {
+            ++m_visit;
+            return last.rect;
+        }
+    }
+    RectTransform* rect = object.Owner().GetComponent<RectTransform>();
+    const Visit visit{&object, rect, count, lastId};
+    if (m_visit < m_visits.size()) {
+        m_visits[m_visit] = visit;
+    } else {
+        m_visits.push_back(visit);
+    }
+    ++m_visit;
+    return rect;
 }
 
 void Canvas::Emit(Graphic& graphic, Text* text, const Down& here) {

@@ -171,6 +171,15 @@ private:
         Rect clip;             // the masks' rectangle in canvas space, when clipped
         int order = 0;         // sortingOrder of the nearest canvas
     };
+    // The RectTransform of an object the walk meets, found again without a look-up when the walk
+    // meets the same object in the same place as in the last pass.
+    struct Visit {
+        const Transform* transform = nullptr;  // compared only, never followed
+        RectTransform* rect = nullptr;
+        size_t components = 0;
+        int lastId = 0;
+    };
+    RectTransform* FindRect(Transform& object);
     // Lays out and emits the children of `parent`, whose state is `above`.
     void Walk(Transform& parent, const Down& above);
     // Lays out and places one graphic (`text`: the same graphic when it is a text, else null).
@@ -211,6 +220,8 @@ private:
     // Per pass, kept for their memory.
     UiQuadList m_scratch;  // a graphic's quads, filled to compare with the kept ones
     std::vector<MeshEntry> m_lastMesh;
+    std::vector<Visit> m_visits;  // in walk order, from the last pass
+    size_t m_visit = 0;
     std::vector<std::vector<int>> m_spareTriangles;
     std::vector<Element> m_elements;
     std::vector<Hit> m_hits;
