@@ -164,6 +164,7 @@ void RunPlans(benchmark::State& state, const std::function<void(game::AgentHuman
     for (int i = 0; i < 100; ++i) {  // warm the pools and the node arena
         auto plan = manager.BuildPlan(goal);
         steps = plan != nullptr ? plan->NumberOfSteps() : 0;
+        goal->ReturnUnusedPlan(std::move(plan));
     }
     std::vector<double> samples;
     samples.reserve(1 << 20);
@@ -177,6 +178,7 @@ void RunPlans(benchmark::State& state, const std::function<void(game::AgentHuman
         planAllocations += AllocationsSoFar() - before;
         ++plans;
         benchmark::DoNotOptimize(plan.get());
+        goal->ReturnUnusedPlan(std::move(plan));  // as a goal keeps its dropped plan for the next one
         if (samples.size() < samples.capacity())
             samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }

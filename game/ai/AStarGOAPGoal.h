@@ -3,6 +3,8 @@
 // which a node's wanted and assumed states differ, and a node ends the search when they agree and
 // its chain of actions, played forwards from its wanted state, satisfies the planner's goal.
 
+#include <memory>
+
 #include "game/ai/AStarGoal.h"
 #include "game/ai/WorldState.h"
 
@@ -11,7 +13,7 @@ namespace game {
 class AStarGOAPMap;
 class GOAPGoal;
 
-class AStarGOAPGoal : public AStarGoal {
+class AStarGOAPGoal final : public AStarGoal {
 public:
     void Initialise(AgentHuman* ai, AStarGOAPMap* map, GOAPGoal* goal);
 
@@ -27,7 +29,15 @@ public:
     AStarGOAPMap* Map = nullptr;
 
 private:
-    WorldState m_Check;  // the forward check's state, kept to reuse its slots
+    // Flat states in the map's arena, made when the adapter is first bound to a map.
+    void BindStates();
+
+    AStarGOAPMap* m_StatesMap = nullptr;  // the map whose arena holds the two states below
+    std::unique_ptr<WorldState> m_Check;   // the forward check's state
+    // The agent's own state as a flat copy, taken when a search starts: the search never changes
+    // the agent's state, and nodes copy the properties they lack from here.
+    std::unique_ptr<WorldState> m_Actual;
+    AgentHuman* m_ActualOf = nullptr;  // whose state m_Actual holds
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ai/AStarGOAPMap.h"
 
+#include <bit>
+
 #include "game/ai/GOAPAction.h"
 #include "game/characters/AgentHuman.h"
 
@@ -8,6 +10,8 @@ namespace game {
 void AStarGOAPMap::Initialise(AgentHuman* ai) {
     m_Ai = ai;
     m_Neighbours.clear();
+    for (size_t kind = 0; kind < m_ActionsByKind.size(); ++kind)
+        m_ActionsByKind[kind] = ai != nullptr ? ai->GetAction(static_cast<E_GOAPAction>(kind)) : nullptr;
 }
 
 void AStarGOAPMap::BuildActionsEffectsTable() {
@@ -33,14 +37,14 @@ GOAPAction* AStarGOAPMap::GetAction(int16_t nodeId) const {
 }
 
 bool AStarGOAPMap::CompareNodes(const AStarNode& node1, const AStarNode& node2) const {
-    const GOAPAction* a = GetAction(node1.NodeID);
-    const GOAPAction* b = GetAction(node2.NodeID);
+    const GOAPAction* a = ActionOf(node1.NodeID);
+    const GOAPAction* b = ActionOf(node2.NodeID);
     if (a == nullptr || b == nullptr) return false;
     return a->Precedence > b->Precedence;
 }
 
 AStarNode* AStarGOAPMap::CreateANode(int16_t id) {
-    if (m_UsedNodes == m_Nodes.size()) m_Nodes.push_back(std::make_unique<AStarGOAPNode>());
+    if (m_UsedNodes == m_Nodes.size()) m_Nodes.push_back(std::make_unique<AStarGOAPNode>(m_Values));
     AStarGOAPNode* node = m_Nodes[m_UsedNodes++].get();
     node->Clear(id);
     node->CurrentState.Reset();
@@ -51,14 +55,10 @@ AStarNode* AStarGOAPMap::CreateANode(int16_t id) {
 int AStarGOAPMap::GetNumAStarNeighbours(const AStarNode& node) {
     m_Neighbours.clear();
     const auto& planNode = static_cast<const AStarGOAPNode&>(node);
-    for (int i = 0; i < WorldState::Size; ++i) {
-        const auto key = static_cast<E_PropKey>(i);
-        const WorldStateProp* have = planNode.CurrentState.GetWSProperty(key);
-        const WorldStateProp* want = planNode.GoalState.GetWSProperty(key);
-        if (have == nullptr || want == nullptr || have->Equals(*want)) continue;
-        for (GOAPAction* action : m_EffectsTable[static_cast<size_t>(i)])
+    // The keys both states hold with unequal properties, lowest first.
+    for (uint32_t keys = planNode.CurrentState.GetUnequalKeys(planNode.GoalState); keys != 0; keys &= keys - 1)
+        for (GOAPAction* action : m_EffectsTable[static_cast<size_t>(std::countr_zero(keys))])
             if (action->ValidateContextPreconditions(&planNode.CurrentState, true)) m_Neighbours.push_back(action);
-    }
     // Insertion sort: stable, and the lists are short.
     for (size_t i = 1; i < m_Neighbours.size(); ++i) {
         GOAPAction* action = m_Neighbours[i];

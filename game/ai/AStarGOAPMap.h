@@ -2,9 +2,10 @@
 // The plan search's graph: a node's neighbours are the agent's actions whose effects provide a
 // property the node still wants, found through a table of actions per property key.
 //
-// Nodes of one search live in an arena the map keeps: the storage's reset hands them all back and
-// the next search makes its nodes in the same places, so once the arena has grown to the largest
-// search, searching allocates nothing.
+// Nodes of one search live in an arena the map keeps, and their flat world states keep their values
+// in the map's WorldStateArena: the storage's reset hands nodes and values back and the next search
+// makes its nodes in the same places, so once the arena has grown to the largest search, searching
+// allocates nothing and takes no pooled property.
 //
 // Order: neighbours are listed by key, then by action kind, and sorted by ascending precedence
 // with a stable sort, so actions of equal precedence keep that order; together with the open
@@ -24,13 +25,20 @@ namespace game {
 class AgentHuman;
 class GOAPAction;
 
-class AStarGOAPMap : public AStarMap {
+class AStarGOAPMap final : public AStarMap {
 public:
+    // Binds the agent and notes its actions by kind for the request that follows.
     void Initialise(AgentHuman* ai);
     // The agent's actions listed under every key their effects set, in kind order. Built once all
     // actions are added; every key has a list, empty when no action provides it.
     void BuildActionsEffectsTable();
     GOAPAction* GetAction(int16_t nodeId) const;
+    // The action of that kind as noted by the last Initialise (null for none or -1): what the
+    // search reads, since the agent's actions do not change during a request.
+    GOAPAction* ActionOf(int16_t nodeId) const {
+        return static_cast<uint16_t>(nodeId) < m_ActionsByKind.size() ? m_ActionsByKind[static_cast<uint16_t>(nodeId)]
+                                                                       : nullptr;
+    }
 
     void Cleanup() override {}
     // True when node1's action has a higher precedence than node2's.
@@ -42,16 +50,23 @@ public:
     }
     int16_t GetAStarNeighbour(const AStarNode& node, int16_t index) const override;
     int GetNumAStarNeighbours(const AStarNode& node) override;
-    void ReleaseNodes() override { m_UsedNodes = 0; }
+    void ReleaseNodes() override {
+        m_UsedNodes = 0;
+        m_Values.Release();
+    }
 
     AgentHuman* Ai() const { return m_Ai.Get(); }
     const std::vector<GOAPAction*>& ActionsFor(E_PropKey key) const {
         return m_EffectsTable[static_cast<size_t>(key)];
     }
     size_t ArenaSize() const { return m_Nodes.size(); }
+    // Where the search's flat states keep their values.
+    WorldStateArena& Values() { return m_Values; }
 
 private:
     Ref<AgentHuman> m_Ai;
+    std::array<GOAPAction*, static_cast<size_t>(E_GOAPAction::Count)> m_ActionsByKind{};
+    WorldStateArena m_Values;
     std::array<std::vector<GOAPAction*>, WorldState::Size> m_EffectsTable;
     std::vector<GOAPAction*> m_Neighbours;
     std::vector<std::unique_ptr<AStarGOAPNode>> m_Nodes;
