@@ -1,10 +1,13 @@
 // Plan search costs: the backward A* search on a zombie-sized domain (the goals and actions a
 // zombie is configured with, with their preconditions, effects, costs and precedences), on the
 // classic soldier domain set in our world state, and the heap allocations one warm search makes.
-// Goals: the zombie domain's 99th percentile under 20 us per plan; no allocation once warm.
+// Goals: the soldier plan at most 0.5 us median, the zombie domain's 99th percentile under 2 us per
+// plan; no allocation per plan once warm (the benchmark hands each plan back to its goal, as a
+// goal keeps its dropped plan for the next request).
 //
-// Each benchmark reports counters: median_us and p99_us per plan, allocs_per_search (heap
-// allocations while searching), steps (the plan found).
+// Each benchmark reports counters: median_us and p99_us per plan, allocs_per_plan (heap
+// allocations of a whole request), allocs_per_search (of the search alone), steps (the plan
+// found), nodes (the search's nodes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,7 +64,7 @@ public:
     void InitGoal() override {}
     bool IsSatisfied() override { return IsPlanFinished(); }
     bool IsWSSatisfiedForPlanning(const WorldState& state) override {
-        return m_wantedState.GetNumUnsatisfiedWorldStateProps(state) == 0;
+        return m_wantedState.IsSatisfiedBy(state);
     }
     void SetWSSatisfactionForPlanning(WorldState& state) override { m_wanted(state); }
 

@@ -23,18 +23,9 @@ void AStarGOAPGoal::BindStates() {
     m_ActualOf = nullptr;
 }
 
-float AStarGOAPGoal::GetActualCost(AStarNode& nodeOne, AStarNode& nodeTwo) {
-    auto& from = static_cast<AStarGOAPNode&>(nodeOne);
-    auto& to = static_cast<AStarGOAPNode&>(nodeTwo);
-    to.CurrentState.CopyWorldState(from.CurrentState);
-    to.GoalState.CopyWorldState(from.GoalState);
-    const GOAPAction* action = Map != nullptr ? Map->ActionOf(to.NodeID) : nullptr;
-    return action != nullptr ? action->Cost : std::numeric_limits<float>::max();
-}
-
 float AStarGOAPGoal::GetHeuristicDistance(AgentHuman* ai, AStarNode& node, bool firstRun) {
     auto& planNode = static_cast<AStarGOAPNode&>(node);
-    BindStates();
+    if (m_Check == nullptr) BindStates();
     if (firstRun) {
         planNode.GoalState.Reset();
         if (Goal != nullptr) {
@@ -46,14 +37,20 @@ float AStarGOAPGoal::GetHeuristicDistance(AgentHuman* ai, AStarNode& node, bool 
         action->SolvePlanWSVariable(planNode.CurrentState, planNode.GoalState);
         action->SetPlanWSPreconditions(planNode.GoalState);
     }
-    if (ai != nullptr) {
+    // Every key wanted but not assumed takes the agent's own property, when it has one.
+    const uint32_t lacking = planNode.GoalState.SetKeys() & ~planNode.CurrentState.SetKeys();
+    if (ai != nullptr && lacking != 0) {
         if (m_ActualOf != ai) {
-            m_Actual->CopyWorldState(ai->WorldState());
+            m_Actual->Reset();
+            m_Fetched = 0;
             m_ActualOf = ai;
         }
-        // Every key wanted but not assumed takes the agent's own property, when it has one.
-        planNode.CurrentState.CopyWSProperties(*m_Actual,
-                                               planNode.GoalState.SetKeys() & ~planNode.CurrentState.SetKeys());
+        // The agent's properties are copied into the flat copy once per search, as first needed.
+        if (const uint32_t fetch = lacking & ~m_Fetched; fetch != 0) {
+            m_Actual->CopyWSProperties(ai->WorldState(), fetch);
+            m_Fetched |= fetch;
+        }
+        planNode.CurrentState.CopyWSProperties(*m_Actual, lacking);
     }
     return static_cast<float>(planNode.GoalState.GetNumWorldStateDifferences(planNode.CurrentState));
 }
@@ -61,8 +58,8 @@ float AStarGOAPGoal::GetHeuristicDistance(AgentHuman* ai, AStarNode& node, bool 
 bool AStarGOAPGoal::IsAStarFinished(AStarNode* currNode) {
     if (currNode == nullptr) return true;
     auto* planNode = static_cast<AStarGOAPNode*>(currNode);
-    if (planNode->GoalState.GetNumWorldStateDifferences(planNode->CurrentState) != 0) return false;
-    BindStates();
+    if (planNode->GoalState.GetDifferentKeys(planNode->CurrentState) != 0) return false;
+    if (m_Check == nullptr) BindStates();
     WorldState& check = *m_Check;
     check.CopyWorldState(planNode->GoalState);
     for (AStarNode* step = currNode; step != nullptr && step->NodeID != -1; step = step->Parent) {

@@ -10,17 +10,17 @@ namespace game {
 void AStarGOAPMap::Initialise(AgentHuman* ai) {
     m_Ai = ai;
     m_Neighbours.clear();
-    for (size_t kind = 0; kind < m_ActionsByKind.size(); ++kind)
-        m_ActionsByKind[kind] = ai != nullptr ? ai->GetAction(static_cast<E_GOAPAction>(kind)) : nullptr;
 }
 
 void AStarGOAPMap::BuildActionsEffectsTable() {
     for (std::vector<GOAPAction*>& list : m_EffectsTable) list.clear();
+    m_ActionsByKind.fill(nullptr);
     const AgentHuman* ai = m_Ai.Get();
     if (ai == nullptr) return;
     size_t actions = 0;
     for (int kind = 0; kind < static_cast<int>(E_GOAPAction::Count); ++kind) {
         GOAPAction* action = ai->GetAction(static_cast<E_GOAPAction>(kind));
+        m_ActionsByKind[static_cast<size_t>(kind)] = action;
         if (action == nullptr) continue;
         ++actions;
         for (int key = 0; key < WorldState::Size; ++key)
@@ -36,20 +36,8 @@ GOAPAction* AStarGOAPMap::GetAction(int16_t nodeId) const {
     return ai != nullptr ? ai->GetAction(static_cast<E_GOAPAction>(nodeId)) : nullptr;
 }
 
-bool AStarGOAPMap::CompareNodes(const AStarNode& node1, const AStarNode& node2) const {
-    const GOAPAction* a = ActionOf(node1.NodeID);
-    const GOAPAction* b = ActionOf(node2.NodeID);
-    if (a == nullptr || b == nullptr) return false;
-    return a->Precedence > b->Precedence;
-}
-
-AStarNode* AStarGOAPMap::CreateANode(int16_t id) {
-    if (m_UsedNodes == m_Nodes.size()) m_Nodes.push_back(std::make_unique<AStarGOAPNode>(m_Values));
-    AStarGOAPNode* node = m_Nodes[m_UsedNodes++].get();
-    node->Clear(id);
-    node->CurrentState.Reset();
-    node->GoalState.Reset();
-    return node;
+void AStarGOAPMap::GrowArena() {
+    m_Nodes.push_back(std::make_unique<AStarGOAPNode>(m_Values));
 }
 
 int AStarGOAPMap::GetNumAStarNeighbours(const AStarNode& node) {
@@ -67,11 +55,6 @@ int AStarGOAPMap::GetNumAStarNeighbours(const AStarNode& node) {
         m_Neighbours[j] = action;
     }
     return static_cast<int>(m_Neighbours.size());
-}
-
-int16_t AStarGOAPMap::GetAStarNeighbour(const AStarNode& /*node*/, int16_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_Neighbours.size()) return -1;
-    return static_cast<int16_t>(m_Neighbours[static_cast<size_t>(index)]->Type);
 }
 
 }  // namespace game

@@ -42,14 +42,6 @@ bool GOAPAction::ValidateContextPreconditions(const WorldState* /*current*/, boo
     return true;
 }
 
-void GOAPAction::ApplyWSEffects(WorldState& currentState, const WorldState* /*goalState*/) const {
-    currentState.CopyWSProperties(WorldEffects, WorldEffects.SetKeys());
-}
-
-bool GOAPAction::ValidateWSPreconditions(const WorldState& current, const WorldState* /*goal*/) const {
-    return WorldPreconditions.GetNumUnsatisfiedWorldStateProps(current) == 0;
-}
-
 bool GOAPAction::ValidateWSEffects(const WorldState& current, const WorldState* /*goal*/) const {
     return WorldEffects.GetNumUnsatisfiedWorldStateProps(current) == 0;
 }

@@ -9,22 +9,6 @@
 namespace game {
 namespace {
 
-// The flat form's bool values, one per key and value, shared by every flat state.
-const WorldStateProp& BoolValue(E_PropKey key, bool value) {
-    static const auto table = [] {
-        std::array<std::array<WorldStateProp, 2>, WorldState::Size> values{};
-        for (int key = 0; key < WorldState::Size; ++key)
-            for (int v = 0; v < 2; ++v) {
-                WorldStateProp& prop = values[static_cast<size_t>(key)][static_cast<size_t>(v)];
-                prop.PropKey = static_cast<E_PropKey>(key);
-                prop.PropType = E_PropType::Bool;
-                prop.Bool = v != 0;
-            }
-        return values;
-    }();
-    return table[static_cast<size_t>(key)][value ? 1 : 0];
-}
-
 void Assign(WorldStateProp& prop, int32_t value) {
     prop.PropType = E_PropType::Int;
     prop.Int = value;
@@ -61,6 +45,21 @@ void ForEachKey(uint32_t keys, F&& visit) {
 }
 
 }  // namespace
+
+const WorldStateProp& WorldState::SharedBool(E_PropKey key, bool value) {
+    static const auto table = [] {
+        std::array<std::array<WorldStateProp, 2>, Size> values{};
+        for (int key = 0; key < Size; ++key)
+            for (int v = 0; v < 2; ++v) {
+                WorldStateProp& prop = values[static_cast<size_t>(key)][static_cast<size_t>(v)];
+                prop.PropKey = static_cast<E_PropKey>(key);
+                prop.PropType = E_PropType::Bool;
+                prop.Bool = v != 0;
+            }
+        return values;
+    }();
+    return table[static_cast<size_t>(key)][value ? 1 : 0];
+}
 
 WorldStateProp* WorldStateArena::Take() {
     if (m_Used == m_Chunks.size() * kChunk) m_Chunks.push_back(std::make_unique<std::array<WorldStateProp, kChunk>>());
@@ -108,11 +107,8 @@ void WorldState::Point(E_PropKey key, const WorldStateProp* prop) {
     }
 }
 
-void WorldState::SetWSProperty(E_PropKey key, bool value) {
-    if (m_Arena == nullptr)
-        Store(key, WorldStatePropFactory::Create(key, value));
-    else if (ValidKey(key))
-        Point(key, &BoolValue(key, value));
+void WorldState::StoreBool(E_PropKey key, bool value) {
+    if (m_Arena == nullptr) Store(key, WorldStatePropFactory::Create(key, value));
 }
 
 template <class V>
@@ -141,7 +137,7 @@ void WorldState::SetWSProperty(const WorldStateProp* other) {
     if (other == nullptr) return;
     if (m_Arena != nullptr && other->PropType != E_PropType::Invalid) {
         if (!ValidKey(other->PropKey)) return;
-        if (other->PropType == E_PropType::Bool) return Point(other->PropKey, &BoolValue(other->PropKey, other->Bool));
+        if (other->PropType == E_PropType::Bool) return SetFlatBool(KeyBit(other->PropKey), other->Bool);
         // A value of this arena never changes, so the slot shares it; any other is copied in.
         if (m_Arena->Holds(other)) return Point(other->PropKey, other);
         WorldStateProp* prop = m_Arena->Take();
@@ -178,80 +174,86 @@ void WorldState::SetWSProperty(const WorldStateProp* other) {
     engine::PlatformLog::Error("error in SetWSProperty " + std::string(NameOf(value.PropKey)));
 }
 
-void WorldState::CopyWSProperties(const WorldState& other, uint32_t keys) {
-    keys &= other.m_Set;
-    if (keys == 0) return;
-    if (m_Arena != nullptr && m_Arena == other.m_Arena) {
-        ForEachKey(keys, [&](size_t slot) { WorldStateProperties[slot] = other.WorldStateProperties[slot]; });
-        m_Set |= keys;
-        m_Bools = (m_Bools & ~keys) | (other.m_Bools & keys);
-        m_BoolValues = (m_BoolValues & ~keys) | (other.m_BoolValues & keys);
+void WorldState::CopyProperties(const WorldState& other, uint32_t keys) {
+    if (m_Arena == nullptr) {
+        ForEachKey(keys, [&](size_t slot) { SetWSProperty(other.GetWSProperty(static_cast<E_PropKey>(slot))); });
         return;
     }
-    ForEachKey(keys, [&](size_t slot) { SetWSProperty(other.WorldStateProperties[slot]); });
+    // Flat: bools are copied through the masks alone; between states of one arena the other
+    // values' slots are shared as they are, values from elsewhere are copied in.
+    const uint32_t copied = m_Arena == other.m_Arena ? keys : keys & other.m_Bools;
+    ForEachKey(copied & ~other.m_Bools,
+               [&](size_t slot) { WorldStateProperties[slot] = other.WorldStateProperties[slot]; });
+    m_Set |= copied;
+    m_Bools = (m_Bools & ~copied) | (other.m_Bools & copied);
+    m_BoolValues = (m_BoolValues & ~copied) | (other.m_BoolValues & copied);
+    ForEachKey(keys & ~copied, [&](size_t slot) { SetWSProperty(other.GetWSProperty(static_cast<E_PropKey>(slot))); });
 }
 
 void WorldState::ResetWSProperty(E_PropKey key) {
     if (!ValidKey(key)) return;
     const size_t slot = static_cast<size_t>(key);
-    const WorldStateProp* prop = WorldStateProperties[slot];
+    const WorldStateProp* prop = GetWSProperty(key);
     if (prop == nullptr) return;
-    if (m_Arena == nullptr) WorldStatePropFactory::Return(std::unique_ptr<WorldStateProp>(const_cast<WorldStateProp*>(prop)));
-    WorldStateProperties[slot] = nullptr;
+    if (m_Arena == nullptr) {
+        WorldStatePropFactory::Return(std::unique_ptr<WorldStateProp>(const_cast<WorldStateProp*>(prop)));
+        WorldStateProperties[slot] = nullptr;
+    }
     const uint32_t bit = KeyBit(key);
     m_Set &= ~bit;
     m_Bools &= ~bit;
     m_BoolValues &= ~bit;
 }
 
-void WorldState::Reset() {
-    if (m_Arena == nullptr) {
-        ForEachKey(m_Set, [&](size_t slot) {
-            WorldStatePropFactory::Return(
-                std::unique_ptr<WorldStateProp>(const_cast<WorldStateProp*>(WorldStateProperties[slot])));
-            WorldStateProperties[slot] = nullptr;
-        });
-    } else {
-        ForEachKey(m_Set, [&](size_t slot) { WorldStateProperties[slot] = nullptr; });
-    }
+void WorldState::ReturnProperties() {
+    ForEachKey(m_Set, [&](size_t slot) {
+        WorldStatePropFactory::Return(
+            std::unique_ptr<WorldStateProp>(const_cast<WorldStateProp*>(WorldStateProperties[slot])));
+        WorldStateProperties[slot] = nullptr;
+    });
     m_Set = m_Bools = m_BoolValues = 0;
 }
 
-void WorldState::CopyWorldState(const WorldState& other) {
-    if (&other == this) return;
+void WorldState::CopyAll(const WorldState& other) {
     if (m_Arena != nullptr && m_Arena == other.m_Arena) {
-        WorldStateProperties = other.WorldStateProperties;
+        ForEachKey(other.m_Set & ~other.m_Bools,
+                   [&](size_t slot) { WorldStateProperties[slot] = other.WorldStateProperties[slot]; });
         m_Set = other.m_Set;
         m_Bools = other.m_Bools;
         m_BoolValues = other.m_BoolValues;
         return;
     }
     Reset();
-    CopyWSProperties(other, other.m_Set);
+    if (other.m_Set != 0) CopyProperties(other, other.m_Set);
 }
 
-uint32_t WorldState::GetUnequalKeys(const WorldState& other) const {
-    const uint32_t both = m_Set & other.m_Set;
-    // Bools against bools by their bits; a bool against another kind is always unequal.
-    uint32_t unequal = both & ((m_Bools ^ other.m_Bools) | (m_BoolValues ^ other.m_BoolValues));
-    ForEachKey(both & ~(m_Bools | other.m_Bools), [&](size_t slot) {
-        if (!WorldStateProperties[slot]->Equals(*other.WorldStateProperties[slot])) unequal |= uint32_t{1} << slot;
+uint32_t WorldState::UnequalValues(const WorldState& other, uint32_t keys) const {
+    uint32_t unequal = 0;
+    ForEachKey(keys, [&](size_t slot) {
+        const WorldStateProp& mine = *WorldStateProperties[slot];
+        const WorldStateProp& theirs = *other.WorldStateProperties[slot];
+        bool equal = false;
+        // The enum kinds the planner's states hold are compared here; the rest as Equals does.
+        if (mine.PropType != theirs.PropType)
+            equal = false;
+        else if (mine.PropType == E_PropType::BodyPose)
+            equal = mine.BodyPose == theirs.BodyPose;
+        else if (mine.PropType == E_PropType::Event)
+            equal = mine.Event == theirs.Event;
+        else if (mine.PropType == E_PropType::CoverState)
+            equal = mine.CoverState == theirs.CoverState;
+        else
+            equal = mine.Equals(theirs);
+        if (!equal) unequal |= uint32_t{1} << slot;
     });
     return unequal;
 }
 
-int WorldState::GetNumWorldStateDifferences(const WorldState& other) const {
-    return std::popcount(m_Set ^ other.m_Set) + std::popcount(GetUnequalKeys(other));
-}
-
-int WorldState::GetNumUnsatisfiedWorldStateProps(const WorldState& other) const {
-    return 2 * std::popcount(m_Set & ~other.m_Set) + std::popcount(GetUnequalKeys(other));
-}
-
 std::string WorldState::ToString() const {
     std::string text = "World state : \n";
-    for (const WorldStateProp* prop : WorldStateProperties)
-        if (prop != nullptr) text += "  " + prop->ToString() + "\n";
+    for (int key = 0; key < Size; ++key)
+        if (const WorldStateProp* prop = GetWSProperty(static_cast<E_PropKey>(key)))
+            text += "  " + prop->ToString() + "\n";
     return text;
 }
 
