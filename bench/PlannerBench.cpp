@@ -56,8 +56,8 @@ public:
 
 class BenchGoal : public game::GOAPGoal {
 public:
-    BenchGoal(E_GOAPGoals type, game::AgentHuman* owner, Setter wanted) : GOAPGoal(type, owner), m_wanted(wanted) {
-        m_wanted(m_wantedState);
+    BenchGoal(E_GOAPGoals type, game::AgentHuman* owner, const Setter& wanted) : GOAPGoal(type, owner) {
+        wanted(m_wantedState);
     }
     void CalculateGoalRelevancy() override { GoalRelevancy = 0.5f; }
     float GetMaxRelevancy() override { return 1.f; }
@@ -66,10 +66,13 @@ public:
     bool IsWSSatisfiedForPlanning(const WorldState& state) override {
         return m_wantedState.IsSatisfiedBy(state);
     }
-    void SetWSSatisfactionForPlanning(WorldState& state) override { m_wanted(state); }
+    // What the goal wants, written as a goal of the game writes its few properties (the setter list
+    // ran once, into m_wantedState).
+    void SetWSSatisfactionForPlanning(WorldState& state) override {
+        state.CopyWSProperties(m_wantedState, m_wantedState.SetKeys());
+    }
 
 private:
-    Setter m_wanted;
     WorldState m_wantedState;
 };
 

@@ -1,5 +1,6 @@
 #include "game/ai/WorldState.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -70,8 +71,11 @@ WorldStateProp* WorldStateArena::Take() {
 
 bool WorldStateArena::Holds(const WorldStateProp* prop) const {
     const std::less<const WorldStateProp*> before;
-    for (const auto& chunk : m_Chunks)
-        if (!before(prop, chunk->data()) && before(prop, chunk->data() + kChunk)) return true;
+    for (size_t chunk = 0; chunk < m_Chunks.size() && chunk * kChunk < m_Used; ++chunk) {
+        const WorldStateProp* first = m_Chunks[chunk]->data();
+        const size_t used = std::min(kChunk, m_Used - chunk * kChunk);
+        if (!before(prop, first) && before(prop, first + used)) return true;
+    }
     return false;
 }
 

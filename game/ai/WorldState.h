@@ -9,9 +9,9 @@
 //   and takes a fresh one, even for an equal value.
 // - Flat (the plan search's node states, made with the search's WorldStateArena): a slot points at
 //   an unchanging value written once into the arena, which states of the same arena share; bools
-//   live in the masks alone and read as shared constant properties. Setting, copying and emptying slots creates and
-//   returns no property; a flat state's properties carry Time 0. The arena's values stay valid
-//   until the arena is released, which the search does between requests.
+//   live in the masks alone and read as shared constant properties. Setting, copying and emptying
+//   slots creates and returns no property; a flat state's properties carry Time 0. The arena's
+//   values stay valid until the arena is released, which the search does between requests.
 //
 // A state of either form reads, compares with and copies from a state of the other.
 
@@ -38,9 +38,9 @@ public:
     WorldStateProp* Take();
     // Every value may be written again; the states that point at them must be emptied first.
     void Release() { m_Used = 0; }
-    // Whether the property is one of this arena's values (so it never changes until Release).
+    // Whether the property is one of this arena's values written since the last Release (so it
+    // does not change until the next one).
     bool Holds(const WorldStateProp* prop) const;
-    size_t Capacity() const { return m_Chunks.size() * kChunk; }
 
 private:
     static constexpr size_t kChunk = 64;  // values per block
@@ -66,12 +66,12 @@ public:
     // The slot's property, or null; the caller reads it and keeps nothing.
     const WorldStateProp* GetWSProperty(E_PropKey key) const {
         if (!IsWSPropertySet(key)) return nullptr;
-        if (m_Arena != nullptr && (m_Bools & KeyBit(key)) != 0) return &SharedBool(key, (m_BoolValues & KeyBit(key)) != 0);
+        if (m_Arena != nullptr && (m_Bools & KeyBit(key)) != 0)
+            return &SharedBool(key, (m_BoolValues & KeyBit(key)) != 0);
         return WorldStateProperties[static_cast<size_t>(key)];
     }
     // The keys set, one bit per key.
     uint32_t SetKeys() const { return m_Set; }
-    bool IsFlat() const { return m_Arena != nullptr; }
 
     void SetWSProperty(E_PropKey key, bool value) {
         if (m_Arena != nullptr && ValidKey(key))
