@@ -1,10 +1,13 @@
 // Plan search costs: the backward A* search on a zombie-sized domain (the goals and actions a
 // zombie is configured with, with their preconditions, effects, costs and precedences), on the
 // classic soldier domain set in our world state, and the heap allocations one warm search makes.
-// Goals: the zombie domain's 99th percentile under 20 us per plan; no allocation once warm.
+// Goals: the soldier plan at most 0.5 us median, the zombie domain's 99th percentile under 2 us per
+// plan; no allocation per plan once warm (the benchmark hands each plan back to its goal, as a
+// goal keeps its dropped plan for the next request).
 //
-// Each benchmark reports counters: median_us and p99_us per plan, allocs_per_search (heap
-// allocations while searching), steps (the plan found).
+// Each benchmark reports counters: median_us and p99_us per plan, allocs_per_plan (heap
+// allocations of a whole request), allocs_per_search (of the search alone), steps (the plan
+// found), nodes (the search's nodes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,20 +56,23 @@ public:
 
 class BenchGoal : public game::GOAPGoal {
 public:
-    BenchGoal(E_GOAPGoals type, game::AgentHuman* owner, Setter wanted) : GOAPGoal(type, owner), m_wanted(wanted) {
-        m_wanted(m_wantedState);
+    BenchGoal(E_GOAPGoals type, game::AgentHuman* owner, const Setter& wanted) : GOAPGoal(type, owner) {
+        wanted(m_wantedState);
     }
     void CalculateGoalRelevancy() override { GoalRelevancy = 0.5f; }
     float GetMaxRelevancy() override { return 1.f; }
     void InitGoal() override {}
     bool IsSatisfied() override { return IsPlanFinished(); }
     bool IsWSSatisfiedForPlanning(const WorldState& state) override {
-        return m_wantedState.GetNumUnsatisfiedWorldStateProps(state) == 0;
+        return m_wantedState.IsSatisfiedBy(state);
     }
-    void SetWSSatisfactionForPlanning(WorldState& state) override { m_wanted(state); }
+    // What the goal wants, written as a goal of the game writes its few properties (the setter list
+    // ran once, into m_wantedState).
+    void SetWSSatisfactionForPlanning(WorldState& state) override {
+        state.CopyWSProperties(m_wantedState, m_wantedState.SetKeys());
+    }
 
 private:
-    Setter m_wanted;
     WorldState m_wantedState;
 };
 
@@ -164,6 +170,7 @@ void RunPlans(benchmark::State& state, const std::function<void(game::AgentHuman
     for (int i = 0; i < 100; ++i) {  // warm the pools and the node arena
         auto plan = manager.BuildPlan(goal);
         steps = plan != nullptr ? plan->NumberOfSteps() : 0;
+        goal->ReturnUnusedPlan(std::move(plan));
     }
     std::vector<double> samples;
     samples.reserve(1 << 20);
@@ -177,6 +184,7 @@ void RunPlans(benchmark::State& state, const std::function<void(game::AgentHuman
         planAllocations += AllocationsSoFar() - before;
         ++plans;
         benchmark::DoNotOptimize(plan.get());
+        goal->ReturnUnusedPlan(std::move(plan));  // as a goal keeps its dropped plan for the next one
         if (samples.size() < samples.capacity())
             samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }

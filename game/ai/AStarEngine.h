@@ -11,6 +11,8 @@
 namespace game {
 
 class AgentHuman;
+class AStarGOAPGoal;
+class AStarGOAPMap;
 class AStarGoal;
 class AStarMap;
 class AStarNode;
@@ -37,6 +39,13 @@ public:
     bool NodeLimitReached = false;
     // Nodes the last search made.
     int NodesCreated = 0;
+
+private:
+    // The last parts searched with, and the same as the planner's classes when they are those.
+    AStarMap* m_KnownMap = nullptr;
+    AStarGoal* m_KnownGoal = nullptr;
+    AStarGOAPMap* m_PlanMap = nullptr;
+    AStarGOAPGoal* m_PlanGoal = nullptr;
 };
 
 }  // namespace game

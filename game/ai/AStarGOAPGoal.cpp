@@ -12,36 +12,45 @@ namespace game {
 void AStarGOAPGoal::Initialise(AgentHuman* /*ai*/, AStarGOAPMap* map, GOAPGoal* goal) {
     Goal = goal;
     Map = map;
+    BindStates();
 }
 
-float AStarGOAPGoal::GetActualCost(AStarNode& nodeOne, AStarNode& nodeTwo) {
-    auto& from = static_cast<AStarGOAPNode&>(nodeOne);
-    auto& to = static_cast<AStarGOAPNode&>(nodeTwo);
-    to.CurrentState.CopyWorldState(from.CurrentState);
-    to.GoalState.CopyWorldState(from.GoalState);
-    const GOAPAction* action = Map != nullptr ? Map->GetAction(to.NodeID) : nullptr;
-    return action != nullptr ? action->Cost : std::numeric_limits<float>::max();
+void AStarGOAPGoal::BindStates() {
+    if (m_Check != nullptr && m_StatesMap == Map) return;
+    m_StatesMap = Map;
+    m_Check = Map != nullptr ? std::make_unique<WorldState>(Map->Values()) : std::make_unique<WorldState>();
+    m_Actual = Map != nullptr ? std::make_unique<WorldState>(Map->Values()) : std::make_unique<WorldState>();
+    m_ActualOf = nullptr;
 }
 
 float AStarGOAPGoal::GetHeuristicDistance(AgentHuman* ai, AStarNode& node, bool firstRun) {
     auto& planNode = static_cast<AStarGOAPNode&>(node);
+    if (m_Check == nullptr) BindStates();
     if (firstRun) {
         planNode.GoalState.Reset();
         if (Goal != nullptr) {
             Goal->SetWSSatisfactionForPlanning(planNode.GoalState);
             Goal->ChangeCurrentWSForPlanning(planNode.CurrentState);
         }
-    } else if (GOAPAction* action = Map != nullptr ? Map->GetAction(planNode.NodeID) : nullptr) {
+        m_ActualOf = nullptr;  // a new search reads the agent's state afresh
+    } else if (GOAPAction* action = Map != nullptr ? Map->ActionOf(planNode.NodeID) : nullptr) {
         action->SolvePlanWSVariable(planNode.CurrentState, planNode.GoalState);
         action->SetPlanWSPreconditions(planNode.GoalState);
     }
-    if (ai != nullptr) {
-        const WorldState& actual = ai->WorldState();
-        for (int i = 0; i < WorldState::Size; ++i) {
-            const auto key = static_cast<E_PropKey>(i);
-            if (planNode.GoalState.IsWSPropertySet(key) && !planNode.CurrentState.IsWSPropertySet(key))
-                planNode.CurrentState.SetWSProperty(actual.GetWSProperty(key));
+    // Every key wanted but not assumed takes the agent's own property, when it has one.
+    const uint32_t lacking = planNode.GoalState.SetKeys() & ~planNode.CurrentState.SetKeys();
+    if (ai != nullptr && lacking != 0) {
+        if (m_ActualOf != ai) {
+            m_Actual->Reset();
+            m_Fetched = 0;
+            m_ActualOf = ai;
         }
+        // The agent's properties are copied into the flat copy once per search, as first needed.
+        if (const uint32_t fetch = lacking & ~m_Fetched; fetch != 0) {
+            m_Actual->CopyWSProperties(ai->WorldState(), fetch);
+            m_Fetched |= fetch;
+        }
+        planNode.CurrentState.CopyWSProperties(*m_Actual, lacking);
     }
     return static_cast<float>(planNode.GoalState.GetNumWorldStateDifferences(planNode.CurrentState));
 }
@@ -49,16 +58,18 @@ float AStarGOAPGoal::GetHeuristicDistance(AgentHuman* ai, AStarNode& node, bool 
 bool AStarGOAPGoal::IsAStarFinished(AStarNode* currNode) {
     if (currNode == nullptr) return true;
     auto* planNode = static_cast<AStarGOAPNode*>(currNode);
-    if (planNode->GoalState.GetNumWorldStateDifferences(planNode->CurrentState) != 0) return false;
-    m_Check.CopyWorldState(planNode->GoalState);
+    if (planNode->GoalState.GetDifferentKeys(planNode->CurrentState) != 0) return false;
+    if (m_Check == nullptr) BindStates();
+    WorldState& check = *m_Check;
+    check.CopyWorldState(planNode->GoalState);
     for (AStarNode* step = currNode; step != nullptr && step->NodeID != -1; step = step->Parent) {
-        GOAPAction* action = Map != nullptr ? Map->GetAction(step->NodeID) : nullptr;
+        GOAPAction* action = Map != nullptr ? Map->ActionOf(step->NodeID) : nullptr;
         if (action == nullptr) return false;
-        if (!action->ValidateWSPreconditions(m_Check) || !action->ValidateContextPreconditions(&m_Check, true))
+        if (!action->ValidateWSPreconditions(check) || !action->ValidateContextPreconditions(&check, true))
             return false;
-        action->ApplyWSEffects(m_Check);
+        action->ApplyWSEffects(check);
     }
-    return Goal != nullptr && Goal->IsWSSatisfiedForPlanning(m_Check);
+    return Goal != nullptr && Goal->IsWSSatisfiedForPlanning(check);
 }
 
 }  // namespace game

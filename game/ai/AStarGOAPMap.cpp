@@ -1,5 +1,7 @@
 #include "game/ai/AStarGOAPMap.h"
 
+#include <bit>
+
 #include "game/ai/GOAPAction.h"
 #include "game/characters/AgentHuman.h"
 
@@ -12,11 +14,13 @@ void AStarGOAPMap::Initialise(AgentHuman* ai) {
 
 void AStarGOAPMap::BuildActionsEffectsTable() {
     for (std::vector<GOAPAction*>& list : m_EffectsTable) list.clear();
+    m_ActionsByKind.fill(nullptr);
     const AgentHuman* ai = m_Ai.Get();
     if (ai == nullptr) return;
     size_t actions = 0;
     for (int kind = 0; kind < static_cast<int>(E_GOAPAction::Count); ++kind) {
         GOAPAction* action = ai->GetAction(static_cast<E_GOAPAction>(kind));
+        m_ActionsByKind[static_cast<size_t>(kind)] = action;
         if (action == nullptr) continue;
         ++actions;
         for (int key = 0; key < WorldState::Size; ++key)
@@ -32,33 +36,17 @@ GOAPAction* AStarGOAPMap::GetAction(int16_t nodeId) const {
     return ai != nullptr ? ai->GetAction(static_cast<E_GOAPAction>(nodeId)) : nullptr;
 }
 
-bool AStarGOAPMap::CompareNodes(const AStarNode& node1, const AStarNode& node2) const {
-    const GOAPAction* a = GetAction(node1.NodeID);
-    const GOAPAction* b = GetAction(node2.NodeID);
-    if (a == nullptr || b == nullptr) return false;
-    return a->Precedence > b->Precedence;
-}
-
-AStarNode* AStarGOAPMap::CreateANode(int16_t id) {
-    if (m_UsedNodes == m_Nodes.size()) m_Nodes.push_back(std::make_unique<AStarGOAPNode>());
-    AStarGOAPNode* node = m_Nodes[m_UsedNodes++].get();
-    node->Clear(id);
-    node->CurrentState.Reset();
-    node->GoalState.Reset();
-    return node;
+void AStarGOAPMap::GrowArena() {
+    m_Nodes.push_back(std::make_unique<AStarGOAPNode>(m_Values));
 }
 
 int AStarGOAPMap::GetNumAStarNeighbours(const AStarNode& node) {
     m_Neighbours.clear();
     const auto& planNode = static_cast<const AStarGOAPNode&>(node);
-    for (int i = 0; i < WorldState::Size; ++i) {
-        const auto key = static_cast<E_PropKey>(i);
-        const WorldStateProp* have = planNode.CurrentState.GetWSProperty(key);
-        const WorldStateProp* want = planNode.GoalState.GetWSProperty(key);
-        if (have == nullptr || want == nullptr || have->Equals(*want)) continue;
-        for (GOAPAction* action : m_EffectsTable[static_cast<size_t>(i)])
+    // The keys both states hold with unequal properties, lowest first.
+    for (uint32_t keys = planNode.CurrentState.GetUnequalKeys(planNode.GoalState); keys != 0; keys &= keys - 1)
+        for (GOAPAction* action : m_EffectsTable[static_cast<size_t>(std::countr_zero(keys))])
             if (action->ValidateContextPreconditions(&planNode.CurrentState, true)) m_Neighbours.push_back(action);
-    }
     // Insertion sort: stable, and the lists are short.
     for (size_t i = 1; i < m_Neighbours.size(); ++i) {
         GOAPAction* action = m_Neighbours[i];
@@ -67,11 +55,6 @@ int AStarGOAPMap::GetNumAStarNeighbours(const AStarNode& node) {
         m_Neighbours[j] = action;
     }
     return static_cast<int>(m_Neighbours.size());
-}
-
-int16_t AStarGOAPMap::GetAStarNeighbour(const AStarNode& /*node*/, int16_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_Neighbours.size()) return -1;
-    return static_cast<int16_t>(m_Neighbours[static_cast<size_t>(index)]->Type);
 }
 
 }  // namespace game

@@ -31,28 +31,15 @@ void GOAPAction::DebugLogActivate() {
 }
 
 void GOAPAction::SetPlanWSPreconditions(WorldState& goalState) {
-    for (int i = 0; i < WorldState::Size; ++i)
-        goalState.SetWSProperty(WorldPreconditions.GetWSProperty(static_cast<E_PropKey>(i)));
+    goalState.CopyWSProperties(WorldPreconditions, WorldPreconditions.SetKeys());
 }
 
 void GOAPAction::SolvePlanWSVariable(WorldState& currentState, const WorldState& goalState) {
-    for (int i = 0; i < WorldState::Size; ++i) {
-        const auto key = static_cast<E_PropKey>(i);
-        if (WorldEffects.IsWSPropertySet(key)) currentState.SetWSProperty(goalState.GetWSProperty(key));
-    }
+    currentState.CopyWSProperties(goalState, WorldEffects.SetKeys());
 }
 
 bool GOAPAction::ValidateContextPreconditions(const WorldState* /*current*/, bool /*planning*/) {
     return true;
-}
-
-void GOAPAction::ApplyWSEffects(WorldState& currentState, const WorldState* /*goalState*/) const {
-    for (int i = 0; i < WorldState::Size; ++i)
-        currentState.SetWSProperty(WorldEffects.GetWSProperty(static_cast<E_PropKey>(i)));
-}
-
-bool GOAPAction::ValidateWSPreconditions(const WorldState& current, const WorldState* /*goal*/) const {
-    return WorldPreconditions.GetNumUnsatisfiedWorldStateProps(current) == 0;
 }
 
 bool GOAPAction::ValidateWSEffects(const WorldState& current, const WorldState* /*goal*/) const {

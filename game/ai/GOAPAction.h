@@ -53,9 +53,13 @@ public:
     virtual bool ValidateContextPreconditions(const WorldState* current, bool planning);
 
     // Every effect written into currentState.
-    void ApplyWSEffects(WorldState& currentState, const WorldState* goalState = nullptr) const;
+    void ApplyWSEffects(WorldState& currentState, const WorldState* /*goalState*/ = nullptr) const {
+        currentState.CopyWSProperties(WorldEffects, WorldEffects.SetKeys());
+    }
     // Every precondition present in `current` with an equal value.
-    bool ValidateWSPreconditions(const WorldState& current, const WorldState* goal = nullptr) const;
+    bool ValidateWSPreconditions(const WorldState& current, const WorldState* /*goal*/ = nullptr) const {
+        return WorldPreconditions.IsSatisfiedBy(current);
+    }
     bool ValidateWSEffects(const WorldState& current, const WorldState* goal = nullptr) const;
 
     AgentHuman* Owner() const;

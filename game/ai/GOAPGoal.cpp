@@ -49,6 +49,12 @@ bool GOAPGoal::Activate(std::unique_ptr<GOAPPlan> plan) {
 
 std::unique_ptr<GOAPPlan> GOAPGoal::TakeSparePlan() { return std::move(m_SparePlan); }
 
+void GOAPGoal::ReturnUnusedPlan(std::unique_ptr<GOAPPlan> plan) {
+    if (plan == nullptr) return;
+    plan->Clear();
+    m_SparePlan = std::move(plan);
+}
+
 void GOAPGoal::DropPlan() {
     if (Plan != nullptr) {
         Plan->Deactivate();

@@ -69,6 +69,9 @@ public:
     // The goal's last plan, deactivated and empty but with its room for steps, or null: the
     // planner fills it again instead of making a new one, so replanning allocates nothing.
     std::unique_ptr<GOAPPlan> TakeSparePlan();
+    // A plan built for the goal but never activated (one the caller did not use): emptied and kept
+    // as the spare, so the next request fills it again.
+    void ReturnUnusedPlan(std::unique_ptr<GOAPPlan> plan);
     AgentHuman* Owner() const;
     // Logs "<level time> <goal> - <what>" when the owner's debugGOAP flag is set.
     void DebugLog(const std::string& what) const;

@@ -107,7 +107,7 @@ std::unique_ptr<GOAPPlan> GOAPManager::BuildPlan(GOAPGoal* goal) {
     AgentHuman* owner = m_Owner.Get();
     m_Map->Initialise(owner);
     m_Goal->Initialise(owner, m_Map.get(), goal);
-    m_Storage->ResetStorage(*m_Map);
+    m_Storage->ResetStorageOf(*m_Map);
     m_AStar->End = -1;
     if (owner != nullptr) m_AStar->MaxNodes = std::max(1, owner->BlackBoard.GoapSetup.MaxPlanNodes);
     m_AStar->RunAStar(owner);
@@ -132,7 +132,7 @@ std::unique_ptr<GOAPPlan> GOAPManager::BuildPlan(GOAPGoal* goal) {
     for (const AStarNode* step = node; step != nullptr && step->NodeID != -1; step = step->Parent) ++steps;
     plan->Reserve(steps);
     for (; node != nullptr && node->NodeID != -1; node = node->Parent) {
-        GOAPAction* action = m_Map->GetAction(node->NodeID);
+        GOAPAction* action = m_Map->ActionOf(node->NodeID);  // the kinds the search met
         if (action == nullptr) {
             engine::PlatformLog::Error(Now() + " " + goal->ToString() + ": canot find action (" +
                                        std::to_string(node->NodeID) + ")");

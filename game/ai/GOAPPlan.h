@@ -27,6 +27,11 @@ public:
     bool IsPlanStepInterruptible() const;
     // The current action, if any, ends; the steps are cleared.
     void Deactivate();
+    // The steps are cleared and none ends: for a plan that was never activated.
+    void Clear() {
+        m_Actions.clear();
+        CurrentStep = 0;
+    }
     // "GOAPPlan : 1. <kind> 2. <kind> ".
     std::string ToString() const;
 
