@@ -287,4 +287,31 @@ TEST_F(MissionManagerTest, AFixedWallClockRepeatsTheDraws) {
     EXPECT_EQ(draws(), draws());
 }
 
+// The shipped tables, chapter 1: the generator's part of filling a map of five sites.
+TEST_F(MissionManagerTest, TheShippedFirstChapterOffersThreeStoryMissionsThenGeneratedOnes) {
+    manager.Init();
+    ASSERT_NE(manager.missionData(), nullptr) << log.Text();
+    std::vector<std::unique_ptr<game::CityMissionInfo>> map;
+    while (auto offer = Place(true)) map.push_back(std::move(offer));
+    EXPECT_EQ(map.size(), 3u);
+    std::set<int> uids;
+    for (const auto& offer : map) {
+        EXPECT_EQ(offer->story(), StoryBound::Story);
+        uids.insert(offer->missionData()->mission->uid());
+    }
+    EXPECT_EQ(uids.size(), 3u) << "three different unique story missions";
+    // The site manager asks for generated offers with the difficulties Normal, Hard, Easy, Normal.
+    for (Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard}) {
+        auto offer = Place(false, difficulty);
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->story(), StoryBound::None);
+        EXPECT_EQ(offer->difficulty(), difficulty);
+        EXPECT_EQ(offer->level(), "underpass");
+        EXPECT_NE(offer->levelPreview(), "");
+        map.push_back(std::move(offer));
+    }
+    EXPECT_EQ(map.size(), 5u);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 }  // namespace
