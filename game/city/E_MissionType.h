@@ -24,4 +24,15 @@ constexpr std::string_view E_MissionTypeName(E_MissionType type) {
     return index >= 0 && index <= 4 ? kNames[index] : std::string_view();
 }
 
+// The four real types as the designers name them, for log messages.
+struct MissionTypeNames {
+    static constexpr std::string_view name[] = {"Kill Zombies", "Survive Defined Time", "Protect Objects",
+                                                "Carry Resources"};
+    // The name of a real type; "" for None and for a number that names no type.
+    static constexpr std::string_view Of(E_MissionType type) {
+        const auto index = static_cast<int32_t>(type);
+        return index >= 0 && index < 4 ? name[index] : std::string_view();
+    }
+};
+
 }  // namespace game

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the grey-box level "underpass": the scene data/Scenes/underpass.json and the models of its
-props under data/Resources/Models/Level (binary glTF 2.0, flat-shaded, vertex-coloured).
+props under data/Resources/Models/Level (binary glTF 2.0, flat-shaded, vertex-coloured); and the
+city's mission tables, the template data/Resources/City/CityGameplayData.json (`--city` writes or
+checks only the city's files).
 
 The level is a street running along +z: the road between two pavements, building fronts on both
 sides, a road bridge on pillars that the street passes under, side alleys closed by cars and
@@ -732,8 +734,7 @@ HEADER = ("// The grey-box level \"underpass\": a street with pavements and buil
           "// Written by tools/levelgen/levelgen.py; edit the generator, not this file.\n")
 
 
-def outputs():
-    meshes = models()
+def level_outputs(meshes):
     files = {}
     for name, mesh in sorted(meshes.items()):
         files["%s/%s.glb" % (MODEL_DIR, name)] = glb(name, mesh)
@@ -741,14 +742,121 @@ def outputs():
     return files
 
 
+# ----- The city ---------------------------------------------------------------------------------
+# The city's files: the mission tables now; the city scene joins them here.
+
+# The shipped levels: scene name, the scene's objects, and the first story chapter from which
+# templates without a level list may use the level.
+SHIPPED_LEVELS = [("underpass", scene, 1)]
+
+# Preview pictures per level (names only; the pictures are drawn by the atlas generator).
+PREVIEWS_PER_LEVEL = 2
+
+# Text ids of the templates and chapters; the texts are in data/Resources/Texts/Texts_CityMap.*.
+OWN_TEXTS = {"m_Caption": 4010001, "m_Objective": 4010002, "m_Description": 4010003,
+             "m_Success": 4010004, "m_Fail": 4010005}
+CHAPTER_TEXT_BASE = 4011000  # + 10 x chapter: caption; + 1 the page; + 2 the objective
+
+
+def mission_variants(objects):
+    """(mission type, subtype) of every flow-support object of a level: the object's type and the
+    names of its children, the variants the level activates by subtype."""
+    found = []
+
+    def walk(node):
+        for component in node.get("components", []):
+            if component["type"] == "GameFlowSupport":
+                kind = component.get("fields", {}).get("MissionType", "KillZombies")
+                for child in node.get("children", []):
+                    found.append((kind, child["name"]))
+        for child in node.get("children", []):
+            walk(child)
+
+    for node in objects["objects"]:
+        walk(node)
+    return found
+
+
+def city_levels(meshes):
+    """The level table and the variants each shipped level plays."""
+    table, variants = [], {}
+    for name, make, since in SHIPPED_LEVELS:
+        previews = ["%s%d" % (name.capitalize(), i + 1) for i in range(PREVIEWS_PER_LEVEL)]
+        table.append({"level": name, "sinceStoryId": since, "preview": previews})
+        variants[name] = mission_variants(make(meshes))
+    return table, variants
+
+
+def city_gameplay_data(meshes):
+    levels, variants = city_levels(meshes)
+    level = levels[0]["level"]
+    kind, subtype = variants[level][0]
+    missions = []
+
+    def mission(story_id, bound, unique=False, named=True, texts=None, difficulty="Normal", bonus="None"):
+        missions.append({"storyId": story_id, "missionType": kind, "missionSubtype": subtype,
+                         "storyBound": bound, "unique": unique, "levels": [level] if named else [],
+                         "texts": texts or [], "difficulty": difficulty, "specialBonus": bonus,
+                         "m_UID": len(missions) + 1})
+
+    # Chapters 1 to 3: three story missions each, offered once; generated missions of the chapter;
+    # a Dependent mission once the story missions are done while the chapter waits for a rank.
+    chapter_story = {1: ("Easy", "Normal", "Normal"), 2: ("Normal", "Normal", "Hard"), 3: ("Normal", "Hard", "Hard")}
+    chapter_bonus = {1: "SecondMission", 2: "Bunker", 3: "Scientist"}
+    for chapter, difficulties in chapter_story.items():
+        for i, difficulty in enumerate(difficulties):
+            mission(chapter, "Story", unique=True, difficulty=difficulty,
+                    texts=[OWN_TEXTS] if chapter == 1 and i == 0 else None,
+                    bonus=chapter_bonus[chapter] if i == len(difficulties) - 1 else "None")
+        mission(chapter, "None", named=False)
+        mission(chapter, "Dependent")
+    # Chapter 5, the last, is endless: generated missions only.
+    mission(5, "None", named=False)
+    mission(5, "None")
+    # The bonus mission after the daily reward, from chapter 2 on.
+    mission(2, "DailyReward", bonus="DailyRewardMission")
+
+    chapters = []
+    for chapter, required, rank in ((1, 3, 2), (2, 3, 4), (3, 3, 6), (5, 0, 0)):
+        base = CHAPTER_TEXT_BASE + 10 * chapter
+        chapters.append({"id": chapter, "storyCaption": base, "storyPages": [base + 1],
+                         "objectiveText": base + 2 if required else 0, "missionsRequired": required,
+                         "rankToProgress": rank, "m_UID": len(chapters) + 1})
+
+    return {"name": "CityGameplayData", "components": [
+        {"type": "MissionFlowData", "fields": {"m_Data": missions, "m_UIDGenerator": len(missions) + 1}},
+        {"type": "MissionGraphicData", "fields": {"m_Data": levels}},
+        {"type": "StoryFlowData", "fields": {"m_Data": chapters, "m_UIDGenerator": len(chapters) + 1}},
+    ]}
+
+
+CITY_HEADER = ("// The city's mission tables: the mission templates, the levels with their preview pictures and\n"
+               "// the story chapters (1, 2, 3 and the endless 5). Every template plays a variant of a shipped\n"
+               "// level; the texts they name are in Texts/Texts_CityMap.*.\n"
+               "// Written by tools/levelgen/levelgen.py; edit the generator, not this file.\n")
+
+
+def city_outputs(meshes):
+    data = city_gameplay_data(meshes)
+    return {"Resources/City/CityGameplayData.json": (CITY_HEADER + json.dumps(data, indent=1) + "\n").encode()}
+
+
+def outputs(city_only=False):
+    meshes = models()
+    files = {} if city_only else level_outputs(meshes)
+    files.update(city_outputs(meshes))
+    return files
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true", help="compare with the files under --out, write nothing")
     parser.add_argument("--out", default=str(ROOT / "data"), help="the data folder (default: the repository's)")
+    parser.add_argument("--city", action="store_true", help="only the city's files")
     args = parser.parse_args()
     out = pathlib.Path(args.out)
     differing = []
-    for path, data in outputs().items():
+    for path, data in outputs(args.city).items():
         target = out / path
         if args.check:
             if not target.exists() or target.read_bytes() != data:
