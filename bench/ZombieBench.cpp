@@ -1,4 +1,4 @@
-// The zombies' AI in a test level, headless: 8 and 100 zombies of every kind, made from their
+// The zombies' AI in a test level, headless: 8 to 100 zombies of every kind, made from their
 // templates, chase and attack a standing (invulnerable) player on a navigation mesh. One
 // iteration is one whole frame at 30 frames per second: sensors, planners, animation machines,
 // navigation agents, physics and clips. Goals: 8 zombies under 1 ms and 100 under 8 ms per frame
@@ -164,6 +164,7 @@ void BM_ZombiesChaseAndAttack(benchmark::State& state) {
     state.counters["striking"] = level.Striking();
     state.counters["zombies"] = static_cast<double>(level.zombies.size());
 }
-BENCHMARK(BM_ZombiesChaseAndAttack)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(300);
+// 8 as in the underpass level's pool, then 25, 50 and 100: the growth per zombie shows between them.
+BENCHMARK(BM_ZombiesChaseAndAttack)->Arg(8)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+// Channels of a bone, in the order of the pose pass's per-channel lists.
+enum Channel : size_t { kPosition, kRotation, kScale, kChannels };
+
 // Frame steps are floats summed in double: an end, a fade or a queued start this close to its time
 // (seconds) counts as reached, so N frames of 1/30 s land on N/30 s exactly.
 constexpr double kTimeEpsilon = 1e-6;
@@ -80,7 +83,9 @@ AnimationState& Animation::CreateState(std::string name, std::shared_ptr<Animati
     // Bound now rather than at its first play, so that starting a clip in play allocates nothing.
     if (clip) Bind(clip);
     m_states.push_back(std::make_unique<AnimationState>(*this, std::move(name), std::move(clip)));
-    return *m_states.back();
+    AnimationState& state = *m_states.back();
+    if (state.m_clip) CursorsFor(state, state.m_clip->PackedKeys());
+    return state;
 }
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
@@ -93,6 +98,8 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
     if (AnimationState* existing = State(name)) {
         std::shared_ptr<AnimationClip> old = std::exchange(existing->m_clip, std::move(clip));
         ForgetUnusedClip(old);
+        Bind(existing->m_clip);
+        CursorsFor(*existing, existing->m_clip->PackedKeys());
         return;
     }
     CreateState(std::move(name), std::move(clip));
@@ -543,9 +550,11 @@ void Animation::SendEvents(std::vector<PendingEvent>& events) {
 
 // ----- poses -----
 //
-// Each clip's curves are bound once to slots of the bone table (by path); the pose pass then works
-// by slot and curve index: per slot, the contributions that key it are read from m_curveAt, and
-// the layer shares are worked out over fixed per-frame lists.
+// Each clip's curves are bound once to slots of the bone table (by path). The pose pass then marks,
+// per slot and channel, which blended states key it, works out the normalised weights once per
+// distinct set of states, and lets each state walk its clip's packed curves in order, sampling
+// from its key cursors and summing into a pose buffer by slot; additive states go on top, and each
+// bone is written once, its rotation normalised there.
 
 int Animation::SlotFor(const std::string& path) {
     const auto found = m_slotByPath.find(path);
@@ -669,7 +678,7 @@ void Animation::ApplyPoses() {
     }
     if (m_blended.empty() && m_additive.empty()) return;
     for (auto* list : {&m_blended, &m_additive})
-        for (Contribution& c : *list) c.binding = Bind(c.state->m_clip);
+        for (Contribution& c : *list) c.binding = BindingOf(*c.state);
     ResolveBones();
 
     // Layers of the blended states, highest first, and each state's rank among them.
@@ -687,8 +696,6 @@ void Animation::ApplyPoses() {
     m_rankRemaining.resize(m_layers.size());
     m_shares.assign(m_blended.size(), 0.f);
 
-    m_subsetShares.clear();
-    m_shareRows.clear();
     m_subset.clear();
     for (size_t i = 0; i < m_blended.size(); ++i) m_subset.push_back(static_cast<int>(i));
     DistributeByLayer();
@@ -698,108 +705,222 @@ void Animation::ApplyPoses() {
         c.state->m_effectiveWeight = c.weight;
     }
 
-    // The curve of each contribution for each slot: blended ones first, then additive ones.
-    const size_t count = m_blended.size() + m_additive.size();
-    m_curveAt.assign(m_slots.size() * count, -1);
-    for (size_t k = 0; k < count; ++k) {
-        const Contribution& c = k < m_blended.size() ? m_blended[k] : m_additive[k - m_blended.size()];
-        const std::vector<int>& slots = m_bindings[static_cast<size_t>(c.binding)].slots;
-        for (size_t curve = 0; curve < slots.size(); ++curve)
-            m_curveAt[static_cast<size_t>(slots[curve]) * count + k] = static_cast<int>(curve);
+    PlanBlend();
+    WeighSubsets();
+
+    // Blends summed per slot, each state walking its planned samples in its clip's packed order.
+    const size_t blendedCount = m_blended.size();
+    m_pose.resize(m_slots.size());
+    for (BonePose& pose : m_pose)
+        pose = BonePose{Vector3::Zero(), Quaternion(0.f, 0.f, 0.f, 0.f), Vector3::Zero(), 0};
+    const size_t subsets = m_subsetRow.size();
+    m_weightOf.resize(subsets);
+    for (size_t k = 0; k < blendedCount; ++k) {
+        const Contribution& c = m_blended[k];
+        const PackedClipKeys& keys = c.state->m_clip->PackedKeys();
+        uint32_t* cursors = CursorsFor(*c.state, keys);
+        const float time = c.time;
+        // This contribution's weight in each subset (0 where it takes no share).
+        for (size_t subset = 0; subset < subsets; ++subset) {
+            const int row = m_subsetRow[subset];
+            m_weightOf[subset] = row < 0 ? 0.f : m_shareRows[static_cast<size_t>(row) + k];
+        }
+        const float* weightOf = m_weightOf.data();
+        const PoseJob* end = m_jobs.data() + m_jobStart[k + 1];
+        for (const PoseJob* job = m_jobs.data() + m_jobStart[k]; job != end; ++job) {
+            const float w = weightOf[job->subset];
+            if (!(w > 0.f)) continue;
+            BonePose& pose = m_pose[job->slot];
+            if (job->channel == kRotation) {
+                Quaternion r = keys.SampleRotation(job->run, time, cursors[job->cursor]);
+                const Quaternion& q = pose.rotation;
+                if (Quaternion::Dot(r, q) < 0.f) r = Quaternion(-r.x, -r.y, -r.z, -r.w);
+                pose.rotation = Quaternion(q.x + r.x * w, q.y + r.y * w, q.z + r.z * w, q.w + r.w * w);
+            } else {
+                Vector3& sum = job->channel == kPosition ? pose.position : pose.scale;
+                sum += keys.SampleVector(job->run, time, cursors[job->cursor]) * w;
+            }
+        }
+    }
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        const int* subsets = &m_channelSubset[slot * kChannels];
+        uint8_t changed = 0;
+        for (size_t channel = 0; channel < kChannels; ++channel)
+            if (subsets[channel] >= 0 && m_subsetRow[static_cast<size_t>(subsets[channel])] >= 0)
+                changed |= static_cast<uint8_t>(1u << channel);
+        m_pose[slot].changed = changed;
     }
 
-    enum Channel { kPosition, kRotation, kScale };
-    const auto keyed = [](const TransformCurve& curve, Channel channel) {
-        return channel == kPosition ? !curve.position.empty()
-                                    : channel == kRotation ? !curve.rotation.empty() : !curve.scale.empty();
-    };
+    // Additive states on top, each adding its change since its clip's first frame.
+    for (const Contribution& c : m_additive) {
+        const PackedClipKeys& keys = c.state->m_clip->PackedKeys();
+        const std::vector<int>& slots = m_bindings[static_cast<size_t>(c.binding)].slots;
+        uint32_t* cursors = CursorsFor(*c.state, keys);
+        for (size_t curve = 0; curve < slots.size(); ++curve, cursors += kChannels) {
+            const int slot = slots[curve];
+            const Transform* bone = m_slots[static_cast<size_t>(slot)].transform;
+            if (bone == nullptr || !Drives(*c.state, slot)) continue;
+            const PackedCurve& packed = keys.curves[curve];
+            BonePose& pose = m_pose[static_cast<size_t>(slot)];
+            uint32_t first = 0;  // a cursor of its own for the first frame
+            if (packed.position.count > 0) {
+                if (!(pose.changed & 1)) pose.position = bone->LocalPosition();
+                pose.position += (keys.SampleVector(packed.position, c.time, cursors[kPosition]) -
+                                  keys.SampleVector(packed.position, 0.f, first)) * c.weight;
+                pose.changed |= 1;
+            }
+            if (packed.rotation.count > 0) {
+                if (!(pose.changed & 2)) pose.rotation = bone->LocalRotation();
+                const Quaternion start = keys.SampleRotation(packed.rotation, 0.f, first).Normalized();
+                const Quaternion now = keys.SampleRotation(packed.rotation, c.time, cursors[kRotation]).Normalized();
+                const Quaternion change = Quaternion::Inverse(start) * now;
+                pose.rotation =
+                    (pose.rotation.Normalized() * Quaternion::Slerp(Quaternion::Identity(), change, c.weight)).Normalized();
+                pose.changed |= 2;
+            }
+            if (packed.scale.count > 0) {
+                if (!(pose.changed & 4)) pose.scale = bone->LocalScale();
+                pose.scale += (keys.SampleVector(packed.scale, c.time, cursors[kScale]) -
+                               keys.SampleVector(packed.scale, 0.f, first)) * c.weight;
+                pose.changed |= 4;
+            }
+        }
+    }
+
+    // Each bone written once; channels nobody keyed keep what the bone holds.
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         Transform* bone = m_slots[slot].transform;
-        if (bone == nullptr) continue;
-        const int* curveAt = &m_curveAt[slot * count];
-        if (std::all_of(curveAt, curveAt + count, [](int curve) { return curve < 0; })) continue;
-        const auto curveOf = [&](const Contribution& c, size_t k) -> const TransformCurve& {
-            return c.state->m_clip->Curves()[static_cast<size_t>(curveAt[k])];
-        };
-        for (Channel channel : {kPosition, kRotation, kScale}) {
-            m_subset.clear();
-            uint64_t mask = 0;
-            for (size_t i = 0; i < m_blended.size(); ++i) {
-                const Contribution& c = m_blended[i];
-                if (curveAt[i] < 0 || !keyed(curveOf(c, i), channel) || !Drives(*c.state, static_cast<int>(slot)))
-                    continue;
-                m_subset.push_back(static_cast<int>(i));
-                if (i < 64) mask |= uint64_t{1} << i;
-            }
-            const float* shares = m_shares.data();
-            float total = 0.f;
-            if (!m_subset.empty()) {
-                // Most bones are keyed by the same states: their shares are worked out once a pass.
-                const SubsetShares* known = nullptr;
-                if (m_blended.size() <= 64)
-                    for (const SubsetShares& k : m_subsetShares)
-                        if (k.mask == mask) known = &k;
-                if (known != nullptr) {
-                    shares = &m_shareRows[known->row];
-                    total = known->total;
-                } else {
-                    DistributeByLayer();
-                    for (int i : m_subset) total += m_shares[static_cast<size_t>(i)];
-                    if (m_blended.size() <= 64) {
-                        m_subsetShares.push_back(SubsetShares{mask, m_shareRows.size(), total});
-                        m_shareRows.insert(m_shareRows.end(), m_shares.begin(), m_shares.end());
-                    }
-                }
-            }
+        const BonePose& pose = m_pose[slot];
+        if (bone == nullptr || pose.changed == 0) continue;
+        bone->SetLocalPose(pose.changed & 1 ? pose.position : bone->LocalPosition(),
+                           pose.changed & 2 ? pose.rotation : bone->LocalRotation(),
+                           pose.changed & 4 ? pose.scale : bone->LocalScale());
+    }
+}
 
-            Vector3 position = bone->LocalPosition();
-            Quaternion rotation = bone->LocalRotation();
-            Vector3 scale = bone->LocalScale();
-            bool changed = total > 0.f;
-            if (changed) {
-                Vector3 sum = Vector3::Zero();
-                Quaternion q(0.f, 0.f, 0.f, 0.f);
-                for (size_t n = 0; n < m_subset.size(); ++n) {
-                    const size_t i = static_cast<size_t>(m_subset[n]);
-                    const Contribution& c = m_blended[i];
-                    const TransformCurve& curve = curveOf(c, i);
-                    const float w = shares[i] / total;
-                    if (channel == kPosition) sum += TransformCurve::Evaluate(curve.position, c.time) * w;
-                    if (channel == kScale) sum += TransformCurve::Evaluate(curve.scale, c.time) * w;
-                    if (channel == kRotation) {
-                        Quaternion r = TransformCurve::Evaluate(curve.rotation, c.time);
-                        if (n > 0 && Quaternion::Dot(r, q) < 0.f) r = Quaternion(-r.x, -r.y, -r.z, -r.w);
-                        q = Quaternion(q.x + r.x * w, q.y + r.y * w, q.z + r.z * w, q.w + r.w * w);
-                    }
-                }
-                if (channel == kPosition) position = sum;
-                if (channel == kScale) scale = sum;
-                if (channel == kRotation) rotation = q.Normalized();
-            }
-            for (size_t a = 0; a < m_additive.size(); ++a) {
-                const size_t k = m_blended.size() + a;
-                const Contribution& c = m_additive[a];
-                if (curveAt[k] < 0) continue;
-                const TransformCurve& curve = curveOf(c, k);
-                if (!keyed(curve, channel) || !Drives(*c.state, static_cast<int>(slot))) continue;
-                changed = true;
-                if (channel == kPosition)
-                    position += (TransformCurve::Evaluate(curve.position, c.time) -
-                                 TransformCurve::Evaluate(curve.position, 0.f)) * c.weight;
-                if (channel == kScale)
-                    scale += (TransformCurve::Evaluate(curve.scale, c.time) - TransformCurve::Evaluate(curve.scale, 0.f)) *
-                             c.weight;
-                if (channel == kRotation) {
-                    const Quaternion change = Quaternion::Inverse(TransformCurve::Evaluate(curve.rotation, 0.f)) *
-                                              TransformCurve::Evaluate(curve.rotation, c.time);
-                    rotation = (rotation * Quaternion::Slerp(Quaternion::Identity(), change, c.weight)).Normalized();
-                }
-            }
-            if (!changed) continue;
-            if (channel == kPosition) bone->SetLocalPosition(position);
-            if (channel == kRotation) bone->SetLocalRotation(rotation);
-            if (channel == kScale) bone->SetLocalScale(scale);
+int Animation::BindingOf(AnimationState& state) {
+    const int known = state.m_binding;
+    if (known >= 0 && static_cast<size_t>(known) < m_bindings.size()) {
+        const ClipBinding& binding = m_bindings[static_cast<size_t>(known)];
+        if (binding.clip == state.m_clip && binding.version == state.m_clip->CurveVersion()) return known;
+    }
+    state.m_binding = Bind(state.m_clip);
+    return state.m_binding;
+}
+
+uint32_t* Animation::CursorsFor(AnimationState& state, const PackedClipKeys& keys) {
+    const AnimationClip* clip = state.m_clip.get();
+    const size_t size = keys.curves.size() * kChannels;
+    if (state.m_cursorClip != clip || state.m_cursorVersion != clip->CurveVersion() || state.m_cursors.size() != size) {
+        state.m_cursors.assign(size, 0);
+        state.m_cursorClip = clip;
+        state.m_cursorVersion = clip->CurveVersion();
+    }
+    return state.m_cursors.data();
+}
+
+void Animation::PlanBlend() {
+    const size_t blendedCount = m_blended.size();
+    // What the plan depends on: the bone table, and each blended state with its clip's curves and
+    // mixing transforms.
+    m_planKeyNow.clear();
+    m_planKeyNow.push_back(m_boneGeneration);
+    m_planKeyNow.push_back(m_slots.size());
+    for (const Contribution& c : m_blended) {
+        const AnimationState& state = *c.state;
+        m_planKeyNow.push_back(state.m_serial);
+        m_planKeyNow.push_back(static_cast<uint64_t>(c.binding));
+        m_planKeyNow.push_back(state.m_clip->CurveVersion());
+        m_planKeyNow.push_back(state.m_mixingChanges);
+    }
+    if (m_planKeyNow == m_planKey) return;
+    m_planKey = m_planKeyNow;  // a copy: both keep their capacity
+
+    // Which blended contributions key each channel of each slot (and drive its bone).
+    const size_t words = (blendedCount + 63) / 64;
+    const size_t channels = m_slots.size() * kChannels;
+    m_keyedBy.assign(channels * words, 0);
+    for (size_t k = 0; k < blendedCount; ++k) {
+        Contribution& c = m_blended[k];
+        const PackedClipKeys& keys = c.state->m_clip->PackedKeys();
+        const std::vector<int>& slots = m_bindings[static_cast<size_t>(c.binding)].slots;
+        const uint64_t bit = uint64_t{1} << (k % 64);
+        for (size_t curve = 0; curve < slots.size(); ++curve) {
+            const int slot = slots[curve];
+            if (m_slots[static_cast<size_t>(slot)].transform == nullptr || !Drives(*c.state, slot)) continue;
+            const PackedCurve& packed = keys.curves[curve];
+            uint64_t* masks = &m_keyedBy[static_cast<size_t>(slot) * kChannels * words + k / 64];
+            if (packed.position.count > 0) masks[kPosition * words] |= bit;
+            if (packed.rotation.count > 0) masks[kRotation * words] |= bit;
+            if (packed.scale.count > 0) masks[kScale * words] |= bit;
         }
+    }
+
+    // The distinct sets among them (most bones are keyed by the same states).
+    m_channelSubset.assign(channels, -1);
+    m_subsetMasks.clear();
+    m_subsetMembers.clear();
+    m_subsetMemberStart.assign(1, 0);
+    for (size_t channel = 0; channel < channels; ++channel) {
+        const uint64_t* mask = &m_keyedBy[channel * words];
+        if (std::all_of(mask, mask + words, [](uint64_t word) { return word == 0; })) continue;
+        const size_t known = m_subsetMemberStart.size() - 1;
+        size_t found = known;
+        for (size_t subset = 0; subset < known && found == known; ++subset) {
+            const uint64_t* other = &m_subsetMasks[subset * words];
+            size_t w = 0;
+            while (w < words && mask[w] == other[w]) ++w;
+            if (w == words) found = subset;
+        }
+        if (found == known) {
+            m_subsetMasks.insert(m_subsetMasks.end(), mask, mask + words);
+            for (size_t i = 0; i < blendedCount; ++i)
+                if ((mask[i / 64] >> (i % 64)) & 1) m_subsetMembers.push_back(static_cast<int>(i));
+            m_subsetMemberStart.push_back(m_subsetMembers.size());
+        }
+        m_channelSubset[channel] = static_cast<int>(found);
+    }
+
+    // The samples of each contribution, in its clip's curve order.
+    m_jobs.clear();
+    m_jobStart.assign(1, 0);
+    for (size_t k = 0; k < blendedCount; ++k) {
+        Contribution& c = m_blended[k];
+        const PackedClipKeys& keys = c.state->m_clip->PackedKeys();
+        const std::vector<int>& slots = m_bindings[static_cast<size_t>(c.binding)].slots;
+        for (size_t curve = 0; curve < slots.size(); ++curve) {
+            const size_t slot = static_cast<size_t>(slots[curve]);
+            const PackedCurve& packed = keys.curves[curve];
+            const ClipKeyRun* runs[kChannels] = {&packed.position, &packed.rotation, &packed.scale};
+            for (size_t channel = 0; channel < kChannels; ++channel) {
+                const uint64_t* mask = &m_keyedBy[(slot * kChannels + channel) * words];
+                if (((mask[k / 64] >> (k % 64)) & 1) == 0) continue;
+                m_jobs.push_back(PoseJob{*runs[channel], static_cast<uint32_t>(curve * kChannels + channel),
+                                         static_cast<uint32_t>(slot),
+                                         static_cast<uint32_t>(m_channelSubset[slot * kChannels + channel]),
+                                         static_cast<uint8_t>(channel)});
+            }
+        }
+        m_jobStart.push_back(static_cast<uint32_t>(m_jobs.size()));
+    }
+}
+
+void Animation::WeighSubsets() {
+    const size_t blendedCount = m_blended.size();
+    const size_t subsets = m_subsetMemberStart.size() - 1;
+    m_subsetRow.assign(subsets, -1);
+    m_shareRows.assign(subsets * blendedCount, 0.f);
+    for (size_t subset = 0; subset < subsets; ++subset) {
+        m_subset.assign(m_subsetMembers.begin() + static_cast<std::ptrdiff_t>(m_subsetMemberStart[subset]),
+                        m_subsetMembers.begin() + static_cast<std::ptrdiff_t>(m_subsetMemberStart[subset + 1]));
+        DistributeByLayer();
+        float total = 0.f;
+        for (int i : m_subset) total += m_shares[static_cast<size_t>(i)];
+        if (!(total > 0.f)) continue;
+        const size_t row = subset * blendedCount;
+        for (int i : m_subset)
+            m_shareRows[row + static_cast<size_t>(i)] = m_shares[static_cast<size_t>(i)] / total;
+        m_subsetRow[subset] = static_cast<int>(row);
     }
 }
 

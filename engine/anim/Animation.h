@@ -228,11 +228,20 @@ private:
     // The binding of the clip, made or renewed when needed; its index in m_bindings.
     int Bind(const std::shared_ptr<AnimationClip>& clip);
     int SlotFor(const std::string& path);
+    // Bind for the state's clip, from the binding the state used last while it still fits.
+    int BindingOf(AnimationState& state);
     // Sets every slot's transform for this pose pass: found again by path only after a change of
     // the hierarchy (Transform::HierarchyChanges) or when a bone was destroyed.
     void ResolveBones();
     void ResolveSlot(BoneSlot& slot, Transform& root);
     bool Drives(AnimationState& state, int slot);
+    // The state's key cursors for its clip's layout, sized again when the clip or its curves
+    // changed.
+    static uint32_t* CursorsFor(AnimationState& state, const PackedClipKeys& keys);
+    // The plan of this pass's blend (see m_planKey), made again when needed.
+    void PlanBlend();
+    // This pass's weights of each subset of the plan.
+    void WeighSubsets();
     // Shares of the pose for the blended contributions listed in m_subset (indices into
     // m_blended), into m_shares (by index into m_blended): layers from the highest down, each taking
     // min(total, 1) of what the layers above left, split by weight.
@@ -257,19 +266,46 @@ private:
     std::vector<AnimationState*> m_syncMembers, m_syncDone;
     std::vector<Contribution> m_blended, m_additive;
     std::vector<int> m_layers;      // distinct layers of m_blended, highest first
-    std::vector<int> m_curveAt;     // [slot * contributions + contribution]: the curve index, or -1
     std::vector<int> m_subset;      // indices into m_blended
     std::vector<float> m_shares;    // by index into m_blended
     std::vector<float> m_rankTotal, m_rankScale, m_rankRemaining;
-    // Shares already worked out this pass, by the set of m_blended indices they were for (a bit
-    // each; used while there are at most 64): a row of m_shareRows and the shares' total.
-    struct SubsetShares {
-        uint64_t mask;
-        size_t row;
-        float total;
+    // The plan of the blend, made again only when what it depends on changes (m_planKey: the bone
+    // table's generation and size, and per blended state its serial, binding, clip curve version
+    // and mixing changes):
+    //  - m_keyedBy: the blended contributions that key each channel of each slot and drive its
+    //    bone, a bit per m_blended index: [(slot * 3 + channel) * words + word];
+    //  - the distinct sets among those (subsets), their members (indices into m_blended) at
+    //    m_subsetMembers[m_subsetMemberStart[s] ..], and each slot channel's set (m_channelSubset,
+    //    -1: none);
+    //  - the samples each contribution k takes: m_jobs[m_jobStart[k] .. m_jobStart[k + 1]).
+    struct PoseJob {
+        ClipKeyRun run;
+        uint32_t cursor;  // in the state's key cursors
+        uint32_t slot;
+        uint32_t subset;
+        uint8_t channel;
     };
-    std::vector<SubsetShares> m_subsetShares;
+    std::vector<uint64_t> m_planKey, m_planKeyNow;
+    std::vector<uint64_t> m_keyedBy;
+    std::vector<int> m_channelSubset;
+    std::vector<uint64_t> m_subsetMasks;
+    std::vector<int> m_subsetMembers;
+    std::vector<size_t> m_subsetMemberStart;
+    std::vector<PoseJob> m_jobs;
+    std::vector<uint32_t> m_jobStart;
+    // This pass's normalised weights of each subset: a row of m_shareRows (a weight per m_blended
+    // index, 0 for those outside it) at m_subsetRow[s], or -1 when its states take no share.
+    std::vector<int> m_subsetRow;
     std::vector<float> m_shareRows;
+    std::vector<float> m_weightOf;  // one contribution's weight in each subset
+    // The pose pass's buffer, by slot: blends are summed here and each bone is written once.
+    struct BonePose {
+        Vector3 position;
+        Quaternion rotation;  // the weighted sum; normalised when written
+        Vector3 scale;
+        uint8_t changed;  // a bit per channel (position 1, rotation 2, scale 4) written this pass
+    };
+    std::vector<BonePose> m_pose;
 };
 
 }  // namespace engine

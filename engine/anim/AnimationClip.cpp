@@ -85,35 +85,19 @@ Vector3 TransformCurve::Evaluate(const std::vector<Keyframe<Vector3>>& keys, flo
     return a == b ? keys[a].value : Vector3::LerpUnclamped(keys[a].value, keys[b].value, t);
 }
 
-namespace {
-// Quaternion::Slerp for keys of unit length (a clip normalises its rotation keys), t in [0, 1].
-Quaternion SlerpKeys(const Quaternion& a, Quaternion b, float t) {
-    float d = Quaternion::Dot(a, b);
-    if (d < 0.0f) {
-        b = Quaternion(-b.x, -b.y, -b.z, -b.w);
-        d = -d;
-    }
-    float wa, wb;
-    if (d > 0.9995f) {
-        wa = 1.0f - t;
-        wb = t;
-    } else {
-        const float theta = std::acos(std::min(d, 1.0f));
-        const float s = std::sin(theta);
-        wa = std::sin((1.0f - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
-    }
-    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
-        .Normalized();
+void TransformCurve::SphericalWeights(float d, float t, float& wa, float& wb) {
+    const float theta = std::acos(std::min(d, 1.0f));
+    const float s = std::sin(theta);
+    wa = std::sin((1.0f - t) * theta) / s;
+    wb = std::sin(t * theta) / s;
 }
-}  // namespace
 
 Quaternion TransformCurve::Evaluate(const std::vector<Keyframe<Quaternion>>& keys, float time) {
     if (keys.empty()) return Quaternion::Identity();
     size_t a, b;
     float t;
     Bracket(keys, time, a, b, t);
-    return a == b ? keys[a].value : SlerpKeys(keys[a].value, keys[b].value, t);
+    return a == b ? keys[a].value : InterpolateKeys(keys[a].value, keys[b].value, t).Normalized();
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Create(std::string name, float length, WrapMode wrapMode) {
@@ -183,6 +167,37 @@ void AnimationClip::AddScaleKey(std::string_view path, float time, const Vector3
 void AnimationClip::ClearCurves() {
     ++m_curveVersion;
     m_curves.clear();
+}
+
+const PackedClipKeys& AnimationClip::PackedKeys() const {
+    if (m_packedVersion == m_curveVersion) return m_packed;
+    m_packedVersion = m_curveVersion;
+    PackedClipKeys& p = m_packed;
+    p.curves.clear();
+    p.vectorTimes.clear();
+    p.vectorValues.clear();
+    p.rotationTimes.clear();
+    p.rotationValues.clear();
+    const auto addVectors = [&p](const std::vector<Keyframe<Vector3>>& keys) {
+        const ClipKeyRun run{static_cast<uint32_t>(p.vectorTimes.size()), static_cast<uint32_t>(keys.size())};
+        for (const Keyframe<Vector3>& k : keys) {
+            p.vectorTimes.push_back(k.time);
+            p.vectorValues.push_back(k.value);
+        }
+        return run;
+    };
+    for (const TransformCurve& c : m_curves) {
+        PackedCurve packed;
+        packed.position = addVectors(c.position);
+        packed.scale = addVectors(c.scale);
+        packed.rotation = ClipKeyRun{static_cast<uint32_t>(p.rotationTimes.size()), static_cast<uint32_t>(c.rotation.size())};
+        for (const Keyframe<Quaternion>& k : c.rotation) {
+            p.rotationTimes.push_back(k.time);
+            p.rotationValues.push_back(k.value);
+        }
+        p.curves.push_back(packed);
+    }
+    return m_packed;
 }
 
 const TransformCurve* AnimationClip::FindCurve(std::string_view path) const {

@@ -18,6 +18,7 @@
 // Damaged entries are logged (naming the file and the entry) and skipped; a document that is not
 // a JSON object gives no clip.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,6 +63,45 @@ struct TransformCurve {
 
     static Vector3 Evaluate(const std::vector<Keyframe<Vector3>>& keys, float time);
     static Quaternion Evaluate(const std::vector<Keyframe<Quaternion>>& keys, float time);
+    // Between two unit rotation keys along the shorter arc, t in [0, 1]: a spherical blend, or a
+    // linear one where the keys are less than about 1.8 degrees apart; not normalised (Evaluate
+    // normalises it).
+    static Quaternion InterpolateKeys(const Quaternion& a, Quaternion b, float t);
+
+private:
+    // The weights of a spherical blend of keys whose dot product is d (in [0, 1]).
+    static void SphericalWeights(float d, float t, float& wa, float& wb);
+};
+
+// A clip's keys laid out for sampling: one array of times and one of values per kind of channel
+// (positions and scales share the vector arrays), each curve's channel a run of them, curves in
+// the order of AnimationClip::Curves(). A sampler keeps a cursor per run (the key it found last),
+// so a playback moving on through a clip finds its keys without searching from the start.
+struct ClipKeyRun {
+    uint32_t first = 0;  // index of the run's first key in its arrays
+    uint32_t count = 0;  // 0: the channel is not keyed
+};
+
+struct PackedCurve {
+    ClipKeyRun position, rotation, scale;
+};
+
+struct PackedClipKeys {
+    std::vector<PackedCurve> curves;
+    std::vector<float> vectorTimes;  // seconds
+    std::vector<Vector3> vectorValues;
+    std::vector<float> rotationTimes;  // seconds
+    std::vector<Quaternion> rotationValues;  // unit length
+
+    // The channel at `time`, as TransformCurve::Evaluate gives it; `cursor` is the run's key
+    // cursor (any value; 0 to start), moved to the key at or before `time`. The run must be keyed.
+    Vector3 SampleVector(const ClipKeyRun& run, float time, uint32_t& cursor) const;
+    // As TransformCurve::Evaluate, without the final normalisation: the blend normalises once per
+    // bone. Within about 1e-4 of unit length.
+    Quaternion SampleRotation(const ClipKeyRun& run, float time, uint32_t& cursor) const;
+    // The index a in [0, count - 2] with times[a] <= time < times[a + 1], for a time strictly inside
+    // the run's keyed range, searched from `cursor` (and stored there).
+    static uint32_t Seek(const float* times, uint32_t count, float time, uint32_t& cursor);
 };
 
 class AnimationClip final : public Resource {
@@ -100,6 +140,8 @@ public:
     // Moves on whenever a curve or key is added, replaced or cleared: an Animation that bound the
     // curves to its bones binds them again when it differs.
     uint64_t CurveVersion() const { return m_curveVersion; }
+    // The curves laid out for sampling; made again on the first call after the curves changed.
+    const PackedClipKeys& PackedKeys() const;
 
 private:
     TransformCurve& CurveFor(std::string_view path);
@@ -110,6 +152,61 @@ private:
     std::vector<AnimationEvent> m_events;
     std::vector<TransformCurve> m_curves;
     uint64_t m_curveVersion = 0;
+    mutable PackedClipKeys m_packed;
+    mutable uint64_t m_packedVersion = ~uint64_t{0};  // m_curveVersion m_packed was made from
 };
+
+// ----- sampling (inline: the pose pass calls these for every bone of every playing state) -----
+
+inline Quaternion TransformCurve::InterpolateKeys(const Quaternion& a, Quaternion b, float t) {
+    float d = Quaternion::Dot(a, b);
+    if (d < 0.0f) {
+        b = Quaternion(-b.x, -b.y, -b.z, -b.w);
+        d = -d;
+    }
+    float wa = 1.0f - t;
+    float wb = t;
+    if (!(d > 0.9995f)) SphericalWeights(d, t, wa, wb);
+    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb);
+}
+
+[[gnu::always_inline]] inline uint32_t PackedClipKeys::Seek(const float* times, uint32_t count, float time, uint32_t& cursor) {
+    const uint32_t last = count - 1;
+    uint32_t a = cursor < last ? cursor : 0;
+    if (times[a] > time) {
+        // Back: a loop started again, or the playback runs backwards.
+        if (a > 0 && times[a - 1] <= time) {
+            --a;
+        } else {
+            a = static_cast<uint32_t>(std::upper_bound(times, times + a, time) - times) - 1;
+        }
+    } else if (times[a + 1] <= time) {
+        ++a;  // the usual step of one frame to the next key
+        if (times[a + 1] <= time)
+            a = static_cast<uint32_t>(std::upper_bound(times + a + 1, times + last, time) - times) - 1;
+    }
+    cursor = a;
+    return a;
+}
+
+[[gnu::always_inline]] inline Vector3 PackedClipKeys::SampleVector(const ClipKeyRun& run, float time, uint32_t& cursor) const {
+    const float* times = vectorTimes.data() + run.first;
+    const Vector3* values = vectorValues.data() + run.first;
+    if (time <= times[0]) return values[0];
+    if (time >= times[run.count - 1]) return values[run.count - 1];
+    const uint32_t a = Seek(times, run.count, time, cursor);
+    const float t = (time - times[a]) / (times[a + 1] - times[a]);
+    return Vector3::LerpUnclamped(values[a], values[a + 1], t);
+}
+
+[[gnu::always_inline]] inline Quaternion PackedClipKeys::SampleRotation(const ClipKeyRun& run, float time, uint32_t& cursor) const {
+    const float* times = rotationTimes.data() + run.first;
+    const Quaternion* values = rotationValues.data() + run.first;
+    if (time <= times[0]) return values[0];
+    if (time >= times[run.count - 1]) return values[run.count - 1];
+    const uint32_t a = Seek(times, run.count, time, cursor);
+    const float t = (time - times[a]) / (times[a + 1] - times[a]);
+    return TransformCurve::InterpolateKeys(values[a], values[a + 1], t);
+}
 
 }  // namespace engine

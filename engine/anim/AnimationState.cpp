@@ -12,6 +12,8 @@ namespace engine {
 
 AnimationState::AnimationState(Animation& owner, std::string name, std::shared_ptr<AnimationClip> clip)
     : m_owner(&owner), m_name(std::move(name)), m_clip(std::move(clip)) {
+    static uint64_t s_serials = 0;
+    m_serial = ++s_serials;
     m_wrapMode = m_clip ? m_clip->GetWrapMode() : WrapMode::Default;
 }
 

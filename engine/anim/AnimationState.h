@@ -131,6 +131,14 @@ private:
     uint64_t m_drivesMixing = 0;
     Fade m_fade;
     float m_effectiveWeight = 0.f;
+    // Key cursors of the pose pass, three per curve of the clip (position, rotation, scale): where
+    // the last sample found its keys. Sized for the clip m_cursorClip at curve version
+    // m_cursorVersion.
+    std::vector<uint32_t> m_cursors;
+    uint64_t m_serial;   // unique to this state in the process, for the owner's blend plan
+    int m_binding = -1;  // the owner's binding of the clip used last (checked before use)
+    const AnimationClip* m_cursorClip = nullptr;
+    uint64_t m_cursorVersion = 0;
 
     // Events exactly at the current time fire on the next advance (set whenever the time is set).
     bool m_atStart = true;

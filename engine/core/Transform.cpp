@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Scene.h"
@@ -45,6 +46,21 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
+    m_localScale = scale;
+    m_dirty = false;
+    MarkDirty();
+}
+
+void Transform::SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    m_localPosition = position;
+    // As Quaternion::Normalized, by one division rather than four.
+    const float length = std::sqrt(Quaternion::Dot(rotation, rotation));
+    if (length < 1e-12f) {
+        m_localRotation = Quaternion::Identity();
+    } else {
+        const float inverse = 1.f / length;
+        m_localRotation = Quaternion(rotation.x * inverse, rotation.y * inverse, rotation.z * inverse, rotation.w * inverse);
+    }
     m_localScale = scale;
     m_dirty = false;
     MarkDirty();

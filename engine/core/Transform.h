@@ -26,6 +26,8 @@ public:
     void SetLocalRotation(const Quaternion& rotation);
     const Vector3& LocalScale() const { return m_localScale; }
     void SetLocalScale(const Vector3& scale);
+    // All three at once (one change of the cached world pose below, for a pose written per bone).
+    void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
     // Degrees, each in [0, 360).
     Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
