@@ -6,18 +6,44 @@
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
+#include "game/characters/PlayerControlsTouch.h"
 #include "game/core/Game.h"
 #include "game/core/Mission.h"
 #include "game/core/TimeManager.h"
+#include "game/foundation/GuiOptions.h"
 #include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_Pivot.h"
+#include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiIngameMenu.h"
+#include "game/hud/GuiSubtitles.h"
+#include "game/hud/GuiSubtitlesRenderer.h"
+#include "game/hud/HudComponent.h"
+#include "game/hud/HudCrosshair.h"
+#include "game/hud/HudRadar.h"
+#include "game/online/PavlixSdk.h"
 
 namespace game {
 namespace {
 
 const auto s_type = ComponentType<GuiHUD>("GuiHUD");
 
+constexpr float kNeverTicked = 0.00001f;  // seconds: a stamp below this never ran
+
+using Layer = HudComponent::EnableLayer;
+
+constexpr int L(Layer layer) { return static_cast<int>(layer); }
+
+// The stamp of a tick that ran at `t`: one period on, so the tick keeps its phase, unless it ran
+// early or more than a period late, when it starts again from `t`.
+float Advance(float stamp, float t, float period) {
+    const float late = t - stamp - period;
+    return (late < 0.f || late > period) ? t : t - late;
+}
+
 }  // namespace
+
+GuiHUD::GuiHUD() = default;
+GuiHUD::~GuiHUD() = default;
 
 GuiHUD* GuiHUD::Instance() {
     return s_Instance.Get();
@@ -27,12 +53,51 @@ void GuiHUD::ClearInstance() {
     s_Instance = nullptr;
 }
 
+HudCrosshair* GuiHUD::hudCrosshair() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudCrosshair : nullptr;
+}
+
+HudRadar* GuiHUD::hudRadar() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudRadar : nullptr;
+}
+
 void GuiHUD::Awake() {
     s_Instance = this;
     m_ContestButtons.SetPressDelegate([this](int k) { ContestButtonDelegate(k); });
+    CreateHudComponents();
+}
+
+void GuiHUD::CreateHudComponents() {
+    auto crosshair = std::make_unique<HudCrosshair>();
+    m_hudCrosshair = crosshair.get();
+    m_HudComponents[kCrosshair] = std::move(crosshair);
+    auto radar = std::make_unique<HudRadar>();
+    m_hudRadar = radar.get();
+    m_HudComponents[kRadar] = std::move(radar);
+}
+
+HudComponent* GuiHUD::GetHudComponent(int slot) const {
+    if (slot < 0 || slot >= kHudComponentCount) return nullptr;
+    return m_HudComponents[static_cast<size_t>(slot)].get();
+}
+
+void GuiHUD::SetHudComponent(int slot, std::unique_ptr<HudComponent> component) {
+    if (slot < 0 || slot >= kHudComponentCount) return;
+    if (slot == kCrosshair) m_hudCrosshair = dynamic_cast<HudCrosshair*>(component.get());
+    if (slot == kRadar) m_hudRadar = dynamic_cast<HudRadar*>(component.get());
+    m_HudComponents[static_cast<size_t>(slot)] = std::move(component);
 }
 
 void GuiHUD::OnDestroy() {
+    StopAllRoutines();
+    CancelInvoke();
+    for (auto& component : m_HudComponents)
+        if (component) component->OnDestroy();
+    m_hudCrosshair = nullptr;
+    m_hudRadar = nullptr;
+    for (auto& component : m_HudComponents) component.reset();
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 
@@ -42,46 +107,194 @@ void GuiHUD::LateUpdate() {
     m_ContestButtons.Update(m_Contest, !m_IsHidden);
     // The contest layout holds its own touches, which the player's controls leave alone.
     if (!wasReady && m_ContestButtons.Ready()) AddLayout(m_ContestButtons.Layout());
+
+    const TimeManager* time = TimeManager::Instance();
+    const float t = time != nullptr ? time->timeSinceLevelLoad() : Time::TimeSinceLevelLoad();
+    const float realDeltaTime = time != nullptr ? time->GetRealDeltaTime() : Time::DeltaTime();
+    Refresh(t, realDeltaTime);
+}
+
+void GuiHUD::Refresh(float t, float realDeltaTime) {
+    if (!m_Initialised || m_IsHidden) return;
+    const bool due100 = m_Last100msUpdate < kNeverTicked || t - m_Last100msUpdate > kTick100ms;
+    const bool due200 = m_Last200msUpdate < kNeverTicked || t - m_Last200msUpdate > kTick200ms;
+    bool ran100 = false, ran200 = false;
+    for (auto& slot : m_HudComponents) {
+        HudComponent* component = slot.get();
+        if (component == nullptr || !component->IsEnabled()) continue;
+        component->LateUpdate(realDeltaTime);
+        if (due100) {
+            component->LateUpdate100ms();
+            ran100 = true;
+        }
+        if (due200) {
+            component->LateUpdate200ms();
+            ran200 = true;
+        }
+    }
+    if (ran100) m_Last100msUpdate = Advance(m_Last100msUpdate, t, kTick100ms);
+    if (ran200) m_Last200msUpdate = Advance(m_Last200msUpdate, t, kTick200ms);
+    UpdatePadControls();
+}
+
+void GuiHUD::UpdatePadControls() {
+    Game* game = Game::Instance();
+    bool on = true;
+    if (game != nullptr && game->KeypadSlided()) {
+        on = false;
+    } else if (ComponentPlayer* player = Player::Instance(); player != nullptr && game != nullptr) {
+        const PlayerControlScheme* touch = player->Controls.TouchControls.get();
+        const float lastTouch = touch != nullptr ? touch->LastTouchControlTime() : PlayerControlScheme::kNoTouchTime;
+        if (lastTouch + kPadIdleTime < Time::TimeSinceLevelLoad() && game->IsGamepadConnectedCached()) on = false;
+    }
+    EnableLayer({kMoveControl, kActions, kPause}, L(Layer::Controls), on);
+}
+
+void GuiHUD::EnableLayer(std::initializer_list<int> slots, int layer, bool on) {
+    for (int slot : slots)
+        if (HudComponent* component = GetHudComponent(slot)) component->Enable(static_cast<Layer>(layer), on);
+}
+
+void GuiHUD::EnableLayerAll(int layer, bool on, int except) {
+    for (int slot = 0; slot < kHudComponentCount; ++slot)
+        if (HudComponent* component = GetHudComponent(slot); component != nullptr && slot != except)
+            component->Enable(static_cast<Layer>(layer), on);
 }
 
 void GuiHUD::StartContest(const std::vector<SceneObject*>& objects, ContestResultCallback callback) {
     m_Contest.StartContest(objects, std::move(callback));
+    EnableLayerAll(L(Layer::Contest), false, kContest);
 }
 
 void GuiHUD::StopContest() {
     m_Contest.StopContest();
+    EnableLayerAll(L(Layer::Contest), true, kContest);
 }
 
 void GuiHUD::Init(Mission& mission) {
     m_Mission = &mission;
+    m_IsHidden = true;
     m_Initialised = true;
+    QVGuiManager* manager = QVGuiManager::Instance();
+    GUIBase_Pivot* pivot = manager != nullptr ? manager->GetPivot(s_PivotMainName) : nullptr;
+    if (pivot == nullptr) {
+        PlatformLog::Error(std::string("'") + s_PivotMainName + "' not found!!! Assert should come now");
+        return;
+    }
+    GUIBase_Layout* layout = pivot->GetLayout(s_LayoutMainName);
+    if (layout == nullptr) {
+        PlatformLog::Error(std::string("'") + s_LayoutMainName + "' not found!!! Assert should come now");
+        return;
+    }
+    m_PivotMain = pivot;
+    m_LayoutMain = layout;
+    AddLayout(layout);
+    manager->ShowPivot(pivot, true);
+    for (auto& component : m_HudComponents)
+        if (component) component->Init();
+    for (auto& component : m_HudComponents)
+        if (component && component->VisibleOnStart()) component->Show(true);
+    for (auto& component : m_HudComponents)
+        if (component) component->StoreControlsOrigPositions();
+    if (GuiOptions::leftHandControlsNeedUpdate) GuiOptions::SwitchLeftHandAimingControls();
+    UpdateControlsPosition();
+}
+
+void GuiHUD::UpdateControlsPosition() {
+    for (auto& component : m_HudComponents)
+        if (component) component->UpdateControlsPosition();
 }
 
 void GuiHUD::Show() {
     if (!Enabled() || m_CutscenePlaying) return;
+    if (ComponentPlayer* player = Player::Instance()) {
+        if (auto* touch = dynamic_cast<PlayerControlsTouch*>(player->Controls.TouchControls.get()))
+            touch->OnControlSchemeChange();
+        player->UpdateUseModeHACK();
+    }
+    EnableLayerAll(L(Layer::IngameMenu), true);
     m_IsHidden = false;
 }
 
 void GuiHUD::Hide() {
     if (!Enabled()) return;
     m_IsHidden = true;
+    EnableLayerAll(L(Layer::IngameMenu), false);
+}
+
+void GuiHUD::Reset() {
+    ++m_Resets;
+    m_CutscenePlaying = false;
+    for (auto& component : m_HudComponents)
+        if (component && component->VisibleOnStart()) component->Show(true);
+    for (auto& component : m_HudComponents)
+        if (component) component->Reset();
+}
+
+void GuiHUD::HandleAction(AgentAction* action) {
+    ++m_PlayerActions;
+    for (auto& component : m_HudComponents)
+        if (component) component->HandleAction(action);
+}
+
+void GuiHUD::EnableControlsTutorial(bool on) {
+    m_ControlsTutorial = on;
+    EnableLayer({kActions, kPause, kRadar, kGadgets, kIndicators, kCrosshair}, L(Layer::Tutorial), on);
+}
+
+void GuiHUD::HideWeaponControls() {
+    for (int slot : {kActions, kWeaponSelector, kCrosshair})
+        if (HudComponent* component = GetHudComponent(slot)) component->Show(false);
+}
+
+void GuiHUD::ShowWeaponControls() {
+    for (int slot : {kActions, kCrosshair, kWeaponSelector})
+        if (HudComponent* component = GetHudComponent(slot)) component->Show(true);
+}
+
+void GuiHUD::SuspendSubtitles(bool suspend) {
+    GuiSubtitles::ShowAllRunning(!suspend);
+    GuiSubtitlesRenderer::Suspend(suspend);
 }
 
 void GuiHUD::SwitchToIngameMenu() {
     ++m_IngameMenuOpenings;
-    if (Game* game = Game::Instance()) game->SetGameState(E_GameState::IngameMenu);
+    Mission* mission = m_Mission.Get();
+    Game* game = Game::Instance();
+    if (mission == nullptr || (game != nullptr && game->GameState() == E_GameState::IngameMenu)) return;
+    if (const QVGuiManager* manager = QVGuiManager::Instance()) {
+        const QVGuiManager::E_Fading fade = manager->FadeState();
+        if (fade == QVGuiManager::E_Fading::IntoTransparent || fade == QVGuiManager::E_Fading::OutToBlack) return;
+    }
+    PlatformLog::Info("++++++++++++++++++++++++++ AD Pause !!!!");
+    if (PavlixSdk* ads = PavlixSdk::Instance()) ads->ShowInterstitial();
+    mission->ChangeGuiState(Mission::E_GuiState::E_GS_INGAME_MENU);
+    SuspendSubtitles(true);
+    if (game != nullptr) game->SetGameState(E_GameState::IngameMenu);
     engine::AudioListener::SetPause(true);
     if (TimeManager* time = TimeManager::Instance()) time->PauseTime();
-    if (GuiIngameMenu* menu = GuiIngameMenu::Instance()) menu->Show();
 }
 
 void GuiHUD::SwitchToFirstHelp() {
-    if (Game* game = Game::Instance()) game->SetGameState(E_GameState::IngameMenu);
+    Mission* mission = m_Mission.Get();
+    Game* game = Game::Instance();
+    if (mission == nullptr || (game != nullptr && game->GameState() == E_GameState::IngameMenu)) return;
+    mission->ChangeGuiState(Mission::E_GuiState::E_GS_FIRST_HELP);
+    SuspendSubtitles(true);
+    if (game != nullptr) game->SetGameState(E_GameState::IngameMenu);
+    engine::AudioListener::SetPause(true);
     if (TimeManager* time = TimeManager::Instance()) time->PauseTime();
 }
 
 void GuiHUD::SwitchToGame() {
-    if (GuiIngameMenu* menu = GuiIngameMenu::Instance()) menu->Hide();
+    Application::SetCursorLocked(true);
+    GuiSubtitles::ShowAllRunning(true);
+    if (Mission* mission = m_Mission.Get()) {
+        mission->ChangeGuiState(Mission::E_GuiState::E_GS_HUD);
+    } else if (GuiIngameMenu* menu = GuiIngameMenu::Instance()) {
+        menu->Hide();
+    }
+    GuiSubtitlesRenderer::Suspend(false);
     if (Game* game = Game::Instance()) game->SetGameState(E_GameState::Game);
     if (TimeManager* time = TimeManager::Instance()) time->UnpauseTime();
     engine::AudioListener::SetPause(false);
@@ -89,6 +302,7 @@ void GuiHUD::SwitchToGame() {
 
 void GuiHUD::OnAgentHit(AgentHuman* /*agent*/, E_BodyPart bodyPart, bool bodyPartRemoved) {
     m_AgentHits.push_back({bodyPart, bodyPartRemoved});
+    if (m_hudCrosshair != nullptr) m_hudCrosshair->TargetHit();
 }
 
 void GuiHUD::ShowReviveDialog(bool show, std::function<void()> callback) {
@@ -182,25 +396,19 @@ bool GuiHUD::TutorialShown(int index) const {
 }
 
 void GuiHUD::RegisterRadarObject(SceneObject* object, E_RadarObjectType type) {
-    if (object == nullptr || IsRadarObject(object, type)) return;
-    m_Radar.push_back({Ref<SceneObject>(object), type});
+    if (object != nullptr && m_hudRadar != nullptr) m_hudRadar->RegisterObject(object, type);
 }
 
 void GuiHUD::UnregisterRadarObject(SceneObject* object, E_RadarObjectType type) {
-    std::erase_if(m_Radar, [&](const RadarEntry& entry) {
-        return entry.object.IsNull() || (entry.object.Get() == object && entry.type == type);
-    });
+    if (m_hudRadar != nullptr) m_hudRadar->UnregisterObject(object, type);
 }
 
 void GuiHUD::HighlightRadarObject(SceneObject* object, bool highlight) {
-    for (RadarEntry& entry : m_Radar)
-        if (!entry.object.IsNull() && entry.object.Get() == object) entry.highlight = highlight;
+    if (m_hudRadar != nullptr) m_hudRadar->HighlightObject(object, highlight);
 }
 
 bool GuiHUD::IsRadarObjectHighlighted(const SceneObject* object) const {
-    return std::any_of(m_Radar.begin(), m_Radar.end(), [&](const RadarEntry& entry) {
-        return !entry.object.IsNull() && entry.object.Get() == object && entry.highlight;
-    });
+    return m_hudRadar != nullptr && m_hudRadar->IsHighlighted(object);
 }
 
 void GuiHUD::SetMissionType(E_MissionType type) {
@@ -251,9 +459,7 @@ const GuiHUD::ObjectHP* GuiHUD::FindObjectHP(const SceneObject* object) const {
 }
 
 bool GuiHUD::IsRadarObject(const SceneObject* object, E_RadarObjectType type) const {
-    return std::any_of(m_Radar.begin(), m_Radar.end(), [&](const RadarEntry& entry) {
-        return !entry.object.IsNull() && entry.object.Get() == object && entry.type == type;
-    });
+    return m_hudRadar != nullptr && m_hudRadar->IsRegistered(object, type);
 }
 
 }  // namespace game
