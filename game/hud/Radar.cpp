@@ -1,6 +1,7 @@
 #include "game/hud/Radar.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "game/hud/Hud.h"
 
 namespace game {
@@ -80,7 +81,11 @@ void Radar::ShowZombieBehind(bool show) { SetActive(ZombiesBehind.Get(), show); 
 void Radar::SetRadarLow() {
     engine::Image* face = bg.Get();
     const engine::Image* backing = ZombiesBehindBck.Get();
-    if (face != nullptr && backing != nullptr) face->SetSprite(backing->GetSprite());
+    if (face == nullptr || backing == nullptr) return;
+    // An image resolves its sprite when it wakes; the backing may sit inactive and not have woken.
+    std::shared_ptr<engine::Sprite> picture = backing->GetSprite();
+    if (picture == nullptr && !backing->sprite.empty()) picture = engine::Sprite::Find(backing->sprite);
+    if (picture != nullptr) face->SetSprite(std::move(picture));
 }
 
 }  // namespace game

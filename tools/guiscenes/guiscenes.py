@@ -317,23 +317,28 @@ def offset(centre, direction, distance):
 
 
 def hud_crosshair_widgets():
-    children = [hidden_sprite("CrosshairCenter", (*CROSSHAIR_CENTRE, 0), *CROSSHAIR_DOT)]
+    """The parent "Crosshair" at the screen centre; its children are placed relative to it."""
+    children = [hidden_sprite("CrosshairCenter", (0, 0, 0), *CROSSHAIR_DOT)]
     for name, _sprite, direction, size in CROSSHAIR_ARMS:
-        children.append(hidden_sprite(name, offset(CROSSHAIR_CENTRE, direction, CROSSHAIR_ARM_OFFSET), *size))
+        children.append(hidden_sprite(name, offset((0, 0), direction, CROSSHAIR_ARM_OFFSET), *size))
     for name, _sprite, direction in HIT_MARKS:
-        children.append(hidden_sprite(name, offset(CROSSHAIR_CENTRE, direction, HIT_MARK_OFFSET), *HIT_MARK, layer=2))
+        children.append(hidden_sprite(name, offset((0, 0), direction, HIT_MARK_OFFSET), *HIT_MARK, layer=2))
     return [widget("Crosshair", (*CROSSHAIR_CENTRE, 0), 1, 1, 0, cell=WHITE_CELL, shown=False, children=children)]
 
 
 def hud_radar_widgets():
+    """The face "Radar" in the top-left corner; its children are placed relative to it."""
     at = (*RADAR_CENTRE, 0)
+    centre = (0, 0, 0)
     children = [
-        hidden_sprite("Pulse", at, RADAR_PULSE, RADAR_PULSE, layer=1),
-        hidden_sprite("Center", at, RADAR_CENTRE_MARK, RADAR_CENTRE_MARK, layer=3),
-        label_widget("Text", (RADAR_CENTRE[0], RADAR_CAPTION_Y, 0), 4, shown=False, scale=(0.6, 0.6, 1), m_TextID=0),
+        hidden_sprite("Pulse", centre, RADAR_PULSE, RADAR_PULSE, layer=1),
+        hidden_sprite("Center", centre, RADAR_CENTRE_MARK, RADAR_CENTRE_MARK, layer=3),
+        label_widget("Text", (0, RADAR_CAPTION_Y - RADAR_CENTRE[1], 0), 4, shown=False, scale=(0.6, 0.6, 1),
+                     m_TextID=0),
     ]
-    children += [hidden_sprite("Enemy%d" % (i + 1), at, RADAR_BLIP, RADAR_BLIP, layer=2) for i in range(RADAR_BLIPS)]
-    children += [hidden_sprite(name, at, RADAR_MARK, RADAR_MARK, layer=3) for name, _ in RADAR_SPECIAL]
+    children += [hidden_sprite("Enemy%d" % (i + 1), centre, RADAR_BLIP, RADAR_BLIP, layer=2)
+                 for i in range(RADAR_BLIPS)]
+    children += [hidden_sprite(name, centre, RADAR_MARK, RADAR_MARK, layer=3) for name, _ in RADAR_SPECIAL]
     behind_at = (RADAR_CENTRE[0], ZOMBIES_BEHIND_Y, 0)
     return [
         hidden_sprite("Radar", at, RADAR_FACE, RADAR_FACE, layer=0, children=children),
@@ -519,6 +524,11 @@ def event_system():
     return obj("EventSystem", [comp("EventSystem")])
 
 
+def sprite_manager():
+    """The sprites of the engine-UI screens and of the HUD by name."""
+    return obj("EUISpriteManager", [comp("EUISpriteManager")])
+
+
 def platform(name, width, height, pivots):
     return obj(name, [comp("GUIBase_Platform", m_Width=width, m_Height=height)], pivots, layer="Gui")
 
@@ -527,7 +537,8 @@ GUI_16_9_HEADER = """\
 The in-mission GUI scene, loaded additively by the mission. It holds the GUI manager (UI camera
 on layer 26 "Gui", the full-screen fade), the language and the fonts of the own GUI, the platform
 "Gui_16_9" whose design resolution is 960 x 540 pixels, the pointer event system of the engine's
-UI layer, and the HUD with the in-mission menu ("Hud"). The mission starts once this platform
+UI layer, the sprite manager of the engine-UI sprites, and the HUD with the in-mission menu
+("Hud"). The mission starts once this platform
 reports itself initialised. The HUD and menu pivots go under the platform; so do the stock popups
 (the exit question "ExitConfirm", the message box "OkDialog" and the OK/Cancel confirmation
 "Confirm_Dialog"), each a pivot with one layout on layout layer 8 drawing from the menu atlas
@@ -546,7 +557,7 @@ Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
 def gui_16_9(sheet):
     pivots = [exit_confirm(), ok_dialog(), confirm_dialog(), contest(), main_hud()]
     return {"objects": [gui_manager(), language_manager(), font_manager(), platform("Gui_16_9", 960, 540, pivots),
-                        event_system(), hud(sheet)]}
+                        event_system(), sprite_manager(), hud(sheet)]}
 
 
 # ----- Writing ----------------------------------------------------------------------------------
