@@ -176,51 +176,55 @@ Vector3 HudRadar::RadarPosition(Vector3 centre, float theta, float r) const {
 
 void HudRadar::UpdateRadar(bool forced) {
     if (Camera::Main() == nullptr || Player::Instance() == nullptr) return;
+    m_EnemyPositions.clear();
+    const Mission* mission = Mission::Instance();
+    GameZoneBase* zone = mission != nullptr ? mission->CurrentGameZone() : nullptr;
+    if (zone != nullptr)
+        for (const Ref<Agent>& enemy : zone->Enemies())
+            if (const Agent* agent = enemy.Get()) m_EnemyPositions.push_back(agent->GetTransform().Position());
+    UpdateRadarAt(Player::Pos(), Player::Dir(), m_EnemyPositions, forced);
+}
+
+void HudRadar::UpdateRadarAt(Vector3 p, Vector3 playerForward, const std::vector<Vector3>& enemies, bool forced) {
     Radar* view = View();
-    const Vector3 p = Player::Pos();
-    const float forward = Angle(Player::Dir());
+    const float forward = Angle(playerForward);
     const float m = PulseModifier(m_PulseTimer);
     const Vector3 c = RadarCenter ? RadarCenter->GetTransform().Position() : Vector3::Zero();
 
     int index = 0;
     m_EnemyBehindWanted = false;
-    const Mission* mission = Mission::Instance();
-    GameZoneBase* zone = mission != nullptr ? mission->CurrentGameZone() : nullptr;
-    if (zone != nullptr) {
-        for (const Ref<Agent>& enemy : zone->Enemies()) {
-            const Agent* agent = enemy.Get();
-            if (agent == nullptr) continue;
-            // Nine blips are the display's limit: enemies beyond the ninth in range are not shown.
-            if (index >= kBlipCount) break;
-            const Vector3 d = agent->GetTransform().Position() - p;
-            const float horizontal = HorizontalLength(d);
-            if (horizontal >= m_RadarRange) {
-                if (view != nullptr) view->ShowEnemy(index, false);
-                continue;
-            }
-            const float r = horizontal / m_RadarRange;
-            const float theta = Angle(d) - forward;
-            if (d.Magnitude() < ZombieBehindRange && std::fabs(theta) > ZombieBehindMinAngle &&
-                std::fabs(theta) < ZombieBehindMaxAngle)
-                m_EnemyBehindWanted = true;
-            const float s = std::clamp((1.f - r) * 2.f, 0.9f, 1.3f);
-            const Vector3 scale(s, s, 0.f);
-            const Color color(m, 0.f, 0.f, 1.f);
-            const Vector3 position = RadarPosition(c, theta, r);
-            if (GUIBase_Widget* blip = RadarEnemies[static_cast<size_t>(index)].Get()) {
-                blip->GetTransform().SetPosition(position);
-                blip->GetTransform().SetLocalScale(scale);
-                blip->m_Color = color;
-                blip->SetModify();
-            }
-            if (view != nullptr) {
-                view->SetEnemyPosition(index, position);
-                view->SetEnemyScale(index, scale);
-                view->ShowEnemy(index, true);
-                view->SetEnemyColor(index, color);
-            }
-            ++index;
+    for (const Vector3& at : enemies) {
+        // Nine blips are the display's limit: enemies beyond the ninth in range are not shown.
+        if (index >= kBlipCount) break;
+        const Vector3 d = at - p;
+        const float horizontal = HorizontalLength(d);
+        if (horizontal >= m_RadarRange) {
+            if (view != nullptr) view->ShowEnemy(index, false);
+            continue;
         }
+        const float r = horizontal / m_RadarRange;
+        const float theta = Angle(d) - forward;
+        if (d.Magnitude() < ZombieBehindRange && std::fabs(theta) > ZombieBehindMinAngle &&
+            std::fabs(theta) < ZombieBehindMaxAngle)
+            m_EnemyBehindWanted = true;
+        const float s = std::clamp((1.f - r) * 2.f, 0.9f, 1.3f);
+        const Vector3 scale(s, s, 0.f);
+        const Color color(m, 0.f, 0.f, 1.f);
+        const Vector3 position = RadarPosition(c, theta, r);
+        if (GUIBase_Widget* blip = RadarEnemies[static_cast<size_t>(index)].Get()) {
+            blip->GetTransform().SetPosition(position);
+            blip->GetTransform().SetLocalScale(scale);
+            blip->m_Color = color;
+            blip->SetModify();
+        }
+        if (view != nullptr) {
+            // Shown first: an image woken by its first showing takes its scene position.
+            view->ShowEnemy(index, true);
+            view->SetEnemyPosition(index, position);
+            view->SetEnemyScale(index, scale);
+            view->SetEnemyColor(index, color);
+        }
+        ++index;
     }
     m_BlipsUsed = index;
     const Hud* hud = Hud::Instance();
@@ -247,8 +251,8 @@ void HudRadar::UpdateRadar(bool forced) {
         const Vector3 position = RadarPosition(c, Angle(d) - forward, r);
         if (GUIBase_Widget* sprite = slot.sprite.Get()) sprite->GetTransform().SetPosition(position);
         if (view != nullptr) {
-            view->SetSpecialObjectPosition(slot.index, position);
             view->ShowSpecialObject(slot.index, true);
+            view->SetSpecialObjectPosition(slot.index, position);
         }
         if (!slot.highlight) {
             SetFade(slot.sprite.Get(), 1.f);

@@ -87,9 +87,15 @@ public:
     bool IsRegistered(const SceneObject* obj, E_RadarObjectType objType) const;
     bool IsHighlighted(const SceneObject* obj) const;
 
-    // Places the blips, the behind warning and the marks; `forced` touches every image whatever
-    // the visibility.
+    // Places the blips, the behind warning and the marks for the player and the enemies of the
+    // mission's current game zone; `forced` touches every image whatever the visibility. Nothing
+    // without a main camera or a player.
     void UpdateRadar(bool forced);
+    // The same for a player at `playerPos` facing `playerForward` and enemies at `enemies`, in list
+    // order; at most kBlipCount of those in range get a blip.
+    void UpdateRadarAt(Vector3 playerPos, Vector3 playerForward, const std::vector<Vector3>& enemies, bool forced);
+    // The range of a record with or without the radar upgrade (Init takes it from the player's).
+    void SetRadarRange(float metres) { m_RadarRange = metres; }
 
     // The blips' brightness at `t` seconds into the pulse period.
     static float PulseModifier(float t);
@@ -118,6 +124,7 @@ private:
     float m_RadarRange = RadarLowRange;
     float RadarScreenRadius = 0.f;  // pixels from the centre mark's rim to the face's usable rim
     std::vector<SpecialObject> m_SpecialObjects;
+    std::vector<Vector3> m_EnemyPositions;  // reused each update
     int m_BlipsUsed = 0;
     bool m_EnemyBehindWanted = false;
 };
