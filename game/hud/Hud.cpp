@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/hud/Indicators.h"
 
 namespace game {
 namespace {
@@ -12,7 +13,8 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("AimButton", &Hud::AimButton)
                         .Field("ReloadButton", &Hud::ReloadButton)
                         .Field("PauseButton", &Hud::PauseButton)
-                        .Field("MissionResult", &Hud::MissionResult);
+                        .Field("MissionResult", &Hud::MissionResult)
+                        .Field("Indicators", &Hud::Indicators);
 
 }  // namespace
 

@@ -13,6 +13,8 @@ class Text;
 
 namespace game {
 
+class Indicators;
+
 class Hud : public Component {
 public:
     // ----- Data (set in the scene) -----
@@ -22,6 +24,7 @@ public:
     Ref<engine::Button> ReloadButton;
     Ref<engine::Button> PauseButton;
     Ref<engine::Text> MissionResult;  // the result line at the end of a mission
+    Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
