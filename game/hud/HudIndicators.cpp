@@ -407,6 +407,7 @@ void HudIndicators::ShowWidgets(bool on) {
         if (view != nullptr) view->ShowCounterParent(false);
     }
     HudWidgets::Show(m_CarryObjectParent.Get(), on && m_CarryObjectShow, true);
+    if (view != nullptr) SetActive(view->CarryObject, on && m_CarryObjectShow);
     for (ObjectHP& slot : m_ObjectHPs) {
         if (!slot.used) continue;
         HudWidgets::Show(slot.m_Parent.Get(), false, true);
@@ -447,6 +448,7 @@ void HudIndicators::ShowCounter(bool show) {
 void HudIndicators::ShowCarryObjectIcon(bool show) {
     m_CarryObjectShow = show;
     HudWidgets::Show(m_CarryObjectParent.Get(), show && IsEnabled() && IsVisible(), true);
+    if (Indicators* view = View()) SetActive(view->CarryObject, show && IsEnabled() && IsVisible());
 }
 
 // ----- Protected objects -----

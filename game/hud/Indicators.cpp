@@ -19,7 +19,8 @@ const auto s_type = ComponentType<Indicators>("Indicators")
                         .Field("counter", &Indicators::counter)
                         .Field("Shield1", &Indicators::Shield1)
                         .Field("Shield2", &Indicators::Shield2)
-                        .Field("Repair", &Indicators::Repair);
+                        .Field("Repair", &Indicators::Repair)
+                        .Field("CarryObject", &Indicators::CarryObject);
 
 template <class T>
 void SetActive(const Ref<T>& ref, bool on) {

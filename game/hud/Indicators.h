@@ -3,7 +3,8 @@
 // filling `full` per segment; the parent of a filling is its segment's slot), the critical-health
 // overlay, the mission's money (the parent of `Money` is the money group), the four mission-type
 // icons, the objective counter (its parent is the counter group), the two protected objects'
-// shields (each an object holding an image and a text) and the repair icon. Every field is set in
+// shields (each an object holding an image and a text), the repair icon and the carry-object icon.
+// Every field is set in
 // the scene; the HUD's indicator controller (HudIndicators) drives it. Every operation does nothing
 // for a field that is not set or an index outside the segments.
 
@@ -33,6 +34,7 @@ public:
     Ref<SceneObject> Shield1;
     Ref<SceneObject> Shield2;
     Ref<engine::Image> Repair;
+    Ref<engine::Image> CarryObject;  // the carry-object icon
 
     // The segment's slot (the parent of its filling) on or off.
     void ShowHealth(int index, bool show);

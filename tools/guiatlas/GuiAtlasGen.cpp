@@ -1,12 +1,16 @@
-// Draws the sprite atlases of the own GUI, deterministically, with anti-aliased shapes from signed
-// distances:
-//   MenuAtlas_0.png (512 x 512): button looks (idle, pressed, disabled), the popup panel, a slider
-//     track and bar, counter pips, a white cell, an item tile frame and a row of ten digits.
-//   ShopIcons_0.png (512 x 512): one 64 x 64 icon per shop article (items, upgrades, fund packs),
-//     eight to a row, in the order of the tables below.
-// The rectangles are listed in README.md; the GUI scene and the settings templates name them.
+// Draws the sprite atlases of both GUI layers, deterministically, with anti-aliased shapes from
+// signed distances:
+//   Gui/MenuAtlas_0.png (512 x 512): button looks (idle, pressed, disabled), the popup panel, a
+//     slider track and bar, counter pips, a white cell, an item tile frame and a row of ten digits.
+//   Gui/ShopIcons_0.png (512 x 512): one 64 x 64 icon per shop article (items, upgrades, fund
+//     packs), eight to a row, in the order of the tables below.
+//   images/gui_game_atlas.png and images/gui_game.sheet.json: the HUD's sprite sheet on the engine
+//     UI (crosshair, radar, indicators, controls, digits, a picture per weapon and per item).
+// The rectangles are listed in README.md; the GUI scene, the settings templates and the HUD views
+// name them. With --check nothing is written; each file that differs from what this build would
+// write is reported and the exit code is 1.
 //
-//   korvanth_guiatlas --out data/Resources/Gui
+//   korvanth_guiatlas --out data/Resources
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +22,8 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+
+#include "tools/common/GeneratedFiles.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -77,6 +83,30 @@ Shape Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
         return std::max({s * e0, s * e1, s * e2});
     };
 }
+// A convex polygon (either winding).
+Shape Polygon(std::vector<std::pair<float, float>> points) {
+    return [points = std::move(points)](float x, float y) {
+        float area = 0.f;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const auto& [x0, y0] = points[i];
+            const auto& [x1, y1] = points[(i + 1) % points.size()];
+            area += x0 * y1 - x1 * y0;
+        }
+        const float s = area < 0.f ? -1.f : 1.f;
+        float d = -1e9f;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const auto& [x0, y0] = points[i];
+            const auto& [x1, y1] = points[(i + 1) % points.size()];
+            const float ex = x1 - x0, ey = y1 - y0, len = std::max(std::hypot(ex, ey), 1e-6f);
+            d = std::max(d, s * ((x - x0) * ey - (y - y0) * ex) / len);
+        }
+        return d;
+    };
+}
+// The band of `width` pixels along a shape's edge.
+Shape Frame(Shape a, float width) {
+    return [=](float x, float y) { return std::fabs(a(x, y)) - width * 0.5f; };
+}
 Shape Union(Shape a, Shape b) {
     return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
 }
@@ -85,12 +115,19 @@ class Canvas {
 public:
     Canvas(int w, int h) : m_w(w), m_h(h), m_px(static_cast<size_t>(w * h)) {}
 
+    // Limits every later fill to the box [x0, x1) x [y0, y1); no arguments: the whole canvas.
+    void Clip(int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
+        m_clip[0] = std::max(0, x0);
+        m_clip[1] = std::max(0, y0);
+        m_clip[2] = x1 < 0 ? m_w : std::min(m_w, x1);
+        m_clip[3] = y1 < 0 ? m_h : std::min(m_h, y1);
+    }
     // Paints the shape over the pixels of the box [x0, x1) x [y0, y1) (top-down pixel rows).
     void Fill(const Shape& shape, Rgba c, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
         if (x1 < 0) x1 = m_w;
         if (y1 < 0) y1 = m_h;
-        for (int y = std::max(0, y0); y < std::min(m_h, y1); ++y) {
-            for (int x = std::max(0, x0); x < std::min(m_w, x1); ++x) {
+        for (int y = std::max(m_clip[1], y0); y < std::min(m_clip[3], y1); ++y) {
+            for (int x = std::max(m_clip[0], x0); x < std::min(m_clip[2], x1); ++x) {
                 const float coverage = std::clamp(0.5f - shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.f, 1.f);
                 if (coverage <= 0.f) continue;
                 Blend(x, y, c, coverage);
@@ -106,7 +143,9 @@ public:
             Fill(shape, c, x0, y, x1, y + 1);
         }
     }
-    bool Write(const std::string& path) const {
+    int Height() const { return m_h; }
+    // The canvas as PNG bytes.
+    std::vector<uint8_t> Png() const {
         std::vector<uint8_t> bytes(m_px.size() * 4);
         for (size_t i = 0; i < m_px.size(); ++i) {
             const Rgba& p = m_px[i];
@@ -120,7 +159,15 @@ public:
             bytes[i * 4 + 2] = channel(p.b);
             bytes[i * 4 + 3] = static_cast<uint8_t>(std::lround(std::clamp(a, 0.f, 1.f) * 255.f));
         }
-        return stbi_write_png(path.c_str(), m_w, m_h, 4, bytes.data(), m_w * 4) != 0;
+        std::vector<uint8_t> png;
+        stbi_write_png_to_func(
+            [](void* context, void* data, int size) {
+                auto* out = static_cast<std::vector<uint8_t>*>(context);
+                const auto* from = static_cast<const uint8_t*>(data);
+                out->insert(out->end(), from, from + size);
+            },
+            &png, m_w, m_h, 4, bytes.data(), m_w * 4);
+        return png;
     }
 
 private:
@@ -136,6 +183,7 @@ private:
 
     int m_w, m_h;
     std::vector<Rgba> m_px;  // premultiplied
+    int m_clip[4] = {0, 0, m_w, m_h};
 };
 
 // ----- The menu atlas -----
@@ -444,14 +492,581 @@ std::vector<Icon> ShopIcons() {
     return icons;
 }
 
+
+// ----- The HUD's sprite sheet on the engine UI -----
+
+constexpr int kHudSheetWidth = 1024;  // pixels
+constexpr int kHudGutter = 4;         // pixels of clear space around each cell, against filtering bleed
+
+// Light shapes, so the views can tint them, and a darker shade for the parts inside a silhouette.
+constexpr uint32_t kLight = 0xFFFFFF;
+constexpr uint32_t kGunBody = 0xE4E6E8;
+constexpr uint32_t kGunDetail = 0xA9AEB3;
+constexpr uint32_t kOutline = 0x000000;  // the faint edge that keeps light shapes readable on bright ground
+
+// Drawing in a cell's own coordinates (pixels from its top-left corner).
+struct Pen {
+    Canvas& c;
+    float ox, oy;
+    void Fill(const Shape& shape, Rgba colour) const { c.Fill(shape, colour); }
+    float X(float x) const { return ox + x; }
+    float Y(float y) const { return oy + y; }
+    void Rect(float x0, float y0, float x1, float y1, float r, uint32_t colour, float a = 1.f) const {
+        Fill(RoundRect(X(x0), Y(y0), X(x1), Y(y1), r), Hex(colour, a));
+    }
+    void Line(float ax, float ay, float bx, float by, float width, uint32_t colour, float a = 1.f) const {
+        Fill(Segment(X(ax), Y(ay), X(bx), Y(by), width), Hex(colour, a));
+    }
+    void Disc(float cx, float cy, float r, uint32_t colour, float a = 1.f) const {
+        Fill(Circle(X(cx), Y(cy), r), Hex(colour, a));
+    }
+    void Hoop(float cx, float cy, float r, float width, uint32_t colour, float a = 1.f) const {
+        Fill(Ring(X(cx), Y(cy), r, width), Hex(colour, a));
+    }
+    void Poly(std::vector<std::pair<float, float>> points, uint32_t colour, float a = 1.f) const {
+        for (auto& [x, y] : points) {
+            x = X(x);
+            y = Y(y);
+        }
+        Fill(Polygon(std::move(points)), Hex(colour, a));
+    }
+    // A light stroke with a faint dark edge under it.
+    void Stroke(float ax, float ay, float bx, float by, float width) const {
+        Line(ax, ay, bx, by, width + 2.f, kOutline, 0.35f);
+        Line(ax, ay, bx, by, width, kLight);
+    }
+};
+
+struct HudSprite {
+    std::string name;
+    int w, h;                              // pixels
+    std::function<void(const Pen&)> draw;  // in the cell's own coordinates
+};
+
+// ----- Crosshair -----
+
+void CrosshairSprites(std::vector<HudSprite>& out) {
+    out.push_back({"CrosshairArmLeft", 32, 8, [](const Pen& p) { p.Stroke(4.f, 4.f, 28.f, 4.f, 4.f); }});
+    out.push_back({"CrosshairArmRight", 32, 8, [](const Pen& p) { p.Stroke(4.f, 4.f, 28.f, 4.f, 4.f); }});
+    out.push_back({"CrosshairArmUp", 8, 32, [](const Pen& p) { p.Stroke(4.f, 4.f, 4.f, 28.f, 4.f); }});
+    out.push_back({"CrosshairArmDown", 8, 32, [](const Pen& p) { p.Stroke(4.f, 4.f, 4.f, 28.f, 4.f); }});
+    out.push_back({"CrosshairCenter", 12, 12, [](const Pen& p) {
+                       p.Disc(6.f, 6.f, 4.f, kOutline, 0.35f);
+                       p.Disc(6.f, 6.f, 3.f, kLight);
+                   }});
+    // Hit marks: four short ticks on the diagonals around the aim point, each pointing at it.
+    out.push_back({"HitMarkTL", 24, 24, [](const Pen& p) { p.Stroke(4.f, 4.f, 19.f, 19.f, 4.f); }});
+    out.push_back({"HitMarkTR", 24, 24, [](const Pen& p) { p.Stroke(20.f, 4.f, 5.f, 19.f, 4.f); }});
+    out.push_back({"HitMarkBL", 24, 24, [](const Pen& p) { p.Stroke(4.f, 20.f, 19.f, 5.f, 4.f); }});
+    out.push_back({"HitMarkBR", 24, 24, [](const Pen& p) { p.Stroke(20.f, 20.f, 5.f, 5.f, 4.f); }});
+}
+
+// ----- Radar -----
+
+void RadarFaceLook(const Pen& p, int rings) {
+    p.Disc(128.f, 128.f, 124.f, 0x0C1A10, 0.62f);
+    p.Hoop(128.f, 128.f, 121.f, 5.f, 0xB8F5C8);
+    for (int i = 1; i <= rings; ++i)
+        p.Hoop(128.f, 128.f, 121.f * static_cast<float>(i) / static_cast<float>(rings + 1), 2.f, 0x8FE3A6, 0.55f);
+    p.Line(128.f, 12.f, 128.f, 244.f, 1.5f, 0x8FE3A6, 0.35f);
+    p.Line(12.f, 128.f, 244.f, 128.f, 1.5f, 0x8FE3A6, 0.35f);
+    // The field of view: a light wedge ahead (up).
+    p.Poly({{128.f, 128.f}, {60.f, 14.f}, {196.f, 14.f}}, 0xB8F5C8, 0.12f);
+}
+
+void Shield(const Pen& p, float cx, float top, float w, float h, uint32_t colour, float a = 1.f) {
+    const float l = cx - w * 0.5f, r = cx + w * 0.5f, mid = top + h * 0.45f;
+    p.Poly({{l, top + h * 0.12f}, {cx, top}, {r, top + h * 0.12f}, {r, mid}, {cx, top + h}, {l, mid}}, colour, a);
+}
+
+void Crate(const Pen& p, float x0, float y0, float s, uint32_t colour) {
+    p.Rect(x0, y0, x0 + s, y0 + s, s * 0.08f, colour);
+    const float m = s * 0.14f;
+    p.Rect(x0 + m, y0 + m, x0 + s - m, y0 + s - m, 1.f, 0x000000, 0.35f);
+    p.Line(x0 + m, y0 + m, x0 + s - m, y0 + s - m, s * 0.12f, colour);
+    p.Line(x0 + s - m, y0 + m, x0 + m, y0 + s - m, s * 0.12f, colour);
+}
+
+void RadarSprites(std::vector<HudSprite>& out) {
+    out.push_back({"RadarFace", 256, 256, [](const Pen& p) { RadarFaceLook(p, 3); }});
+    out.push_back({"RadarFaceLow", 256, 256, [](const Pen& p) { RadarFaceLook(p, 2); }});
+    // The sweep's expanding ring: bright at its edge, fading inwards.
+    out.push_back({"RadarPulse", 256, 256, [](const Pen& p) {
+                       for (int i = 0; i < 8; ++i)
+                           p.Hoop(128.f, 128.f, 122.f - static_cast<float>(i) * 5.f, 5.f, kLight,
+                                  0.9f * std::pow(0.62f, static_cast<float>(i)));
+                   }});
+    out.push_back({"RadarBlip", 16, 16, [](const Pen& p) {
+                       p.Disc(8.f, 8.f, 7.f, kLight, 0.35f);
+                       p.Disc(8.f, 8.f, 5.f, kLight);
+                   }});
+    // The player at the centre: an arrow pointing ahead (up).
+    out.push_back({"RadarCenter", 24, 24, [](const Pen& p) {
+                       p.Poly({{12.f, 2.f}, {21.f, 21.f}, {12.f, 16.f}, {3.f, 21.f}}, kOutline, 0.4f);
+                       p.Poly({{12.f, 4.f}, {19.f, 19.f}, {12.f, 15.f}, {5.f, 19.f}}, kLight);
+                   }});
+    // Mission marks, each its own colour and shape.
+    out.push_back({"RadarTarget", 24, 24, [](const Pen& p) {
+                       p.Poly({{12.f, 2.f}, {22.f, 12.f}, {12.f, 22.f}, {2.f, 12.f}}, 0xFFD54F);
+                       p.Disc(12.f, 12.f, 3.f, 0x5D4300);
+                   }});
+    out.push_back({"RadarCarrySource", 24, 24, [](const Pen& p) {
+                       p.Rect(3.f, 3.f, 21.f, 21.f, 3.f, 0x4FC3F7);
+                       p.Rect(7.f, 7.f, 17.f, 17.f, 1.f, 0x01579B);
+                   }});
+    out.push_back({"RadarCarryTarget", 24, 24, [](const Pen& p) {
+                       p.Hoop(12.f, 12.f, 8.5f, 4.f, 0x69F0AE);
+                       p.Disc(12.f, 12.f, 3.f, 0x69F0AE);
+                   }});
+    out.push_back({"RadarProtect", 24, 24, [](const Pen& p) { Shield(p, 12.f, 2.f, 18.f, 20.f, 0x18FFFF); }});
+    // Zombies behind the player: red chevrons pointing back (down) on their dark plate.
+    out.push_back({"ZombiesBehind", 128, 48, [](const Pen& p) {
+                       for (int i = 0; i < 2; ++i) {
+                           const float y = 8.f + static_cast<float>(i) * 14.f;
+                           p.Line(40.f, y, 64.f, y + 14.f, 7.f, 0xFF3B30);
+                           p.Line(88.f, y, 64.f, y + 14.f, 7.f, 0xFF3B30);
+                       }
+                   }});
+    out.push_back({"ZombiesBehindBck", 128, 48, [](const Pen& p) {
+                       p.Rect(2.f, 2.f, 126.f, 46.f, 14.f, 0x1A0606, 0.6f);
+                       p.Fill(Frame(RoundRect(p.X(3.f), p.Y(3.f), p.X(125.f), p.Y(45.f), 13.f), 2.f),
+                              Hex(0xFF8A80, 0.8f));
+                   }});
+}
+
+// ----- Indicators -----
+
+void Skull(const Pen& p, uint32_t colour) {
+    p.Disc(32.f, 26.f, 18.f, colour);
+    p.Rect(21.f, 34.f, 43.f, 52.f, 4.f, colour);
+    p.Disc(25.f, 27.f, 5.5f, 0x000000, 0.85f);
+    p.Disc(39.f, 27.f, 5.5f, 0x000000, 0.85f);
+    p.Poly({{32.f, 33.f}, {35.f, 39.f}, {29.f, 39.f}}, 0x000000, 0.85f);
+    for (float x : {27.f, 32.f, 37.f}) p.Line(x, 45.f, x, 51.f, 2.f, 0x000000, 0.85f);
+}
+
+void Clock(const Pen& p, uint32_t colour) {
+    p.Hoop(32.f, 34.f, 21.f, 6.f, colour);
+    p.Rect(27.f, 5.f, 37.f, 11.f, 2.f, colour);
+    p.Line(32.f, 34.f, 32.f, 20.f, 4.f, colour);
+    p.Line(32.f, 34.f, 42.f, 38.f, 4.f, colour);
+}
+
+void Wrench(const Pen& p, uint32_t colour) {
+    const Shape body = Union(Segment(p.X(14.f), p.Y(50.f), p.X(40.f), p.Y(24.f), 9.f), Circle(p.X(44.f), p.Y(20.f), 12.f));
+    // The open jaw, cut out towards the upper right.
+    const Shape jaw = Union(Segment(p.X(46.f), p.Y(18.f), p.X(60.f), p.Y(4.f), 9.f), Circle(p.X(46.f), p.Y(18.f), 4.5f));
+    p.Fill([=](float x, float y) { return std::max(body(x, y), -jaw(x, y)); }, Hex(colour));
+}
+
+void IndicatorSprites(std::vector<HudSprite>& out) {
+    out.push_back({"HealthSegment", 24, 40, [](const Pen& p) { p.Rect(2.f, 2.f, 22.f, 38.f, 4.f, kLight); }});
+    out.push_back({"HealthSegmentEmpty", 24, 40, [](const Pen& p) {
+                       p.Rect(3.f, 3.f, 21.f, 37.f, 3.f, 0x000000, 0.35f);
+                       p.Fill(Frame(RoundRect(p.X(3.5f), p.Y(3.5f), p.X(20.5f), p.Y(36.5f), 3.f), 3.f), Hex(kLight, 0.85f));
+                   }});
+    // Low health: a red heart with a white cross.
+    out.push_back({"HealthCritical", 64, 64, [](const Pen& p) {
+                       p.Disc(23.f, 24.f, 13.f, 0xE53935);
+                       p.Disc(41.f, 24.f, 13.f, 0xE53935);
+                       p.Poly({{11.f, 30.f}, {53.f, 30.f}, {32.f, 56.f}}, 0xE53935);
+                       p.Rect(29.f, 17.f, 35.f, 41.f, 1.f, kLight);
+                       p.Rect(20.f, 26.f, 44.f, 32.f, 1.f, kLight);
+                   }});
+    // Money: a gold coin.
+    out.push_back({"MoneyIcon", 48, 48, [](const Pen& p) {
+                       p.Disc(24.f, 24.f, 21.f, 0xB8860B);
+                       p.Disc(24.f, 23.f, 19.f, 0xFFD24A);
+                       p.Hoop(24.f, 23.f, 13.f, 2.5f, 0xB8860B);
+                       p.Rect(21.f, 14.f, 27.f, 32.f, 2.f, 0xB8860B);
+                   }});
+    out.push_back({"MissionIconKill", 64, 64, [](const Pen& p) { Skull(p, kLight); }});
+    out.push_back({"MissionIconTime", 64, 64, [](const Pen& p) { Clock(p, kLight); }});
+    out.push_back({"MissionIconProtect", 64, 64, [](const Pen& p) { Shield(p, 32.f, 6.f, 44.f, 52.f, kLight); }});
+    out.push_back({"MissionIconCarry", 64, 64, [](const Pen& p) {
+                       Crate(p, 10.f, 22.f, 34.f, kLight);
+                       p.Poly({{46.f, 6.f}, {60.f, 18.f}, {46.f, 30.f}}, kLight);
+                       p.Rect(30.f, 14.f, 48.f, 22.f, 1.f, kLight);
+                   }});
+    out.push_back({"ShieldIcon", 64, 64, [](const Pen& p) {
+                       Shield(p, 32.f, 4.f, 48.f, 56.f, 0x0D47A1);
+                       Shield(p, 32.f, 9.f, 38.f, 45.f, 0x64B5F6);
+                   }});
+    out.push_back({"CarryIcon", 64, 64, [](const Pen& p) { Crate(p, 10.f, 10.f, 44.f, 0xD7A86E); }});
+    out.push_back({"RepairIcon", 64, 64, [](const Pen& p) { Wrench(p, kLight); }});
+}
+
+// ----- Controls -----
+
+void ButtonDisc(const Pen& p, float s) {
+    const float c = s * 0.5f;
+    p.Disc(c, c, c - 3.f, kLight, 0.28f);
+    p.Hoop(c, c, c - 5.f, 4.f, kLight, 0.9f);
+}
+
+void ControlSprites(std::vector<HudSprite>& out) {
+    // The move pad: a ring with four arrows; its knob a light disc.
+    out.push_back({"Dpad", 256, 256, [](const Pen& p) {
+                       p.Disc(128.f, 128.f, 124.f, kLight, 0.16f);
+                       p.Hoop(128.f, 128.f, 120.f, 5.f, kLight, 0.75f);
+                       p.Poly({{128.f, 18.f}, {146.f, 42.f}, {110.f, 42.f}}, kLight, 0.85f);
+                       p.Poly({{128.f, 238.f}, {110.f, 214.f}, {146.f, 214.f}}, kLight, 0.85f);
+                       p.Poly({{18.f, 128.f}, {42.f, 110.f}, {42.f, 146.f}}, kLight, 0.85f);
+                       p.Poly({{238.f, 128.f}, {214.f, 146.f}, {214.f, 110.f}}, kLight, 0.85f);
+                   }});
+    out.push_back({"DpadJoy", 112, 112, [](const Pen& p) {
+                       p.Disc(56.f, 56.f, 52.f, kLight, 0.55f);
+                       p.Disc(56.f, 56.f, 44.f, kLight, 0.85f);
+                       p.Hoop(56.f, 56.f, 30.f, 2.f, 0x000000, 0.15f);
+                   }});
+    out.push_back({"ButtonFire", 128, 128, [](const Pen& p) {
+                       ButtonDisc(p, 128.f);
+                       p.Hoop(64.f, 64.f, 26.f, 6.f, kLight);
+                       for (float d : {-1.f, 1.f}) {
+                           p.Line(64.f + d * 16.f, 64.f, 64.f + d * 42.f, 64.f, 6.f, kLight);
+                           p.Line(64.f, 64.f + d * 16.f, 64.f, 64.f + d * 42.f, 6.f, kLight);
+                       }
+                       p.Disc(64.f, 64.f, 5.f, kLight);
+                   }});
+    // Reload: a circular arrow.
+    out.push_back({"ButtonReload", 128, 128, [](const Pen& p) {
+                       ButtonDisc(p, 128.f);
+                       p.Fill([&](float x, float y) {
+                           const float dx = x - p.X(64.f), dy = y - p.Y(64.f);
+                           const float ring = std::fabs(std::hypot(dx, dy) - 28.f) - 4.f;
+                           // Leave out a gap at the upper right, where the arrow head is.
+                           const float gap = (dx > 0.f && dy < 0.f && -dy < dx * 1.2f) ? 6.f - std::min(dx, -dy) : -1e9f;
+                           return std::max(ring, gap);
+                       }, Hex(kLight));
+                       p.Poly({{78.f, 28.f}, {100.f, 46.f}, {74.f, 54.f}}, kLight);
+                   }});
+    // Aim: a scope's reticle.
+    out.push_back({"ButtonAim", 128, 128, [](const Pen& p) {
+                       ButtonDisc(p, 128.f);
+                       p.Hoop(64.f, 64.f, 30.f, 5.f, kLight);
+                       p.Line(34.f, 64.f, 94.f, 64.f, 2.5f, kLight);
+                       p.Line(64.f, 34.f, 64.f, 94.f, 2.5f, kLight);
+                       p.Disc(64.f, 64.f, 4.f, 0xFF5252);
+                   }});
+    out.push_back({"ButtonPause", 64, 64, [](const Pen& p) {
+                       ButtonDisc(p, 64.f);
+                       p.Rect(22.f, 18.f, 29.f, 46.f, 2.f, kLight);
+                       p.Rect(35.f, 18.f, 42.f, 46.f, 2.f, kLight);
+                   }});
+}
+
+// ----- Digits -----
+
+// Seven segments in a w x h cell.
+void DigitLook(const Pen& p, float w, float h, int digit) {
+    static const int kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const float l = w * 0.24f, r = w * 0.76f, t = h * 0.14f, m = h * 0.5f, b = h * 0.86f, width = w * 0.17f;
+    const float segments[7][4] = {{l, t, r, t}, {r, t, r, m}, {r, m, r, b}, {l, b, r, b},
+                                  {l, m, l, b}, {l, t, l, m}, {l, m, r, m}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int s = 0; s < 7; ++s) {
+            if ((kSegments[digit] >> s & 1) == 0) continue;
+            if (pass == 0)
+                p.Line(segments[s][0], segments[s][1], segments[s][2], segments[s][3], width + 2.f, kOutline, 0.35f);
+            else
+                p.Line(segments[s][0], segments[s][1], segments[s][2], segments[s][3], width, kLight);
+        }
+    }
+}
+
+void DigitSprites(std::vector<HudSprite>& out) {
+    for (int d = 0; d < 10; ++d)
+        out.push_back({"Digit" + std::to_string(d), 32, 48, [d](const Pen& p) { DigitLook(p, 32.f, 48.f, d); }});
+    out.push_back({"White", 16, 16, [](const Pen& p) { p.Rect(0.f, 0.f, 16.f, 16.f, 0.f, kLight); }});
+}
+
+// ----- Weapons: a side view each, muzzle to the right, in a 192 x 64 cell -----
+
+constexpr int kWeaponW = 192, kWeaponH = 64;  // pixels
+
+void PistolGrip(const Pen& p, float x, float top, float bottom, float slant) {
+    p.Poly({{x, top}, {x + 20.f, top}, {x + 20.f - slant, bottom}, {x - slant, bottom}}, kGunDetail);
+}
+void TriggerGuard(const Pen& p, float x, float y) { p.Hoop(x, y, 7.f, 3.f, kGunBody); }
+void RifleStock(const Pen& p, float x1, float top, float x0) {
+    p.Poly({{x1, top}, {x1, top + 12.f}, {x0 + 14.f, top + 26.f}, {x0, top + 28.f}, {x0, top + 4.f}}, kGunBody);
+}
+void StraightMag(const Pen& p, float x, float top, float len, float slant = 2.f) {
+    p.Poly({{x, top}, {x + 12.f, top}, {x + 12.f + slant, top + len}, {x + slant, top + len}}, kGunDetail);
+}
+void CurvedMag(const Pen& p, float x, float top) {
+    p.Poly({{x, top}, {x + 13.f, top}, {x + 22.f, top + 24.f}, {x + 10.f, top + 27.f}}, kGunDetail);
+}
+void Scope(const Pen& p, float x0, float x1, float y) {
+    p.Rect(x0, y - 5.f, x1, y + 5.f, 4.f, kGunDetail);
+    p.Rect(x0 - 4.f, y - 7.f, x0 + 6.f, y + 7.f, 3.f, kGunDetail);
+    p.Rect(x1 - 6.f, y - 7.f, x1 + 4.f, y + 7.f, 3.f, kGunDetail);
+    p.Rect((x0 + x1) * 0.5f - 4.f, y + 4.f, (x0 + x1) * 0.5f + 4.f, y + 10.f, 1.f, kGunDetail);
+}
+
+void Pistol(const Pen& p, bool polymer) {
+    p.Rect(48.f, 14.f, 146.f, 28.f, polymer ? 5.f : 2.f, kGunBody);  // slide
+    p.Rect(52.f, 28.f, 140.f, 34.f, 1.f, kGunBody);                    // frame
+    PistolGrip(p, 56.f, 30.f, 58.f, 8.f);
+    TriggerGuard(p, 90.f, 38.f);
+    if (!polymer)
+        for (int i = 0; i < 4; ++i) {
+            const float x = 60.f + static_cast<float>(i) * 5.f;
+            p.Line(x, 16.f, x, 26.f, 1.5f, kGunDetail);
+        }
+}
+
+void Rifle(const Pen& p, float barrelEnd, bool curvedMag, bool carryHandle) {
+    p.Rect(56.f, 20.f, 120.f, 34.f, 2.f, kGunBody);                     // receiver
+    p.Rect(118.f, 23.f, barrelEnd, 27.f, 1.f, kGunBody);                // barrel
+    p.Rect(118.f, 21.f, 150.f, 33.f, 4.f, kGunDetail);                  // hand guard
+    RifleStock(p, 58.f, 20.f, 8.f);
+    PistolGrip(p, 68.f, 32.f, 54.f, 7.f);
+    if (curvedMag) CurvedMag(p, 96.f, 33.f); else StraightMag(p, 98.f, 33.f, 24.f);
+    if (carryHandle) p.Rect(78.f, 12.f, 112.f, 20.f, 2.f, kGunDetail);
+    p.Rect(barrelEnd - 4.f, 16.f, barrelEnd, 23.f, 1.f, kGunBody);      // front sight
+}
+
+void Shotgun(const Pen& p, bool pump, bool drum, bool bullpup) {
+    if (bullpup) {
+        p.Rect(30.f, 18.f, 120.f, 36.f, 4.f, kGunBody);
+        p.Rect(118.f, 20.f, 178.f, 26.f, 2.f, kGunBody);
+        p.Rect(118.f, 27.f, 172.f, 33.f, 2.f, kGunBody);                // twin tubes
+        p.Rect(132.f, 25.f, 160.f, 38.f, 5.f, kGunDetail);              // pump
+        PistolGrip(p, 104.f, 34.f, 56.f, 7.f);
+        p.Rect(30.f, 34.f, 44.f, 50.f, 3.f, kGunBody);                  // butt pad
+        return;
+    }
+    p.Rect(52.f, 20.f, 100.f, 34.f, 2.f, kGunBody);                     // receiver
+    p.Rect(98.f, 21.f, 184.f, 26.f, 1.f, kGunBody);                     // barrel
+    p.Rect(98.f, 27.f, 168.f, 31.f, 1.f, kGunBody);                     // magazine tube
+    RifleStock(p, 54.f, 20.f, 6.f);
+    TriggerGuard(p, 78.f, 38.f);
+    if (pump) p.Rect(116.f, 25.f, 150.f, 36.f, 5.f, kGunDetail);
+    if (drum) p.Disc(82.f, 42.f, 16.f, kGunDetail);
+}
+
+void WeaponLook(const std::string& name, const Pen& p) {
+    if (name == "Colt1911") {
+        Pistol(p, false);
+    } else if (name == "WaltherP99") {
+        Pistol(p, true);
+        p.Rect(118.f, 34.f, 136.f, 38.f, 1.f, kGunDetail);  // light rail
+    } else if (name == "Uzi") {
+        p.Rect(46.f, 18.f, 136.f, 34.f, 3.f, kGunBody);
+        p.Rect(134.f, 23.f, 156.f, 28.f, 1.f, kGunBody);
+        StraightMag(p, 82.f, 32.f, 28.f, 0.f);  // in the grip
+        TriggerGuard(p, 104.f, 40.f);
+        p.Line(46.f, 22.f, 16.f, 24.f, 3.f, kGunDetail);  // folding stock
+        p.Line(16.f, 24.f, 16.f, 40.f, 3.f, kGunDetail);
+    } else if (name == "Scorpion") {
+        p.Rect(50.f, 20.f, 128.f, 32.f, 3.f, kGunBody);
+        p.Rect(126.f, 23.f, 150.f, 28.f, 1.f, kGunBody);
+        CurvedMag(p, 104.f, 31.f);
+        PistolGrip(p, 60.f, 30.f, 54.f, 6.f);
+        p.Line(50.f, 22.f, 14.f, 22.f, 3.f, kGunDetail);  // wire stock
+        p.Line(14.f, 22.f, 14.f, 40.f, 3.f, kGunDetail);
+        p.Line(14.f, 40.f, 50.f, 30.f, 3.f, kGunDetail);
+    } else if (name == "P90") {
+        p.Rect(30.f, 20.f, 152.f, 40.f, 8.f, kGunBody);                 // one rounded body
+        p.Poly({{150.f, 20.f}, {164.f, 29.f}, {150.f, 40.f}}, kGunBody);
+        p.Poly({{70.f, 40.f}, {92.f, 40.f}, {86.f, 56.f}, {64.f, 56.f}}, kGunDetail);
+        p.Rect(60.f, 13.f, 148.f, 19.f, 2.f, kGunDetail);               // magazine on top
+        p.Rect(162.f, 26.f, 176.f, 31.f, 1.f, kGunBody);
+    } else if (name == "AlienGun") {
+        p.Poly({{40.f, 28.f}, {70.f, 14.f}, {140.f, 18.f}, {176.f, 28.f}, {140.f, 38.f}, {70.f, 42.f}}, kGunBody);
+        for (int i = 0; i < 3; ++i) p.Hoop(150.f + static_cast<float>(i) * 9.f, 28.f, 6.f, 2.5f, 0x80FFEA);
+        p.Disc(96.f, 28.f, 7.f, 0x80FFEA);
+        PistolGrip(p, 70.f, 38.f, 58.f, 8.f);
+    } else if (name == "M4") {
+        Rifle(p, 180.f, false, true);
+        p.Rect(12.f, 20.f, 58.f, 30.f, 2.f, kGunBody);  // sliding stock over the rifle stock
+    } else if (name == "AK47") {
+        Rifle(p, 182.f, true, false);
+        p.Rect(118.f, 15.f, 146.f, 20.f, 1.f, kGunDetail);  // gas tube
+    } else if (name == "LeeEnfield303") {
+        p.Poly({{6.f, 26.f}, {62.f, 22.f}, {62.f, 34.f}, {22.f, 46.f}, {6.f, 46.f}}, kGunBody);  // butt
+        p.Rect(58.f, 22.f, 164.f, 32.f, 3.f, kGunBody);                 // long wooden fore-stock
+        p.Rect(60.f, 18.f, 186.f, 23.f, 1.f, kGunBody);                 // barrel
+        p.Line(92.f, 20.f, 100.f, 10.f, 3.f, kGunDetail);               // bolt handle
+        p.Disc(101.f, 9.f, 3.5f, kGunDetail);
+        StraightMag(p, 78.f, 32.f, 10.f, 0.f);
+        TriggerGuard(p, 70.f, 38.f);
+        Scope(p, 70.f, 130.f, 12.f);
+    } else if (name == "Winchester") {
+        p.Rect(60.f, 20.f, 96.f, 32.f, 2.f, kGunBody);
+        p.Rect(94.f, 20.f, 184.f, 25.f, 1.f, kGunBody);
+        p.Rect(94.f, 26.f, 164.f, 30.f, 1.f, kGunDetail);
+        RifleStock(p, 62.f, 20.f, 8.f);
+        p.Fill(Ring(p.X(78.f), p.Y(38.f), 9.f, 3.f), Hex(kGunBody));  // lever loop
+        p.Rect(66.f, 32.f, 90.f, 36.f, 1.f, kGunBody);
+    } else if (name == "Remington870") {
+        Shotgun(p, true, false, false);
+    } else if (name == "RemingtonTactics") {
+        Shotgun(p, true, false, false);
+        PistolGrip(p, 56.f, 32.f, 56.f, 6.f);
+        p.Rect(110.f, 14.f, 126.f, 20.f, 1.f, kGunDetail);  // sight rail
+    } else if (name == "KSG") {
+        Shotgun(p, true, false, true);
+    } else if (name == "Striker") {
+        Shotgun(p, false, true, false);
+    } else if (name == "Lupara") {
+        // Sawn-off double barrel: short twin barrels over a pistol grip stock.
+        p.Rect(60.f, 18.f, 148.f, 25.f, 2.f, kGunBody);
+        p.Rect(60.f, 26.f, 148.f, 33.f, 2.f, kGunBody);
+        p.Rect(48.f, 18.f, 74.f, 34.f, 3.f, kGunBody);
+        p.Poly({{50.f, 30.f}, {64.f, 32.f}, {40.f, 54.f}, {24.f, 52.f}}, kGunDetail);
+        TriggerGuard(p, 66.f, 38.f);
+        p.Line(58.f, 18.f, 52.f, 12.f, 3.f, kGunDetail);  // hammers
+    } else if (name == "Minigun") {
+        p.Rect(40.f, 16.f, 96.f, 42.f, 5.f, kGunBody);                  // motor housing
+        for (int i = 0; i < 3; ++i) {
+            const float y = 19.f + static_cast<float>(i) * 8.f;
+            p.Rect(94.f, y, 182.f, y + 5.f, 2.f, kGunBody);             // the barrel cluster
+        }
+        p.Rect(110.f, 16.f, 118.f, 42.f, 2.f, kGunDetail);
+        p.Rect(160.f, 16.f, 168.f, 42.f, 2.f, kGunDetail);
+        p.Rect(60.f, 6.f, 84.f, 16.f, 3.f, kGunDetail);                 // carry handle
+        p.Rect(26.f, 42.f, 66.f, 58.f, 3.f, kGunDetail);                // ammunition box
+        PistolGrip(p, 20.f, 20.f, 44.f, 4.f);
+    } else if (name == "Bren") {
+        Rifle(p, 178.f, true, false);
+        p.Poly({{86.f, 20.f}, {98.f, 20.f}, {108.f, 2.f}, {96.f, 2.f}}, kGunDetail);  // top magazine
+        p.Line(156.f, 30.f, 150.f, 52.f, 2.5f, kGunDetail);             // bipod
+        p.Line(156.f, 30.f, 164.f, 52.f, 2.5f, kGunDetail);
+    } else if (name == "Lewis") {
+        p.Rect(50.f, 20.f, 100.f, 34.f, 2.f, kGunBody);
+        p.Rect(98.f, 18.f, 168.f, 32.f, 6.f, kGunDetail);               // cooling shroud
+        p.Rect(166.f, 23.f, 184.f, 27.f, 1.f, kGunBody);
+        p.Rect(62.f, 8.f, 94.f, 14.f, 3.f, kGunDetail);                 // pan magazine on top
+        p.Rect(58.f, 14.f, 98.f, 20.f, 2.f, kGunDetail);
+        RifleStock(p, 52.f, 20.f, 8.f);
+        PistolGrip(p, 64.f, 32.f, 52.f, 6.f);
+    } else if (name == "Chainsaw") {
+        p.Rect(24.f, 16.f, 84.f, 48.f, 8.f, kGunBody);                  // engine
+        p.Fill(Ring(p.X(44.f), p.Y(14.f), 12.f, 4.f), Hex(kGunDetail)); // top handle
+        p.Rect(82.f, 24.f, 184.f, 40.f, 8.f, kGunDetail);               // bar
+        for (int i = 0; i < 12; ++i) {
+            const float x = 88.f + static_cast<float>(i) * 8.f;
+            p.Poly({{x, 24.f}, {x + 6.f, 24.f}, {x + 6.f, 20.f}}, kGunBody);
+            p.Poly({{x, 40.f}, {x + 6.f, 40.f}, {x, 44.f}}, kGunBody);
+        }
+    } else if (name == "Propeller") {
+        // A boat propeller on a long shaft, swung like a club.
+        p.Rect(8.f, 28.f, 120.f, 34.f, 2.f, kGunDetail);                // shaft
+        p.Rect(8.f, 26.f, 40.f, 36.f, 4.f, kGunBody);                   // grip
+        p.Disc(132.f, 31.f, 9.f, kGunBody);                             // hub
+        p.Poly({{132.f, 31.f}, {150.f, 2.f}, {164.f, 8.f}}, kGunBody);
+        p.Poly({{132.f, 31.f}, {164.f, 54.f}, {150.f, 60.f}}, kGunBody);
+        p.Poly({{132.f, 31.f}, {184.f, 26.f}, {184.f, 36.f}}, kGunBody);
+    }
+}
+
+const std::vector<std::string>& WeaponNames() {
+    // The weapons' ImageName values in _Settings/_WeaponSettings, without their "Weapon_" prefix.
+    static const std::vector<std::string> names = {
+        "Colt1911", "Uzi",     "M4",         "Striker",      "KSG",    "Remington870", "RemingtonTactics",
+        "Minigun",  "WaltherP99", "Scorpion", "P90",         "Bren",   "AK47",         "LeeEnfield303",
+        "Lupara",   "Chainsaw", "Propeller", "Winchester",   "Lewis",  "AlienGun"};
+    return names;
+}
+
+std::vector<HudSprite> HudSprites(const std::vector<Icon>& shopIcons) {
+    std::vector<HudSprite> sprites;
+    RadarSprites(sprites);
+    ControlSprites(sprites);
+    for (const std::string& name : WeaponNames())
+        sprites.push_back({"Weapon_" + name, kWeaponW, kWeaponH, [name](const Pen& p) { WeaponLook(name, p); }});
+    // Items: the shop's pictures, the items being the first icons (Bandage .. LaserTurret).
+    constexpr size_t kItemCount = 19;
+    for (size_t i = 0; i < kItemCount && i < shopIcons.size(); ++i) {
+        const Icon& icon = shopIcons[i];
+        sprites.push_back({std::string("Item_") + icon.name, kIconSize, kIconSize,
+                           [&icon](const Pen& p) { icon.draw(p.c, p.ox, p.oy); }});
+    }
+    IndicatorSprites(sprites);
+    CrosshairSprites(sprites);
+    DigitSprites(sprites);
+    return sprites;
+}
+
+struct Placed {
+    int x, y;  // top-left corner, pixels from the texture's top-left
+};
+
+// Rows left to right, a new row when a cell does not fit; each row as high as its tallest cell.
+std::vector<Placed> Pack(const std::vector<HudSprite>& sprites, int& height) {
+    std::vector<Placed> placed;
+    int x = kHudGutter, y = kHudGutter, rowHeight = 0;
+    for (const HudSprite& s : sprites) {
+        if (x + s.w + kHudGutter > kHudSheetWidth) {
+            x = kHudGutter;
+            y += rowHeight + kHudGutter;
+            rowHeight = 0;
+        }
+        placed.push_back({x, y});
+        x += s.w + kHudGutter;
+        rowHeight = std::max(rowHeight, s.h);
+    }
+    const int used = y + rowHeight + kHudGutter;
+    height = 64;
+    while (height < used) height *= 2;
+    return placed;
+}
+
+// `preview` (when not empty): the same sheet over a dark blue ground, for looking at light shapes.
+void AddHudSheet(toolsupport::GeneratedFiles& files, const std::vector<Icon>& shopIcons, bool list,
+                 const std::string& preview) {
+    std::vector<HudSprite> sprites = HudSprites(shopIcons);
+    // Tallest first, so the rows waste little; equal heights keep their order.
+    std::stable_sort(sprites.begin(), sprites.end(), [](const HudSprite& a, const HudSprite& b) { return a.h > b.h; });
+    int height = 0;
+    const std::vector<Placed> placed = Pack(sprites, height);
+    Canvas canvas(kHudSheetWidth, height);
+    Canvas ground(kHudSheetWidth, height);
+    ground.Fill(Box(0.f, 0.f, static_cast<float>(kHudSheetWidth), static_cast<float>(height)), Hex(0x2A3A50));
+    std::string sheet = "{\n  \"texture\": \"images/gui_game_atlas\",\n  \"sprites\": [\n";
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const HudSprite& s = sprites[i];
+        const Placed& at = placed[i];
+        canvas.Clip(at.x, at.y, at.x + s.w, at.y + s.h);
+        s.draw(Pen{canvas, static_cast<float>(at.x), static_cast<float>(at.y)});
+        if (!preview.empty()) {
+            ground.Clip(at.x, at.y, at.x + s.w, at.y + s.h);
+            s.draw(Pen{ground, static_cast<float>(at.x), static_cast<float>(at.y)});
+        }
+        // The sheet's rectangles have their origin at the texture's lower left corner.
+        const int bottom = height - (at.y + s.h);
+        sheet += "    {\"name\": \"" + s.name + "\", \"rect\": [" + std::to_string(at.x) + ", " +
+                 std::to_string(bottom) + ", " + std::to_string(s.w) + ", " + std::to_string(s.h) + "]}" +
+                 (i + 1 < sprites.size() ? ",\n" : "\n");
+        if (list) std::printf("%-28s %4d %4d %4d %4d\n", s.name.c_str(), at.x, bottom, s.w, s.h);
+    }
+    sheet += "  ]\n}\n";
+    canvas.Clip();
+    files["images/gui_game_atlas.png"] = canvas.Png();
+    files["images/gui_game.sheet.json"] = std::vector<uint8_t>(sheet.begin(), sheet.end());
+    if (!preview.empty()) {
+        const std::vector<uint8_t> png = ground.Png();
+        std::FILE* file = std::fopen(preview.c_str(), "wb");
+        if (file == nullptr || std::fwrite(png.data(), 1, png.size(), file) != png.size())
+            std::fprintf(stderr, "korvanth_guiatlas: cannot write the preview %s\n", preview.c_str());
+        if (file != nullptr) std::fclose(file);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Draws the sprite atlases of the own GUI."};
-    std::string out = "data/Resources/Gui";
+    CLI::App app{"Draws the sprite atlases of the own GUI and the HUD's sprite sheet."};
+    std::string out = "data/Resources";
     bool list = false;
-    app.add_option("--out", out, "folder the PNG files go to");
-    app.add_flag("--list", list, "print each shop icon's cell instead of drawing");
+    bool check = false;
+    std::string preview;
+    app.add_option("--preview", preview, "also draw the HUD sheet over a dark ground into this PNG file");
+    app.add_option("--out", out, "the resources folder the files go to (Gui/..., images/...)");
+    app.add_flag("--list", list, "print each shop icon's cell and each HUD sprite's rectangle instead of writing");
+    app.add_flag("--check", check, "write nothing; exit 1 when a committed file differs from what would be written");
     CLI11_PARSE(app, argc, argv);
 
     const std::vector<Icon> icons = ShopIcons();
@@ -459,21 +1074,20 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < icons.size(); ++i)
             std::printf("%-20s %3d %3d\n", icons[i].name, static_cast<int>(i % kIconsPerRow) * kIconSize,
                         static_cast<int>(i / kIconsPerRow) * kIconSize);
-        return 0;
     }
+    toolsupport::GeneratedFiles files;
     Canvas menu(kAtlasSize, kAtlasSize);
     DrawMenuAtlas(menu);
     Canvas shop(kAtlasSize, kAtlasSize);
-    for (size_t i = 0; i < icons.size(); ++i)
-        icons[i].draw(shop, static_cast<float>(i % kIconsPerRow) * kIconSize,
-                      static_cast<float>(i / kIconsPerRow) * kIconSize);
-    bool ok = menu.Write(out + "/MenuAtlas_0.png");
-    ok = shop.Write(out + "/ShopIcons_0.png") && ok;
-    if (!ok) {
-        std::cerr << "korvanth_guiatlas: cannot write into " << out << "\n";
-        return 1;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const int x = static_cast<int>(i % kIconsPerRow) * kIconSize, y = static_cast<int>(i / kIconsPerRow) * kIconSize;
+        // Unclipped: a few icons reach a pixel or two into the next cell, and the committed
+        // atlas has them so.
+        icons[i].draw(shop, static_cast<float>(x), static_cast<float>(y));
     }
-    std::cout << "wrote " << out << "/MenuAtlas_0.png and " << out << "/ShopIcons_0.png (" << icons.size()
-              << " icons)\n";
-    return 0;
+    files["Gui/MenuAtlas_0.png"] = menu.Png();
+    files["Gui/ShopIcons_0.png"] = shop.Png();
+    AddHudSheet(files, icons, list, preview);
+    if (list) return 0;
+    return toolsupport::WriteOrCheck(files, out, check, "korvanth_guiatlas");
 }
