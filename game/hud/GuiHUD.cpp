@@ -18,7 +18,11 @@
 #include "game/hud/GuiSubtitles.h"
 #include "game/hud/GuiSubtitlesRenderer.h"
 #include "game/hud/HudComponent.h"
+#include "game/hud/HudActions.h"
 #include "game/hud/HudCrosshair.h"
+#include "game/hud/HudIndicators.h"
+#include "game/hud/HudMoveControl.h"
+#include "game/hud/HudPause.h"
 #include "game/hud/HudRadar.h"
 #include "game/online/PavlixSdk.h"
 
@@ -63,6 +67,26 @@ HudRadar* GuiHUD::hudRadar() {
     return hub != nullptr ? hub->m_hudRadar : nullptr;
 }
 
+HudMoveControl* GuiHUD::hudMoveControl() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudMoveControl : nullptr;
+}
+
+HudActions* GuiHUD::hudActions() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudActions : nullptr;
+}
+
+HudPause* GuiHUD::hudPause() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudPause : nullptr;
+}
+
+HudIndicators* GuiHUD::hudIndicators() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudIndicators : nullptr;
+}
+
 void GuiHUD::Awake() {
     s_Instance = this;
     m_ContestButtons.SetPressDelegate([this](int k) { ContestButtonDelegate(k); });
@@ -76,6 +100,18 @@ void GuiHUD::CreateHudComponents() {
     auto radar = std::make_unique<HudRadar>();
     m_hudRadar = radar.get();
     m_HudComponents[kRadar] = std::move(radar);
+    auto move = std::make_unique<HudMoveControl>();
+    m_hudMoveControl = move.get();
+    m_HudComponents[kMoveControl] = std::move(move);
+    auto actions = std::make_unique<HudActions>();
+    m_hudActions = actions.get();
+    m_HudComponents[kActions] = std::move(actions);
+    auto pause = std::make_unique<HudPause>();
+    m_hudPause = pause.get();
+    m_HudComponents[kPause] = std::move(pause);
+    auto indicators = std::make_unique<HudIndicators>();
+    m_hudIndicators = indicators.get();
+    m_HudComponents[kIndicators] = std::move(indicators);
 }
 
 HudComponent* GuiHUD::GetHudComponent(int slot) const {
@@ -87,6 +123,10 @@ void GuiHUD::SetHudComponent(int slot, std::unique_ptr<HudComponent> component) 
     if (slot < 0 || slot >= kHudComponentCount) return;
     if (slot == kCrosshair) m_hudCrosshair = dynamic_cast<HudCrosshair*>(component.get());
     if (slot == kRadar) m_hudRadar = dynamic_cast<HudRadar*>(component.get());
+    if (slot == kMoveControl) m_hudMoveControl = dynamic_cast<HudMoveControl*>(component.get());
+    if (slot == kActions) m_hudActions = dynamic_cast<HudActions*>(component.get());
+    if (slot == kPause) m_hudPause = dynamic_cast<HudPause*>(component.get());
+    if (slot == kIndicators) m_hudIndicators = dynamic_cast<HudIndicators*>(component.get());
     m_HudComponents[static_cast<size_t>(slot)] = std::move(component);
 }
 
@@ -97,6 +137,10 @@ void GuiHUD::OnDestroy() {
         if (component) component->OnDestroy();
     m_hudCrosshair = nullptr;
     m_hudRadar = nullptr;
+    m_hudMoveControl = nullptr;
+    m_hudActions = nullptr;
+    m_hudPause = nullptr;
+    m_hudIndicators = nullptr;
     for (auto& component : m_HudComponents) component.reset();
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
@@ -344,23 +388,28 @@ E_ItemID GuiHUD::ItemID(int slot) const {
 void GuiHUD::JoystickDown(Vector2 point) {
     m_JoystickPressed = true;
     m_JoystickKnob = point;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickDown(point);
 }
 
 void GuiHUD::JoystickUpdate(Vector2 point) {
     m_JoystickKnob = point;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickUpdate(point);
 }
 
 void GuiHUD::JoystickUp() {
     m_JoystickPressed = false;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickUp();
 }
 
 void GuiHUD::JoystickBaseShow(Vector2 point) {
     m_JoystickBaseShown = true;
     m_JoystickBase = point;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickBaseShow(point);
 }
 
 void GuiHUD::JoystickBaseHide() {
     m_JoystickBaseShown = false;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickBaseHide();
 }
 
 void GuiHUD::AddLayout(GUIBase_Layout* layout) {
@@ -412,32 +461,45 @@ bool GuiHUD::IsRadarObjectHighlighted(const SceneObject* object) const {
 }
 
 void GuiHUD::SetMissionType(E_MissionType type) {
-    if (Enabled()) m_MissionType = type;
+    if (!Enabled()) return;
+    m_MissionType = type;
+    if (m_hudIndicators != nullptr) m_hudIndicators->SetMissionType(type);
 }
 
 void GuiHUD::SetCounter(int counter) {
     if (!Enabled()) return;
     m_Counter = counter;
     m_CounterIsTime = false;
+    if (m_hudIndicators != nullptr) m_hudIndicators->SetCounter(counter);
 }
 
 void GuiHUD::SetCounterTime(float seconds) {
     if (!Enabled()) return;
     m_CounterTime = seconds;
     m_CounterIsTime = true;
+    if (m_hudIndicators != nullptr) m_hudIndicators->SetCounterTime(seconds);
 }
 
 void GuiHUD::ShowCounter(bool show) {
-    if (Enabled()) m_CounterShown = show;
+    if (!Enabled()) return;
+    m_CounterShown = show;
+    if (m_hudIndicators != nullptr) m_hudIndicators->ShowCounter(show);
 }
 
 void GuiHUD::ShowCarryObjectIcon(bool show) {
-    if (Enabled()) m_CarryObjectIconShown = show;
+    if (!Enabled()) return;
+    m_CarryObjectIconShown = show;
+    if (m_hudIndicators != nullptr) m_hudIndicators->ShowCarryObjectIcon(show);
+}
+
+void GuiHUD::ShowRepairIndicator(SceneObject* object, bool show) {
+    if (m_hudIndicators != nullptr) m_hudIndicators->ShowRepairIndicator(object, show);
 }
 
 void GuiHUD::RegisterObjectHP(SceneObject* object) {
     if (object == nullptr || FindObjectHP(object) != nullptr) return;
     m_ObjectHPs.push_back({Ref<SceneObject>(object), 1.f, false});
+    if (m_hudIndicators != nullptr) m_hudIndicators->RegisterObjectHP(object);
 }
 
 void GuiHUD::SetObjectHP(SceneObject* object, float hp, bool highlight) {
@@ -446,10 +508,12 @@ void GuiHUD::SetObjectHP(SceneObject* object, float hp, bool highlight) {
         bar.hp = std::clamp(hp, 0.f, 1.f);
         bar.highlight = highlight;
     }
+    if (m_hudIndicators != nullptr) m_hudIndicators->SetObjectHP(object, hp, highlight);
 }
 
 void GuiHUD::UnregisterObjectHP(SceneObject* object) {
     std::erase_if(m_ObjectHPs, [&](const ObjectHP& bar) { return bar.object.IsNull() || bar.object.Get() == object; });
+    if (m_hudIndicators != nullptr) m_hudIndicators->UnregisterObjectHP(object);
 }
 
 const GuiHUD::ObjectHP* GuiHUD::FindObjectHP(const SceneObject* object) const {

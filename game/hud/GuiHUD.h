@@ -7,10 +7,10 @@
 // mission, the level script, the player's controls and the characters talk to the HUD. It also
 // carries the switches into and out of the pause menu and the first help.
 //
-// Built controllers: the crosshair (slot 0) and the radar (slot 1). The grab contest's buttons are
-// drawn by HudContestButtons. For the slots not built yet the hub keeps what their callers pass
-// (messages, weapons, gadgets, counters, health bars, tutorial panels, the move pad), so the state
-// can be read back.
+// Built controllers: the crosshair (slot 0), the radar (slot 1), the move pad (3), the action
+// buttons (4), the pause button (5) and the indicators (7). The grab contest's buttons are drawn by
+// HudContestButtons. The hub also keeps what its callers pass (messages, weapons, gadgets, counters,
+// health bars, tutorial panels, the move pad), so the state can be read back.
 
 #include <array>
 #include <functional>
@@ -34,7 +34,11 @@ class AgentHuman;
 class GUIBase_Layout;
 class GUIBase_Pivot;
 class HudComponent;
+class HudActions;
 class HudCrosshair;
+class HudIndicators;
+class HudMoveControl;
+class HudPause;
 class HudRadar;
 class Mission;
 
@@ -75,6 +79,10 @@ public:
     // The built controllers of the running hub; null without a hub.
     static HudCrosshair* hudCrosshair();
     static HudRadar* hudRadar();
+    static HudMoveControl* hudMoveControl();
+    static HudActions* hudActions();
+    static HudPause* hudPause();
+    static HudIndicators* hudIndicators();
 
     // Sets Instance and constructs the controllers.
     void Awake() override;
@@ -256,6 +264,8 @@ public:
     void SetCounterTime(float seconds);
     void ShowCounter(bool show);
     void ShowCarryObjectIcon(bool show);
+    // The object starts or stops being repaired (the indicators' repair icon).
+    void ShowRepairIndicator(SceneObject* object, bool show);
     E_MissionType MissionType() const { return m_MissionType; }
     int Counter() const { return m_Counter; }
     float CounterTime() const { return m_CounterTime; }
@@ -292,6 +302,10 @@ private:
     std::array<std::unique_ptr<HudComponent>, kHudComponentCount> m_HudComponents;
     HudCrosshair* m_hudCrosshair = nullptr;
     HudRadar* m_hudRadar = nullptr;
+    HudMoveControl* m_hudMoveControl = nullptr;
+    HudActions* m_hudActions = nullptr;
+    HudPause* m_hudPause = nullptr;
+    HudIndicators* m_hudIndicators = nullptr;
     Ref<GUIBase_Pivot> m_PivotMain;
     Ref<GUIBase_Layout> m_LayoutMain;
     float m_Last100msUpdate = 0.f;

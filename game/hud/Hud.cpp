@@ -7,6 +7,7 @@
 #include "game/gui/TextDatabase.h"
 #include "game/hud/Crosshair.h"
 #include "game/hud/GuiHUD.h"
+#include "game/hud/Indicators.h"
 #include "game/hud/Radar.h"
 
 namespace game {
@@ -21,6 +22,7 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("MissionResult", &Hud::MissionResult)
                         .Field("Crosshair", &Hud::Crosshair)
                         .Field("Radar", &Hud::Radar)
+                        .Field("Indicators", &Hud::Indicators)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
                         .Method("OnReloadButton", &Hud::OnReloadButton)

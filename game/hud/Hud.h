@@ -20,6 +20,7 @@ namespace game {
 
 class Crosshair;
 class Radar;
+class Indicators;
 
 class Hud : public Component {
 public:
@@ -32,6 +33,7 @@ public:
     Ref<engine::Text> MissionResult;  // the result line at the end of a mission
     Ref<game::Crosshair> Crosshair;
     Ref<game::Radar> Radar;
+    Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();

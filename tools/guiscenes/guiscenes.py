@@ -348,22 +348,67 @@ def hud_radar_widgets():
     ]
 
 
-# The controllers of the move pad, the action buttons, the pause button and the indicators add
-# their own-GUI widgets here.
+def hidden_button(name, position, size, layer=2):
+    """An own-GUI button the player does not see: it carries the control's home position."""
+    return widget(name, (*position, 0), *size, layer, [comp("GUIBase_Button")], cell=WHITE_CELL, shown=False)
+
+
+def unseen_widget(name, position, width, height, layer=1, children=None):
+    """A widget its controller shows on the own GUI, drawn fully faded: the player sees its view on
+    the engine's UI layer instead."""
+    return widget(name, (*position, 0), width, height, layer, [comp("GUIBase_Sprite")], children, cell=WHITE_CELL)
+
+
 def hud_move_control_widgets():
-    return []
+    # The base's laid-out position is the fixed stick's home.
+    position, size = DPAD
+    return [hidden_sprite("Dpad", (*position, 0), *size, layer=1),
+            hidden_sprite("Dpadjoy", (*position, 0), *DPAD_JOY, layer=2)]
 
 
 def hud_actions_widgets():
-    return []
+    by_name = {b[0]: b for b in BUTTONS}
+    widgets = [hidden_button(name, by_name[name][2], by_name[name][3]) for name in
+               ("FireButton", "ReloadButton", "AimButton")]
+    # The use button shares the fire button's place (in the use mode the fire button uses).
+    widgets.append(hidden_button("UseButton", by_name["FireButton"][2], by_name["FireButton"][3]))
+    return widgets
 
 
 def hud_pause_widgets():
-    return []
+    by_name = {b[0]: b for b in BUTTONS}
+    return [hidden_button("PauseButton", by_name["PauseButton"][2], by_name["PauseButton"][3])]
 
 
 def hud_indicators_widgets():
-    return []
+    segments = []
+    for i in range(HEALTH_SEGMENTS):
+        at = (*segment_pos(i), 0)
+        segments.append(hidden_sprite("Health%d" % i, at, *HEALTH_SEGMENT, layer=1))
+        segments.append(hidden_sprite("HealthFull%d" % i, at, *HEALTH_SEGMENT, layer=2))
+    counter_label = label_widget("CounterText", (*COUNTER_TEXT, 0), 3, shown=False, m_TextID=0)
+    money_label = label_widget("MoneyText", (MONEY[0] + 40, MONEY[1], 0), 3, m_TextID=0)
+    money_label["components"][0]["fields"]["m_FadeAlpha"] = 0
+    money = unseen_widget("Money", MONEY, 28, 28, children=[money_label])
+    money["components"][0]["fields"]["m_FadeAlpha"] = 0
+    carry = unseen_widget("CarryObject", CARRY_ICON, 32, 32)
+    carry["components"][0]["fields"]["m_FadeAlpha"] = 0
+    widgets = [
+        hidden_sprite("Health", (480, HEALTH_Y, 0), 1, 1, layer=0, children=segments),
+        label_widget("HealthText", (480, HEALTH_Y, 0), 3, shown=False, m_TextID=0),
+        hidden_sprite("CriticalIndicator", (480, 270, 0), *DESIGN, layer=0),
+        hidden_sprite("Counter", (*COUNTER, 0), 1, 1, layer=1, children=[counter_label]),
+        hidden_sprite("Repair", (*REPAIR_ICON, 0), 32, 32, layer=2),
+        carry,
+        money,
+    ]
+    for name in ("KillAllZombies", "TimeDefense", "ProtectObjects", "CarryObjects"):
+        widgets.append(hidden_sprite(name, (*MISSION_ICON, 0), 28, 28, layer=2))
+    for i, position in enumerate(SHIELDS):
+        widgets.append(hidden_sprite("Shield%d" % (i + 1), (*position, 0), 28, 28, layer=2))
+        widgets.append(label_widget("Shield%dText" % (i + 1), (position[0] + 40, position[1], 0), 3, shown=False,
+                                    m_TextID=0))
+    return widgets
 
 
 def main_hud():
@@ -425,9 +470,82 @@ def radar_view(sheet):
               [face, pulse] + blips + marks + [centre, backing, behind])
 
 
-def indicators_view(_sheet):
-    """The health, money and objective indicators (their controller fills this in)."""
-    return ui("Indicators", [rect(stretch=True)])
+# The indicators (design pixels, y down): eight health segments across the top, the objective's
+# icon and counter below them, the two protected objects' shields and the repair icon below that,
+# the mission's money at the top right beside the pause button, the carry icon left of the counter.
+HEALTH_SEGMENTS = 8
+HEALTH_SEGMENT = (30, 14)
+HEALTH_SEGMENT_STEP = 34
+HEALTH_Y = 22
+COUNTER = (480, 52)
+MISSION_ICON = (452, 52)
+COUNTER_TEXT = (492, 52)
+CARRY_ICON = (404, 52)
+SHIELDS = [(420, 86), (520, 86)]
+REPAIR_ICON = (480, 118)
+MONEY = (790, 34)
+TEXT_COLOUR = (1, 0.95, 0.8, 1)
+
+
+def segment_pos(i):
+    return (480 + (i - (HEALTH_SEGMENTS - 1) / 2) * HEALTH_SEGMENT_STEP, HEALTH_Y)
+
+
+def ui_text(name, position, size, font_size, alignment="MiddleLeft", text="0"):
+    return ui(name, [rect(position, size), comp("Text", text=text, fontSize=font_size, alignment=alignment,
+                                                color=vec(TEXT_COLOUR), raycastTarget=False)])
+
+
+def indicators_view(sheet):
+    """The health, money and objective indicators, driven by HudIndicators."""
+    path = HUD_PATH + "/Indicators"
+    slots = []
+    for i in range(HEALTH_SEGMENTS):
+        size = canvas_size(HEALTH_SEGMENT)
+        slots.append(ui("Segment%d" % i, [rect(canvas_pos(segment_pos(i)), size)], [
+            ui_image(sheet, "bg", "HealthSegmentEmpty", (0, 0), size, fallback=(0.2, 0.05, 0.05, 0.7)),
+            ui_image(sheet, "full", "HealthSegment", (0, 0), size, fallback=(0.85, 0.1, 0.1, 1)),
+        ], active=i < 3))
+    critical = ui("HealthCritical", [rect(stretch=True), image(sheet, "HealthCritical", fallback=(0.8, 0, 0, 0.4))],
+                  active=False)
+    icon = canvas_size((28, 28))
+    mission_icons = [ui_image(sheet, name, sprite, canvas_pos(MISSION_ICON), icon, active=False) for name, sprite in
+                     (("KillAllZombies", "MissionIconKill"), ("TimeDefense", "MissionIconTime"),
+                      ("ProtectObjects", "MissionIconProtect"), ("CarryObjects", "MissionIconCarry"))]
+    counter = ui("CounterGroup", [rect(stretch=True)],
+                 mission_icons + [ui_text("counter", canvas_pos((COUNTER_TEXT[0] + 40, COUNTER_TEXT[1])),
+                                          canvas_size((80, 30)), 26)], active=False)
+    money = ui("MoneyGroup", [rect(canvas_pos(MONEY), canvas_size((28, 28)))], [
+        ui_image(sheet, "MoneyIcon", "MoneyIcon", (0, 0), icon, fallback=(1, 0.8, 0.2, 1)),
+        ui_text("Money", (canvas_size((28, 0))[0] + 70, 0), canvas_size((110, 30)), 26),
+    ])
+    shields = []
+    for i, position in enumerate(SHIELDS):
+        shields.append(ui("Shield%d" % (i + 1), [rect(canvas_pos(position), icon)], [
+            ui_image(sheet, "Icon", "ShieldIcon", (0, 0), icon, fallback=(0.3, 0.6, 1, 1)),
+            ui_text("Text", (canvas_size((28, 0))[0] + 40, 0), canvas_size((80, 30)), 24),
+        ], active=False))
+    repair = ui_image(sheet, "Repair", "RepairIcon", canvas_pos(REPAIR_ICON), canvas_size((32, 32)),
+                      fallback=(0.4, 1, 0.4, 1), active=False)
+    carry = ui_image(sheet, "CarryObject", "CarryIcon", canvas_pos(CARRY_ICON), canvas_size((32, 32)),
+                     fallback=(1, 0.6, 0.2, 1), active=False)
+    fields = {
+        "full": [ref(path + "/Segment%d/full" % i, "Image") for i in range(HEALTH_SEGMENTS)],
+        "bg": [ref(path + "/Segment%d/bg" % i, "Image") for i in range(HEALTH_SEGMENTS)],
+        "Money": ref(path + "/MoneyGroup/Money", "Text"),
+        "HealthCritical": ref(path + "/HealthCritical", "Image"),
+        "KillAllZombies": ref(path + "/CounterGroup/KillAllZombies", "Image"),
+        "TimeDefense": ref(path + "/CounterGroup/TimeDefense", "Image"),
+        "ProtectObjects": ref(path + "/CounterGroup/ProtectObjects", "Image"),
+        "CarryObjects": ref(path + "/CounterGroup/CarryObjects", "Image"),
+        "counter": ref(path + "/CounterGroup/counter", "Text"),
+        "Shield1": ref(path + "/Shield1"),
+        "Shield2": ref(path + "/Shield2"),
+        "Repair": ref(path + "/Repair", "Image"),
+        "CarryObject": ref(path + "/CarryObject", "Image"),
+    }
+    return ui("Indicators", [rect(stretch=True), comp("Indicators", **fields)],
+              [critical] + slots + [counter, money] + shields + [repair, carry])
 
 
 # The move pad and the buttons: design position and size.
@@ -474,7 +592,8 @@ def hud_views(sheet):
                PauseButton=ref(HUD_PATH + "/PauseButton", "Button"),
                MissionResult=ref(HUD_PATH + "/MissionResult", "Text"),
                Crosshair=ref(HUD_PATH + "/Crosshair", "Crosshair"),
-               Radar=ref(HUD_PATH + "/Radar", "Radar"))
+               Radar=ref(HUD_PATH + "/Radar", "Radar"),
+               Indicators=ref(HUD_PATH + "/Indicators", "Indicators"))
     return hud, views
 
 
