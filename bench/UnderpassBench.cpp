@@ -110,7 +110,7 @@ void UnderpassHudFrame(benchmark::State& state) {
         return;
     }
     hub->SetEnabled(false);
-    uint64_t allocations = 0;
+    uint64_t allocations = 0, hubAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         run.runtime->Step(kFrame);
@@ -120,10 +120,13 @@ void UnderpassHudFrame(benchmark::State& state) {
         state.ResumeTiming();
         const uint64_t before = bench::AllocationsSoFar();
         hub->Refresh(t, dt);
+        const uint64_t afterHub = bench::AllocationsSoFar();
         canvas->Rebuild(true);
         allocations += bench::AllocationsSoFar() - before;
+        hubAllocations += afterHub - before;
     }
     state.counters["allocs/iter"] = bench::AllocationsPer(allocations, static_cast<int64_t>(state.iterations()));
+    state.counters["hub_allocs/iter"] = bench::AllocationsPer(hubAllocations, static_cast<int64_t>(state.iterations()));
     int blips = 0;
     if (game::HudRadar* radar = game::GuiHUD::hudRadar()) blips = radar->BlipsShown();
     state.counters["blips"] = blips;
