@@ -36,6 +36,7 @@
 #include "engine/window/Window.h"
 #include "game/core/Loader.h"
 #include "game/core/Mission.h"
+#include "game/foundation/GuiOptions.h"
 
 namespace {
 
@@ -178,6 +179,8 @@ int Run(const Options& options) {
         // With a window, real input and sound; headless runs keep the silent device and no input.
         if (window) {
             Input::SetBackend(std::make_unique<SdlInput>());
+            // Until the options are loaded: the stick that suits this pointer.
+            game::GuiOptions::m_ControlScheme = game::GuiOptions::DefaultControlScheme();
             AudioSystem::OpenSdlOutput();
         }
         FrameTimeReadout readout;

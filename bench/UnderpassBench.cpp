@@ -28,6 +28,11 @@
 #include "game/core/GameZoneBase.h"
 #include "game/core/Loader.h"
 #include "game/core/Mission.h"
+#include "game/core/TimeManager.h"
+#include "game/hud/GuiHUD.h"
+#include "game/hud/Hud.h"
+#include "game/hud/HudRadar.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -57,6 +62,79 @@ Alive CountAlive() {
     }
     return alive;
 }
+
+// Boots the level and plays until 8 zombies are alive and near the player, then 10 s more; false
+// (with the reason given to the benchmark) when that does not happen.
+bool BootWithZombies(bench::HeadlessRun& run, benchmark::State& state) {
+    engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(1735689607));
+    if (!engine::SceneLoader::LoadSceneNow("Start")) {
+        state.SkipWithError("the first scene could not be loaded");
+        return false;
+    }
+    if (game::Loader* loader = engine::FindObjectOfType<game::Loader>(true)) loader->m_FirstLevel = "underpass";
+    size_t next = 0;  // the marker of the next top-up
+    for (int frame = 0; frame < kMaxBootFrames && CountAlive().near < kZombies; ++frame) {
+        if (game::Game* game = game::Game::Instance()) game->PlayerInvincible = true;
+        game::SpawnManager* spawner = game::SpawnManager::Instance();
+        if (spawner != nullptr && game::Player::Instance() != nullptr && CountAlive().zombies < kZombies && frame % 15 == 0) {
+            const std::vector<game::SpawnPointEnemy*> markers = engine::FindObjectsOfType<game::SpawnPointEnemy>();
+            if (!markers.empty()) spawner->SpawnDrawnEnemyAt(markers[next++ % markers.size()]);
+        }
+        run.runtime->Step(kFrame);
+    }
+    if (CountAlive().zombies < kZombies) {
+        state.SkipWithError("fewer than 8 zombies came at the player");
+        engine::Time::SetWallClock(nullptr);
+        return false;
+    }
+    run.runtime->StepFrames(kWarmUpFrames, kFrame);
+    return true;
+}
+
+// The HUD's part of such a frame: the hub's refresh of its controllers (crosshair and radar with
+// 8 blips, the ticks as they fall) and the layout and mesh of the HUD's canvas. The world frame
+// runs between the timed parts with the hub's own refresh switched off. Goals: under 0.3 ms per
+// frame; no heap allocation per frame in steady state. Counters: allocs/iter of the timed part
+// only, blips (radar blips shown at the end).
+void UnderpassHudFrame(benchmark::State& state) {
+    bench::HeadlessRun run;
+    if (!BootWithZombies(run, state)) return;
+    game::GuiHUD* hub = game::GuiHUD::Instance();
+    game::Hud* hud = game::Hud::Instance();
+    engine::Canvas* canvas = hud != nullptr && hud->GetTransform().Parent() != nullptr
+                                 ? hud->GetTransform().Parent()->Owner().GetComponent<engine::Canvas>()
+                                 : nullptr;
+    if (hub == nullptr || canvas == nullptr) {
+        state.SkipWithError("the HUD or its canvas is missing");
+        engine::Time::SetWallClock(nullptr);
+        return;
+    }
+    hub->SetEnabled(false);
+    uint64_t allocations = 0, hubAllocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.runtime->Step(kFrame);
+        const game::TimeManager* time = game::TimeManager::Instance();
+        const float t = time != nullptr ? time->timeSinceLevelLoad() : engine::Time::TimeSinceLevelLoad();
+        const float dt = time != nullptr ? time->GetRealDeltaTime() : kFrame;
+        state.ResumeTiming();
+        const uint64_t before = bench::AllocationsSoFar();
+        hub->Refresh(t, dt);
+        const uint64_t afterHub = bench::AllocationsSoFar();
+        canvas->Rebuild(true);
+        allocations += bench::AllocationsSoFar() - before;
+        hubAllocations += afterHub - before;
+    }
+    state.counters["allocs/iter"] = bench::AllocationsPer(allocations, static_cast<int64_t>(state.iterations()));
+    state.counters["hub_allocs/iter"] = bench::AllocationsPer(hubAllocations, static_cast<int64_t>(state.iterations()));
+    int blips = 0;
+    if (game::HudRadar* radar = game::GuiHUD::hudRadar()) blips = radar->BlipsShown();
+    state.counters["blips"] = blips;
+    hub->SetEnabled(true);
+    game::Player::ClearInstance();
+    engine::Time::SetWallClock(nullptr);
+}
+BENCHMARK(UnderpassHudFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void UnderpassMissionFrame(benchmark::State& state) {
     bench::HeadlessRun run;

@@ -496,6 +496,11 @@ InputBackend* Input::Backend() {
     return State().backend.get();
 }
 
+bool Input::MouseIsFinger() {
+    const InputBackend* backend = State().backend.get();
+    return backend != nullptr && backend->MouseIsFinger();
+}
+
 void Input::BeginFrame() {
     InputState& s = State();
     s.down.reset(), s.up.reset();

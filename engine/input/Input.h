@@ -69,6 +69,9 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // The mouse stands in for a finger (no touch screen): the backend reports its left button as
+    // touches. False without a backend.
+    static bool MouseIsFinger();
 
     // ----- Keys (keyboard, mouse and joystick buttons) -----
     static bool GetKey(KeyCode code);      // held

@@ -60,6 +60,9 @@ public:
     virtual void Poll(std::vector<InputEvent>& out) = 0;
     // Forget anything queued or held (a new runtime starts from nothing held).
     virtual void Reset() {}
+    // The mouse stands in for a finger (a system without a touch screen): its left button reports
+    // as touches.
+    virtual bool MouseIsFinger() const { return false; }
 };
 
 }  // namespace engine

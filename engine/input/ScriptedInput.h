@@ -33,6 +33,9 @@ public:
     void MouseMove(Vector2 position);
     void MouseWheel(Vector2 lines);
     void Text(std::string utf8);
+    // Whether this input claims the mouse as the finger (a desktop without a touch screen).
+    void SetMouseIsFinger(bool value) { m_mouseIsFinger = value; }
+    bool MouseIsFinger() const override { return m_mouseIsFinger; }
 
     // The lowest free joystick number 1..kMaxJoysticks; 0 (error logged) when all are taken.
     int ConnectJoystick(std::string name);
@@ -46,6 +49,7 @@ private:
 
     std::vector<InputEvent> m_queue;
     std::vector<bool> m_joysticks = std::vector<bool>(kMaxJoysticks, false);  // connected numbers
+    bool m_mouseIsFinger = false;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ public:
     // Window size in the units of mouse positions, used when an event names no window.
     void SetScreenSize(Vector2 size) { m_screenSize = size; }
     bool MouseAsTouch() const { return m_mouseAsTouch; }
+    bool MouseIsFinger() const override { return m_mouseAsTouch; }
     void SetMouseAsTouch(bool enabled) { m_mouseAsTouch = enabled; }
 
 private:

@@ -55,8 +55,9 @@ void PlayerControlsGamepad::Update(PlayerControlStates& states) {
         UpdateActions(states);
         UpdateKeyboardActions(states);
     }
-    // The action input and key act even while the actions are off (a contest, the in-level buy).
-    if (ButtonDown(E_Input::Action) || Input::GetKeyDown(KeyCode::S)) GuiHUD::Instance()->SimulateIngameAction();
+    // The action input and key (F, the rhythm contest's key too) act even while the actions are off
+    // (a contest, the in-level buy).
+    if (ButtonDown(E_Input::Action) || Input::GetKeyDown(KeyCode::F)) GuiHUD::Instance()->SimulateIngameAction();
 }
 
 void PlayerControlsGamepad::UpdateMove(PlayerControlStates& states) {
@@ -98,9 +99,11 @@ void PlayerControlsGamepad::UpdateKeyboardActions(PlayerControlStates& states) {
     if (Input::GetKeyDown(KeyCode::Alpha8)) FireDown(states);
     if (Input::GetKeyUp(KeyCode::Alpha8)) FireUp(states);
     if (Input::GetKeyDown(KeyCode::Alpha7)) states.ReloadDelegate();
-    if (Input::GetKeyDown(KeyCode::A))
+    // Q / E and the mouse wheel (up: the previous weapon); A, D, S and W walk.
+    const float wheel = Input::MouseScrollDelta().y;
+    if (Input::GetKeyDown(KeyCode::Q) || wheel > 0.f)
         PrevWeapon(states);
-    else if (Input::GetKeyDown(KeyCode::D))
+    else if (Input::GetKeyDown(KeyCode::E) || wheel < 0.f)
         NextWeapon(states);
     if (Input::GetKeyDown(KeyCode::Alpha6)) states.IronSightDelegate();
     static constexpr KeyCode kGadgetKeys[] = {KeyCode::Alpha3, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha4};

@@ -3,8 +3,9 @@
 // (move) and "HorizontalView"/"VerticalView" (look, degrees per frame times the sensitivity, at
 // most 360 degrees per second); the eleven remappable inputs of custom_inputs fire, reload, pause,
 // change weapons, aim, use the four gadget slots and press the HUD's action; a few keyboard keys
-// serve pads that report themselves as keyboards. It reads nothing while the HUD is hidden or
-// absent.
+// serve pads that report themselves as keyboards and the desktop: the move axes have key records
+// too (A/D and the arrows, S/W and the arrows), Q/E and the mouse wheel change weapons, F is the
+// action key. It reads nothing while the HUD is hidden or absent.
 
 #include "game/characters/PlayerControlStates.h"
 

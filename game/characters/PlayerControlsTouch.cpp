@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "engine/ui/EventSystem.h"
 #include "game/characters/JoystickFixed.h"
 #include "game/characters/JoystickFloating.h"
 #include "game/foundation/GuiOptions.h"
@@ -19,6 +20,16 @@ Rect ToPixels(const Rect& fractions) {
     const auto w = static_cast<float>(Screen::Width());
     const auto h = static_cast<float>(Screen::Height());
     return {w * fractions.x, h * fractions.y, w * fractions.width, h * fractions.height};
+}
+
+// The finger belongs to the engine's UI layer (it went down over a button, say): it neither moves
+// nor looks. At its first frame the press may not have reached the event system yet (the UI's scene
+// updates later in the frame), so what lies under it decides.
+bool HeldByUi(const Touch& touch) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr) return false;
+    if (events->IsPointerOverUi(touch.fingerId)) return true;
+    return touch.phase == TouchPhase::Began && events->RaycastTop(touch.position) != nullptr;
 }
 
 }  // namespace
@@ -128,6 +139,7 @@ void PlayerControlsTouch::TouchBegin(const Touch& touch) {
         m_ViewJoystick.FingerID = -1;
     if (GuiHUD* hud = GuiHUD::Instance(); hud != nullptr && hud->FingerIdInUse(touch.fingerId))
         hud->ReleaseFinger(touch);
+    if (HeldByUi(touch)) return;
 
     if (_States.Move.Enabled && !m_MoveJoystick->On() && m_MoveJoystick->IsInside(touch)) {
         m_MoveJoystick->OnTouchBegin(touch);
@@ -158,7 +170,8 @@ void PlayerControlsTouch::TouchUpdate(const Touch& touch) {
             return;
         }
         // A finger may slide onto a free stick.
-        if (!m_MoveJoystick->On() && m_MoveJoystick->IsInside(touch) && !FingerInUse(touch, false))
+        if (!m_MoveJoystick->On() && m_MoveJoystick->IsInside(touch) && !FingerInUse(touch, false) &&
+            !HeldByUi(touch))
             m_MoveJoystick->OnTouchBegin(touch);
     }
     ViewControl& view = m_ViewJoystick;

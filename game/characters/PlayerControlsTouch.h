@@ -3,7 +3,9 @@
 // on the other (the left half moves unless the left-handed layout is on); the upper 18 % of the
 // screen belongs to neither. Each frame it reads the touches in the engine's order and writes the
 // hub's move direction and force and the view's yaw and pitch; the HUD draws the move pad where
-// the stick reports it and holds the fingers of its own buttons.
+// the stick reports it and holds the fingers of its own buttons. A finger that went down over the
+// engine's UI layer (the HUD's fire button) belongs to it: it neither takes the stick nor turns the
+// view.
 //
 // A drag over a quarter of the screen width turns 45 degrees times the options' sensitivity, over
 // a quarter of the height tilts 30 degrees times it. The turn of a frame is cleared once before

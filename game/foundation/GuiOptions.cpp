@@ -78,6 +78,10 @@ float GuiOptions::DefaultSensitivity() { return IsHDScreen() ? kHDSensitivity : 
 
 int GuiOptions::GetDefaultGraphics() { return static_cast<int>(DeviceInfo::GetDetectedPerformanceLevel()); }
 
+GuiOptions::E_ControlScheme GuiOptions::DefaultControlScheme() {
+    return Input::MouseIsFinger() ? E_ControlScheme::Scheme1 : DefaultScheme;
+}
+
 void GuiOptions::Load() {
     sensitivity = Preferences::GetFloat("OptionsSensitivity", DefaultSensitivity());
     musicVolume = Preferences::GetFloat("OptionsMusicVolume", DefaultMusicVolume);
@@ -85,7 +89,7 @@ void GuiOptions::Load() {
     invertYAxis = ReadBool("OptionsInvertYAxis", DefaultInvertYAxis);
     leftHandAiming = ReadBool("OptionsLeftHandAiming", DefaultLeftHandAiming);
     m_ControlScheme = static_cast<E_ControlScheme>(
-        Preferences::GetInt("OptionsControlScheme", static_cast<int>(DefaultScheme)));
+        Preferences::GetInt("OptionsControlScheme", static_cast<int>(DefaultControlScheme())));
     ForEachStoredControl([](ControlPos& control, const std::string& keyX, const std::string& keyY) {
         ReadOffset(control, keyX, keyY);
     });
@@ -114,7 +118,7 @@ void GuiOptions::ResetToDefaults() {
     musicVolume = DefaultMusicVolume;
     subtitles = DefaultSubtitles;
     invertYAxis = DefaultInvertYAxis;
-    m_ControlScheme = DefaultScheme;
+    m_ControlScheme = DefaultControlScheme();
     SetNewLeftHandAiming(DefaultLeftHandAiming);
     musicOn = DefaultMusicOn;
     graphicDetail = GetDefaultGraphics();

@@ -74,11 +74,15 @@ public:
     static constexpr bool DefaultSubtitles = true;
     static constexpr bool DefaultInvertYAxis = false;
     static constexpr bool DefaultLeftHandAiming = false;
+    // The default on a touch screen; DefaultControlScheme() gives the one for this device.
     static constexpr E_ControlScheme DefaultScheme = E_ControlScheme::Scheme2;
     static constexpr bool DefaultMusicOn = true;
     // 4.0 on a high-definition screen (the shorter side above 640 pixels or the longer side above
     // 960), else 1.8.
     static float DefaultSensitivity();
+    // The fixed stick (DefaultScheme) on a touch screen; where the mouse is the finger (a desktop),
+    // the floating stick, which comes up under a drag anywhere on the move half.
+    static E_ControlScheme DefaultControlScheme();
     // The detected performance grade as a number: 3 (UltraHigh) on a Tegra 3 device, else 0 (Low).
     static int GetDefaultGraphics();
 

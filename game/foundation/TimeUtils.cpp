@@ -45,4 +45,9 @@ std::string TimeUtils::SecondsToString_MMSS(float timeSeconds) {
     return TwoDigits(total / 60) + ":" + TwoDigits(total % 60);
 }
 
+std::string TimeUtils::SecondsToString_MSS(float timeSeconds) {
+    const long long total = WholeSeconds(timeSeconds);
+    return std::to_string(total / 60) + ":" + TwoDigits(total % 60);
+}
+
 }  // namespace game

@@ -16,6 +16,9 @@ public:
     // "MM:SS" of a duration in seconds (>= 0), rounded to the nearest whole second; minutes run
     // past 99 with more digits.
     static std::string SecondsToString_MMSS(float timeSeconds);
+    // "M:SS" of a duration in seconds (>= 0), rounded to the nearest whole second: minutes without
+    // a leading zero ("0:09", "1:00" for 59.6 s, "10:00").
+    static std::string SecondsToString_MSS(float timeSeconds);
 };
 
 }  // namespace game

@@ -6,18 +6,48 @@
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
+#include "game/characters/PlayerControlsTouch.h"
 #include "game/core/Game.h"
 #include "game/core/Mission.h"
 #include "game/core/TimeManager.h"
+#include "game/foundation/GuiOptions.h"
 #include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_Pivot.h"
+#include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiIngameMenu.h"
+#include "game/hud/GuiSubtitles.h"
+#include "game/hud/GuiSubtitlesRenderer.h"
+#include "game/hud/HudComponent.h"
+#include "game/hud/HudActions.h"
+#include "game/hud/HudCrosshair.h"
+#include "game/hud/HudIndicators.h"
+#include "game/hud/HudMoveControl.h"
+#include "game/hud/HudPause.h"
+#include "game/hud/HudRadar.h"
+#include "game/online/PavlixSdk.h"
 
 namespace game {
 namespace {
 
 const auto s_type = ComponentType<GuiHUD>("GuiHUD");
 
+constexpr float kNeverTicked = 0.00001f;  // seconds: a stamp below this never ran
+
+using Layer = HudComponent::EnableLayer;
+
+constexpr int L(Layer layer) { return static_cast<int>(layer); }
+
+// The stamp of a tick that ran at `t`: one period on, so the tick keeps its phase, unless it ran
+// early or more than a period late, when it starts again from `t`.
+float Advance(float stamp, float t, float period) {
+    const float late = t - stamp - period;
+    return (late < 0.f || late > period) ? t : t - late;
+}
+
 }  // namespace
+
+GuiHUD::GuiHUD() = default;
+GuiHUD::~GuiHUD() = default;
 
 GuiHUD* GuiHUD::Instance() {
     return s_Instance.Get();
@@ -27,12 +57,91 @@ void GuiHUD::ClearInstance() {
     s_Instance = nullptr;
 }
 
+HudCrosshair* GuiHUD::hudCrosshair() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudCrosshair : nullptr;
+}
+
+HudRadar* GuiHUD::hudRadar() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudRadar : nullptr;
+}
+
+HudMoveControl* GuiHUD::hudMoveControl() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudMoveControl : nullptr;
+}
+
+HudActions* GuiHUD::hudActions() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudActions : nullptr;
+}
+
+HudPause* GuiHUD::hudPause() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudPause : nullptr;
+}
+
+HudIndicators* GuiHUD::hudIndicators() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudIndicators : nullptr;
+}
+
 void GuiHUD::Awake() {
     s_Instance = this;
     m_ContestButtons.SetPressDelegate([this](int k) { ContestButtonDelegate(k); });
+    CreateHudComponents();
+}
+
+void GuiHUD::CreateHudComponents() {
+    auto crosshair = std::make_unique<HudCrosshair>();
+    m_hudCrosshair = crosshair.get();
+    m_HudComponents[kCrosshair] = std::move(crosshair);
+    auto radar = std::make_unique<HudRadar>();
+    m_hudRadar = radar.get();
+    m_HudComponents[kRadar] = std::move(radar);
+    auto move = std::make_unique<HudMoveControl>();
+    m_hudMoveControl = move.get();
+    m_HudComponents[kMoveControl] = std::move(move);
+    auto actions = std::make_unique<HudActions>();
+    m_hudActions = actions.get();
+    m_HudComponents[kActions] = std::move(actions);
+    auto pause = std::make_unique<HudPause>();
+    m_hudPause = pause.get();
+    m_HudComponents[kPause] = std::move(pause);
+    auto indicators = std::make_unique<HudIndicators>();
+    m_hudIndicators = indicators.get();
+    m_HudComponents[kIndicators] = std::move(indicators);
+}
+
+HudComponent* GuiHUD::GetHudComponent(int slot) const {
+    if (slot < 0 || slot >= kHudComponentCount) return nullptr;
+    return m_HudComponents[static_cast<size_t>(slot)].get();
+}
+
+void GuiHUD::SetHudComponent(int slot, std::unique_ptr<HudComponent> component) {
+    if (slot < 0 || slot >= kHudComponentCount) return;
+    if (slot == kCrosshair) m_hudCrosshair = dynamic_cast<HudCrosshair*>(component.get());
+    if (slot == kRadar) m_hudRadar = dynamic_cast<HudRadar*>(component.get());
+    if (slot == kMoveControl) m_hudMoveControl = dynamic_cast<HudMoveControl*>(component.get());
+    if (slot == kActions) m_hudActions = dynamic_cast<HudActions*>(component.get());
+    if (slot == kPause) m_hudPause = dynamic_cast<HudPause*>(component.get());
+    if (slot == kIndicators) m_hudIndicators = dynamic_cast<HudIndicators*>(component.get());
+    m_HudComponents[static_cast<size_t>(slot)] = std::move(component);
 }
 
 void GuiHUD::OnDestroy() {
+    StopAllRoutines();
+    CancelInvoke();
+    for (auto& component : m_HudComponents)
+        if (component) component->OnDestroy();
+    m_hudCrosshair = nullptr;
+    m_hudRadar = nullptr;
+    m_hudMoveControl = nullptr;
+    m_hudActions = nullptr;
+    m_hudPause = nullptr;
+    m_hudIndicators = nullptr;
+    for (auto& component : m_HudComponents) component.reset();
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 
@@ -42,46 +151,194 @@ void GuiHUD::LateUpdate() {
     m_ContestButtons.Update(m_Contest, !m_IsHidden);
     // The contest layout holds its own touches, which the player's controls leave alone.
     if (!wasReady && m_ContestButtons.Ready()) AddLayout(m_ContestButtons.Layout());
+
+    const TimeManager* time = TimeManager::Instance();
+    const float t = time != nullptr ? time->timeSinceLevelLoad() : Time::TimeSinceLevelLoad();
+    const float realDeltaTime = time != nullptr ? time->GetRealDeltaTime() : Time::DeltaTime();
+    Refresh(t, realDeltaTime);
+}
+
+void GuiHUD::Refresh(float t, float realDeltaTime) {
+    if (!m_Initialised || m_IsHidden) return;
+    const bool due100 = m_Last100msUpdate < kNeverTicked || t - m_Last100msUpdate > kTick100ms;
+    const bool due200 = m_Last200msUpdate < kNeverTicked || t - m_Last200msUpdate > kTick200ms;
+    bool ran100 = false, ran200 = false;
+    for (auto& slot : m_HudComponents) {
+        HudComponent* component = slot.get();
+        if (component == nullptr || !component->IsEnabled()) continue;
+        component->LateUpdate(realDeltaTime);
+        if (due100) {
+            component->LateUpdate100ms();
+            ran100 = true;
+        }
+        if (due200) {
+            component->LateUpdate200ms();
+            ran200 = true;
+        }
+    }
+    if (ran100) m_Last100msUpdate = Advance(m_Last100msUpdate, t, kTick100ms);
+    if (ran200) m_Last200msUpdate = Advance(m_Last200msUpdate, t, kTick200ms);
+    UpdatePadControls();
+}
+
+void GuiHUD::UpdatePadControls() {
+    Game* game = Game::Instance();
+    bool on = true;
+    if (game != nullptr && game->KeypadSlided()) {
+        on = false;
+    } else if (ComponentPlayer* player = Player::Instance(); player != nullptr && game != nullptr) {
+        const PlayerControlScheme* touch = player->Controls.TouchControls.get();
+        const float lastTouch = touch != nullptr ? touch->LastTouchControlTime() : PlayerControlScheme::kNoTouchTime;
+        if (lastTouch + kPadIdleTime < Time::TimeSinceLevelLoad() && game->IsGamepadConnectedCached()) on = false;
+    }
+    EnableLayer({kMoveControl, kActions, kPause}, L(Layer::Controls), on);
+}
+
+void GuiHUD::EnableLayer(std::initializer_list<int> slots, int layer, bool on) {
+    for (int slot : slots)
+        if (HudComponent* component = GetHudComponent(slot)) component->Enable(static_cast<Layer>(layer), on);
+}
+
+void GuiHUD::EnableLayerAll(int layer, bool on, int except) {
+    for (int slot = 0; slot < kHudComponentCount; ++slot)
+        if (HudComponent* component = GetHudComponent(slot); component != nullptr && slot != except)
+            component->Enable(static_cast<Layer>(layer), on);
 }
 
 void GuiHUD::StartContest(const std::vector<SceneObject*>& objects, ContestResultCallback callback) {
     m_Contest.StartContest(objects, std::move(callback));
+    EnableLayerAll(L(Layer::Contest), false, kContest);
 }
 
 void GuiHUD::StopContest() {
     m_Contest.StopContest();
+    EnableLayerAll(L(Layer::Contest), true, kContest);
 }
 
 void GuiHUD::Init(Mission& mission) {
     m_Mission = &mission;
+    m_IsHidden = true;
     m_Initialised = true;
+    QVGuiManager* manager = QVGuiManager::Instance();
+    GUIBase_Pivot* pivot = manager != nullptr ? manager->GetPivot(s_PivotMainName) : nullptr;
+    if (pivot == nullptr) {
+        PlatformLog::Error(std::string("'") + s_PivotMainName + "' not found!!! Assert should come now");
+        return;
+    }
+    GUIBase_Layout* layout = pivot->GetLayout(s_LayoutMainName);
+    if (layout == nullptr) {
+        PlatformLog::Error(std::string("'") + s_LayoutMainName + "' not found!!! Assert should come now");
+        return;
+    }
+    m_PivotMain = pivot;
+    m_LayoutMain = layout;
+    AddLayout(layout);
+    manager->ShowPivot(pivot, true);
+    for (auto& component : m_HudComponents)
+        if (component) component->Init();
+    for (auto& component : m_HudComponents)
+        if (component && component->VisibleOnStart()) component->Show(true);
+    for (auto& component : m_HudComponents)
+        if (component) component->StoreControlsOrigPositions();
+    if (GuiOptions::leftHandControlsNeedUpdate) GuiOptions::SwitchLeftHandAimingControls();
+    UpdateControlsPosition();
+}
+
+void GuiHUD::UpdateControlsPosition() {
+    for (auto& component : m_HudComponents)
+        if (component) component->UpdateControlsPosition();
 }
 
 void GuiHUD::Show() {
     if (!Enabled() || m_CutscenePlaying) return;
+    if (ComponentPlayer* player = Player::Instance()) {
+        if (auto* touch = dynamic_cast<PlayerControlsTouch*>(player->Controls.TouchControls.get()))
+            touch->OnControlSchemeChange();
+        player->UpdateUseModeHACK();
+    }
+    EnableLayerAll(L(Layer::IngameMenu), true);
     m_IsHidden = false;
 }
 
 void GuiHUD::Hide() {
     if (!Enabled()) return;
     m_IsHidden = true;
+    EnableLayerAll(L(Layer::IngameMenu), false);
+}
+
+void GuiHUD::Reset() {
+    ++m_Resets;
+    m_CutscenePlaying = false;
+    for (auto& component : m_HudComponents)
+        if (component && component->VisibleOnStart()) component->Show(true);
+    for (auto& component : m_HudComponents)
+        if (component) component->Reset();
+}
+
+void GuiHUD::HandleAction(AgentAction* action) {
+    ++m_PlayerActions;
+    for (auto& component : m_HudComponents)
+        if (component) component->HandleAction(action);
+}
+
+void GuiHUD::EnableControlsTutorial(bool on) {
+    m_ControlsTutorial = on;
+    EnableLayer({kActions, kPause, kRadar, kGadgets, kIndicators, kCrosshair}, L(Layer::Tutorial), on);
+}
+
+void GuiHUD::HideWeaponControls() {
+    for (int slot : {kActions, kWeaponSelector, kCrosshair})
+        if (HudComponent* component = GetHudComponent(slot)) component->Show(false);
+}
+
+void GuiHUD::ShowWeaponControls() {
+    for (int slot : {kActions, kCrosshair, kWeaponSelector})
+        if (HudComponent* component = GetHudComponent(slot)) component->Show(true);
+}
+
+void GuiHUD::SuspendSubtitles(bool suspend) {
+    GuiSubtitles::ShowAllRunning(!suspend);
+    GuiSubtitlesRenderer::Suspend(suspend);
 }
 
 void GuiHUD::SwitchToIngameMenu() {
     ++m_IngameMenuOpenings;
-    if (Game* game = Game::Instance()) game->SetGameState(E_GameState::IngameMenu);
+    Mission* mission = m_Mission.Get();
+    Game* game = Game::Instance();
+    if (mission == nullptr || (game != nullptr && game->GameState() == E_GameState::IngameMenu)) return;
+    if (const QVGuiManager* manager = QVGuiManager::Instance()) {
+        const QVGuiManager::E_Fading fade = manager->FadeState();
+        if (fade == QVGuiManager::E_Fading::IntoTransparent || fade == QVGuiManager::E_Fading::OutToBlack) return;
+    }
+    PlatformLog::Info("++++++++++++++++++++++++++ AD Pause !!!!");
+    if (PavlixSdk* ads = PavlixSdk::Instance()) ads->ShowInterstitial();
+    mission->ChangeGuiState(Mission::E_GuiState::E_GS_INGAME_MENU);
+    SuspendSubtitles(true);
+    if (game != nullptr) game->SetGameState(E_GameState::IngameMenu);
     engine::AudioListener::SetPause(true);
     if (TimeManager* time = TimeManager::Instance()) time->PauseTime();
-    if (GuiIngameMenu* menu = GuiIngameMenu::Instance()) menu->Show();
 }
 
 void GuiHUD::SwitchToFirstHelp() {
-    if (Game* game = Game::Instance()) game->SetGameState(E_GameState::IngameMenu);
+    Mission* mission = m_Mission.Get();
+    Game* game = Game::Instance();
+    if (mission == nullptr || (game != nullptr && game->GameState() == E_GameState::IngameMenu)) return;
+    mission->ChangeGuiState(Mission::E_GuiState::E_GS_FIRST_HELP);
+    SuspendSubtitles(true);
+    if (game != nullptr) game->SetGameState(E_GameState::IngameMenu);
+    engine::AudioListener::SetPause(true);
     if (TimeManager* time = TimeManager::Instance()) time->PauseTime();
 }
 
 void GuiHUD::SwitchToGame() {
-    if (GuiIngameMenu* menu = GuiIngameMenu::Instance()) menu->Hide();
+    Application::SetCursorLocked(true);
+    GuiSubtitles::ShowAllRunning(true);
+    if (Mission* mission = m_Mission.Get()) {
+        mission->ChangeGuiState(Mission::E_GuiState::E_GS_HUD);
+    } else if (GuiIngameMenu* menu = GuiIngameMenu::Instance()) {
+        menu->Hide();
+    }
+    GuiSubtitlesRenderer::Suspend(false);
     if (Game* game = Game::Instance()) game->SetGameState(E_GameState::Game);
     if (TimeManager* time = TimeManager::Instance()) time->UnpauseTime();
     engine::AudioListener::SetPause(false);
@@ -89,6 +346,7 @@ void GuiHUD::SwitchToGame() {
 
 void GuiHUD::OnAgentHit(AgentHuman* /*agent*/, E_BodyPart bodyPart, bool bodyPartRemoved) {
     m_AgentHits.push_back({bodyPart, bodyPartRemoved});
+    if (m_hudCrosshair != nullptr) m_hudCrosshair->TargetHit();
 }
 
 void GuiHUD::ShowReviveDialog(bool show, std::function<void()> callback) {
@@ -130,23 +388,28 @@ E_ItemID GuiHUD::ItemID(int slot) const {
 void GuiHUD::JoystickDown(Vector2 point) {
     m_JoystickPressed = true;
     m_JoystickKnob = point;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickDown(point);
 }
 
 void GuiHUD::JoystickUpdate(Vector2 point) {
     m_JoystickKnob = point;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickUpdate(point);
 }
 
 void GuiHUD::JoystickUp() {
     m_JoystickPressed = false;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickUp();
 }
 
 void GuiHUD::JoystickBaseShow(Vector2 point) {
     m_JoystickBaseShown = true;
     m_JoystickBase = point;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickBaseShow(point);
 }
 
 void GuiHUD::JoystickBaseHide() {
     m_JoystickBaseShown = false;
+    if (m_hudMoveControl != nullptr) m_hudMoveControl->JoystickBaseHide();
 }
 
 void GuiHUD::AddLayout(GUIBase_Layout* layout) {
@@ -182,54 +445,61 @@ bool GuiHUD::TutorialShown(int index) const {
 }
 
 void GuiHUD::RegisterRadarObject(SceneObject* object, E_RadarObjectType type) {
-    if (object == nullptr || IsRadarObject(object, type)) return;
-    m_Radar.push_back({Ref<SceneObject>(object), type});
+    if (object != nullptr && m_hudRadar != nullptr) m_hudRadar->RegisterObject(object, type);
 }
 
 void GuiHUD::UnregisterRadarObject(SceneObject* object, E_RadarObjectType type) {
-    std::erase_if(m_Radar, [&](const RadarEntry& entry) {
-        return entry.object.IsNull() || (entry.object.Get() == object && entry.type == type);
-    });
+    if (m_hudRadar != nullptr) m_hudRadar->UnregisterObject(object, type);
 }
 
 void GuiHUD::HighlightRadarObject(SceneObject* object, bool highlight) {
-    for (RadarEntry& entry : m_Radar)
-        if (!entry.object.IsNull() && entry.object.Get() == object) entry.highlight = highlight;
+    if (m_hudRadar != nullptr) m_hudRadar->HighlightObject(object, highlight);
 }
 
 bool GuiHUD::IsRadarObjectHighlighted(const SceneObject* object) const {
-    return std::any_of(m_Radar.begin(), m_Radar.end(), [&](const RadarEntry& entry) {
-        return !entry.object.IsNull() && entry.object.Get() == object && entry.highlight;
-    });
+    return m_hudRadar != nullptr && m_hudRadar->IsHighlighted(object);
 }
 
 void GuiHUD::SetMissionType(E_MissionType type) {
-    if (Enabled()) m_MissionType = type;
+    if (!Enabled()) return;
+    m_MissionType = type;
+    if (m_hudIndicators != nullptr) m_hudIndicators->SetMissionType(type);
 }
 
 void GuiHUD::SetCounter(int counter) {
     if (!Enabled()) return;
     m_Counter = counter;
     m_CounterIsTime = false;
+    if (m_hudIndicators != nullptr) m_hudIndicators->SetCounter(counter);
 }
 
 void GuiHUD::SetCounterTime(float seconds) {
     if (!Enabled()) return;
     m_CounterTime = seconds;
     m_CounterIsTime = true;
+    if (m_hudIndicators != nullptr) m_hudIndicators->SetCounterTime(seconds);
 }
 
 void GuiHUD::ShowCounter(bool show) {
-    if (Enabled()) m_CounterShown = show;
+    if (!Enabled()) return;
+    m_CounterShown = show;
+    if (m_hudIndicators != nullptr) m_hudIndicators->ShowCounter(show);
 }
 
 void GuiHUD::ShowCarryObjectIcon(bool show) {
-    if (Enabled()) m_CarryObjectIconShown = show;
+    if (!Enabled()) return;
+    m_CarryObjectIconShown = show;
+    if (m_hudIndicators != nullptr) m_hudIndicators->ShowCarryObjectIcon(show);
+}
+
+void GuiHUD::ShowRepairIndicator(SceneObject* object, bool show) {
+    if (m_hudIndicators != nullptr) m_hudIndicators->ShowRepairIndicator(object, show);
 }
 
 void GuiHUD::RegisterObjectHP(SceneObject* object) {
     if (object == nullptr || FindObjectHP(object) != nullptr) return;
     m_ObjectHPs.push_back({Ref<SceneObject>(object), 1.f, false});
+    if (m_hudIndicators != nullptr) m_hudIndicators->RegisterObjectHP(object);
 }
 
 void GuiHUD::SetObjectHP(SceneObject* object, float hp, bool highlight) {
@@ -238,10 +508,12 @@ void GuiHUD::SetObjectHP(SceneObject* object, float hp, bool highlight) {
         bar.hp = std::clamp(hp, 0.f, 1.f);
         bar.highlight = highlight;
     }
+    if (m_hudIndicators != nullptr) m_hudIndicators->SetObjectHP(object, hp, highlight);
 }
 
 void GuiHUD::UnregisterObjectHP(SceneObject* object) {
     std::erase_if(m_ObjectHPs, [&](const ObjectHP& bar) { return bar.object.IsNull() || bar.object.Get() == object; });
+    if (m_hudIndicators != nullptr) m_hudIndicators->UnregisterObjectHP(object);
 }
 
 const GuiHUD::ObjectHP* GuiHUD::FindObjectHP(const SceneObject* object) const {
@@ -251,9 +523,7 @@ const GuiHUD::ObjectHP* GuiHUD::FindObjectHP(const SceneObject* object) const {
 }
 
 bool GuiHUD::IsRadarObject(const SceneObject* object, E_RadarObjectType type) const {
-    return std::any_of(m_Radar.begin(), m_Radar.end(), [&](const RadarEntry& entry) {
-        return !entry.object.IsNull() && entry.object.Get() == object && entry.type == type;
-    });
+    return m_hudRadar != nullptr && m_hudRadar->IsRegistered(object, type);
 }
 
 }  // namespace game

@@ -1,13 +1,21 @@
 #pragma once
 // The HUD hub of the running mission (one per mission GUI scene), reached through Instance().
-// So far it keeps the state the mission and the level script drive: initialised, hidden, the
-// cutscene mark, the tutorial panels, the controls-tutorial switch, the radar targets, the
-// objective's counter and mission type and the protected objects' health bars, and it switches to
-// the pause menu. Of its components only the grab contest's buttons are drawn so far
-// (HudContestButtons); the others come with the HUD's layouts.
+// It owns the HUD's fourteen controllers (HudComponent), in a fixed order that every loop keeps:
+// it initialises them for the mission, refreshes the enabled ones after every frame and on a 100 ms
+// and a 200 ms tick, switches them through their four enable layers (the pause menu, the grab
+// contest, the pad's idle controls, the tutorial) and is the one entry point through which the
+// mission, the level script, the player's controls and the characters talk to the HUD. It also
+// carries the switches into and out of the pause menu and the first help.
+//
+// Built controllers: the crosshair (slot 0), the radar (slot 1), the move pad (3), the action
+// buttons (4), the pause button (5) and the indicators (7). The grab contest's buttons are drawn by
+// HudContestButtons. The hub also keeps what its callers pass (messages, weapons, gadgets, counters,
+// health bars, tutorial panels, the move pad), so the state can be read back.
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +32,14 @@ namespace game {
 class AgentAction;
 class AgentHuman;
 class GUIBase_Layout;
+class GUIBase_Pivot;
+class HudComponent;
+class HudActions;
+class HudCrosshair;
+class HudIndicators;
+class HudMoveControl;
+class HudPause;
+class HudRadar;
 class Mission;
 
 class GuiHUD : public Component {
@@ -31,37 +47,102 @@ public:
     enum class E_RadarObjectType { CarryObjectSource = 0, CarryObjectTarget = 1, ProtectObject = 2, Target = 3 };
     static constexpr int TutorialCount = 4;
 
+    // The controllers' slots, in the order of every loop of the hub.
+    enum E_HudSlot : int {
+        kCrosshair = 0,
+        kRadar = 1,
+        kWeaponSelector = 2,
+        kMoveControl = 3,
+        kActions = 4,
+        kPause = 5,
+        kMessages = 6,
+        kIndicators = 7,
+        kContest = 8,
+        kGadgets = 9,
+        kCombatInfo = 10,
+        kArena = 11,
+        kIngameBuy = 12,
+        kTutorial = 13,
+        kHudComponentCount = 14,
+    };
+    static constexpr float kTick100ms = 0.1f;   // seconds
+    static constexpr float kTick200ms = 0.2f;   // seconds
+    static constexpr float kPadIdleTime = 10.f;  // seconds without a touch before a pad hides the touch controls
+    static constexpr const char* s_PivotMainName = "MainHUD";
+    static constexpr const char* s_LayoutMainName = "HUD_Layout";
+
+    GuiHUD();
+    ~GuiHUD() override;
+
     static GuiHUD* Instance();
     static void ClearInstance();
+    // The built controllers of the running hub; null without a hub.
+    static HudCrosshair* hudCrosshair();
+    static HudRadar* hudRadar();
+    static HudMoveControl* hudMoveControl();
+    static HudActions* hudActions();
+    static HudPause* hudPause();
+    static HudIndicators* hudIndicators();
 
+    // Sets Instance and constructs the controllers.
     void Awake() override;
+    // Stops the routines and delayed calls, lets every controller release, clears Instance.
     void OnDestroy() override;
-    // After every frame: the contest buttons' clock runs on the game's frame time.
+    // After every frame: the contest buttons' clock runs on the game's frame time; then, while the
+    // HUD is initialised and shown, the refresh of the controllers (see Refresh).
     void LateUpdate() override;
 
+    // Once per mission: the pivot "MainHUD" and its layout "HUD_Layout" (missing: an error and no
+    // controller is initialised), the controllers' Init, their default visibility and the home
+    // positions of the movable controls. The HUD stays hidden until Show.
     void Init(Mission& mission);
     bool Initialised() const { return m_Initialised; }
     bool IsHidden() const { return m_IsHidden; }
 
     // Both do nothing while this component is disabled; Show is also refused during a cutscene.
+    // Show re-applies the player's touch scheme and control mode and switches layer IngameMenu on
+    // for every controller; Hide switches it off.
     void Show();
     void Hide();
     void PlayCutsceneBegin() { m_CutscenePlaying = true; }
     void PlayCutsceneEnd() { m_CutscenePlaying = false; }
+    bool PlayingCutscene() const { return m_CutscenePlaying; }
+
+    // The controller of a slot (null when the slot is empty or out of range).
+    HudComponent* GetHudComponent(int slot) const;
+    // Puts a controller into a slot, replacing what was there (the slots of controllers not built
+    // yet are empty; tests put their own controllers there).
+    void SetHudComponent(int slot, std::unique_ptr<HudComponent> component);
+    // The time manager's clock at the last 100 ms and 200 ms ticks; 0 until the first.
+    float Last100msUpdate() const { return m_Last100msUpdate; }
+    float Last200msUpdate() const { return m_Last200msUpdate; }
+
+    // The refresh after a frame at clock time `t` (seconds, the time manager's time since the
+    // level was loaded) with the real frame time `realDeltaTime`: every enabled controller in
+    // order gets LateUpdate, then the due ticks; the ticks keep their phase; then the rule of the
+    // pad's idle controls. Nothing while the HUD is hidden or not initialised.
+    void Refresh(float t, float realDeltaTime);
 
     // The resets of a new try and of the mission.
     void OnMissionReset() { ++m_MissionResets; }
     void HideAllMessages() { ++m_MessageHides; }
-    void Reset() { ++m_Resets; }
+    // After a checkpoint reload: no cutscene, the default visibility again, every controller reset.
+    void Reset();
     int MissionResets() const { return m_MissionResets; }
     int MessageHides() const { return m_MessageHides; }
     int Resets() const { return m_Resets; }
 
-    // The pause menu: game state IngameMenu, audio and time paused, the in-mission menu shown.
+    // The pause menu: asks for an interstitial, then the mission's GUI state IngameMenu (the HUD
+    // hidden, the menu shown), the subtitles hidden and suspended, game state IngameMenu, audio and
+    // time paused. Nothing without a mission, when the game state is IngameMenu already or while
+    // the GUI manager fades (every request is counted).
     void SwitchToIngameMenu();
-    // The first help: game state IngameMenu and time paused.
+    // The first help: the same without the advertisement and with the help shown.
     void SwitchToFirstHelp();
-    // Back to play from either: game state Game, time unpaused.
+    // Back to play from either: the subtitles back, the mission's GUI state HUD, game state Game,
+    // time and audio resumed.
+    void SwitchBackFromIngameMenu() { SwitchToGame(); }
+    void SwitchBackFromFirstHelp() { SwitchToGame(); }
     void SwitchToGame();
     int IngameMenuOpenings() const { return m_IngameMenuOpenings; }
 
@@ -69,8 +150,13 @@ public:
     void ShowTutorial(int index, bool show);
     void HideTutorials();
     bool TutorialShown(int index) const;
-    void EnableControlsTutorial(bool on) { m_ControlsTutorial = on; }
+    // Layer Tutorial of the actions, the pause button, the radar, the gadget buttons, the
+    // indicators and the crosshair.
+    void EnableControlsTutorial(bool on);
     bool ControlsTutorial() const { return m_ControlsTutorial; }
+    // While a subtitle sequence runs: the actions, the weapon selector and the crosshair hidden.
+    void HideWeaponControls();
+    void ShowWeaponControls();
 
     // ----- The player's notes (kept for the HUD's components) -----
     enum class E_MessageType { Objective = 0, Information = 1, Console = 2, SecondObjective = 3 };
@@ -87,8 +173,9 @@ public:
         m_Messages.push_back({type, std::move(text), permanent, seconds});
     }
     void OnAmmoCollected(E_WeaponID weapon, int amount) { m_AmmoCollected.emplace_back(weapon, amount); }
-    // Every action posted on the player's blackboard while the player is in play.
-    void HandleAction(AgentAction* /*action*/) { ++m_PlayerActions; }
+    // Every action posted on the player's blackboard while the player is in play, passed to every
+    // controller in order.
+    void HandleAction(AgentAction* action);
     const std::vector<E_WeaponID>& Weapons() const { return m_Weapons; }
     E_WeaponID CurrentWeapon() const { return m_CurrentWeapon; }
     const std::vector<E_ItemID>& Gadgets() const { return m_Gadgets; }
@@ -97,7 +184,7 @@ public:
     int PlayerActions() const { return m_PlayerActions; }
 
     // ----- Hits and the revive offer -----
-    // A hit the player landed on an enemy (the crosshair's hit mark), with whether it removed a part.
+    // A hit the player landed on an enemy, with whether it removed a part: the crosshair's hit mark.
     struct AgentHit {
         E_BodyPart bodyPart = E_BodyPart::Body;
         bool bodyPartRemoved = false;
@@ -143,13 +230,17 @@ public:
         m_Contest.SimulateIngameAction();
     }
     int SimulatedActions() const { return m_SimulatedActions; }
+    // Every controller places its movable controls where the options store says (also called by
+    // the control customisation and by the options store when it mirrors the controls).
+    void UpdateControlsPosition();
 
     // ----- The grab contest's buttons -----
     using ContestResult = HudContestResult;
     using ContestResultCallback = HudContest::Callback;
     // One button per object (at most five), following the object; results go to the callback.
+    // Every controller but the contest's is switched off by layer Contest meanwhile.
     void StartContest(const std::vector<SceneObject*>& objects, ContestResultCallback callback);
-    // Ends the contest without a further result.
+    // Ends the contest without a further result; layer Contest back on.
     void StopContest();
     // A touch on contest button k (1..5).
     void ContestButtonDelegate(int k) { m_Contest.ContestButtonDelegate(k); }
@@ -157,10 +248,12 @@ public:
     // The contest's buttons on screen.
     const HudContestButtons& ContestButtons() const { return m_ContestButtons; }
 
+    // The radar's tracked objects: five slots (carry source, carry target, target, two protected
+    // objects); registering with no free slot of the type logs a warning.
     void RegisterRadarObject(SceneObject* object, E_RadarObjectType type);
     void UnregisterRadarObject(SceneObject* object, E_RadarObjectType type);
     bool IsRadarObject(const SceneObject* object, E_RadarObjectType type) const;
-    // Marks every radar mark of the object highlighted or not (always, also while disabled).
+    // The first slot holding the object blinks or stops (a warning when none holds it).
     void HighlightRadarObject(SceneObject* object, bool highlight);
     bool IsRadarObjectHighlighted(const SceneObject* object) const;
 
@@ -171,6 +264,8 @@ public:
     void SetCounterTime(float seconds);
     void ShowCounter(bool show);
     void ShowCarryObjectIcon(bool show);
+    // The object starts or stops being repaired (the indicators' repair icon).
+    void ShowRepairIndicator(SceneObject* object, bool show);
     E_MissionType MissionType() const { return m_MissionType; }
     int Counter() const { return m_Counter; }
     float CounterTime() const { return m_CounterTime; }
@@ -193,13 +288,28 @@ public:
     const ObjectHP* FindObjectHP(const SceneObject* object) const;
 
 private:
-    struct RadarEntry {
-        Ref<SceneObject> object;
-        E_RadarObjectType type;
-        bool highlight = false;
-    };
+    // Constructs the controllers that exist, in slot order.
+    void CreateHudComponents();
+    // Layer `layer` of the controllers in `slots`, in that order.
+    void EnableLayer(std::initializer_list<int> slots, int layer, bool on);
+    void EnableLayerAll(int layer, bool on, int except = -1);
+    // The pad rule: layer Controls of the move pad, the actions and the pause button.
+    void UpdatePadControls();
+    // Hides and suspends (or shows and resumes) the running subtitles.
+    static void SuspendSubtitles(bool suspend);
 
     static inline Ref<GuiHUD> s_Instance;
+    std::array<std::unique_ptr<HudComponent>, kHudComponentCount> m_HudComponents;
+    HudCrosshair* m_hudCrosshair = nullptr;
+    HudRadar* m_hudRadar = nullptr;
+    HudMoveControl* m_hudMoveControl = nullptr;
+    HudActions* m_hudActions = nullptr;
+    HudPause* m_hudPause = nullptr;
+    HudIndicators* m_hudIndicators = nullptr;
+    Ref<GUIBase_Pivot> m_PivotMain;
+    Ref<GUIBase_Layout> m_LayoutMain;
+    float m_Last100msUpdate = 0.f;
+    float m_Last200msUpdate = 0.f;
     std::vector<E_WeaponID> m_Weapons;
     E_WeaponID m_CurrentWeapon = E_WeaponID::None;
     std::vector<E_ItemID> m_Gadgets;
@@ -224,7 +334,6 @@ private:
     bool m_CutscenePlaying = false;
     bool m_ControlsTutorial = true;
     std::array<bool, TutorialCount> m_Tutorials{};
-    std::vector<RadarEntry> m_Radar;
     E_MissionType m_MissionType = E_MissionType::None;
     int m_Counter = 0;
     float m_CounterTime = 0.f;

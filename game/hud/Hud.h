@@ -4,6 +4,11 @@
 // them and drive the views. The own-GUI layer (y down) and the engine's UI layer (y up) meet through
 // ConvertToScreenPos.
 
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/ui/PointerHandlers.h"
 #include "game/foundation/Engine.h"
 
 namespace engine {
@@ -12,6 +17,10 @@ class Text;
 }  // namespace engine
 
 namespace game {
+
+class Crosshair;
+class Radar;
+class Indicators;
 
 class Hud : public Component {
 public:
@@ -22,12 +31,28 @@ public:
     Ref<engine::Button> ReloadButton;
     Ref<engine::Button> PauseButton;
     Ref<engine::Text> MissionResult;  // the result line at the end of a mission
+    Ref<game::Crosshair> Crosshair;
+    Ref<game::Radar> Radar;
+    Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
 
+    // Sets Instance, binds the clicks of the reload, aim and pause buttons and puts a
+    // FireButtonHandler on the fire button's object.
     void Awake() override;
     void OnDestroy() override;
+
+    // ----- The buttons: each acts on the player's controls, and only while a player exists -----
+    void AttackButtonBeginDelegate();  // fire down
+    void AttackButtonEndDelegate();    // fire up
+    void OnReloadButton();
+    void OnAimButton();                // the iron sight
+    void UseButtonDelegate();          // not bound in code; a button of the scene may call it
+    void OnPause();                    // the pause menu
+
+    // The result line shows the localised text `id`.
+    void SetMissionResultText(int id);
 
     // An own-GUI position (y growing downwards) on the engine's UI layer: mirrored about the world
     // y of the Hud's parent, (x, 2 p - y, z).
@@ -35,6 +60,14 @@ public:
 
 private:
     static inline Ref<Hud> s_Instance;
+    std::vector<std::pair<Ref<engine::Button>, engine::EventToken>> m_Bindings;
+};
+
+// On the fire button's object: pressing starts firing, releasing stops it (through Hud::Instance()).
+class HudFireButtonHandler : public Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+public:
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
 };
 
 }  // namespace game

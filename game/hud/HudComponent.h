@@ -6,10 +6,13 @@
 // by any layer keeps its visibility and reappears with it when all layers are on again.
 
 #include <array>
+#include <string>
 
 namespace game {
 
 class AgentAction;
+class GUIBase_Layout;
+class GUIBase_Widget;
 
 class HudComponent {
 public:
@@ -46,7 +49,18 @@ public:
     bool IsVisible() const { return m_Visible; }
     void Show(bool on);
 
+    // The pivot and layout where the HUD's own-GUI widgets live.
+    static constexpr const char* s_PivotMainName = "MainHUD";
+    static constexpr const char* s_LayoutMainName = "HUD_Layout";
+
 protected:
+    // The layout of the pivot; null, with the error "'<name>' not found!!! Assert should come now"
+    // naming the missing pivot or layout, when either is missing.
+    static GUIBase_Layout* FindLayout(const std::string& pivotName, const std::string& layoutName);
+    static GUIBase_Layout* FindMainLayout() { return FindLayout(s_PivotMainName, s_LayoutMainName); }
+    // The layout's widget of that name; null, with a warning, when the layout has none.
+    static GUIBase_Widget* FindWidget(GUIBase_Layout* layout, const std::string& name);
+
     std::array<bool, kLayerCount> m_Enabled{true, true, true, true};
     bool m_Visible = false;
 };

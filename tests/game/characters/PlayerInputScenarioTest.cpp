@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "PlayerFixture.h"
 #include "engine/input/ScriptedInput.h"
@@ -125,6 +127,66 @@ TEST_F(PlayerInputScenarioTest, GamePadWalksAimsAndFires) {
     StepFrames(5);
     EXPECT_EQ(colt->ClipAmmo(), 7);
     EXPECT_FALSE(agent->BlackBoard.Desires.WeaponTriggerOn);
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's keys: W, S, A, D (and the arrows) walk through the move axes; Q, E and the mouse
+// wheel change weapons; F is the action key, and S no longer is.
+TEST_F(PlayerInputScenarioTest, KeysWalkChangeWeaponsAndAct) {
+    Weapon(E_WeaponID::Uzi, 20, 40);
+    struct Walk {
+        const char* name;
+        KeyCode key;
+        engine::Vector3 direction;  // world, the player looking along +z
+    };
+    for (const Walk& walk : std::vector<Walk>{{"W", KeyCode::W, engine::Vector3::Forward()},
+                                              {"up arrow", KeyCode::UpArrow, engine::Vector3::Forward()},
+                                              {"S", KeyCode::S, engine::Vector3::Back()},
+                                              {"A", KeyCode::A, engine::Vector3::Left()},
+                                              {"right arrow", KeyCode::RightArrow, engine::Vector3::Right()}}) {
+        SCOPED_TRACE(walk.name);
+        const engine::Vector3 start = agent->GetTransform().Position();
+        const int actions = hud->SimulatedActions();
+        input->KeyDown(walk.key);
+        StepFrames(60);
+        input->KeyUp(walk.key);
+        StepFrames(20);
+        const engine::Vector3 moved = agent->GetTransform().Position() - start;
+        EXPECT_GT(engine::Vector3::Dot(moved, walk.direction), 1.f);
+        EXPECT_EQ(hud->SimulatedActions(), actions) << "walking presses no action";
+    }
+    EXPECT_EQ(weapons->CurrentWeapon, E_WeaponID::Colt1911) << "A and D walk, they change no weapon";
+
+    struct Change {
+        const char* name;
+        std::function<void()> press;
+        E_WeaponID expected;
+    };
+    const std::vector<Change> changes = {
+        {"E", [&] { input->KeyDown(KeyCode::E); }, E_WeaponID::Uzi},
+        {"Q", [&] { input->KeyDown(KeyCode::Q); }, E_WeaponID::Colt1911},
+        {"wheel down", [&] { input->MouseWheel({0.f, -1.f}); }, E_WeaponID::Uzi},
+        {"wheel up", [&] { input->MouseWheel({0.f, 1.f}); }, E_WeaponID::Colt1911},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.press();
+        Step();
+        input->KeyUp(KeyCode::E);
+        input->KeyUp(KeyCode::Q);
+        StepFrames(90);  // the change's animation
+        EXPECT_EQ(hud->CurrentWeapon(), change.expected);
+    }
+
+    const int actions = hud->SimulatedActions();
+    input->KeyDown(KeyCode::F);
+    Step();
+    input->KeyUp(KeyCode::F);
+    Step();
+    EXPECT_EQ(hud->SimulatedActions(), actions + 1);
 }
 
 }  // namespace

@@ -224,8 +224,18 @@ TEST_F(MissionRunTest, ResourceDiagnosticsNameWhatIsLoaded) {
 TEST_F(MissionRunTest, FocusLossOrPauseOpensTheIngameMenu) {
     StartMission();
     game::GuiHUD* hud = game::GuiHUD::Instance();
+    // While the mission fades in, a request opens nothing; once the fade is over it does.
+    using Fading = game::QVGuiManager::E_Fading;
+    game::QVGuiManager* gui = game::QVGuiManager::Instance();
+    const bool fading = gui->FadeState() == Fading::IntoTransparent || gui->FadeState() == Fading::OutToBlack;
+    if (fading) {
+        hud->SwitchToIngameMenu();
+        EXPECT_FALSE(game::GuiIngameMenu::Instance()->IsShown());
+        ASSERT_TRUE(StepUntil([&] { return gui->FadeState() == Fading::None; }, 3.f));
+    }
+    const int before = hud->IngameMenuOpenings();
     engine::Application::NotifyFocus(false);
-    EXPECT_EQ(hud->IngameMenuOpenings(), 1);
+    EXPECT_EQ(hud->IngameMenuOpenings(), before + 1);
     EXPECT_TRUE(game::GuiIngameMenu::Instance()->IsShown());
     EXPECT_TRUE(game::GuiIngameMenu::Instance()->RestartDisabled());
     EXPECT_EQ(game::Game::Instance()->GameState(), game::E_GameState::IngameMenu);
@@ -233,19 +243,20 @@ TEST_F(MissionRunTest, FocusLossOrPauseOpensTheIngameMenu) {
     EXPECT_TRUE(engine::AudioListener::Pause());
     // Already in the menu: only the audio is paused again.
     engine::Application::NotifyFocus(true);
-    EXPECT_EQ(hud->IngameMenuOpenings(), 1);
+    EXPECT_EQ(hud->IngameMenuOpenings(), before + 1);
 
     // Back in play, a resume also opens the menu; with DisablePause nothing opens.
     hud->SwitchToGame();
     engine::Application::NotifyPause(true);
-    EXPECT_EQ(hud->IngameMenuOpenings(), 2);
+    EXPECT_EQ(hud->IngameMenuOpenings(), before + 2);
+    EXPECT_TRUE(game::GuiIngameMenu::Instance()->IsShown());
     hud->SwitchToGame();
     engine::Application::NotifyPause(false);
-    EXPECT_EQ(hud->IngameMenuOpenings(), 3);
+    EXPECT_EQ(hud->IngameMenuOpenings(), before + 3);
     hud->SwitchToGame();
     mission->DisablePause = true;
     engine::Application::NotifyFocus(false);
-    EXPECT_EQ(hud->IngameMenuOpenings(), 3);
+    EXPECT_EQ(hud->IngameMenuOpenings(), before + 3);
     EXPECT_TRUE(engine::AudioListener::Pause());
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/PlatformLog.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneDocument.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/ui/Canvas.h"
 
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,9 @@ bool GuiMenuScene::Load() {
     engine::Screen::SetResolution(960, 540);
     if (!engine::SceneLoader::LoadSceneNow("empty")) return false;
     if (!engine::SceneLoader::LoadSceneNow("Gui_16_9", engine::LoadSceneMode::Additive)) return false;
+    // The menu stands alone here: the HUD's views, which a mission shows, stay off.
+    if (engine::SceneObject* hud = engine::SceneObject::Find("Hud"))
+        if (auto* canvas = hud->GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
     const std::string path = std::string(KORVANTH_TEST_DATA_DIR) + "/gui/Scenes/GuiMenuFixture.json";
     std::ifstream file(path);
     std::stringstream text;

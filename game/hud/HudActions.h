@@ -1,0 +1,48 @@
+#pragma once
+// The HUD's fire, reload, use and aim buttons. The player sees and presses the engine-UI buttons of
+// Hud (their handlers live there); the own-GUI buttons "FireButton", "ReloadButton", "UseButton" and
+// "AimButton" of "HUD_Layout" stay hidden but pass their touches to the player's control states the
+// same way. Each frame the engine-UI reload button is enabled exactly when a reload can help: the
+// held weapon has spare ammunition and its magazine is not full.
+
+#include "game/foundation/Engine.h"
+#include "game/hud/HudComponent.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace game {
+
+class GUIBase_Button;
+
+class HudActions : public HudComponent {
+public:
+    static constexpr const char* s_AimButtonName = "AimButton";
+    static constexpr const char* s_AttackButtonName = "FireButton";
+    static constexpr const char* s_ReloadButtonName = "ReloadButton";
+    static constexpr const char* s_UseButtonName = "UseButton";
+
+    void Init() override;
+    void LateUpdate(float deltaTime) override;
+    void Reset() override {}
+    void ShowWidgets(bool on) override;
+    bool VisibleOnStart() override { return true; }
+
+    // The own-GUI buttons' handlers, acting on the player's control states (none without a player).
+    static void AttackButtonBeginDelegate();
+    static void AttackButtonEndDelegate();
+    static void OnReloadButton();
+    static void UseButtonDelegate();
+    static void OnAimButton();
+
+    // Whether a reload can help the weapon now in the player's hands: it has spare ammunition and
+    // room in its magazine. False without a player or a weapon.
+    static bool ReloadHelps();
+
+private:
+    Ref<GUIBase_Button> m_AimButton, m_AttackButton, m_ReloadButton, m_UseButton;
+    Ref<engine::Button> FireButton, AimButton, ReloadButton;
+};
+
+}  // namespace game

@@ -1,0 +1,752 @@
+#!/usr/bin/env python3
+"""Writes the GUI scenes: data/Scenes/Gui_16_9.json, the mission's GUI scene that the mission loads
+additively (the GUI manager, the fonts, the own-GUI platform with its pivots, layouts and widgets,
+and the HUD: its hub and the canvas of its views on the engine's UI layer).
+
+One function per screen or HUD controller returns its objects; the small builders below make scene
+objects, components, own-GUI widgets and engine-UI elements, so a new screen is a new function and
+one line in its scene's list. Sprites of the engine-UI views come from the sheet "images/gui_game";
+a sprite the sheet does not hold yet is left out (the image shows its colour), so the scene always
+loads cleanly.
+
+The output depends only on this file and on the sheet's sprite names: no clock, no random source.
+`--check` compares with the committed files and writes nothing (exit 1 when a file differs).
+"""
+
+import argparse
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+# ----- Builders: scene objects and components ---------------------------------------------------
+
+
+def num(value):
+    """Scene numbers: rounded to 1/1000000 (atlas fractions of 1/512 stay exact), integers written as
+    integers."""
+    v = round(float(value), 6)
+    return int(v) if v == int(v) else v
+
+
+def vec(values):
+    return [num(v) for v in values]
+
+
+def obj(name, components=None, children=None, position=None, scale=None, layer=None, active=None):
+    o = {"name": name}
+    if active is not None:
+        o["active"] = active
+    if layer is not None:
+        o["layer"] = layer
+    if position is not None:
+        o["position"] = vec(position)
+    if scale is not None:
+        o["scale"] = vec(scale)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(type_name, **fields):
+    c = {"type": type_name}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def resource(path):
+    return {"resource": path}
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+# ----- Builders: the own GUI --------------------------------------------------------------------
+
+MENU_ATLAS = "Gui/MenuAtlas"  # 512 x 512 (tools/guiatlas/README.md)
+FONT = "Fonts/Default"
+FONT_NAME = "NewFont"
+
+
+def atlas_cell(x, y, w, h, size=512):
+    """Texture position and size of an atlas cell given in pixels from the top-left corner."""
+    return vec((x / size, y / size)), vec((w / size, h / size))
+
+
+WHITE_CELL = atlas_cell(448, 64, 16, 16)
+
+
+def animation():
+    return comp("Animation", m_PlayAutomatically=False)
+
+
+def pivot(name, children):
+    return obj(name, [animation(), comp("GUIBase_Pivot")], children)
+
+
+def layout(name, layer, widgets):
+    return obj(name, [animation(), comp("GUIBase_Layout", m_LayoutLayer=layer)], widgets)
+
+
+def widget(name, position, width, height, layer, behaviours=(), children=None, material=MENU_ATLAS,
+           cell=None, shown=True, scale=None):
+    """An own-GUI widget: position in design pixels (y down), size in design units, widget layer
+    0..9; `cell` is (m_InTexPos, m_InTexSize); `shown` False keeps it hidden when its layout shows."""
+    fields = {"m_Material": resource(material), "m_Width": width, "m_Height": height, "m_GuiWidgetLayer": layer}
+    if cell is not None:
+        fields["m_InTexPos"], fields["m_InTexSize"] = cell
+    if not shown:
+        fields["m_VisibleOnLayoutShow"] = False
+    return obj(name, [comp("GUIBase_Widget", **fields)] + list(behaviours), children, position=position, scale=scale)
+
+
+def label_widget(name, position, layer, shown=True, scale=None, **label):
+    fields = {"m_FontName": FONT_NAME, "m_AnchorPoint": "MiddleCenter", "m_Alignment": "Center"}
+    fields.update(label)
+    return widget(name, position, 1, 1, layer, [comp("GUIBase_Label", **fields)], material=FONT, shown=shown,
+                  scale=scale)
+
+
+def hidden_sprite(name, position, width, height, layer=1, children=None):
+    """A widget the player does not see: it carries a position, a size and a colour for a HUD
+    controller, which draws the view of the engine's UI layer instead."""
+    return widget(name, position, width, height, layer, [comp("GUIBase_Sprite")], children, cell=WHITE_CELL,
+                  shown=False)
+
+
+# ----- Builders: the engine's UI layer ----------------------------------------------------------
+
+UI_LAYER = 5  # "UI"
+SHEET = "images/gui_game"
+
+
+class Sheet:
+    """The sprite names of a sheet under data/Resources, read once."""
+
+    def __init__(self, data_dir, path):
+        self.path = path
+        self.names = set()
+        file = pathlib.Path(data_dir) / "Resources" / (path + ".sheet.json")
+        if file.exists():
+            self.names = {s.get("name") for s in json.loads(file.read_text()).get("sprites", [])}
+
+    def sprite(self, name):
+        return self.path + "#" + name if name in self.names else None
+
+
+def rect(position=(0, 0), size=(100, 100), anchor=None, stretch=False):
+    """A RectTransform: `position` is the anchored position in canvas units (y up); `anchor` one
+    point as fractions of the parent; `stretch` fills the parent."""
+    if stretch:
+        return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    fields = {}
+    if anchor is not None:
+        fields["anchorMin"] = vec(anchor)
+        fields["anchorMax"] = vec(anchor)
+    fields["anchoredPosition"] = vec(position)
+    fields["sizeDelta"] = vec(size)
+    return comp("RectTransform", **fields)
+
+
+def image(sheet, sprite, color=None, fallback=(1, 1, 1, 1), raycast=False):
+    """An Image of the sheet's sprite; without the sprite the fallback colour shows what it is."""
+    fields = {}
+    reference = sheet.sprite(sprite) if sprite else None
+    if reference:
+        fields["sprite"] = reference
+    shown = color if color is not None else (None if reference else fallback)
+    if shown is not None and tuple(shown) != (1, 1, 1, 1):
+        fields["color"] = vec(shown)
+    fields["raycastTarget"] = raycast
+    return comp("Image", **fields)
+
+
+def ui(name, components, children=None, active=None):
+    return obj(name, components, children, layer=UI_LAYER, active=active)
+
+
+def ui_image(sheet, name, sprite, position, size, anchor=None, color=None, fallback=(1, 1, 1, 1), children=None,
+             active=None):
+    return ui(name, [rect(position, size, anchor), image(sheet, sprite, color, fallback)], children, active)
+
+
+# ----- The stock popups of the own GUI ----------------------------------------------------------
+
+BUTTON_IDLE = atlas_cell(0, 0, 256, 64)
+BUTTON_DOWN = atlas_cell(256, 0, 256, 64)
+BUTTON_DISABLED = atlas_cell(0, 64, 256, 64)
+PANEL = atlas_cell(0, 128, 384, 224)
+CONTEST_DISC = atlas_cell(0, 384, 96, 96)
+CONTEST_RING = atlas_cell(96, 384, 96, 96)
+POPUP_LAYOUT_LAYER = 8
+
+
+def popup_button(path, name, x, text_id):
+    layout_path = path.rsplit("/", 1)[0]
+    label = name.replace("_Button", "_Label")
+    return widget(name, (x, 372, 0), 200, 50, 1, [comp(
+        "GUIBase_Button",
+        buttonDownSprite=ref(layout_path + "/ButtonDown_Look", "GUIBase_Sprite"),
+        disabledSprite=ref(layout_path + "/ButtonDisabled_Look", "GUIBase_Sprite"),
+        idleLabel=ref(path + "/" + label, "GUIBase_Widget"),
+        autoColorLabels=True)], cell=BUTTON_IDLE, children=[
+        label_widget(label, (0, 0, 0), 3, m_TextID=text_id, scale=(0.8, 0.8, 1))])
+
+
+def popup(pivot_name, layout_name, caption_id, text, buttons):
+    """A stock popup: panel, caption, text and buttons whose pressed and disabled looks are the
+    layout's two hidden look sprites. `buttons` lists (name, x, text id)."""
+    path = "Gui_16_9/%s/%s" % (pivot_name, layout_name)
+    widgets = [
+        widget("Panel", (480, 270, 0), 576, 336, 0, cell=PANEL),
+        widget("ButtonDown_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DOWN, shown=False),
+        widget("ButtonDisabled_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DISABLED,
+               shown=False),
+        label_widget("Caption_Label", (480, 154, 0), 2, m_TextID=caption_id),
+        text,
+    ]
+    widgets += [popup_button(path + "/" + name, name, x, text_id) for name, x, text_id in buttons]
+    return pivot(pivot_name, [layout(layout_name, POPUP_LAYOUT_LAYER, widgets)])
+
+
+def exit_confirm():
+    return popup("ExitConfirm", "ExitConfirm_Layout", 1020020,
+                 label_widget("Text_Label", (480, 260, 0), 2, m_TextID=1020030, scale=(0.75, 0.75, 1)),
+                 [("OK_Button", 340, 1020000), ("Cancel_Button", 620, 1020010)])
+
+
+def ok_dialog():
+    return popup("OkDialog", "OkDialog_Layout", 1020040,
+                 label_widget("Text_Label", (480, 260, 0), 2, m_TextID=0, scale=(0.75, 0.75, 1)),
+                 [("OK_Button", 480, 1020000)])
+
+
+def confirm_dialog():
+    text = widget("Text_Label", (480, 260, 0), 500, 120, 2, [comp(
+        "GUIBase_TextArea", m_TextID=0, m_FontName=FONT_NAME, m_Alignment="Center", m_TextScale=[0.75, 0.75])],
+        material=FONT)
+    return popup("Confirm_Dialog", "Confirm_Layout", 1020040, text,
+                 [("OK_Button", 340, 1020000), ("Cancel_Button", 620, 1020010)])
+
+
+# ----- The grab contest's buttons ---------------------------------------------------------------
+
+
+def contest():
+    buttons = []
+    for k in range(1, 6):
+        buttons.append(widget("Button_%d" % k, (480, 270, 0), 72, 72, 1, [comp("GUIBase_Button")], cell=CONTEST_DISC,
+                              shown=False, children=[
+                                  widget("Indicator", (0, 0, 0), 72, 72, 2, cell=CONTEST_RING, shown=False),
+                                  label_widget("Label", (0, 0, 0), 3, shown=False, scale=(1.1, 1.1, 1),
+                                               m_Text=str(k))]))
+    return pivot("Contest", [layout("Contest_Layout", 2, buttons)])
+
+
+# ----- The HUD: own-GUI widgets of "HUD_Layout" (pivot "MainHUD") --------------------------------
+# The platform's design resolution is 960 x 540; the HUD's canvas is 1280 x 720 units, so one design
+# pixel is 4/3 canvas units and both layers put a control at the same place of a 16:9 screen.
+
+DESIGN = (960, 540)
+CANVAS = (1280, 720)
+DESIGN_TO_CANVAS = CANVAS[0] / DESIGN[0]
+HUD_LAYOUT_LAYER = 1
+
+
+def canvas_pos(design):
+    """A design position (pixels, y down from the top-left corner) as a canvas position about the
+    canvas centre (y up)."""
+    x, y = design[0], design[1]
+    return ((x - DESIGN[0] / 2) * DESIGN_TO_CANVAS, (DESIGN[1] / 2 - y) * DESIGN_TO_CANVAS)
+
+
+def canvas_size(design):
+    return (design[0] * DESIGN_TO_CANVAS, design[1] * DESIGN_TO_CANVAS)
+
+
+# Crosshair: arms and centre about the screen centre, hit marks at the four diagonals.
+CROSSHAIR_CENTRE = (480, 270)
+CROSSHAIR_ARM = (18, 5)  # design units, a horizontal arm; the vertical arms are turned
+CROSSHAIR_DOT = (5, 5)
+CROSSHAIR_ARM_OFFSET = 15  # design pixels from the centre before the weapon's spread
+HIT_MARK = (12, 12)
+HIT_MARK_OFFSET = 14
+CROSSHAIR_ARMS = [  # own-GUI name, view field, sprite, offset (design, y down), size
+    ("CrosshairLeft", "CrosshairArmLeft", (-1, 0), CROSSHAIR_ARM),
+    ("CrosshairRight", "CrosshairArmRight", (1, 0), CROSSHAIR_ARM),
+    ("CrosshairUp", "CrosshairArmUp", (0, -1), CROSSHAIR_ARM[::-1]),
+    ("CrosshairDown", "CrosshairArmDown", (0, 1), CROSSHAIR_ARM[::-1]),
+]
+HIT_MARKS = [  # own-GUI name, sprite, diagonal (design, y down)
+    ("HitLeftUp", "HitMarkTL", (-1, -1)),
+    ("HitRightUp", "HitMarkTR", (1, -1)),
+    ("HitLeftDown", "HitMarkBL", (-1, 1)),
+    ("HitRightDown", "HitMarkBR", (1, 1)),
+]
+
+# Radar: a disc in the top-left corner.
+RADAR_CENTRE = (92, 96)
+RADAR_FACE = 164  # design units; the usable rim is 22 units inside the face on each side
+RADAR_CENTRE_MARK = 16
+RADAR_PULSE = 150
+RADAR_BLIP = 10
+RADAR_MARK = 16
+RADAR_BLIPS = 9
+RADAR_SPECIAL = [  # own-GUI name, sprite, in the order of the radar's five slots
+    ("CarryObjectSource", "RadarCarrySource"),
+    ("CarryObjectTarget", "RadarCarryTarget"),
+    ("RadarTarget", "RadarTarget"),
+    ("ProtectObject1", "RadarProtect"),
+    ("ProtectObject2", "RadarProtect"),
+]
+ZOMBIES_BEHIND = (120, 26)
+ZOMBIES_BEHIND_Y = 196  # design pixels below the top edge
+RADAR_CAPTION_Y = 186
+
+
+def offset(centre, direction, distance):
+    return (centre[0] + direction[0] * distance, centre[1] + direction[1] * distance, 0)
+
+
+def hud_crosshair_widgets():
+    """The parent "Crosshair" at the screen centre; its children are placed relative to it."""
+    children = [hidden_sprite("CrosshairCenter", (0, 0, 0), *CROSSHAIR_DOT)]
+    for name, _sprite, direction, size in CROSSHAIR_ARMS:
+        children.append(hidden_sprite(name, offset((0, 0), direction, CROSSHAIR_ARM_OFFSET), *size))
+    for name, _sprite, direction in HIT_MARKS:
+        children.append(hidden_sprite(name, offset((0, 0), direction, HIT_MARK_OFFSET), *HIT_MARK, layer=2))
+    return [widget("Crosshair", (*CROSSHAIR_CENTRE, 0), 1, 1, 0, cell=WHITE_CELL, shown=False, children=children)]
+
+
+def hud_radar_widgets():
+    """The face "Radar" in the top-left corner; its children are placed relative to it."""
+    at = (*RADAR_CENTRE, 0)
+    centre = (0, 0, 0)
+    children = [
+        hidden_sprite("Pulse", centre, RADAR_PULSE, RADAR_PULSE, layer=1),
+        hidden_sprite("Center", centre, RADAR_CENTRE_MARK, RADAR_CENTRE_MARK, layer=3),
+        label_widget("Text", (0, RADAR_CAPTION_Y - RADAR_CENTRE[1], 0), 4, shown=False, scale=(0.6, 0.6, 1),
+                     m_TextID=0),
+    ]
+    children += [hidden_sprite("Enemy%d" % (i + 1), centre, RADAR_BLIP, RADAR_BLIP, layer=2)
+                 for i in range(RADAR_BLIPS)]
+    children += [hidden_sprite(name, centre, RADAR_MARK, RADAR_MARK, layer=3) for name, _ in RADAR_SPECIAL]
+    behind_at = (RADAR_CENTRE[0], ZOMBIES_BEHIND_Y, 0)
+    return [
+        hidden_sprite("Radar", at, RADAR_FACE, RADAR_FACE, layer=0, children=children),
+        hidden_sprite("RadarLow", at, RADAR_FACE, RADAR_FACE, layer=0),
+        hidden_sprite("ZombiesBehindBck", behind_at, *ZOMBIES_BEHIND, layer=4),
+        hidden_sprite("ZombiesBehind", behind_at, *ZOMBIES_BEHIND, layer=5),
+    ]
+
+
+def hidden_button(name, position, size, layer=2):
+    """An own-GUI button the player does not see: it carries the control's home position."""
+    return widget(name, (*position, 0), *size, layer, [comp("GUIBase_Button")], cell=WHITE_CELL, shown=False)
+
+
+def unseen_widget(name, position, width, height, layer=1, children=None):
+    """A widget its controller shows on the own GUI, drawn fully faded: the player sees its view on
+    the engine's UI layer instead."""
+    return widget(name, (*position, 0), width, height, layer, [comp("GUIBase_Sprite")], children, cell=WHITE_CELL)
+
+
+def hud_move_control_widgets():
+    # The base's laid-out position is the fixed stick's home.
+    position, size = DPAD
+    return [hidden_sprite("Dpad", (*position, 0), *size, layer=1),
+            hidden_sprite("Dpadjoy", (*position, 0), *DPAD_JOY, layer=2)]
+
+
+def hud_actions_widgets():
+    by_name = {b[0]: b for b in BUTTONS}
+    widgets = [hidden_button(name, by_name[name][2], by_name[name][3]) for name in
+               ("FireButton", "ReloadButton", "AimButton")]
+    # The use button shares the fire button's place (in the use mode the fire button uses).
+    widgets.append(hidden_button("UseButton", by_name["FireButton"][2], by_name["FireButton"][3]))
+    return widgets
+
+
+def hud_pause_widgets():
+    by_name = {b[0]: b for b in BUTTONS}
+    return [hidden_button("PauseButton", by_name["PauseButton"][2], by_name["PauseButton"][3])]
+
+
+def hud_indicators_widgets():
+    segments = []
+    for i in range(HEALTH_SEGMENTS):
+        at = (*segment_pos(i), 0)
+        segments.append(hidden_sprite("Health%d" % i, at, *HEALTH_SEGMENT, layer=1))
+        segments.append(hidden_sprite("HealthFull%d" % i, at, *HEALTH_SEGMENT, layer=2))
+    counter_label = label_widget("CounterText", (*COUNTER_TEXT, 0), 3, shown=False, m_TextID=0)
+    money_label = label_widget("MoneyText", (MONEY[0] + 40, MONEY[1], 0), 3, m_TextID=0)
+    money_label["components"][0]["fields"]["m_FadeAlpha"] = 0
+    money = unseen_widget("Money", MONEY, 28, 28, children=[money_label])
+    money["components"][0]["fields"]["m_FadeAlpha"] = 0
+    carry = unseen_widget("CarryObject", CARRY_ICON, 32, 32)
+    carry["components"][0]["fields"]["m_FadeAlpha"] = 0
+    widgets = [
+        hidden_sprite("Health", (480, HEALTH_Y, 0), 1, 1, layer=0, children=segments),
+        label_widget("HealthText", (480, HEALTH_Y, 0), 3, shown=False, m_TextID=0),
+        hidden_sprite("CriticalIndicator", (480, 270, 0), *DESIGN, layer=0),
+        hidden_sprite("Counter", (*COUNTER, 0), 1, 1, layer=1, children=[counter_label]),
+        hidden_sprite("Repair", (*REPAIR_ICON, 0), 32, 32, layer=2),
+        carry,
+        money,
+    ]
+    for name in ("KillAllZombies", "TimeDefense", "ProtectObjects", "CarryObjects"):
+        widgets.append(hidden_sprite(name, (*MISSION_ICON, 0), 28, 28, layer=2))
+    for i, position in enumerate(SHIELDS):
+        widgets.append(hidden_sprite("Shield%d" % (i + 1), (*position, 0), 28, 28, layer=2))
+        widgets.append(label_widget("Shield%dText" % (i + 1), (position[0] + 40, position[1], 0), 3, shown=False,
+                                    m_TextID=0))
+    return widgets
+
+
+def main_hud():
+    widgets = (hud_crosshair_widgets() + hud_radar_widgets() + hud_move_control_widgets() + hud_actions_widgets()
+               + hud_pause_widgets() + hud_indicators_widgets())
+    return pivot("MainHUD", [layout("HUD_Layout", HUD_LAYOUT_LAYER, widgets)])
+
+
+# ----- The HUD: views on the engine's UI layer (the canvas "Hud") --------------------------------
+
+HUD_PATH = "Hud/Views"
+CROSSHAIR_COLOUR = (1, 1, 1, 1)
+RADAR_FACE_FALLBACK = (0.1, 0.16, 0.12, 0.75)
+BLIP_FALLBACK = (0.5, 0, 0, 1)
+
+
+def crosshair_view(sheet):
+    path = HUD_PATH + "/Crosshair"
+    images = [ui_image(sheet, "CrosshairCenter", "CrosshairCenter", (0, 0), canvas_size(CROSSHAIR_DOT))]
+    for name, sprite, direction, size in CROSSHAIR_ARMS:
+        d = CROSSHAIR_ARM_OFFSET * DESIGN_TO_CANVAS
+        images.append(ui_image(sheet, name, sprite, (direction[0] * d, -direction[1] * d), canvas_size(size)))
+    for name, sprite, direction in HIT_MARKS:
+        d = HIT_MARK_OFFSET * DESIGN_TO_CANVAS
+        images.append(ui_image(sheet, name, sprite, (direction[0] * d, -direction[1] * d), canvas_size(HIT_MARK),
+                               active=False))
+    fields = {name: ref(path + "/" + name, "Image") for name in
+              ["CrosshairCenter"] + [a[0] for a in CROSSHAIR_ARMS] + [h[0] for h in HIT_MARKS]}
+    return ui("Crosshair", [rect(canvas_pos(CROSSHAIR_CENTRE), (0, 0)), comp("Crosshair", **fields)], images)
+
+
+def radar_view(sheet):
+    path = HUD_PATH + "/Radar"
+    size = canvas_size((RADAR_FACE, RADAR_FACE))
+    face = ui_image(sheet, "Face", "RadarFace", (0, 0), size, fallback=RADAR_FACE_FALLBACK)
+    pulse = ui_image(sheet, "Pulse", "RadarPulse", (0, 0), canvas_size((RADAR_PULSE, RADAR_PULSE)),
+                     fallback=(0.4, 1, 0.5, 0.5), active=False)
+    blips = [ui_image(sheet, "Enemy%d" % (i + 1), "RadarBlip", (0, 0), canvas_size((RADAR_BLIP, RADAR_BLIP)),
+                      fallback=BLIP_FALLBACK, active=False) for i in range(RADAR_BLIPS)]
+    marks = [ui_image(sheet, "Special%d" % (i + 1), sprite, (0, 0), canvas_size((RADAR_MARK, RADAR_MARK)),
+                      fallback=(1, 0.85, 0.2, 1), active=False) for i, (_, sprite) in enumerate(RADAR_SPECIAL)]
+    centre = ui_image(sheet, "Center", "RadarCenter", (0, 0), canvas_size((RADAR_CENTRE_MARK, RADAR_CENTRE_MARK)))
+    behind_y = (RADAR_CENTRE[1] - ZOMBIES_BEHIND_Y) * DESIGN_TO_CANVAS
+    # The backing of the behind warning carries the short-range face picture, which the radar takes
+    # over without the radar upgrade.
+    backing = ui_image(sheet, "ZombiesBehindBck", "RadarFaceLow", (0, behind_y), canvas_size(ZOMBIES_BEHIND),
+                       fallback=(0.1, 0.16, 0.12, 0.75), active=False)
+    behind = ui_image(sheet, "ZombiesBehind", "ZombiesBehind", (0, behind_y), canvas_size(ZOMBIES_BEHIND),
+                      fallback=(1, 0.2, 0.1, 1), active=False)
+    fields = {
+        "bg": ref(path + "/Face", "Image"),
+        "Pulse": ref(path + "/Pulse", "Image"),
+        "enemies": [ref(path + "/Enemy%d" % (i + 1), "Image") for i in range(RADAR_BLIPS)],
+        "specialObjects": [ref(path + "/Special%d" % (i + 1), "Image") for i in range(len(RADAR_SPECIAL))],
+        "ZombiesBehind": ref(path + "/ZombiesBehind", "Image"),
+        "ZombiesBehindBck": ref(path + "/ZombiesBehindBck", "Image"),
+    }
+    return ui("Radar", [rect(canvas_pos(RADAR_CENTRE), size), comp("Radar", **fields)],
+              [face, pulse] + blips + marks + [centre, backing, behind])
+
+
+# The indicators (design pixels, y down): eight health segments across the top, the objective's
+# icon and counter below them, the two protected objects' shields and the repair icon below that,
+# the mission's money at the top right beside the pause button, the carry icon left of the counter.
+HEALTH_SEGMENTS = 8
+HEALTH_SEGMENT = (30, 14)
+HEALTH_SEGMENT_STEP = 34
+HEALTH_Y = 22
+COUNTER = (480, 52)
+MISSION_ICON = (452, 52)
+COUNTER_TEXT = (492, 52)
+CARRY_ICON = (404, 52)
+SHIELDS = [(420, 86), (520, 86)]
+REPAIR_ICON = (480, 118)
+MONEY = (790, 34)
+TEXT_COLOUR = (1, 0.95, 0.8, 1)
+
+
+def segment_pos(i):
+    return (480 + (i - (HEALTH_SEGMENTS - 1) / 2) * HEALTH_SEGMENT_STEP, HEALTH_Y)
+
+
+def ui_text(name, position, size, font_size, alignment="MiddleLeft", text="0"):
+    return ui(name, [rect(position, size), comp("Text", text=text, fontSize=font_size, alignment=alignment,
+                                                color=vec(TEXT_COLOUR), raycastTarget=False)])
+
+
+def indicators_view(sheet):
+    """The health, money and objective indicators, driven by HudIndicators."""
+    path = HUD_PATH + "/Indicators"
+    slots = []
+    for i in range(HEALTH_SEGMENTS):
+        size = canvas_size(HEALTH_SEGMENT)
+        slots.append(ui("Segment%d" % i, [rect(canvas_pos(segment_pos(i)), size)], [
+            ui_image(sheet, "bg", "HealthSegmentEmpty", (0, 0), size, fallback=(0.2, 0.05, 0.05, 0.7)),
+            ui_image(sheet, "full", "HealthSegment", (0, 0), size, fallback=(0.85, 0.1, 0.1, 1)),
+        ], active=i < 3))
+    critical = ui("HealthCritical", [rect(stretch=True), image(sheet, "HealthCritical", fallback=(0.8, 0, 0, 0.4))],
+                  active=False)
+    icon = canvas_size((28, 28))
+    mission_icons = [ui_image(sheet, name, sprite, canvas_pos(MISSION_ICON), icon, active=False) for name, sprite in
+                     (("KillAllZombies", "MissionIconKill"), ("TimeDefense", "MissionIconTime"),
+                      ("ProtectObjects", "MissionIconProtect"), ("CarryObjects", "MissionIconCarry"))]
+    counter = ui("CounterGroup", [rect(stretch=True)],
+                 mission_icons + [ui_text("counter", canvas_pos((COUNTER_TEXT[0] + 40, COUNTER_TEXT[1])),
+                                          canvas_size((80, 30)), 26)], active=False)
+    money = ui("MoneyGroup", [rect(canvas_pos(MONEY), canvas_size((28, 28)))], [
+        ui_image(sheet, "MoneyIcon", "MoneyIcon", (0, 0), icon, fallback=(1, 0.8, 0.2, 1)),
+        ui_text("Money", (canvas_size((28, 0))[0] + 70, 0), canvas_size((110, 30)), 26),
+    ])
+    shields = []
+    for i, position in enumerate(SHIELDS):
+        shields.append(ui("Shield%d" % (i + 1), [rect(canvas_pos(position), icon)], [
+            ui_image(sheet, "Icon", "ShieldIcon", (0, 0), icon, fallback=(0.3, 0.6, 1, 1)),
+            ui_text("Text", (canvas_size((28, 0))[0] + 40, 0), canvas_size((80, 30)), 24),
+        ], active=False))
+    repair = ui_image(sheet, "Repair", "RepairIcon", canvas_pos(REPAIR_ICON), canvas_size((32, 32)),
+                      fallback=(0.4, 1, 0.4, 1), active=False)
+    carry = ui_image(sheet, "CarryObject", "CarryIcon", canvas_pos(CARRY_ICON), canvas_size((32, 32)),
+                     fallback=(1, 0.6, 0.2, 1), active=False)
+    fields = {
+        "full": [ref(path + "/Segment%d/full" % i, "Image") for i in range(HEALTH_SEGMENTS)],
+        "bg": [ref(path + "/Segment%d/bg" % i, "Image") for i in range(HEALTH_SEGMENTS)],
+        "Money": ref(path + "/MoneyGroup/Money", "Text"),
+        "HealthCritical": ref(path + "/HealthCritical", "Image"),
+        "KillAllZombies": ref(path + "/CounterGroup/KillAllZombies", "Image"),
+        "TimeDefense": ref(path + "/CounterGroup/TimeDefense", "Image"),
+        "ProtectObjects": ref(path + "/CounterGroup/ProtectObjects", "Image"),
+        "CarryObjects": ref(path + "/CounterGroup/CarryObjects", "Image"),
+        "counter": ref(path + "/CounterGroup/counter", "Text"),
+        "Shield1": ref(path + "/Shield1"),
+        "Shield2": ref(path + "/Shield2"),
+        "Repair": ref(path + "/Repair", "Image"),
+        "CarryObject": ref(path + "/CarryObject", "Image"),
+    }
+    return ui("Indicators", [rect(stretch=True), comp("Indicators", **fields)],
+              [critical] + slots + [counter, money] + shields + [repair, carry])
+
+
+# The move pad and the buttons: design position and size.
+DPAD = ((118, 424), (150, 150))
+DPAD_JOY = (64, 64)
+BUTTONS = [  # object, sprite, design position, design size
+    ("FireButton", "ButtonFire", (862, 424), (112, 112)),
+    ("AimButton", "ButtonAim", (752, 470), (72, 72)),
+    ("ReloadButton", "ButtonReload", (890, 316), (64, 64)),
+    ("PauseButton", "ButtonPause", (918, 40), (52, 52)),
+]
+
+
+def dpad_view(sheet):
+    position, size = DPAD
+    joy = ui_image(sheet, "DpadJoy", "DpadJoy", (0, 0), canvas_size(DPAD_JOY), fallback=(0.85, 0.85, 0.85, 0.8))
+    return ui_image(sheet, "Dpad", "Dpad", canvas_pos(position), canvas_size(size), fallback=(0.5, 0.5, 0.5, 0.45),
+                    children=[joy])
+
+
+def button_view(sheet, name, sprite, position, size):
+    path = HUD_PATH + "/" + name
+    return ui(name, [rect(canvas_pos(position), canvas_size(size)),
+                     image(sheet, sprite, fallback=(0.75, 0.75, 0.75, 0.6), raycast=True),
+                     comp("Button", targetGraphic=ref(path, "Image"))])
+
+
+def mission_result_view():
+    return ui("MissionResult", [rect((0, 140), (900, 80)),
+                                comp("Text", text="", fontSize=44, alignment="MiddleCenter", raycastTarget=False)],
+              active=False)
+
+
+def hud_views(sheet):
+    """The Hud root's children, in drawing order, and the Hud component that holds them."""
+    views = [crosshair_view(sheet), radar_view(sheet), indicators_view(sheet), dpad_view(sheet)]
+    views += [button_view(sheet, *b) for b in BUTTONS]
+    views.append(mission_result_view())
+    hud = comp("Hud",
+               Dpad=ref(HUD_PATH + "/Dpad"),
+               FireButton=ref(HUD_PATH + "/FireButton", "Button"),
+               AimButton=ref(HUD_PATH + "/AimButton", "Button"),
+               ReloadButton=ref(HUD_PATH + "/ReloadButton", "Button"),
+               PauseButton=ref(HUD_PATH + "/PauseButton", "Button"),
+               MissionResult=ref(HUD_PATH + "/MissionResult", "Text"),
+               Crosshair=ref(HUD_PATH + "/Crosshair", "Crosshair"),
+               Radar=ref(HUD_PATH + "/Radar", "Radar"),
+               Indicators=ref(HUD_PATH + "/Indicators", "Indicators"))
+    return hud, views
+
+
+def hud(sheet):
+    """The HUD's object: the hub and the in-mission menu, and the canvas of the HUD's views. The
+    views' root is a child of the canvas, so the canvas centre is the mirror line between the own
+    GUI's y-down positions and the canvas's y-up ones."""
+    hud_component, views = hud_views(sheet)
+    root = ui("Views", [rect(stretch=True), hud_component], views)
+    return obj("Hud", [
+        comp("GuiHUD"), comp("GuiIngameMenu"),
+        rect(),
+        comp("Canvas", renderMode="ScreenSpaceOverlay", referenceResolution=list(CANVAS), matchWidthOrHeight=0.5),
+    ], [root], layer=UI_LAYER)
+
+
+# ----- The scene "Gui_16_9" ---------------------------------------------------------------------
+
+
+def gui_manager():
+    return obj("GuiManager", [
+        comp("QVGuiManager", UILayer=67108864, DrawDepth=10, m_FadeDepth=10, m_FadeOnStart=False, m_FadeDuration=1),
+        comp("AudioSource")])
+
+
+def language_manager():
+    return obj("LanguageAndFontManager", [comp("LanguageAndFontManager", language="English")])
+
+
+FONTS = [("Default", "Fonts/Default"), ("Japanese", "Fonts/Default_jpn"), ("Korean", "Fonts/Default_kor"),
+         ("Chinese", "Fonts/Default_chi")]
+
+
+def font_manager():
+    def font(name):
+        return ref("FontManager/" + name, "GUIBase_FontEx")
+
+    fonts = [{"m_FontName": FONT_NAME, "m_Default": font("Default"), "m_German": font("Default"),
+              "m_French": font("Default"), "m_Italian": font("Default"), "m_Japanese": font("Japanese"),
+              "m_Chinese": font("Chinese"), "m_Korean": font("Korean")}]
+    children = [obj(name, [comp("GUIBase_FontEx", m_Material=resource(path),
+                                m_FontDescriptionFile=resource(path + ".fnt"))]) for name, path in FONTS]
+    return obj("FontManager", [comp("QVFontManager", m_DefaultFont=font("Default"), m_Fonts=fonts)], children)
+
+
+def event_system():
+    return obj("EventSystem", [comp("EventSystem")])
+
+
+def sprite_manager():
+    """The sprites of the engine-UI screens and of the HUD by name."""
+    return obj("EUISpriteManager", [comp("EUISpriteManager")])
+
+
+def platform(name, width, height, pivots):
+    return obj(name, [comp("GUIBase_Platform", m_Width=width, m_Height=height)], pivots, layer="Gui")
+
+
+GUI_16_9_HEADER = """\
+The in-mission GUI scene, loaded additively by the mission. It holds the GUI manager (UI camera
+on layer 26 "Gui", the full-screen fade), the language and the fonts of the own GUI, the platform
+"Gui_16_9" whose design resolution is 960 x 540 pixels, the pointer event system of the engine's
+UI layer, the sprite manager of the engine-UI sprites, and the HUD with the in-mission menu
+("Hud"). The mission starts once this platform
+reports itself initialised. The HUD and menu pivots go under the platform; so do the stock popups
+(the exit question "ExitConfirm", the message box "OkDialog" and the OK/Cancel confirmation
+"Confirm_Dialog"), each a pivot with one layout on layout layer 8 drawing from the menu atlas
+"Gui/MenuAtlas": a panel, a caption, a text and buttons whose pressed and disabled looks are the
+layout's two hidden look sprites.
+The pivot "Contest" holds the grab contest's buttons "Button_1" .. "Button_5" on layout layer 2
+(each a tinted disc with a pulsing ring "Indicator" and its number "Label"), which the HUD shows
+and moves over the zombie.
+The pivot "MainHUD" holds the HUD's own-GUI widgets in the layout "HUD_Layout", hidden: they carry
+the positions, sizes and colours that the HUD's controllers compute. The player sees the views on
+the canvas of "Hud" (1280 x 720 units): crosshair, radar, indicators, move pad and the fire, aim,
+reload and pause buttons, drawn from the sprite sheet "images/gui_game".
+Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
+
+
+def gui_16_9(sheet):
+    pivots = [exit_confirm(), ok_dialog(), confirm_dialog(), contest(), main_hud()]
+    return {"objects": [gui_manager(), language_manager(), font_manager(), platform("Gui_16_9", 960, 540, pivots),
+                        event_system(), sprite_manager(), hud(sheet)]}
+
+
+# ----- Writing ----------------------------------------------------------------------------------
+
+
+def compact(value):
+    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+
+
+def write_object(o, indent, out):
+    """One object: its plain keys on one line, then each component on a line, then its children."""
+    pad = " " * indent
+    plain = {k: v for k, v in o.items() if k not in ("components", "children")}
+    lines = [pad + compact(plain)[:-1]]
+    if "components" in o:
+        parts = [pad + "  " + compact(c) for c in o["components"]]
+        lines[-1] += ', "components": ['
+        lines.append(",\n".join(parts))
+        lines.append(pad + "]")
+    if "children" in o:
+        lines[-1] += ', "children": ['
+        children = []
+        for child in o["children"]:
+            buf = []
+            write_object(child, indent + 2, buf)
+            children.append("\n".join(buf))
+        lines.append(",\n".join(children))
+        lines.append(pad + "]")
+    lines[-1] += "}"
+    out.extend(lines)
+
+
+def scene_text(header, scene):
+    out = ["// " + line if line else "//" for line in header.split("\n")]
+    out.append('{"objects": [')
+    objects = []
+    for o in scene["objects"]:
+        buf = []
+        write_object(o, 2, buf)
+        objects.append("\n".join(buf))
+    out.append(",\n".join(objects))
+    out.append("]}")
+    return ("\n".join(out) + "\n").encode()
+
+
+def outputs(data_dir):
+    sheet = Sheet(data_dir, SHEET)
+    return {"Scenes/Gui_16_9.json": scene_text(GUI_16_9_HEADER, gui_16_9(sheet))}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--check", action="store_true", help="compare with the files under --out, write nothing")
+    parser.add_argument("--out", default=str(ROOT / "data"), help="the data folder (default: the repository's)")
+    args = parser.parse_args()
+    out = pathlib.Path(args.out)
+    differing = []
+    for path, data in outputs(out).items():
+        target = out / path
+        if args.check:
+            if not target.exists() or target.read_bytes() != data:
+                differing.append(path)
+        elif not target.exists() or target.read_bytes() != data:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_bytes(data)
+    for path in differing:
+        print("guiscenes: %s differs from what the generator writes; run tools/guiscenes/guiscenes.py" % path,
+              file=sys.stderr)
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
