@@ -138,28 +138,7 @@ BENCHMARK(UnderpassHudFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void UnderpassMissionFrame(benchmark::State& state) {
     bench::HeadlessRun run;
-    engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(1735689607));
-    if (!engine::SceneLoader::LoadSceneNow("Start")) {
-        state.SkipWithError("the first scene could not be loaded");
-        return;
-    }
-    if (game::Loader* loader = engine::FindObjectOfType<game::Loader>(true)) loader->m_FirstLevel = "underpass";
-    size_t next = 0;  // the marker of the next top-up
-    for (int frame = 0; frame < kMaxBootFrames && CountAlive().near < kZombies; ++frame) {
-        if (game::Game* game = game::Game::Instance()) game->PlayerInvincible = true;
-        game::SpawnManager* spawner = game::SpawnManager::Instance();
-        if (spawner != nullptr && game::Player::Instance() != nullptr && CountAlive().zombies < kZombies && frame % 15 == 0) {
-            const std::vector<game::SpawnPointEnemy*> markers = engine::FindObjectsOfType<game::SpawnPointEnemy>();
-            if (!markers.empty()) spawner->SpawnDrawnEnemyAt(markers[next++ % markers.size()]);
-        }
-        run.runtime->Step(kFrame);
-    }
-    if (CountAlive().zombies < kZombies) {
-        state.SkipWithError("fewer than 8 zombies came at the player");
-        engine::Time::SetWallClock(nullptr);
-        return;
-    }
-    run.runtime->StepFrames(kWarmUpFrames, kFrame);
+    if (!BootWithZombies(run, state)) return;
     const bench::AllocationCount count(state);
     for (auto _ : state) run.runtime->Step(kFrame);
     count.Report();

@@ -48,7 +48,9 @@ SceneObject* CollisionUtils::FirstCollisionOnRay(const engine::Ray& ray, float d
 
 bool CollisionUtils::FirstCollisionOnRay(const engine::Ray& ray, float distance, const SceneObject* ignoreGO,
                                          const IsProperHit& Judge, HitData& data) {
-    const std::vector<HitInfo> hits = HitDetection::RayCast(ray.origin, ray.direction, distance);
+    // Walked to the end before any further cast, so one kept list serves every call.
+    static std::vector<HitInfo> hits;
+    HitDetection::RayCast(ray.origin, ray.direction, distance, HitDetection::DefaultLayersMask, hits);
     data = HitData{Vector3::Zero(), nullptr, kNoDistance};
     bool verdict = false;
     for (const HitInfo& hit : hits) {
@@ -70,7 +72,10 @@ bool CollisionUtils::SphereCollisionOnRayAccurate(const engine::Ray& ray, float 
         distance -= distanceOffset;
     }
     data = HitData{Vector3::Zero(), nullptr, kNoDistance};
-    const std::vector<HitInfo> hits = HitDetection::SphereCast(start, radius, ray.direction, distance);
+    // The walk below casts rays (into their own list) but never another sphere, so one kept list
+    // serves every call.
+    static std::vector<HitInfo> hits;
+    HitDetection::SphereCast(start, radius, ray.direction, distance, HitDetection::DefaultLayersMask, hits);
     for (const HitInfo& hit : hits) {
         SceneObject* object = StruckObject(hit.data);
         if (object == nullptr || object == ignoreGO) continue;

@@ -16,7 +16,7 @@ std::uint32_t PhysicsMask(int layersMask) {
 }  // namespace
 
 template <class Verify>
-std::vector<HitInfo> HitDetection::Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify) {
+void HitDetection::Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify) {
     m_Result.clear();
     for (const engine::RaycastHit& contact : contacts) {
         Collider* collider = contact.GetCollider();
@@ -37,7 +37,6 @@ std::vector<HitInfo> HitDetection::Refine(const std::vector<engine::RaycastHit>&
         std::sort(m_Result.begin(), m_Result.end(),
                   [](const HitInfo& a, const HitInfo& b) { return CompareHits(a, b) < 0; });
     }
-    return m_Result;
 }
 
 std::vector<HitInfo> HitDetection::RayCast(Vector3 Origin, Vector3 Direction, float Distance) {
@@ -46,11 +45,19 @@ std::vector<HitInfo> HitDetection::RayCast(Vector3 Origin, Vector3 Direction, fl
 
 std::vector<HitInfo> HitDetection::RayCast(Vector3 Origin, Vector3 Direction, float Distance,
                                            int LayersMask) {
+    std::vector<HitInfo> hits;
+    RayCast(Origin, Direction, Distance, LayersMask, hits);
+    return hits;
+}
+
+void HitDetection::RayCast(Vector3 Origin, Vector3 Direction, float Distance, int LayersMask,
+                           std::vector<HitInfo>& out) {
     engine::Physics::RaycastAll(engine::Ray(Origin, Direction), m_Contacts, Distance, PhysicsMask(LayersMask),
                                 engine::QueryTriggerInteraction::Collide);
-    return Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
+    Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
         return collection.VerifyRayCast(hit, Origin, Direction, Distance);
     });
+    out.assign(m_Result.begin(), m_Result.end());
 }
 
 std::vector<HitInfo> HitDetection::SphereCast(Vector3 Origin, float Radius, Vector3 Direction,
@@ -60,11 +67,19 @@ std::vector<HitInfo> HitDetection::SphereCast(Vector3 Origin, float Radius, Vect
 
 std::vector<HitInfo> HitDetection::SphereCast(Vector3 Origin, float Radius, Vector3 Direction, float Distance,
                                               int LayersMask) {
+    std::vector<HitInfo> hits;
+    SphereCast(Origin, Radius, Direction, Distance, LayersMask, hits);
+    return hits;
+}
+
+void HitDetection::SphereCast(Vector3 Origin, float Radius, Vector3 Direction, float Distance, int LayersMask,
+                              std::vector<HitInfo>& out) {
     engine::Physics::SphereCastAll(engine::Ray(Origin, Direction), Radius, m_Contacts, Distance,
                                    PhysicsMask(LayersMask), engine::QueryTriggerInteraction::Collide);
-    return Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
+    Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
         return collection.VerifySphereCast(hit, Origin, Radius, Direction, Distance);
     });
+    out.assign(m_Result.begin(), m_Result.end());
 }
 
 int HitDetection::CompareHits(const HitInfo& a, const HitInfo& b) {

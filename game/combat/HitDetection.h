@@ -31,6 +31,11 @@ public:
     static std::vector<HitInfo> SphereCast(Vector3 Origin, float Radius, Vector3 Direction, float Distance);
     static std::vector<HitInfo> SphereCast(Vector3 Origin, float Radius, Vector3 Direction, float Distance,
                                            int LayersMask);
+    // The same casts into `out` (cleared first), whose memory is kept: once it has grown, a cast
+    // allocates nothing. `out` must not be the list a caller is walking while it casts again.
+    static void RayCast(Vector3 Origin, Vector3 Direction, float Distance, int LayersMask, std::vector<HitInfo>& out);
+    static void SphereCast(Vector3 Origin, float Radius, Vector3 Direction, float Distance, int LayersMask,
+                           std::vector<HitInfo>& out);
 
     // Negative, zero or positive as `a` lies nearer, as near or farther than `b`.
     static int CompareHits(const HitInfo& a, const HitInfo& b);
@@ -40,8 +45,9 @@ public:
     static void SetDebugDraw(bool on) { s_DebugDraw = on; }
 
 private:
+    // Fills m_Result from the contacts, nearest first.
     template <class Verify>
-    static std::vector<HitInfo> Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify);
+    static void Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify);
 
     static inline HitInfo m_Hit;
     static inline std::vector<HitInfo> m_Result;
