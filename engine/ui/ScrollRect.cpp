@@ -56,14 +56,15 @@ Vector2 ScrollRect::Offset(Vector2 position) {
     const Rect v = view->GetRect();
     const Rect c = moved->GetRect();
     Vector2 offset{0.f, 0.f};
-    auto axis = [](float cMin, float cMax, float vMin, float vMax) {
-        if (cMax - cMin < vMax - vMin) return vMin - cMin;  // smaller than the view: keep its start at the start
+    // `fromMax`: the axis starts at its larger end (a vertical list starts at its top, y up).
+    auto axis = [](float cMin, float cMax, float vMin, float vMax, bool fromMax) {
+        if (cMax - cMin < vMax - vMin) return fromMax ? vMax - cMax : vMin - cMin;  // smaller than the view: at its start
         if (cMin > vMin) return vMin - cMin;
         if (cMax < vMax) return vMax - cMax;
         return 0.f;
     };
-    if (horizontal) offset.x = axis(position.x + c.XMin(), position.x + c.XMax(), v.XMin(), v.XMax());
-    if (vertical) offset.y = axis(position.y + c.YMin(), position.y + c.YMax(), v.YMin(), v.YMax());
+    if (horizontal) offset.x = axis(position.x + c.XMin(), position.x + c.XMax(), v.XMin(), v.XMax(), false);
+    if (vertical) offset.y = axis(position.y + c.YMin(), position.y + c.YMax(), v.YMin(), v.YMax(), true);
     return offset;
 }
 

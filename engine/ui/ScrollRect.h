@@ -3,7 +3,8 @@
 // the viewport's space along the enabled axes; on release the content glides on with the speed it
 // had, slowing by `decelerationRate` per second, until under kStopSpeed. Clamped keeps the content
 // covering the viewport; Elastic lets it go past and springs it back; Unrestricted (free drag)
-// leaves the limits to its owner (a tile strip that snaps itself).
+// leaves the limits to its owner (a tile strip that snaps itself). Content smaller than the view
+// stays at its start: its left edge at the view's left edge, its top at the view's top.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
