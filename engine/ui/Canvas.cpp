@@ -17,6 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -261,6 +262,8 @@ void Canvas::Rebuild(bool buildMesh) {
         RectTransform& rt = *GetComponent<RectTransform>();
         const Rect noClip;
         // The canvas's own graphic, then its tree.
+        m_group = GroupState{};
+        BeginGroup(rt.GetSiblings().group);
         if (Graphic* graphic = rt.GetSiblings().graphic; graphic && graphic->IsActiveAndEnabled())
             Emit(*graphic, UiAffine{}, rootRect, false, noClip, pixelsPerUnit);
         Walk(GetTransform(), UiAffine{}, rootRect, false, noClip, pixelsPerUnit);
@@ -296,9 +299,11 @@ void Canvas::Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect&
             childClip = clipped ? Intersect(clip, own) : own;
             childClipped = true;
         }
+        const GroupState outer = BeginGroup(siblings.group);
         if (siblings.graphic && siblings.graphic->Enabled())
             Emit(*siblings.graphic, toCanvas, rect, childClipped, childClip, pixelsPerUnit);
         if (!child->Children().empty()) Walk(*child, toCanvas, rect, childClipped, childClip, pixelsPerUnit);
+        EndGroup(outer);
     }
 }
 
@@ -316,11 +321,12 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     }
     if (text) m_texts.push_back({text, rect});
 
-    if (graphic.raycastTarget) m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip});
+    if (graphic.raycastTarget && m_group.blocksRaycasts) m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip});
 
     const std::shared_ptr<Material>& material = graphic.GetMaterial();
     const std::vector<UiVertex>& local = quads.Vertices();
-    const Color shown = graphic.ShownColor();
+    Color shown = graphic.ShownColor();
+    shown.a *= m_group.alpha;
     if (!material || local.empty() || shown.a <= 0.f) return;
     const size_t first = m_vertices.size();
     const bool cut = clipped && toCanvas.AxisAligned();
@@ -373,6 +379,18 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     element.vertexCount = m_vertices.size() - first;
     element.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
     m_elements.push_back(element);
+}
+
+Canvas::GroupState Canvas::BeginGroup(const CanvasGroup* group) {
+    const GroupState saved = m_group;
+    if (!group || !group->Enabled()) return saved;
+    const float alpha = Mathf::Clamp01(group->alpha);
+    if (group->ignoreParentGroups) {
+        m_group = {alpha, group->blocksRaycasts};
+    } else {
+        m_group = {m_group.alpha * alpha, m_group.blocksRaycasts && group->blocksRaycasts};
+    }
+    return saved;
 }
 
 bool Canvas::BuildMesh() {

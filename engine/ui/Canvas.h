@@ -20,6 +20,8 @@
 // tree order. The mesh is drawn by a MeshRenderer on the canvas's object (sorting order =
 // `sortingOrder`); when nothing changed the mesh is left alone. Masks (RectMask2D) cut what they
 // hold to their rectangle.
+// Canvas groups (CanvasGroup) multiply their alpha into what lies below them and, when they do
+// not block raycasts, keep the graphics below them out of the raycasts.
 
 #include <memory>
 #include <utility>
@@ -34,6 +36,7 @@
 namespace engine {
 
 class Camera;
+class CanvasGroup;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -139,6 +142,13 @@ private:
     void Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, bool clipped, const Rect& clip,
               float pixelsPerUnit);
     bool BuildMesh();
+    // Takes in the group on an object (null: none) for what lies below it; EndGroup undoes it.
+    struct GroupState {
+        float alpha = 1.f;
+        bool blocksRaycasts = true;
+    };
+    GroupState BeginGroup(const CanvasGroup* group);
+    void EndGroup(const GroupState& saved) { m_group = saved; }
 
     std::shared_ptr<Mesh> m_mesh;
     Ref<MeshRenderer> m_renderer;
@@ -146,6 +156,7 @@ private:
     float m_scale = 1.f;
     Stats m_stats;
     bool m_staleText = false;
+    GroupState m_group;  // of the groups above the element being walked
     // Per pass, kept for their memory.
     std::vector<UiVertex> m_vertices;
     std::vector<Element> m_elements;

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -144,6 +145,7 @@ const RectTransform::Siblings& RectTransform::GetSiblings() {
             if (!m_siblings.layoutGroup) m_siblings.layoutGroup = dynamic_cast<HorizontalLayoutGroup*>(component);
             if (!m_siblings.mask) m_siblings.mask = dynamic_cast<RectMask2D*>(component);
             if (!m_siblings.canvas) m_siblings.canvas = dynamic_cast<Canvas*>(component);
+            if (!m_siblings.group) m_siblings.group = dynamic_cast<CanvasGroup*>(component);
         }
     }
     return m_siblings;

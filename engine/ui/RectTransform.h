@@ -25,6 +25,7 @@ class Graphic;
 class HorizontalLayoutGroup;
 class RectMask2D;
 class Canvas;
+class CanvasGroup;
 
 class RectTransform final : public Component {
 public:
@@ -69,6 +70,7 @@ public:
         HorizontalLayoutGroup* layoutGroup = nullptr;
         RectMask2D* mask = nullptr;
         Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
     };
     const Siblings& GetSiblings();
 
