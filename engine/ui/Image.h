@@ -1,6 +1,11 @@
 #pragma once
 // A sprite (or a plain colour without one) filling its rectangle, optionally cut by a fill amount:
 // a progress bar, a cooldown. Drawn through "UI/Default" with the sprite's texture.
+//
+// Sliced: nine pieces by the sprite's border (one canvas unit per sprite pixel): the corners keep
+// their size, the edges stretch along their side and the middle both ways (left out without
+// fillCenter). A rectangle smaller than the borders together shrinks the corners in proportion,
+// so they meet and never overlap. A sprite without a border is drawn whole, as Simple.
 
 #include <memory>
 #include <string>
@@ -12,7 +17,7 @@ namespace engine {
 class Sprite;
 class Texture;
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 // Horizontal: from the left (origin 0) or right (1); Vertical: from the bottom (0) or top (1);
 // Radial360: clockwise from the top (origin 0) or counter-clockwise (1), about the centre.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -28,6 +33,7 @@ public:
     float fillAmount = 1.f;  // 0..1
     // Keeps the sprite's proportions inside the rectangle, centred.
     bool preserveAspect = false;
+    bool fillCenter = true;  // Sliced: the middle piece is drawn
 
     void Awake() override;
 
@@ -37,11 +43,16 @@ public:
     float FillAmount() const { return fillAmount; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
+    void SetType(ImageType value);
+    void SetFillCenter(bool value);
 
     void PopulateMesh(UiQuadList& out, const Rect& rect) override;
     const std::shared_ptr<Material>& DefaultMaterial() const override;
 
 private:
+    void FillSliced(UiQuadList& out, const Rect& rect, Vector2 uvMin, Vector2 uvMax) const;
+    // Every change of the sliced look goes through here.
+    void MarkChanged();
     void FillRadial(UiQuadList& out, const Rect& rect, Vector2 uvMin, Vector2 uvMax, Color32 white) const;
 
     std::shared_ptr<Sprite> m_sprite;
