@@ -19,7 +19,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -285,8 +286,9 @@ void Canvas::Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect&
         if (!object.ActiveSelf()) continue;
         RectTransform* rt = object.GetComponent<RectTransform>();
         if (!rt) continue;
-        rt->ApplyLayout(parentRect);
         const RectTransform::Siblings& siblings = rt->GetSiblings();
+        if (siblings.fitter && siblings.fitter->Enabled()) siblings.fitter->Fit(parentRect);
+        rt->ApplyLayout(parentRect);
         const Vector2 size{(rt->anchorMax.x - rt->anchorMin.x) * parentRect.width + rt->sizeDelta.x,
                            (rt->anchorMax.y - rt->anchorMin.y) * parentRect.height + rt->sizeDelta.y};
         const Rect rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);

@@ -22,7 +22,8 @@
 namespace engine {
 
 class Graphic;
-class HorizontalLayoutGroup;
+class ContentSizeFitter;
+class LayoutGroup;
 class RectMask2D;
 class Canvas;
 class CanvasGroup;
@@ -67,7 +68,8 @@ public:
     // components change.
     struct Siblings {
         Graphic* graphic = nullptr;
-        HorizontalLayoutGroup* layoutGroup = nullptr;
+        LayoutGroup* layoutGroup = nullptr;
+        ContentSizeFitter* fitter = nullptr;
         RectMask2D* mask = nullptr;
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
