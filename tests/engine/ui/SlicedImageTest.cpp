@@ -28,7 +28,7 @@ TEST_F(SlicedImageTest, SheetBordersAreReadAndBadOnesReported) {
     EXPECT_FLOAT_EQ(lopsided->Border().right, 10.f);
     for (const char* bad : {"TooWide", "Negative", "Short"}) {
         SCOPED_TRACE(bad);
-        const auto sprite = Sprite::Find(std::string("Sheets/Frames#") + bad);
+        const auto sprite = Sprite::Find(std::string("Sheets/BadBorders#") + bad);
         ASSERT_TRUE(sprite) << "a bad border leaves the sprite without one, not without the sprite";
         EXPECT_TRUE(sprite->Border().IsZero());
         EXPECT_EQ(log.Count(LogLevel::Error, std::string("'") + bad + "' needs a \"border\""), 1) << log.Text();
@@ -102,7 +102,7 @@ TEST_F(SlicedImageTest, CornersKeepTheirSizeAndShrinkOnlyBelowTheBorders) {
 TEST_F(SlicedImageTest, ASpriteWithoutBorderIsDrawnWhole) {
     Canvas& canvas = MakeCanvas();
     Image& image = MakeGraphic<Image>(canvas, "Square", {0, 0}, {50, 50});
-    image.SetSprite(Sprite::Find("Sheets/Frames#TooWide"));
+    image.SetSprite(Sprite::Find("Sheets/BadBorders#TooWide"));
     image.SetType(ImageType::Sliced);
     UiQuadList quads;
     image.PopulateMesh(quads, Rect(0, 0, 50, 50));
