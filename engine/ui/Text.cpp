@@ -36,6 +36,17 @@ const auto s_type = ComponentType<Text>("Text")
                         .Field("maxSize", &Text::maxSize);
 
 constexpr char32_t kEllipsis = 0x2026;
+
+// Layout groups and fitters ask for preferred sizes every frame: measured in buffers kept for
+// their memory (the UI layer runs on the main thread only).
+std::u32string& MeasuredText() {
+    static std::u32string codepoints;
+    return codepoints;
+}
+std::vector<TextLayout::Line>& MeasuredLines() {
+    static std::vector<TextLayout::Line> lines;
+    return lines;
+}
 constexpr float kFitSlack = 1e-3f;  // units a line may pass the width by, for rounding
 
 const std::shared_ptr<Material> kNoMaterial;
@@ -195,14 +206,14 @@ std::vector<std::string> Text::LaidOutLines() {
 float Text::PreferredWidth() {
     Font* font = GetFont().get();
     if (!font) return 0.f;
-    std::u32string codepoints;
-    TextLayout::DecodeUtf8(text, codepoints);
+    std::u32string& measured = MeasuredText();
+    std::vector<TextLayout::Line>& lines = MeasuredLines();
+    TextLayout::DecodeUtf8(text, measured);
     TextLayoutSettings settings = Settings();
     settings.wrap = false;
-    std::vector<TextLayout::Line> laid;
-    TextLayout::BreakLines(*font, codepoints, settings, 0.f, laid);
+    TextLayout::BreakLines(*font, measured, settings, 0.f, lines);
     float width = 0.f;
-    for (const auto& line : laid) width = std::max(width, line.width);
+    for (const auto& line : lines) width = std::max(width, line.width);
     return width;
 }
 
@@ -212,7 +223,11 @@ float Text::PreferredHeight() {
     const TextLayoutSettings settings = Settings();
     const int raster = TextLayout::RasterSize(settings);
     const float k = static_cast<float>(fontSize) / static_cast<float>(raster);
-    const size_t count = std::max<size_t>(1, LaidOutLines().size());
+    std::u32string& measured = MeasuredText();
+    std::vector<TextLayout::Line>& lines = MeasuredLines();
+    TextLayout::DecodeUtf8(text, measured);
+    TextLayout::BreakLines(*font, measured, settings, GetRectTransform().GetRect().width, lines);
+    const size_t count = std::max<size_t>(1, lines.size());
     const Font::Metrics metrics = font->GetMetrics(raster);
     return metrics.lineHeight * k * lineSpacing * static_cast<float>(count - 1) + (metrics.ascender - metrics.descender) * k;
 }
