@@ -323,7 +323,8 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
     }
     if (text) m_texts.push_back({text, rect});
 
-    if (graphic.raycastTarget && m_group.blocksRaycasts) m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip});
+    if (graphic.raycastTarget && m_group.blocksRaycasts)
+        m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip});
 
     const std::shared_ptr<Material>& material = graphic.GetMaterial();
     const std::vector<UiVertex>& local = quads.Vertices();

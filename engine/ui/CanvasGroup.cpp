@@ -18,8 +18,12 @@ const auto s_type = ComponentType<CanvasGroup>("CanvasGroup")
                         .Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
 }  // namespace
 
-void CanvasGroup::OnEnable() { MarkChanged(); }
-void CanvasGroup::OnDisable() { MarkChanged(); }
+void CanvasGroup::OnEnable() {
+    MarkChanged();
+}
+void CanvasGroup::OnDisable() {
+    MarkChanged();
+}
 
 void CanvasGroup::SetAlpha(float value) {
     value = Mathf::Clamp01(value);

@@ -10,14 +10,19 @@
 namespace engine {
 
 namespace {
-const EnumType<FitMode> s_fit("FitMode", {{"Unconstrained", FitMode::Unconstrained}, {"PreferredSize", FitMode::PreferredSize}});
+const EnumType<FitMode> s_fit("FitMode", {{"Unconstrained", FitMode::Unconstrained},
+                                          {"PreferredSize", FitMode::PreferredSize}});
 const auto s_type = ComponentType<ContentSizeFitter>("ContentSizeFitter")
                         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
                         .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }  // namespace
 
-void ContentSizeFitter::OnEnable() { MarkChanged(); }
-void ContentSizeFitter::OnDisable() { MarkChanged(); }
+void ContentSizeFitter::OnEnable() {
+    MarkChanged();
+}
+void ContentSizeFitter::OnDisable() {
+    MarkChanged();
+}
 
 void ContentSizeFitter::SetHorizontalFit(FitMode value) {
     if (value == horizontalFit) return;

@@ -10,9 +10,10 @@
 namespace engine {
 
 namespace {
-const EnumType<GridConstraint> s_constraint("GridConstraint", {{"Flexible", GridConstraint::Flexible},
-                                                               {"FixedColumnCount", GridConstraint::FixedColumnCount},
-                                                               {"FixedRowCount", GridConstraint::FixedRowCount}});
+const EnumType<GridConstraint> s_constraint("GridConstraint",
+                                            {{"Flexible", GridConstraint::Flexible},
+                                             {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                             {"FixedRowCount", GridConstraint::FixedRowCount}});
 const auto s_type = ComponentType<GridLayoutGroup>("GridLayoutGroup")
                         .Field("cellSize", &GridLayoutGroup::cellSize)
                         .Field("spacing", &GridLayoutGroup::spacing)
@@ -42,9 +43,12 @@ void GridLayoutGroup::SetConstraint(GridConstraint value, int count) {
 int GridLayoutGroup::Columns(int count, float width) const {
     const int fixed = std::max(1, constraintCount);
     switch (constraint) {
-        case GridConstraint::FixedColumnCount: return fixed;
-        case GridConstraint::FixedRowCount: return std::max(1, (count + fixed - 1) / fixed);
-        case GridConstraint::Flexible: break;
+        case GridConstraint::FixedColumnCount:
+            return fixed;
+        case GridConstraint::FixedRowCount:
+            return std::max(1, (count + fixed - 1) / fixed);
+        case GridConstraint::Flexible:
+            break;
     }
     const float step = cellSize.x + spacing.x;
     const float inner = width - paddingLeft - paddingRight;
@@ -62,9 +66,10 @@ Vector2 GridLayoutGroup::PreferredSize() const {
         return cells > 0 ? static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * gap : 0.f;
     };
     // A flexible grid takes the width it has: only its height follows from its cells.
-    const float width = constraint == GridConstraint::Flexible ? rect.width
-                                                               : span(count == 0 ? 0 : columns, cellSize.x, spacing.x) +
-                                                                     paddingLeft + paddingRight;
+    const float width =
+        constraint == GridConstraint::Flexible
+            ? rect.width
+            : span(count == 0 ? 0 : columns, cellSize.x, spacing.x) + paddingLeft + paddingRight;
     return {width, span(rows, cellSize.y, spacing.y) + paddingTop + paddingBottom};
 }
 
@@ -74,8 +79,10 @@ void GridLayoutGroup::Arrange(Transform& self, const Rect& rect) {
     if (count == 0) return;
     const int columns = std::min(Columns(count, rect.width), count);
     const int rows = (count + columns - 1) / columns;
-    const float blockWidth = static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
-    const float blockHeight = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
+    const float blockWidth =
+        static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
+    const float blockHeight =
+        static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
     auto fraction = [](int index) { return index == 0 ? 0.f : index == 1 ? 0.5f : 1.f; };
     const float innerWidth = rect.width - paddingLeft - paddingRight;
     const float innerHeight = rect.height - paddingTop - paddingBottom;

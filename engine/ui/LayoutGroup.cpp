@@ -16,16 +16,21 @@ const auto s_base = ComponentType<LayoutGroup>("LayoutGroup")
                         .Field("paddingTop", &LayoutGroup::paddingTop)
                         .Field("paddingBottom", &LayoutGroup::paddingBottom)
                         .Field("childAlignment", &LayoutGroup::childAlignment);
-const auto s_line = ComponentType<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
-                        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
-                        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
-                        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
-                        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
-                        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
+const auto s_line =
+    ComponentType<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
+        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
 }  // namespace
 
-void LayoutGroup::OnEnable() { MarkChanged(); }
-void LayoutGroup::OnDisable() { MarkChanged(); }
+void LayoutGroup::OnEnable() {
+    MarkChanged();
+}
+void LayoutGroup::OnDisable() {
+    MarkChanged();
+}
 
 void LayoutGroup::SetPadding(float left, float right, float top, float bottom) {
     if (left == paddingLeft && right == paddingRight && top == paddingTop && bottom == paddingBottom) return;
@@ -52,14 +57,16 @@ Vector2 LayoutGroup::PreferredSizeOf(RectTransform& child, const Rect& parentRec
     SceneObject& object = child.Owner();
     if (ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
         fitter->Fit(parentRect);
-    if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) return group->PreferredSize();
+    if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled())
+        return group->PreferredSize();
     if (Text* text = object.GetComponent<Text>(); text && text->Enabled())
         return {text->PreferredWidth(), text->PreferredHeight()};
     return child.SizeIn(parentRect);
 }
 
 void LayoutGroup::Resize(RectTransform& child, const Rect& rect, int axis, float size) {
-    const float stretch = (child.anchorMax[axis] - child.anchorMin[axis]) * (axis == 0 ? rect.width : rect.height);
+    const float stretch =
+        (child.anchorMax[axis] - child.anchorMin[axis]) * (axis == 0 ? rect.width : rect.height);
     child.sizeDelta[axis] = size - stretch;
 }
 
@@ -89,12 +96,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(bool width, bool heigh
     MarkChanged();
 }
 
-Vector2 HorizontalOrVerticalLayoutGroup::ChildSize(RectTransform& child, const Rect& rect, Vector2 inner) const {
+Vector2 HorizontalOrVerticalLayoutGroup::ChildSize(RectTransform& child, const Rect& rect,
+                                                   Vector2 inner) const {
     const bool control[2] = {childControlWidth, childControlHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
     Vector2 size = control[0] || control[1] ? PreferredSizeOf(child, rect) : Vector2{};
     const Vector2 own = [&] {
-        if (ContentSizeFitter* fitter = child.Owner().GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
+        if (ContentSizeFitter* fitter = child.Owner().GetComponent<ContentSizeFitter>();
+            fitter && fitter->Enabled())
             fitter->Fit(rect);
         return child.SizeIn(rect);
     }();

@@ -62,7 +62,8 @@ Vector2 ScrollRect::Offset(Vector2 position) {
     Vector2 offset{0.f, 0.f};
     // `fromMax`: the axis starts at its larger end (a vertical list starts at its top, y up).
     auto axis = [](float cMin, float cMax, float vMin, float vMax, bool fromMax) {
-        if (cMax - cMin < vMax - vMin) return fromMax ? vMax - cMax : vMin - cMin;  // smaller than the view: at its start
+        // Smaller than the view: at its start.
+        if (cMax - cMin < vMax - vMin) return fromMax ? vMax - cMax : vMin - cMin;
         if (cMin > vMin) return vMin - cMin;
         if (cMax < vMax) return vMax - cMax;
         return 0.f;
@@ -125,9 +126,10 @@ void ScrollRect::BindScrollbars() {
         m_boundToken[axis] = {};
         if (!wanted[axis]) continue;
         // The bar may outlive the scroll view: the listener holds a handle, not the pointer.
-        m_boundToken[axis] = wanted[axis]->onValueChanged.AddListener([self = Ref<ScrollRect>(this), axis](float value) {
-            if (ScrollRect* scroll = self.Get()) scroll->SetNormalizedAxis(axis, value);
-        });
+        m_boundToken[axis] =
+            wanted[axis]->onValueChanged.AddListener([self = Ref<ScrollRect>(this), axis](float value) {
+                if (ScrollRect* scroll = self.Get()) scroll->SetNormalizedAxis(axis, value);
+            });
         m_lastNormalized = {-1.f, -1.f};  // show the position on the new bar
     }
 }

@@ -34,7 +34,8 @@ void Scrollbar::Awake() {
 }
 
 int Scrollbar::Axis() const {
-    return direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom ? 1 : 0;
+    return direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom ? 1
+                                                                                                        : 0;
 }
 
 bool Scrollbar::Reversed() const {

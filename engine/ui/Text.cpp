@@ -182,7 +182,8 @@ std::vector<std::string> Text::ShownLines() const {
     std::vector<std::string> lines;
     if (!m_built) return lines;
     const std::u32string_view all = m_codepoints;
-    for (const auto& line : m_lines) lines.push_back(TextLayout::EncodeUtf8(all.substr(line.begin, line.end - line.begin)));
+    for (const auto& line : m_lines)
+        lines.push_back(TextLayout::EncodeUtf8(all.substr(line.begin, line.end - line.begin)));
     return lines;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A tween: one value of its object (world or local position, local scale, the colour or alpha
-// of its graphic, or the alpha of its CanvasGroup) moved from `from` to `to` over `duration` seconds after `delay`, along an easing
-// curve, optionally looping (restarting or going back and forth). Set up in a scene, or made by
-// code through the To... helpers, which start from the current value.
+// of its graphic, or the alpha of its CanvasGroup) moved from `from` to `to` over `duration`
+// seconds after `delay`, along an easing curve, optionally looping (restarting or going back and
+// forth). Set up in a scene, or made by code through the To... helpers, which start from the
+// current value.
 //
 // Playback: Play runs it forward from where it is, PlayBackwards back towards the start; Rewind
 // puts it at its start (the start value applied) and stops; Restart rewinds and plays; Complete
@@ -66,7 +67,8 @@ public:
     static TweenAnimation& ToScale(SceneObject& object, Vector3 target, float duration, EaseType ease = EaseType::OutQuad);
     static TweenAnimation& ToColor(SceneObject& object, Color target, float duration, EaseType ease = EaseType::Linear);
     static TweenAnimation& ToAlpha(SceneObject& object, float target, float duration, EaseType ease = EaseType::Linear);
-    static TweenAnimation& ToGroupAlpha(SceneObject& object, float target, float duration, EaseType ease = EaseType::Linear);
+    static TweenAnimation& ToGroupAlpha(SceneObject& object, float target, float duration,
+                                        EaseType ease = EaseType::Linear);
 
 private:
     float Total() const { return delay + (duration > 0.f ? duration : 0.f); }

@@ -29,10 +29,10 @@ protected:
 TEST_F(CanvasGroupTest, AlphaIsMultipliedDownNestedGroups) {
     struct Case {
         float outer;
-        bool inner;      // an inner group at all
+        bool inner;  // an inner group at all
         float innerAlpha;
         bool ignoreParents;
-        int expected;    // the image's alpha byte; -1: not drawn
+        int expected;  // the image's alpha byte; -1: not drawn
     };
     const Case cases[] = {
         {1.f, false, 1.f, false, 255}, {0.5f, false, 1.f, false, 128}, {0.f, false, 1.f, false, -1},

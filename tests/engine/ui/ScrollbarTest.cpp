@@ -65,7 +65,10 @@ TEST_F(ScrollbarTest, TheNormalizedPositionMovesTheListAndTheBar) {
         float listTop;  // in the view, whose top is at 150
         float handleBottom;
     };
-    const Case cases[] = {{0.f, 1050.f, 0.f}, {0.5f, 600.f, 0.375f}, {1.f, 150.f, 0.75f}, {-2.f, 1050.f, 0.f},
+    const Case cases[] = {{0.f, 1050.f, 0.f},
+                          {0.5f, 600.f, 0.375f},
+                          {1.f, 150.f, 0.75f},
+                          {-2.f, 1050.f, 0.f},
                           {7.f, 150.f, 0.75f}};
     Canvas& canvas = MakeCanvas();
     MakeList(canvas);

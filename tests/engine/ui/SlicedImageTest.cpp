@@ -31,7 +31,8 @@ TEST_F(SlicedImageTest, SheetBordersAreReadAndBadOnesReported) {
         const auto sprite = Sprite::Find(std::string("Sheets/BadBorders#") + bad);
         ASSERT_TRUE(sprite) << "a bad border leaves the sprite without one, not without the sprite";
         EXPECT_TRUE(sprite->Border().IsZero());
-        EXPECT_EQ(log.Count(LogLevel::Error, std::string("'") + bad + "' needs a \"border\""), 1) << log.Text();
+        EXPECT_EQ(log.Count(LogLevel::Error, std::string("'") + bad + "' needs a \"border\""), 1)
+            << log.Text();
     }
     // Not finite: a number beyond a float's range.
     const auto sheet = SpriteSheet::FromJson(
@@ -53,8 +54,8 @@ TEST_F(SlicedImageTest, CornersKeepTheirSizeAndShrinkOnlyBelowTheBorders) {
         Vector2 corner;  // the lower left piece's size
     };
     const Case cases[] = {
-        {{100, 60}, true, 9, {8, 8}},  {{100, 60}, false, 8, {8, 8}}, {{16, 16}, true, 4, {8, 8}},
-        {{16, 40}, true, 6, {8, 8}},   {{10, 10}, true, 4, {5, 5}},   {{4, 30}, true, 6, {2, 8}},
+        {{100, 60}, true, 9, {8, 8}}, {{100, 60}, false, 8, {8, 8}}, {{16, 16}, true, 4, {8, 8}},
+        {{16, 40}, true, 6, {8, 8}},  {{10, 10}, true, 4, {5, 5}},   {{4, 30}, true, 6, {2, 8}},
         {{0, 0}, true, 0, {0, 0}},
     };
     Canvas& canvas = MakeCanvas();
@@ -63,7 +64,8 @@ TEST_F(SlicedImageTest, CornersKeepTheirSizeAndShrinkOnlyBelowTheBorders) {
     image.SetType(ImageType::Sliced);
     const Vector2 uvMin = image.GetSprite()->UvMin(), uvMax = image.GetSprite()->UvMax();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << (c.fillCenter ? "" : " without middle"));
+        SCOPED_TRACE(testing::Message()
+                     << c.size.x << " x " << c.size.y << (c.fillCenter ? "" : " without middle"));
         image.SetFillCenter(c.fillCenter);
         const Rect rect(-c.size.x * 0.5f, -c.size.y * 0.5f, c.size.x, c.size.y);
         UiQuadList quads;
@@ -86,7 +88,8 @@ TEST_F(SlicedImageTest, CornersKeepTheirSizeAndShrinkOnlyBelowTheBorders) {
             area += w * h;
         }
         // The pieces tile the rectangle without overlap (less the middle when it is left out).
-        const float middle = c.fillCenter ? 0.f : std::max(0.f, c.size.x - 16.f) * std::max(0.f, c.size.y - 16.f);
+        const float middle =
+            c.fillCenter ? 0.f : std::max(0.f, c.size.x - 16.f) * std::max(0.f, c.size.y - 16.f);
         EXPECT_NEAR(area, c.size.x * c.size.y - middle, 1e-2f);
         if (c.quads > 0) {
             const UiVertex* first = &quads.Vertices()[0];

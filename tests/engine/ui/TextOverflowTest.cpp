@@ -89,8 +89,10 @@ TEST_F(TextOverflowTest, TruncatedTextsEndInAnEllipsisInsideTheirRectangle) {
             const auto lines = text.ShownLines();
             ASSERT_EQ(lines.size(), c.lines);
             EXPECT_TRUE(EndsWith(lines.back(), Ellipsis(text))) << lines.back();
-            EXPECT_GT(lines.back().size(), Ellipsis(text).size()) << "some of the text is left before the ellipsis";
-            for (const std::string& line : lines) EXPECT_LE(WidthOf(text, line, 20), c.size.x + 1e-3f) << line;
+            EXPECT_GT(lines.back().size(), Ellipsis(text).size())
+                << "some of the text is left before the ellipsis";
+            for (const std::string& line : lines)
+                EXPECT_LE(WidthOf(text, line, 20), c.size.x + 1e-3f) << line;
             EXPECT_LE(HeightOf(text, lines.size(), 20), c.size.y + 1e-3f);
             Destroy(canvas.Owner());
             Step();
@@ -130,7 +132,8 @@ TEST_F(TextOverflowTest, BestFitTakesTheLargestSizeThatFits) {
             EXPECT_GE(size, 8);
             EXPECT_LT(size, 40) << "the question is too long for the largest size";
             const auto lines = text.ShownLines();
-            for (const std::string& line : lines) EXPECT_LE(WidthOf(text, line, size), c.size.x + 1e-3f) << line;
+            for (const std::string& line : lines)
+                EXPECT_LE(WidthOf(text, line, size), c.size.x + 1e-3f) << line;
             EXPECT_LE(HeightOf(text, lines.size(), size), c.size.y + 1e-3f);
             // One size larger does not fit.
             text.SetBestFit(true, size + 1, size + 1);
@@ -138,7 +141,8 @@ TEST_F(TextOverflowTest, BestFitTakesTheLargestSizeThatFits) {
             Step();
             const auto larger = text.ShownLines();
             bool overflows = HeightOf(text, larger.size(), size + 1) > c.size.y;
-            for (const std::string& line : larger) overflows = overflows || WidthOf(text, line, size + 1) > c.size.x;
+            for (const std::string& line : larger)
+                overflows = overflows || WidthOf(text, line, size + 1) > c.size.x;
             EXPECT_TRUE(overflows);
             Destroy(canvas.Owner());
             Step();

@@ -74,7 +74,8 @@ protected:
         image.raycastTarget = false;
         return image;
     }
-    Text& Label(Component& parent, const char* name, Vector2 position, Vector2 size, const char* text, int fontSize) {
+    Text& Label(Component& parent, const char* name, Vector2 position, Vector2 size, const char* text,
+                int fontSize) {
         Text& label = MakeGraphic<Text>(parent, name, position, size);
         label.SetText(text);
         label.SetFontSize(fontSize);
@@ -129,7 +130,8 @@ TEST_P(UiPiecesScreenshotTest, ThePiecesOfMenusAndDialogs) {
     dial.type = ImageType::Filled;
     dial.fillMethod = FillMethod::Radial360;
     dial.SetFillAmount(0.85f);
-    Label(canvas, "Dial Caption", {-420, 140}, {240, 30}, "Radial dial, masked", 18).alignment = TextAnchor::MiddleCenter;
+    Label(canvas, "Dial Caption", {-420, 140}, {240, 30}, "Radial dial, masked", 18).alignment =
+        TextAnchor::MiddleCenter;
 
     // A short list at the top of its view.
     Image& shortView = Box(canvas, "Short List", {-110, 150}, {260, 300}, kView);
@@ -163,10 +165,12 @@ TEST_P(UiPiecesScreenshotTest, ThePiecesOfMenusAndDialogs) {
     longView.Owner().GetComponent<ScrollRect>()->verticalScrollbar = &bar;
 
     // Texts that run long: truncated, and best fit between 10 and 40.
-    Text& truncated = Label(canvas, "Truncated", {150, -90}, {300, 34}, "Möchtest du KORVANTH wirklich beenden?", 26);
+    Text& truncated =
+        Label(canvas, "Truncated", {150, -90}, {300, 34}, "Möchtest du KORVANTH wirklich beenden?", 26);
     truncated.SetOverflow(TextOverflow::Truncate);
     truncated.wrap = false;
-    Text& fitted = Label(canvas, "Best Fit", {150, -170}, {300, 70}, "Voulez-vous vraiment quitter KORVANTH ?", 40);
+    Text& fitted =
+        Label(canvas, "Best Fit", {150, -170}, {300, 70}, "Voulez-vous vraiment quitter KORVANTH ?", 40);
     fitted.SetBestFit(true, 10, 40);
     Box(canvas, "Truncated Frame", {150, -90}, {304, 38}, {1, 1, 1, 0.08f});
     Box(canvas, "Best Fit Frame", {150, -170}, {304, 74}, {1, 1, 1, 0.08f});
@@ -186,9 +190,10 @@ TEST_P(UiPiecesScreenshotTest, ThePiecesOfMenusAndDialogs) {
 
     const ScreenSize size = GetParam();
     int width = 0, height = 0;
-    test::ScreenshotSupport::Shoot(*gl, "KORVANTH_UI_PIECES_SCREENSHOTS",
-                                   "ui-pieces-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png",
-                                   width, height);
+    test::ScreenshotSupport::Shoot(
+        *gl, "KORVANTH_UI_PIECES_SCREENSHOTS",
+        "ui-pieces-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png", width,
+        height);
     EXPECT_EQ(width, size.width);
     EXPECT_EQ(height, size.height);
 
@@ -201,19 +206,23 @@ TEST_P(UiPiecesScreenshotTest, ThePiecesOfMenusAndDialogs) {
     const Color faded = Color::Lerp(kBackground, kPanelMiddle, 0.5f);
     ExpectNear(Pixel(canvas, {270 - 120, 170 + 20}), faded, "the faded dialog's middle");
     ExpectNear(Pixel(canvas, {270 - 200, 170}), kStripe, "the stripe beside the dialog");
-    ExpectNear(Pixel(canvas, {270 + 140, 170}), Color::Lerp(kStripe, kPanelMiddle, 0.5f), "the stripe through the dialog");
+    ExpectNear(Pixel(canvas, {270 + 140, 170}), Color::Lerp(kStripe, kPanelMiddle, 0.5f),
+               "the stripe through the dialog");
     // The scroll bar's handle in the middle of its track.
     ExpectNear(Pixel(canvas, {-288, -150}), kHandle, "the handle at the track's middle");
     ExpectNear(Pixel(canvas, {-288, -150 + 140}), {0.3f, 0.3f, 0.34f, 1.f}, "the track above the handle");
     // The dial's upper half (inside the mask) is drawn.
     ExpectNear(Pixel(canvas, {-420 + 30, 220 + 20}), {1.f, 0.55f, 0.1f, 1.f}, "the dial inside its mask");
-    ExpectNear(Pixel(canvas, {-420 - 20, 170 + 80}), kBackground, "the last 15 % of the turn, left of the top");
+    ExpectNear(Pixel(canvas, {-420 - 20, 170 + 80}), kBackground,
+               "the last 15 % of the turn, left of the top");
     ExpectNear(Pixel(canvas, {-420 + 80, 170 - 70}), kBackground, "the dial's lower half, outside its mask");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UiPiecesScreenshotTest, testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(Sizes, UiPiecesScreenshotTest,
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
                          [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace
