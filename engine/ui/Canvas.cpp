@@ -56,11 +56,6 @@ void HookLayout() {
     hooked = token;
 }
 
-UiAffine LocalAffine(const Transform& t) {
-    const Matrix4x4 m = Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-    return {m(0, 0), m(0, 1), m(1, 0), m(1, 1), m(0, 3), m(1, 3)};
-}
-
 Rect BoundsOf(const UiAffine& m, const Rect& r) {
     const Vector2 p[4] = {m.Apply({r.XMin(), r.YMin()}), m.Apply({r.XMin(), r.YMax()}), m.Apply({r.XMax(), r.YMax()}),
                           m.Apply({r.XMax(), r.YMin()})};
@@ -78,6 +73,19 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
+// Between two corners at `t` (0 at a, 1 at b): position, texture coordinates and colour.
+UiVertex LerpVertex(const UiVertex& a, const UiVertex& b, float t) {
+    auto mix = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(
+            Mathf::RoundToInt(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+    };
+    UiVertex v;
+    v.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+    v.uv = {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t};
+    v.color = {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)};
+    return v;
+}
+
 Color32 Tint(Color32 v, const Color& c) {
     auto mul = [](uint8_t byte, float f) {
         return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(f) * static_cast<float>(byte)));
@@ -91,14 +99,6 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 }
 
 }  // namespace
-
-bool UiAffine::Invert(Vector2 p, Vector2& out) const {
-    const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return false;
-    const float x = p.x - tx, y = p.y - ty;
-    out = {(d * x - b * y) / det, (-c * x + a * y) / det};
-    return true;
-}
 
 Canvas::~Canvas() {
     std::erase(Registry(), this);
@@ -249,10 +249,16 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
+void Canvas::MarkDirty(Component& changed) {
+    Canvas* root = nullptr;
+    for (Transform* t = &changed.GetTransform(); t != nullptr; t = t->Parent())
+        if (Canvas* canvas = t->Owner().GetComponent<Canvas>()) root = canvas;
+    if (root) root->m_rebuildAll = true;
+}
+
 void Canvas::Rebuild(bool buildMesh) {
     EnsureRenderer();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        m_vertices.clear();
         m_elements.clear();
         m_hits.clear();
         m_texts.clear();
@@ -260,14 +266,19 @@ void Canvas::Rebuild(bool buildMesh) {
         Rect rootRect;
         float pixelsPerUnit = 1.f;
         Place(rootRect, pixelsPerUnit);
+        m_pixelsPerUnit = pixelsPerUnit;
+        m_visit = 0;
         RectTransform& rt = *GetComponent<RectTransform>();
-        const Rect noClip;
+        Down root;
+        root.rect = rootRect;
+        root.order = sortingOrder;
         // The canvas's own graphic, then its tree.
-        m_group = GroupState{};
-        BeginGroup(rt.GetSiblings().group);
-        if (Graphic* graphic = rt.GetSiblings().graphic; graphic && graphic->IsActiveAndEnabled())
-            Emit(*graphic, UiAffine{}, rootRect, false, noClip, pixelsPerUnit);
-        Walk(GetTransform(), UiAffine{}, rootRect, false, noClip, pixelsPerUnit);
+        m_layered = false;
+        const RectTransform::Siblings& own = rt.GetSiblings();
+        ApplyGroup(own.group, root);
+        if (own.graphic && own.graphic->IsActiveAndEnabled()) Emit(*own.graphic, own.text, root);
+        Walk(GetTransform(), root);
+        if (m_layered) SortByOrder();
         for (const auto& [text, rect] : m_texts)
             if (!text->IsMeshCurrent(rect)) m_staleText = true;
         if (!m_staleText) break;  // a font atlas started again during the pass: lay the texts out once more
@@ -275,66 +286,133 @@ void Canvas::Rebuild(bool buildMesh) {
     // Glyphs the pass rendered into the font atlases go to the renderer with this frame.
     for (const auto& [text, rect] : m_texts)
         if (const std::shared_ptr<Font>& font = text->GetFont()) font->ApplyAtlas();
+    m_laidOut = true;
     m_stats.graphics = static_cast<int>(m_elements.size());
-    m_stats.meshChanged = buildMesh && BuildMesh();
+    if (!buildMesh) {
+        m_stats.meshChanged = false;
+        return;
+    }
+    if (MeshRenderer* renderer = m_renderer.Get(); renderer && renderer->SortingOrder() != sortingOrder)
+        renderer->SetSortingOrder(sortingOrder);
+    m_stats.meshChanged = (m_rebuildAll || !m_meshBuilt || !SameAsLastMesh()) && BuildMesh();
+    m_rebuildAll = false;
 }
 
-void Canvas::Walk(Transform& parent, const UiAffine& parentToCanvas, const Rect& parentRect, bool clipped,
-                  const Rect& clip, float pixelsPerUnit) {
+void Canvas::Walk(Transform& parent, const Down& above) {
     for (Transform* child : parent.Children()) {
-        SceneObject& object = child->Owner();
-        if (!object.ActiveSelf()) continue;
-        RectTransform* rt = object.GetComponent<RectTransform>();
+        if (!child->Owner().ActiveSelf()) continue;
+        RectTransform* rt = FindRect(*child);
         if (!rt) continue;
         const RectTransform::Siblings& siblings = rt->GetSiblings();
-        if (siblings.fitter && siblings.fitter->Enabled()) siblings.fitter->Fit(parentRect);
-        rt->ApplyLayout(parentRect);
-        const Vector2 size{(rt->anchorMax.x - rt->anchorMin.x) * parentRect.width + rt->sizeDelta.x,
-                           (rt->anchorMax.y - rt->anchorMin.y) * parentRect.height + rt->sizeDelta.y};
-        const Rect rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);
-        if (siblings.layoutGroup && siblings.layoutGroup->Enabled()) siblings.layoutGroup->Arrange(*child, rect);
-        const UiAffine toCanvas = parentToCanvas * LocalAffine(*child);
-        bool childClipped = clipped;
-        Rect childClip = clip;
-        if (siblings.mask && siblings.mask->Enabled()) {
-            const Rect own = BoundsOf(toCanvas, rect);
-            childClip = clipped ? Intersect(clip, own) : own;
-            childClipped = true;
+        Down here = above;  // what this object is, and hands down to its children
+        if (Canvas* nested = siblings.canvas) {
+            if (!nested->Enabled()) continue;  // a disabled nested canvas: nothing of it draws or takes the pointer
+            here.order = nested->sortingOrder;
+            if (here.order != sortingOrder) m_layered = true;
         }
-        const GroupState outer = BeginGroup(siblings.group);
-        if (siblings.graphic && siblings.graphic->Enabled())
-            Emit(*siblings.graphic, toCanvas, rect, childClipped, childClip, pixelsPerUnit);
-        if (!child->Children().empty()) Walk(*child, toCanvas, rect, childClipped, childClip, pixelsPerUnit);
-        EndGroup(outer);
+        if (siblings.fitter && siblings.fitter->Enabled()) siblings.fitter->Fit(above.rect);
+        rt->ApplyLayout(above.rect);
+        const Vector2 size = rt->SizeIn(above.rect);
+        here.rect = Rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);
+        if (siblings.layoutGroup && siblings.layoutGroup->Enabled()) siblings.layoutGroup->Arrange(*child, here.rect);
+        here.toCanvas = above.toCanvas * rt->LocalAffine();
+        if (siblings.mask && siblings.mask->Enabled()) {
+            const Rect own = BoundsOf(here.toCanvas, here.rect);
+            here.clip = above.clipped ? Intersect(above.clip, own) : own;
+            here.clipped = true;
+        }
+        ApplyGroup(siblings.group, here);
+        if (siblings.graphic && siblings.graphic->Enabled()) Emit(*siblings.graphic, siblings.text, here);
+        if (!child->Children().empty()) Walk(*child, here);
     }
 }
 
-void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, bool clipped, const Rect& clip,
-                  float pixelsPerUnit) {
-    Text* text = dynamic_cast<Text*>(&graphic);
+RectTransform* Canvas::FindRect(Transform& object) {
+    // Components are only ever added at the end, and instance ids are never reused: the same
+    // Transform with the same count and the same last component has the same RectTransform.
+    const auto& components = object.Owner().Components();
+    const size_t count = components.size();
+    const int lastId = count == 0 ? 0 : components.back()->InstanceId();
+    if (m_visit < m_visits.size()) {
+        const Visit& last = m_visits[m_visit];
+        if (last.transform == &object && last.components == count && last.lastId == lastId) {
+            ++m_visit;
+            return last.rect;
+        }
+    }
+    RectTransform* rect = object.Owner().GetComponent<RectTransform>();
+    const Visit visit{&object, rect, count, lastId};
+    if (m_visit < m_visits.size()) {
+        m_visits[m_visit] = visit;
+    } else {
+        m_visits.push_back(visit);
+    }
+    ++m_visit;
+    return rect;
+}
+
+void Canvas::Emit(Graphic& graphic, Text* text, const Down& here) {
+    const UiAffine& toCanvas = here.toCanvas;
+    const Rect& rect = here.rect;
+    const bool clipped = here.clipped;
+    const Rect& clip = here.clip;
     if (text) {
         const float elementScale = std::sqrt(std::fabs(toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c));
-        text->SetPixelsPerUnit(pixelsPerUnit * (elementScale > 0.f ? elementScale : 1.f));
+        text->SetPixelsPerUnit(m_pixelsPerUnit * (elementScale > 0.f ? elementScale : 1.f));
     }
-    UiQuadList& quads = graphic.CachedQuads();
-    if (!graphic.IsMeshCurrent(rect)) {
-        quads.Clear();
-        graphic.PopulateMesh(quads, rect);
+    // Quads in the graphic's own space: kept while the graphic says they are current, else filled
+    // again and compared with the kept ones.
+    bool quadsChanged = graphic.TakeDirty() || m_rebuildAll;
+    if (quadsChanged || !graphic.IsMeshCurrent(rect)) {
+        m_scratch.Clear();
+        graphic.PopulateMesh(m_scratch, rect);
+        UiQuadList& quads = graphic.CachedQuads();
+        if (quadsChanged || !quads.SameAs(m_scratch)) {
+            quads.CopyFrom(m_scratch);
+            quadsChanged = true;
+        }
     }
     if (text) m_texts.push_back({text, rect});
 
-    if (graphic.raycastTarget && m_group.blocksRaycasts)
-        m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip});
+    if (graphic.raycastTarget && here.raycasts)
+        m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip, here.order, static_cast<int>(m_hits.size())});
 
     const std::shared_ptr<Material>& material = graphic.GetMaterial();
-    const std::vector<UiVertex>& local = quads.Vertices();
     Color shown = graphic.ShownColor();
-    shown.a *= m_group.alpha;
-    if (!material || local.empty() || shown.a <= 0.f) return;
-    const size_t first = m_vertices.size();
-    const bool cut = clipped && toCanvas.AxisAligned();
-    float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
-    bool any = false;
+    shown.a *= here.alpha;
+    if (!material || shown.a <= 0.f) return;
+    // Placed in the canvas: kept while the quads, the placement, the mask and the colour stay.
+    UiPlacedMesh& placed = graphic.Placed();
+    if (quadsChanged || !placed.valid || !(placed.toCanvas == toCanvas) || !(placed.rect == rect) ||
+        placed.clipped != clipped || (clipped && !(placed.clip == clip)) || !(placed.shown == shown)) {
+        PlaceQuads(graphic.CachedQuads(), toCanvas, clipped, clip, shown, placed);
+        placed.valid = true;
+        placed.toCanvas = toCanvas;
+        placed.rect = rect;
+        placed.clipped = clipped;
+        placed.clip = clip;
+        placed.shown = shown;
+    }
+    if (placed.indices.empty()) return;
+    Element element;
+    element.material = material.get();
+    element.shared = &material;
+    element.placed = &placed;
+    element.bounds = placed.bounds;
+    element.order = here.order;
+    element.sequence = static_cast<int>(m_elements.size());
+    element.id = graphic.InstanceId();
+    element.version = placed.version;
+    m_elements.push_back(element);
+}
+
+void Canvas::PlaceQuads(const UiQuadList& quads, const UiAffine& toCanvas, bool clipped, const Rect& clip,
+                        const Color& shown, UiPlacedMesh& out) {
+    static uint64_t s_versions = 0;
+    out.version = ++s_versions;
+    out.vertices.clear();
+    out.indices.clear();
+    const std::vector<UiVertex>& local = quads.Vertices();
     for (size_t q = 0; q + 3 < local.size(); q += 4) {
         UiVertex v[4];
         for (int k = 0; k < 4; ++k) {
@@ -349,83 +427,198 @@ void Canvas::Emit(Graphic& graphic, const UiAffine& toCanvas, const Rect& rect, 
                 qy0 = std::min(qy0, corner.position.y), qy1 = std::max(qy1, corner.position.y);
             }
             if (qx1 <= clip.XMin() || qx0 >= clip.XMax() || qy1 <= clip.YMin() || qy0 >= clip.YMax()) continue;
-            if (cut && qx1 > qx0 && qy1 > qy0) {
-                // An axis-aligned quad: cut it to the mask, its texture coordinates in proportion.
-                const Vector2 uvAtMin = v[0].uv, uvAtMax = v[2].uv;  // corners 0 and 2 are opposite
-                const Vector2 p0 = v[0].position, p2 = v[2].position;
-                for (UiVertex& corner : v) {
-                    const float cx = std::clamp(corner.position.x, clip.XMin(), clip.XMax());
-                    const float cy = std::clamp(corner.position.y, clip.YMin(), clip.YMax());
-                    const float tx = p2.x != p0.x ? (cx - p0.x) / (p2.x - p0.x) : 0.f;
-                    const float ty = p2.y != p0.y ? (cy - p0.y) / (p2.y - p0.y) : 0.f;
-                    corner.position = {cx, cy};
-                    corner.uv = {uvAtMin.x + (uvAtMax.x - uvAtMin.x) * tx, uvAtMin.y + (uvAtMax.y - uvAtMin.y) * ty};
-                }
+            if (qx0 < clip.XMin() || qx1 > clip.XMax() || qy0 < clip.YMin() || qy1 > clip.YMax()) {
+                // Partly outside: each of its two triangles is cut to the mask as a polygon.
+                AddClippedTriangle(v[0], v[1], v[2], clip, out);
+                AddClippedTriangle(v[0], v[2], v[3], clip, out);
+                continue;
             }
         }
-        for (const UiVertex& corner : v) {
-            if (!any) {
-                x0 = x1 = corner.position.x;
-                y0 = y1 = corner.position.y;
-                any = true;
-            }
-            x0 = std::min(x0, corner.position.x), x1 = std::max(x1, corner.position.x);
-            y0 = std::min(y0, corner.position.y), y1 = std::max(y1, corner.position.y);
-            m_vertices.push_back(corner);
-        }
+        const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+        for (const UiVertex& corner : v) out.vertices.push_back(corner);
+        // Corners: lower left, upper left, upper right, lower right.
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
     }
-    if (!any) return;
-    Element element;
-    element.material = material.get();
-    element.shared = &material;
-    element.firstVertex = first;
-    element.vertexCount = m_vertices.size() - first;
-    element.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
-    m_elements.push_back(element);
+    if (out.indices.empty()) {
+        out.vertices.clear();
+        out.bounds = Rect();
+        return;
+    }
+    float x0 = out.vertices[0].position.x, x1 = x0, y0 = out.vertices[0].position.y, y1 = y0;
+    for (const UiVertex& v : out.vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    out.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-Canvas::GroupState Canvas::BeginGroup(const CanvasGroup* group) {
-    const GroupState saved = m_group;
-    if (!group || !group->Enabled()) return saved;
+void Canvas::AddClippedTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& clip,
+                                UiPlacedMesh& out) {
+    // Sutherland-Hodgman against the four edges of the mask; a triangle becomes at most 7 corners.
+    UiVertex polygon[2][8];
+    int count = 3;
+    polygon[0][0] = a, polygon[0][1] = b, polygon[0][2] = c;
+    int from = 0;
+    for (int edge = 0; edge < 4 && count > 0; ++edge) {
+        const bool alongX = edge < 2;
+        const float limit = edge == 0 ? clip.XMin() : edge == 1 ? clip.XMax() : edge == 2 ? clip.YMin() : clip.YMax();
+        const bool keepAbove = edge == 0 || edge == 2;
+        auto inside = [&](const UiVertex& v) {
+            const float value = alongX ? v.position.x : v.position.y;
+            return keepAbove ? value >= limit : value <= limit;
+        };
+        const UiVertex* in = polygon[from];
+        UiVertex* out = polygon[1 - from];
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const UiVertex& p = in[i];
+            const UiVertex& q = in[(i + 1) % count];
+            const bool pIn = inside(p), qIn = inside(q);
+            if (pIn) out[kept++] = p;
+            if (pIn != qIn) {
+                // p and q lie on opposite sides of the edge, so they differ along its axis.
+                const float pv = alongX ? p.position.x : p.position.y, qv = alongX ? q.position.x : q.position.y;
+                out[kept++] = LerpVertex(p, q, (limit - pv) / (qv - pv));
+            }
+        }
+        count = kept;
+        from = 1 - from;
+    }
+    if (count < 3) return;
+    const UiVertex* kept = polygon[from];
+    float twiceArea = 0.f;
+    for (int i = 0; i < count; ++i) {
+        const Vector2 p = kept[i].position, q = kept[(i + 1) % count].position;
+        twiceArea += p.x * q.y - q.x * p.y;
+    }
+    if (std::fabs(twiceArea) <= kDegenerateArea) return;  // nothing of it shows
+    const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+    for (int i = 0; i < count; ++i) out.vertices.push_back(kept[i]);
+    for (int i = 1; i + 1 < count; ++i) {
+        out.indices.push_back(base);
+        out.indices.push_back(base + static_cast<uint32_t>(i));
+        out.indices.push_back(base + static_cast<uint32_t>(i + 1));
+    }
+}
+
+void Canvas::SortByOrder() {
+    // By sorting order, tree order within one; std::sort with a total order needs no buffer.
+    std::sort(m_elements.begin(), m_elements.end(), [](const Element& a, const Element& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    std::sort(m_hits.begin(), m_hits.end(), [](const Hit& a, const Hit& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
+bool Canvas::SameAsLastMesh() const {
+    if (m_elements.size() != m_lastMesh.size()) return false;
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        const Element& e = m_elements[i];
+        const MeshEntry& last = m_lastMesh[i];
+        if (e.id != last.id || e.version != last.version || e.material != last.material) return false;
+    }
+    return true;
+}
+
+Canvas::CellRange Canvas::CellsOf(const Rect& bounds) const {
+    auto cell = [](float value, float origin, float size) {
+        const float at = size > 0.f ? (value - origin) / size : 0.f;
+        return std::clamp(static_cast<int>(std::floor(at)), 0, kGridCells - 1);
+    };
+    return {cell(bounds.XMin(), m_gridOrigin.x, m_gridCell.x), cell(bounds.YMin(), m_gridOrigin.y, m_gridCell.y),
+            cell(bounds.XMax(), m_gridOrigin.x, m_gridCell.x), cell(bounds.YMax(), m_gridOrigin.y, m_gridCell.y)};
+}
+
+void Canvas::BuildOverlapGrid() {
+    const size_t n = m_elements.size();
+    constexpr size_t kCells = static_cast<size_t>(kGridCells) * kGridCells;
+    m_cellStart.assign(kCells + 1, 0);
+    m_cellItems.clear();
+    if (n == 0) return;
+    Rect all = m_elements[0].bounds;
+    for (const Element& e : m_elements) all = Rect::MinMaxRect(std::min(all.XMin(), e.bounds.XMin()), std::min(all.YMin(), e.bounds.YMin()),
+                                                          std::max(all.XMax(), e.bounds.XMax()), std::max(all.YMax(), e.bounds.YMax()));
+    m_gridOrigin = {all.XMin(), all.YMin()};
+    m_gridCell = {all.width / kGridCells, all.height / kGridCells};
+    // Counted, then filled in element order, so each cell lists its elements in draw order.
+    m_cells.clear();
+    for (const Element& e : m_elements) m_cells.push_back(CellsOf(e.bounds));
+    for (const CellRange& r : m_cells) {
+        for (int cy = r.y0; cy <= r.y1; ++cy)
+            for (int cx = r.x0; cx <= r.x1; ++cx) ++m_cellStart[static_cast<size_t>(cy * kGridCells + cx) + 1];
+    }
+    for (size_t c = 0; c < kCells; ++c) m_cellStart[c + 1] += m_cellStart[c];
+    m_cellItems.resize(m_cellStart[kCells]);
+    m_cellFill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+        const CellRange& r = m_cells[i];
+        for (int cy = r.y0; cy <= r.y1; ++cy)
+            for (int cx = r.x0; cx <= r.x1; ++cx)
+                m_cellItems[m_cellFill[static_cast<size_t>(cy * kGridCells + cx)]++] = static_cast<int>(i);
+    }
+}
+
+void Canvas::ApplyGroup(const CanvasGroup* group, Down& here) {
+    if (!group || !group->Enabled()) return;
     const float alpha = Mathf::Clamp01(group->alpha);
     if (group->ignoreParentGroups) {
-        m_group = {alpha, group->blocksRaycasts};
+        here.alpha = alpha;
+        here.raycasts = group->blocksRaycasts;
     } else {
-        m_group = {m_group.alpha * alpha, m_group.blocksRaycasts && group->blocksRaycasts};
+        here.alpha *= alpha;
+        here.raycasts = here.raycasts && group->blocksRaycasts;
     }
-    return saved;
 }
 
 bool Canvas::BuildMesh() {
+    m_meshBuilt = true;
+    m_lastMesh.clear();
+    for (const Element& e : m_elements) m_lastMesh.push_back({e.id, e.version, e.material});
+
     const size_t n = m_elements.size();
     // Depth: one more than anything of another material it overlaps, as deep as anything of its
-    // own material it overlaps; batches then go by depth.
+    // own material it overlaps; batches then go by depth. What may overlap is found through a
+    // grid of cells over the elements' bounds, each cell listing the elements that reach into it.
+    BuildOverlapGrid();
     m_depth.assign(n, 0);
-    m_firstSeen.clear();
+    m_seen.assign(n, -1);
+    // Materials rank by their first appearance, remembered from pass to pass, so the batches keep
+    // their order (and the renderer its material list) while an element comes and goes.
+    if (m_firstSeen.size() > kRememberedMaterials) m_firstSeen.clear();
     m_order.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Element& e = m_elements[i];
         int depth = 0;
-        for (size_t j = 0; j < i; ++j) {
-            const Element& o = m_elements[j];
-            if (!e.bounds.Overlaps(o.bounds)) continue;
-            depth = std::max(depth, m_depth[j] + (o.material != e.material ? 1 : 0));
+        const CellRange& cells = m_cells[i];
+        for (int cy = cells.y0; cy <= cells.y1; ++cy) {
+            for (int cx = cells.x0; cx <= cells.x1; ++cx) {
+                const size_t cell = static_cast<size_t>(cy * kGridCells + cx);
+                for (size_t k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+                    const size_t j = static_cast<size_t>(m_cellItems[k]);
+                    if (j >= i) break;  // listed in draw order: only those before count
+                    if (m_seen[j] == static_cast<int>(i)) continue;
+                    m_seen[j] = static_cast<int>(i);
+                    const Element& o = m_elements[j];
+                    if (!e.bounds.Overlaps(o.bounds)) continue;
+                    depth = std::max(depth, m_depth[j] + (o.material != e.material ? 1 : 0));
+                }
+            }
         }
         m_depth[i] = depth;
         m_order[i] = static_cast<int>(i);
         if (std::find(m_firstSeen.begin(), m_firstSeen.end(), e.material) == m_firstSeen.end())
             m_firstSeen.push_back(e.material);
     }
-    auto rank = [&](const Material* m) {
-        return static_cast<int>(std::find(m_firstSeen.begin(), m_firstSeen.end(), m) - m_firstSeen.begin());
-    };
-    std::sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-        const size_t ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
-        if (m_depth[ia] != m_depth[ib]) return m_depth[ia] < m_depth[ib];
-        const int ra = rank(m_elements[ia].material), rb = rank(m_elements[ib].material);
-        if (ra != rb) return ra < rb;
-        return a < b;
-    });
+    // Sorted by depth, then by the rank of the material's first appearance, then by tree order.
+    m_sortKeys.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const Material* m = m_elements[i].material;
+        const uint64_t rank = static_cast<uint64_t>(std::find(m_firstSeen.begin(), m_firstSeen.end(), m) - m_firstSeen.begin());
+        m_sortKeys.push_back((static_cast<uint64_t>(m_depth[i]) << 40) | (rank << 20) | static_cast<uint64_t>(i));
+    }
+    std::sort(m_sortKeys.begin(), m_sortKeys.end());
+    for (size_t i = 0; i < n; ++i) m_order[i] = static_cast<int>(m_sortKeys[i] & ((uint64_t{1} << 20) - 1));
 
     m_positions.clear();
     m_uv.clear();
@@ -438,7 +631,15 @@ bool Canvas::BuildMesh() {
         if (batches == 0 || e.material != current) {
             ++batches;
             current = e.material;
-            if (m_triangles.size() < batches) m_triangles.emplace_back();
+            if (m_triangles.size() < batches) {
+                // An index list kept from a pass with more batches, with its memory, else a new one.
+                if (!m_spareTriangles.empty()) {
+                    m_triangles.push_back(std::move(m_spareTriangles.back()));
+                    m_spareTriangles.pop_back();
+                } else {
+                    m_triangles.emplace_back();
+                }
+            }
             m_triangles[batches - 1].clear();
             if (m_batchMaterials.size() < batches || m_batchMaterials[batches - 1].get() != e.material) {
                 if (m_batchMaterials.size() < batches) m_batchMaterials.resize(batches);
@@ -447,28 +648,27 @@ bool Canvas::BuildMesh() {
             }
         }
         std::vector<int>& triangles = m_triangles[batches - 1];
-        for (size_t v = e.firstVertex; v + 4 <= e.firstVertex + e.vertexCount; v += 4) {
-            const int base = static_cast<int>(m_positions.size());
-            for (size_t k = 0; k < 4; ++k) {
-                const UiVertex& vertex = m_vertices[v + k];
-                m_positions.push_back({vertex.position.x, vertex.position.y, 0.f});
-                m_uv.push_back(vertex.uv);
-                m_colors.push_back(vertex.color);
-            }
-            // Corners: lower left, upper left, upper right, lower right.
-            for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
+        const int base = static_cast<int>(m_positions.size());
+        for (const UiVertex& vertex : e.placed->vertices) {
+            m_positions.push_back({vertex.position.x, vertex.position.y, 0.f});
+            m_uv.push_back(vertex.uv);
+            m_colors.push_back(vertex.color);
         }
+        for (uint32_t i : e.placed->indices) triangles.push_back(base + static_cast<int>(i));
     }
     if (m_batchMaterials.size() != batches) {
         m_batchMaterials.resize(batches);
         batchMaterialsDiffer = true;
     }
+    // Fewer batches than before: the index lists left over keep their memory for later.
+    while (m_triangles.size() > batches) {
+        m_spareTriangles.push_back(std::move(m_triangles.back()));
+        m_triangles.pop_back();
+    }
     m_stats.batches = static_cast<int>(batches);
     m_stats.vertices = static_cast<int>(m_positions.size());
 
-    MeshRenderer* renderer = m_renderer.Get();
-    if (renderer) {
-        if (renderer->SortingOrder() != sortingOrder) renderer->SetSortingOrder(sortingOrder);
+    if (MeshRenderer* renderer = m_renderer.Get()) {
         if (batchMaterialsDiffer || renderer->GetSharedMaterials().size() != batches) {
             renderer->SetSharedMaterials(m_batchMaterials);
         } else {
@@ -485,7 +685,6 @@ bool Canvas::BuildMesh() {
                 SameBytes(m_colors, m_mesh->Colors32()) && m_mesh->SubMeshCount() == static_cast<int>(std::max<size_t>(1, batches));
     for (size_t i = 0; same && i < batches; ++i) same = SameBytes(m_triangles[i], m_mesh->GetIndices(static_cast<int>(i)));
     if (same) return false;
-    m_triangles.resize(batches);
     m_mesh->SwapTriangleArrays(m_positions, m_uv, m_colors, m_triangles);
     return true;
 }

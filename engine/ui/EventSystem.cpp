@@ -73,14 +73,13 @@ EventSystem* EventSystem::Current() {
 }
 
 SceneObject* EventSystem::RaycastTop(Vector2 screen) {
-    if (!m_laidOut) {
-        Canvas::ForceUpdateCanvases();
-        m_laidOut = true;
-    }
     SceneObject* best = nullptr;
     int bestRank = 0, bestDepth = 0;
     for (Canvas* canvas : Canvas::All()) {
         if (!canvas->IsAwake() || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        // What the last pass laid out is what the player sees; a canvas made since has its first
+        // layout now (no mesh: the frame's pass builds that).
+        if (!canvas->HasLaidOut()) canvas->Rebuild(false);
         m_hits.clear();
         canvas->Raycast(screen, m_hits);
         if (m_hits.empty()) continue;
@@ -109,7 +108,6 @@ PointerEventData* EventSystem::Find(int pointerId) {
 
 void EventSystem::Update() {
     if (Current() != this) return;
-    m_laidOut = false;
     for (const Touch& touch : Input::Touches()) {
         switch (touch.phase) {
             case TouchPhase::Began:

@@ -3,6 +3,8 @@
 // pointer that went down, moved or went up against the root canvases: the top-most graphic with
 // raycastTarget under the pointer takes it (canvases by sortingOrder, overlays above
 // camera-space ones; inside a canvas, what draws last), so nothing below it hears that pointer.
+// Raycasts meet the canvases as their last layout pass left them (what the player sees), so a
+// press costs no extra pass.
 // From that object up the hierarchy, the nearest object with a handler of each kind gets:
 //   press      OnPointerDown
 //   move       OnBeginDrag once the pointer has moved dragThreshold pixels from the press (the
@@ -47,7 +49,6 @@ private:
     std::vector<PointerEventData> m_pointers;
     std::vector<Canvas::RaycastHit> m_hits;
     bool m_mouseDown = false;
-    bool m_laidOut = false;  // canvases laid out this frame
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -36,6 +37,13 @@ void UiQuadList::AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
 
 void UiQuadList::AddQuad(const Vector2 corners[4], const Vector2 uvs[4], Color32 color) {
     for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], uvs[i], color});
+}
+
+bool UiQuadList::SameAs(const UiQuadList& other) const {
+    static_assert(sizeof(UiVertex) == 20, "UiVertex compared bytewise: no padding");
+    return m_vertices.size() == other.m_vertices.size() &&
+           (m_vertices.empty() ||
+            std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(UiVertex)) == 0);
 }
 
 Graphic::~Graphic() = default;

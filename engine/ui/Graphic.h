@@ -6,6 +6,7 @@
 // Raycasts: a graphic with raycastTarget set takes the pointer where its rectangle is, so
 // whatever lies below it on the screen gets no pointer events there.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiAffine.h"
 
 namespace engine {
 
@@ -37,9 +39,29 @@ public:
     void AddQuad(const Vector2 corners[4], const Vector2 uvs[4], Color32 color = Color32(255, 255, 255, 255));
     const std::vector<UiVertex>& Vertices() const { return m_vertices; }
     size_t QuadCount() const { return m_vertices.size() / 4; }
+    // The same corners, bit for bit.
+    bool SameAs(const UiQuadList& other) const;
+    // Takes the other list's corners, keeping this list's memory.
+    void CopyFrom(const UiQuadList& other) { m_vertices.assign(other.m_vertices.begin(), other.m_vertices.end()); }
 
 private:
     std::vector<UiVertex> m_vertices;
+};
+
+// What the canvas made of a graphic in its last pass, kept while nothing it was made from changes:
+// its quads in canvas space, tinted and cut to the mask, as triangles.
+struct UiPlacedMesh {
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;  // triangles
+    Rect bounds;                    // of the vertices
+    uint64_t version = 0;           // moves on whenever vertices or indices change
+    // What they were made from.
+    bool valid = false;
+    UiAffine toCanvas;
+    Rect rect;
+    bool clipped = false;
+    Rect clip;
+    Color shown;
 };
 
 class Graphic : public Component {
@@ -73,9 +95,20 @@ public:
     // ----- engine-internal (the canvas's pass) -----
     // Fills `out` with this graphic's quads in rectangle space; `rect` is its rectangle.
     virtual void PopulateMesh(UiQuadList& out, const Rect& rect) = 0;
-    // True when the graphic keeps its quads from one frame to the next while nothing changes
-    // (texts); the canvas then asks for them only when IsMeshCurrent() is false.
+    // True when the quads of the last PopulateMesh still hold for `rect` (nothing they were made
+    // from changed); the canvas then keeps them. The default, false, has the canvas fill them each
+    // pass and compare them with the kept ones.
     virtual bool IsMeshCurrent(const Rect& /*rect*/) const { return false; }
+    // Tells the canvas this graphic's quads changed in a way IsMeshCurrent cannot see: the next
+    // pass fills them again and places them anew. Components that change how a graphic draws from
+    // outside it call this (or Canvas::MarkDirty for what lies below an object).
+    void SetDirty() { m_dirty = true; }
+    // True once after SetDirty.
+    bool TakeDirty() {
+        const bool dirty = m_dirty;
+        m_dirty = false;
+        return dirty;
+    }
     // The default material when none is set.
     virtual const std::shared_ptr<Material>& DefaultMaterial() const = 0;
 
@@ -86,6 +119,8 @@ public:
 
     // The quads of the last pass, kept for graphics whose mesh is current.
     UiQuadList& CachedQuads() { return m_quads; }
+    // The canvas's placement of those quads.
+    UiPlacedMesh& Placed() { return m_placed; }
 
 protected:
     Graphic() = default;
@@ -94,6 +129,8 @@ private:
     std::shared_ptr<Material> m_material;
     Color m_tint = Color::White();
     UiQuadList m_quads;
+    UiPlacedMesh m_placed;
+    bool m_dirty = false;
 };
 
 }  // namespace engine

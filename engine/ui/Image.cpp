@@ -69,7 +69,30 @@ const std::shared_ptr<Material>& Image::DefaultMaterial() const {
     return m_defaultMaterial;
 }
 
+Image::MeshInputs Image::Inputs(const Rect& rect) const {
+    MeshInputs inputs;
+    if (m_sprite) {
+        inputs.sprite = m_sprite.get();
+        inputs.uvMin = m_sprite->UvMin();
+        inputs.uvMax = m_sprite->UvMax();
+        inputs.pixelRect = m_sprite->PixelRect();
+        inputs.border = m_sprite->Border();
+    }
+    inputs.rect = rect;
+    inputs.type = type;
+    inputs.fillMethod = fillMethod;
+    inputs.fillOrigin = fillOrigin;
+    inputs.fillAmount = fillAmount;
+    inputs.preserveAspect = preserveAspect;
+    inputs.fillCenter = fillCenter;
+    return inputs;
+}
+
+bool Image::IsMeshCurrent(const Rect& rect) const { return m_hasBuilt && Inputs(rect) == m_built; }
+
 void Image::PopulateMesh(UiQuadList& out, const Rect& rectIn) {
+    m_built = Inputs(rectIn);
+    m_hasBuilt = true;
     Rect rect = rectIn;
     if (type == ImageType::Sliced && m_sprite && !m_sprite->Border().IsZero()) {
         FillSliced(out, rect, m_sprite->UvMin(), m_sprite->UvMax());

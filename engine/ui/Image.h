@@ -10,7 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -47,15 +50,36 @@ public:
     void SetFillCenter(bool value);
 
     void PopulateMesh(UiQuadList& out, const Rect& rect) override;
+    // While the rectangle, the sprite and every field above stay as the last PopulateMesh saw them.
+    bool IsMeshCurrent(const Rect& rect) const override;
     const std::shared_ptr<Material>& DefaultMaterial() const override;
 
 private:
     void FillSliced(UiQuadList& out, const Rect& rect, Vector2 uvMin, Vector2 uvMax) const;
     // Every change of the sliced look goes through here.
     void MarkChanged();
+    // Everything PopulateMesh reads; a field that changes how the image fills its quads belongs here.
+    struct MeshInputs {
+        const Sprite* sprite = nullptr;
+        Vector2 uvMin, uvMax;
+        Rect pixelRect;
+        SpriteBorder border;
+        Rect rect;
+        ImageType type = ImageType::Simple;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        int fillOrigin = 0;
+        float fillAmount = 0.f;
+        bool preserveAspect = false;
+        bool fillCenter = true;
+        bool operator==(const MeshInputs&) const = default;
+    };
+    MeshInputs Inputs(const Rect& rect) const;
+
     void FillRadial(UiQuadList& out, const Rect& rect, Vector2 uvMin, Vector2 uvMax, Color32 white) const;
 
     std::shared_ptr<Sprite> m_sprite;
+    MeshInputs m_built;
+    bool m_hasBuilt = false;
     mutable const Texture* m_materialTexture = nullptr;
     mutable bool m_hasMaterial = false;
     mutable std::shared_ptr<Material> m_defaultMaterial;

@@ -3,12 +3,14 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -34,11 +36,9 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    const RectTransform* parent = ParentRectTransform();
-    const Vector2 parentSize = parent ? Vector2(parent->GetRect().width, parent->GetRect().height) : Vector2(0.f, 0.f);
-    const float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
-    const float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
-    return Rect(-pivot.x * w, -pivot.y * h, w, h);
+    // One read of each ancestor's rectangle: the cost grows with the depth, not twice per level.
+    const Vector2 size = SizeIn(ParentRect());
+    return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
 Vector2 RectTransform::AnchorPoint(const Rect& parentRect) const {
@@ -136,9 +136,13 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 const RectTransform::Siblings& RectTransform::GetSiblings() {
+    // Components are only ever added at the end: the same count with the same last one means the
+    // same components (a removal and an addition between two looks change the last one).
     const auto& components = Owner().Components();
-    if (components.size() != m_siblingsCount) {
+    const int lastId = components.empty() ? 0 : components.back()->InstanceId();
+    if (components.size() != m_siblingsCount || lastId != m_siblingsLastId) {
         m_siblingsCount = components.size();
+        m_siblingsLastId = lastId;
         m_siblings = Siblings{};
         for (const auto& c : components) {
             Component* component = c.get();
@@ -149,8 +153,27 @@ const RectTransform::Siblings& RectTransform::GetSiblings() {
             if (!m_siblings.canvas) m_siblings.canvas = dynamic_cast<Canvas*>(component);
             if (!m_siblings.group) m_siblings.group = dynamic_cast<CanvasGroup*>(component);
         }
+        m_siblings.text = dynamic_cast<Text*>(m_siblings.graphic);
     }
     return m_siblings;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const UiAffine& RectTransform::LocalAffine() {
+    const Transform& t = GetTransform();
+    if (!m_hasAffine || t.LocalPosition() != m_affinePosition || !(t.LocalRotation() == m_affineRotation) ||
+        t.LocalScale() != m_affineScale) {
+        m_affinePosition = t.LocalPosition();
+        m_affineRotation = t.LocalRotation();
+        m_affineScale = t.LocalScale();
+        const Matrix4x4 m = Matrix4x4::TRS(m_affinePosition, m_affineRotation, m_affineScale);
+        m_affine = {m(0, 0), m(0, 1), m(1, 0), m(1, 1), m(0, 3), m(1, 3)};
+        m_hasAffine = true;
+    }
+    return m_affine;
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiAffine.h"
 
 namespace engine {
 
@@ -27,6 +29,7 @@ class LayoutGroup;
 class RectMask2D;
 class Canvas;
 class CanvasGroup;
+class Text;
 
 class RectTransform final : public Component {
 public:
@@ -73,8 +76,12 @@ public:
         RectMask2D* mask = nullptr;
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
+        Text* text = nullptr;  // the graphic, when it is a text
     };
     const Siblings& GetSiblings();
+    // The Transform's local pose as a 2D mapping into the parent's space, made again only when
+    // the pose changes.
+    const UiAffine& LocalAffine();
 
     // Where the anchors put the pivot in the parent's local space, before the anchored position.
     Vector2 AnchorPoint(const Rect& parentRect) const;
@@ -93,6 +100,13 @@ private:
     bool m_hasPlaced = false;
     Siblings m_siblings;
     size_t m_siblingsCount = 0;
+    int m_siblingsLastId = 0;  // instance id of the last component when they were looked up
+    // The pose LocalAffine was made from.
+    Vector3 m_affinePosition;
+    Quaternion m_affineRotation;
+    Vector3 m_affineScale;
+    UiAffine m_affine;
+    bool m_hasAffine = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct SpriteBorder {
     float right = 0.f;
     float top = 0.f;
     bool IsZero() const { return left == 0.f && bottom == 0.f && right == 0.f && top == 0.f; }
+    bool operator==(const SpriteBorder&) const = default;
 };
 
 class Sprite final : public Resource {

@@ -1,12 +1,17 @@
 // Batching: a canvas of many elements draws in a handful of calls, in the order that overlaps need.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Guid.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteSheet.h"
 
@@ -87,6 +92,159 @@ TEST_F(CanvasBatchTest, FilledImagesShowTheirFractionAndTintsMultiply) {
     bar.SetFillAmount(0.f);
     Step();
     EXPECT_EQ(canvas.LastStats().graphics, 0);
+}
+
+// The area a radial fill from the top, clockwise, shows of a square centred at the origin inside
+// `mask`, counted on a fine grid of samples.
+float SampledSectorArea(float half, float amount, const Rect& mask) {
+    constexpr int kSamples = 800;
+    const float cell = 2.f * half / kSamples;
+    int inside = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        for (int j = 0; j < kSamples; ++j) {
+            const float x = -half + (static_cast<float>(i) + 0.5f) * cell, y = -half + (static_cast<float>(j) + 0.5f) * cell;
+            if (!mask.Contains({x, y})) continue;
+            float angle = std::atan2(x, y);  // from the top, clockwise
+            if (angle < 0.f) angle += 2.f * Mathf::PI;
+            if (angle <= amount * 2.f * Mathf::PI) ++inside;
+        }
+    }
+    return static_cast<float>(inside) * cell * cell;
+}
+
+TEST_F(CanvasBatchTest, AMaskCutsARadialFillToExactlyTheSectorInsideIt) {
+    struct MaskCase {
+        const char* what;
+        Vector2 position, size;  // the mask's rectangle, on the canvas
+    };
+    const MaskCase masks[] = {
+        {"a corner of the dial", {30, -30}, {80, 80}},
+        {"a band through the centre", {0, 10}, {160, 40}},
+        {"the right half", {40, 0}, {80, 120}},
+    };
+    const float amounts[] = {0.3f, 0.6f, 0.9f};
+    Canvas& canvas = MakeCanvas();
+    for (const MaskCase& m : masks) {
+        for (float amount : amounts) {
+            RectTransform& mask = MakeRect(canvas, "Mask", m.position, m.size);
+            mask.Owner().AddComponent<RectMask2D>();
+            Image& dial = MakeGraphic<Image>(mask, "Dial", {-m.position.x, -m.position.y}, {100, 100});
+            dial.type = ImageType::Filled;
+            dial.fillMethod = FillMethod::Radial360;
+            dial.SetFillAmount(amount);
+            Step();
+            const Rect clip(m.position.x - m.size.x * 0.5f, m.position.y - m.size.y * 0.5f, m.size.x, m.size.y);
+            const auto& v = canvas.GetMesh()->Vertices();
+            const auto& uv = canvas.GetMesh()->Uv();
+            const std::vector<int>& indices = canvas.GetMesh()->GetIndices(0);
+            float area = 0.f;
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const Vector3 a = v[static_cast<size_t>(indices[i])], b = v[static_cast<size_t>(indices[i + 1])],
+                              c = v[static_cast<size_t>(indices[i + 2])];
+                area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+            }
+            EXPECT_NEAR(area, SampledSectorArea(50.f, amount, clip), 40.f) << m.what << ", fill " << amount;
+            for (size_t i = 0; i < v.size(); ++i) {
+                EXPECT_GE(v[i].x, clip.XMin() - 1e-3f) << m.what << ", fill " << amount;
+                EXPECT_LE(v[i].x, clip.XMax() + 1e-3f) << m.what << ", fill " << amount;
+                EXPECT_GE(v[i].y, clip.YMin() - 1e-3f) << m.what << ", fill " << amount;
+                EXPECT_LE(v[i].y, clip.YMax() + 1e-3f) << m.what << ", fill " << amount;
+                // The whole texture spans the dial, so each corner's texture coordinates follow its place.
+                EXPECT_NEAR(uv[i].x, (v[i].x + 50.f) / 100.f, 1e-4f) << m.what << ", fill " << amount;
+                EXPECT_NEAR(uv[i].y, (v[i].y + 50.f) / 100.f, 1e-4f) << m.what << ", fill " << amount;
+            }
+            DestroyImmediate(mask.Owner());
+        }
+    }
+}
+
+// A small screen of a panel, an icon, a bar and a caption; each change below is made the way game
+// code makes it (setters, or writes to the public fields) between two frames.
+struct ChangeCase {
+    const char* what;
+    std::function<void(Image& panel, Image& icon, Image& bar, Text& caption)> change;
+    bool drawnDifferently = true;  // false: the mesh comes out as it was
+};
+
+TEST_F(CanvasBatchTest, WhateverChangesShowsInTheNextFrameAndAStillFrameLeavesEverythingAlone) {
+    Canvas& canvas = MakeCanvas();
+    auto other = Sprite::FromTexture(Texture2D::Create(8, 8));
+    Image& panel = MakeGraphic<Image>(canvas, "Panel", {0, 0}, {300, 200});
+    Image& icon = MakeGraphic<Image>(panel, "Icon", {-100, 50}, {40, 40});
+    Image& bar = MakeGraphic<Image>(panel, "Bar", {0, -50}, {200, 20});
+    bar.type = ImageType::Filled;
+    bar.SetFillAmount(0.5f);
+    Text& caption = MakeGraphic<Text>(panel, "Caption", {50, 50}, {150, 30});
+    caption.SetText("Ready");
+    const ChangeCase cases[] = {
+        {"colour written", [](Image& p, Image&, Image&, Text&) { p.color = {1, 0, 0, 1}; }},
+        {"alpha set", [](Image&, Image& i, Image&, Text&) { i.SetAlpha(0.5f); }},
+        {"tint set", [](Image&, Image& i, Image&, Text&) { i.SetTint({0.5f, 0.5f, 0.5f, 1}); }},
+        {"anchored position written", [](Image&, Image& i, Image&, Text&) { i.GetRectTransform().anchoredPosition = {-90, 40}; }},
+        {"size written", [](Image& p, Image&, Image&, Text&) { p.GetRectTransform().sizeDelta = {320, 210}; }},
+        {"parent moved", [](Image& p, Image&, Image&, Text&) { p.GetRectTransform().SetAnchoredPosition({10, 0}); }},
+        {"Transform moved", [](Image&, Image&, Image& b, Text&) { b.GetTransform().SetLocalPosition({0, -60, 0}); }},
+        {"Transform scaled", [](Image&, Image& i, Image&, Text&) { i.GetTransform().SetLocalScale({2, 2, 1}); }},
+        {"fill written", [](Image&, Image&, Image& b, Text&) { b.fillAmount = 0.75f; }},
+        {"fill method written", [](Image&, Image&, Image& b, Text&) { b.fillMethod = FillMethod::Radial360; }},
+        {"text written", [](Image&, Image&, Image&, Text& t) { t.text = "Go"; }},
+        {"sprite set", [&other](Image&, Image& i, Image&, Text&) { i.SetSprite(other); }},
+        // Only the panel lies under the icon: drawn later among its siblings, it looks the same.
+        {"reordered", [](Image&, Image& i, Image&, Text&) { i.GetTransform().SetAsLastSibling(); }, false},
+        {"fill emptied", [](Image&, Image&, Image& b, Text&) { b.SetFillAmount(0.f); }},
+        {"deactivated", [](Image&, Image& i, Image&, Text&) { i.Owner().SetActive(false); }},
+        {"disabled", [](Image&, Image&, Image&, Text& t) { t.SetEnabled(false); }},
+    };
+    Step();
+    for (const ChangeCase& c : cases) {
+        // The mesh as it would be built from scratch after the change.
+        c.change(panel, icon, bar, caption);
+        Step();
+        EXPECT_EQ(canvas.LastStats().meshChanged, c.drawnDifferently) << c.what;
+        const std::vector<Vector3> vertices = canvas.GetMesh()->Vertices();
+        const std::vector<Color32> colors = canvas.GetMesh()->Colors32();
+        Canvas::MarkDirty(panel);
+        Step();
+        EXPECT_EQ(canvas.GetMesh()->Vertices(), vertices) << c.what << ": the kept placement is the one made anew";
+        EXPECT_EQ(canvas.GetMesh()->Colors32(), colors) << c.what;
+        const uint64_t version = canvas.GetMesh()->Version(), placed = panel.Placed().version;
+        Step();
+        EXPECT_FALSE(canvas.LastStats().meshChanged) << c.what << ", then a still frame";
+        EXPECT_EQ(canvas.GetMesh()->Version(), version) << c.what;
+        EXPECT_EQ(panel.Placed().version, placed) << c.what << ": nothing placed again";
+    }
+}
+
+// A graphic whose quads follow something outside it and that keeps them between frames: it tells
+// the canvas through SetDirty.
+class Swatch final : public Graphic {
+public:
+    float width = 10.f;
+    void PopulateMesh(UiQuadList& out, const Rect& rect) override {
+        out.AddQuad({rect.XMin(), rect.YMin()}, {rect.XMin() + width, rect.YMax()}, {0, 0}, {1, 1});
+        built = true;
+    }
+    bool IsMeshCurrent(const Rect&) const override { return built; }
+    const std::shared_ptr<Material>& DefaultMaterial() const override { return MaterialFor(nullptr, "UI/Default"); }
+    bool built = false;
+};
+
+TEST_F(CanvasBatchTest, AGraphicThatKeepsItsQuadsRedrawsWhenMarkedDirty) {
+    Canvas& canvas = MakeCanvas();
+    Swatch& swatch = MakeGraphic<Swatch>(canvas, "Swatch", {0, 0}, {100, 100});
+    Step();
+    EXPECT_FLOAT_EQ(canvas.GetMesh()->Vertices()[2].x, -40.f);
+    swatch.width = 30.f;
+    Step();
+    EXPECT_FALSE(canvas.LastStats().meshChanged) << "its quads are current by its own word";
+    swatch.SetDirty();
+    Step();
+    EXPECT_TRUE(canvas.LastStats().meshChanged);
+    EXPECT_FLOAT_EQ(canvas.GetMesh()->Vertices()[2].x, -20.f);
+    swatch.width = 50.f;
+    Canvas::MarkDirty(canvas);
+    Step();
+    EXPECT_FLOAT_EQ(canvas.GetMesh()->Vertices()[2].x, 0.f);
 }
 
 TEST_F(CanvasBatchTest, ACameraSpaceCanvasFillsItsCameraAtItsPlaneDistance) {

@@ -169,4 +169,65 @@ TEST_F(EventRoutingTest, AMaskHidesAndUnblocksWhatLiesOutsideIt) {
     EXPECT_FLOAT_EQ(widest, 100.f);
 }
 
+// A popup as a nested canvas over a button of its root canvas: whether it is enabled, where it
+// sits in the tree and its sorting order decide what draws on top and what the tap reaches.
+TEST_F(EventRoutingTest, ANestedCanvasSortsByItsOwnOrderAndDrawsAndTakesNothingWhileDisabled) {
+    struct PopupCase {
+        const char* what;
+        bool enabled;
+        bool firstInTree;  // the popup before the button among the canvas's children
+        int order;         // the popup canvas's sortingOrder; the root's is 0
+        const char* clicked;
+        int graphics;
+    };
+    const PopupCase cases[] = {
+        {"disabled, after the button", false, false, 0, "Button", 1},
+        {"disabled, higher order", false, false, 3, "Button", 1},
+        {"same order, after the button", true, false, 0, "Popup", 2},
+        {"same order, before the button", true, true, 0, "Button", 2},
+        {"higher order, before the button", true, true, 3, "Popup", 2},
+        {"lower order, after the button", true, false, -2, "Button", 2},
+    };
+    for (const PopupCase& c : cases) {
+        std::vector<std::string> clicks;
+        Canvas& canvas = MakeCanvas();
+        RectTransform& popupRoot = MakeRect(canvas, "PopupCanvas", {0, 0}, {200, 200});
+        Canvas& popup = popupRoot.Owner().AddComponent<Canvas>();
+        popup.sortingOrder = c.order;
+        MakeButton(popupRoot, "Popup", {0, 0}, {200, 100}, clicks);
+        MakeButton(canvas, "Button", {0, 0}, {100, 100}, clicks);
+        if (c.firstInTree) popupRoot.GetTransform().SetAsFirstSibling();
+        else popupRoot.GetTransform().SetAsLastSibling();
+        popup.SetEnabled(c.enabled);
+        Step();
+        EXPECT_EQ(canvas.LastStats().graphics, c.graphics) << c.what;
+        // The last quad drawn is the one on top: the popup is 200 wide, the button 100.
+        const auto& v = canvas.GetMesh()->Vertices();
+        ASSERT_GE(v.size(), 4u) << c.what;
+        const float topWidth = v[v.size() - 2].x - v[v.size() - 4].x;
+        EXPECT_FLOAT_EQ(topWidth, std::string(c.clicked) == "Popup" ? 200.f : 100.f) << c.what;
+        Tap(Screen({0, 0}));
+        EXPECT_EQ(clicks, (std::vector<std::string>{c.clicked})) << c.what;
+        DestroyImmediate(canvas.Owner());
+    }
+}
+
+// A press hits what the player saw: the layout of the last pass, not a layout of changes made
+// since and not yet drawn.
+TEST_F(EventRoutingTest, APressHitsWhatTheLastPassLaidOut) {
+    Canvas& canvas = MakeCanvas();
+    Image& picture = MakeGraphic<Image>(canvas, "Picture", {-200, 0}, {100, 100});
+    Recorder& recorder = picture.Owner().AddComponent<Recorder>();
+    Step();
+    // Between frames the picture moves away; the finger comes down where it was drawn.
+    picture.GetRectTransform().SetAnchoredPosition({200, 0});
+    input->Touch(0, Screen({-200, 0}), TouchPhase::Began);
+    Step();
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"down"}));
+    EXPECT_TRUE(canvas.LastStats().meshChanged) << "the frame's pass draws it where it went";
+    input->Touch(0, Screen({-200, 0}), TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"down", "up"})) << "no click: it moved away";
+}
+
 }  // namespace

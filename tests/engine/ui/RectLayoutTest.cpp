@@ -115,6 +115,31 @@ TEST_F(RectLayoutTest, TheCanvasScalesItsReferenceResolutionToTheScreen) {
     }
 }
 
+TEST_F(RectLayoutTest, DeepChainsOfStretchedRectanglesReadTheirSizeThroughEveryLevel) {
+    // Each level stretches over its parent less a margin of 4 (2 a side) and moves by 1: sizes and
+    // setters deep down read every ancestor once, so a menu 20 levels deep answers at once.
+    struct DepthCase {
+        int depth;
+    };
+    const DepthCase cases[] = {{1}, {4}, {12}, {20}};
+    for (const DepthCase& c : cases) {
+        Canvas& canvas = MakeCanvas();
+        RectTransform& top = MakeRect(canvas, "Top", {0, 0}, {400, 300});
+        RectTransform* deepest = &top;
+        for (int i = 0; i < c.depth; ++i) {
+            RectTransform& level = MakeRect(*deepest, "Level", {0, 0}, {-4, -4});
+            level.SetAnchors({0, 0}, {1, 1});
+            deepest = &level;
+        }
+        deepest->SetAnchoredPosition({1, 1});
+        EXPECT_FLOAT_EQ(deepest->Width(), 400.f - 4.f * static_cast<float>(c.depth)) << c.depth << " deep";
+        EXPECT_FLOAT_EQ(deepest->Height(), 300.f - 4.f * static_cast<float>(c.depth)) << c.depth << " deep";
+        EXPECT_FLOAT_EQ(deepest->GetTransform().LocalPosition().x, 1.f) << c.depth << " deep";
+        EXPECT_FLOAT_EQ(deepest->ParentRect().width, 400.f - 4.f * static_cast<float>(c.depth - 1)) << c.depth << " deep";
+        DestroyImmediate(canvas.Owner());
+    }
+}
+
 TEST_F(RectLayoutTest, DeactivatedObjectsAreNeitherDrawnNorLaidOut) {
     Canvas& canvas = MakeCanvas();
     Image& shown = MakeGraphic<Image>(canvas, "Shown", {-100, 0}, {50, 50});

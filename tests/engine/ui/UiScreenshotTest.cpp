@@ -296,4 +296,45 @@ TEST_F(UiScreenshotTest, TheDemoSceneFileDrawnAndDrivenByTouches) {
     EXPECT_GT(japaneseLit, 15);
 }
 
+// A radial dial under a mask that cuts it keeps exactly its sector inside the mask; a disabled
+// popup canvas draws nothing; an enabled one of a higher order draws over what follows it.
+TEST_F(UiScreenshotTest, AMaskedDialAndPopupCanvasesDrawByTheirRules) {
+    const Color kDial{1.f, 0.5f, 0.f, 1.f}, kPopup{0.9f, 0.1f, 0.1f, 1.f}, kRaised{0.1f, 0.8f, 0.2f, 1.f},
+                kPanel{0.2f, 0.3f, 0.9f, 1.f};
+    Canvas& canvas = MakeCanvas();
+    Image& background = MakeGraphic<Image>(canvas, "Background", {0, 0}, {0, 0});
+    background.GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    background.SetColor(kBackground);
+
+    // The dial's centre at (-150, 0), 160 wide, filled 60 % clockwise from the top; the mask
+    // covers x -190..-70, y -80..40.
+    RectTransform& mask = MakeRect(canvas, "Mask", {-130, -20}, {120, 120});
+    mask.Owner().AddComponent<RectMask2D>();
+    Image& dial = MakeGraphic<Image>(mask, "Dial", {-20, 20}, {160, 160});
+    dial.type = ImageType::Filled;
+    dial.fillMethod = FillMethod::Radial360;
+    dial.SetFillAmount(0.6f);
+    dial.SetColor(kDial);
+
+    RectTransform& hidden = MakeRect(canvas, "Hidden popup", {150, 80}, {120, 80});
+    hidden.Owner().AddComponent<Canvas>().SetEnabled(false);
+    MakeGraphic<Image>(hidden, "Panel", {0, 0}, {120, 80}).SetColor(kPopup);
+
+    RectTransform& raised = MakeRect(canvas, "Raised popup", {150, -80}, {80, 80});
+    raised.Owner().AddComponent<Canvas>().sortingOrder = 2;
+    MakeGraphic<Image>(raised, "Square", {0, 0}, {80, 80}).SetColor(kRaised);
+    MakeGraphic<Image>(canvas, "Panel below", {150, -80}, {160, 100}).SetColor(kPanel);  // later in the tree
+    Step();
+    KeepScreenshot("-masks");
+
+    ExpectNear(Pixel({-110, 20}), kDial, "the dial inside the mask and the sector");
+    ExpectNear(Pixel({-160, -60}), kDial, "the dial's sector past the bottom, inside the mask");
+    ExpectNear(Pixel({-110, 60}), kBackground, "the sector above the mask");
+    ExpectNear(Pixel({-180, 20}), kBackground, "inside the mask outside the sector");
+    ExpectNear(Pixel({-210, 0}), kBackground, "left of the mask");
+    ExpectNear(Pixel({150, 80}), kBackground, "the disabled popup");
+    ExpectNear(Pixel({150, -80}), kRaised, "the raised popup over the panel after it");
+    ExpectNear(Pixel({220, -80}), kPanel, "the panel beside the raised popup");
+}
+
 }  // namespace
