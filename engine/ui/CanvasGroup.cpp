@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -50,9 +51,10 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
     MarkChanged();
 }
 
-// The canvas lays out and builds its mesh every frame, so nothing needs telling yet; this is the
-// one place a change of the group would invalidate the canvas above it.
-void CanvasGroup::MarkChanged() {}
+// The pass compares what it keeps with what it was made from, which covers a change of the group;
+// telling the root canvas as well makes it fill and place everything below again, so nothing it
+// keeps can outlive the change.
+void CanvasGroup::MarkChanged() { Canvas::MarkDirty(*this); }
 
 bool CanvasGroup::AllowsInteraction(const Component& component) {
     for (const Transform* t = &component.GetTransform(); t != nullptr; t = t->Parent()) {

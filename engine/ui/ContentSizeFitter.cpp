@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/EnumType.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -36,9 +37,10 @@ void ContentSizeFitter::SetVerticalFit(FitMode value) {
     MarkChanged();
 }
 
-// The canvas fits every rectangle each pass, so nothing needs telling yet; this is the one place a
-// change of the fit would invalidate the canvas.
-void ContentSizeFitter::MarkChanged() {}
+// The pass compares what it keeps with what it was made from, which covers a change of the fit;
+// telling the root canvas as well makes it fill and place everything below again, so nothing it
+// keeps can outlive the change.
+void ContentSizeFitter::MarkChanged() { Canvas::MarkDirty(*this); }
 
 void ContentSizeFitter::Fit(const Rect& parentRect) {
     if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;

@@ -53,9 +53,9 @@ void Image::SetFillCenter(bool value) {
     MarkChanged();
 }
 
-// The canvas fills every image's quads each pass, so nothing needs telling yet; this is the one
-// place a change of the sliced look would invalidate the canvas.
-void Image::MarkChanged() {}
+// The sliced look is part of what IsMeshCurrent compares, so a direct write shows too; the setters
+// also mark the graphic dirty so its quads are filled again whatever it keeps.
+void Image::MarkChanged() { SetDirty(); }
 
 const std::shared_ptr<Material>& Image::DefaultMaterial() const {
     const Texture* texture = m_sprite ? m_sprite->GetTexture().get() : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentType.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -44,9 +45,10 @@ void LayoutGroup::SetChildAlignment(TextAnchor value) {
     MarkChanged();
 }
 
-// The canvas lays every group out each pass, so nothing needs telling yet; this is the one place a
-// change of the layout would invalidate the canvas.
-void LayoutGroup::MarkChanged() {}
+// The pass compares what it keeps with what it was made from, which covers a change of the layout;
+// telling the root canvas as well makes it fill and place everything below again, so nothing it
+// keeps can outlive the change.
+void LayoutGroup::MarkChanged() { Canvas::MarkDirty(*this); }
 
 Rect LayoutGroup::OwnRect() const {
     const RectTransform* own = GetComponent<RectTransform>();

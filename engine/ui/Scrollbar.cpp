@@ -68,9 +68,10 @@ void Scrollbar::SetDirection(ScrollbarDirection newDirection) {
     ShowValue();
 }
 
-// The scroll bar places its handle itself; this is the one place a change of what it shows would
-// invalidate the canvas.
-void Scrollbar::MarkChanged() {}
+// The pass compares what it keeps with what it was made from, which covers a change of the scroll bar;
+// telling the root canvas as well makes it fill and place everything below again, so nothing it
+// keeps can outlive the change.
+void Scrollbar::MarkChanged() { Canvas::MarkDirty(*this); }
 
 void Scrollbar::ShowValue() {
     MarkChanged();

@@ -101,9 +101,9 @@ void Text::SetBestFit(bool on, int min, int max) {
     MarkChanged();
 }
 
-// A text lays itself out again whenever what it was built from differs (IsMeshCurrent), so nothing
-// needs telling yet; this is the one place a change of its overflow would invalidate the canvas.
-void Text::MarkChanged() {}
+// The overflow is part of what IsMeshCurrent compares, so a direct write shows too; the setters
+// also mark the graphic dirty so its quads are filled again whatever it keeps.
+void Text::MarkChanged() { SetDirty(); }
 
 bool Text::Fits(Font& font, const TextLayoutSettings& settings, const Rect& rect) {
     TextLayout::BreakLines(font, m_codepoints, settings, rect.width, m_lines);

@@ -216,6 +216,17 @@ TEST_P(UiPiecesScreenshotTest, ThePiecesOfMenusAndDialogs) {
     ExpectNear(Pixel(canvas, {-420 - 20, 170 + 80}), kBackground,
                "the last 15 % of the turn, left of the top");
     ExpectNear(Pixel(canvas, {-420 + 80, 170 - 70}), kBackground, "the dial's lower half, outside its mask");
+    // The sector's edge at 306 degrees from the top, clockwise, inside the mask: drawn at 300,
+    // left out at 312 (60 units from the centre).
+    ExpectNear(Pixel(canvas, {-420 - 52, 170 + 30}), {1.f, 0.55f, 0.1f, 1.f}, "the sector just before its end");
+    ExpectNear(Pixel(canvas, {-420 - 45, 170 + 40}), kBackground, "the sector just past its end");
+    // The sector's left side just above the mask's bottom edge, and the mask beside the dial.
+    ExpectNear(Pixel(canvas, {-420 - 80, 170 + 5}), {1.f, 0.55f, 0.1f, 1.f}, "the sector at the mask's bottom");
+    ExpectNear(Pixel(canvas, {-420 - 80, 170 - 5}), kBackground, "the sector just below the mask");
+    ExpectNear(Pixel(canvas, {-530, 220}), kBackground, "inside the mask, left of the dial");
+    // The disabled popup canvas and its panel are not drawn: the background shows where they are.
+    ExpectNear(Pixel(canvas, {420, -250}), kBackground, "the disabled popup's middle");
+    ExpectNear(Pixel(canvas, {420 - 90, -250 + 40}), kBackground, "the disabled popup's corner");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, UiPiecesScreenshotTest,
