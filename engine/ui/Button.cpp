@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ void Button::ShowState() {
     } else {
         graphic->SetTint(m_pressed ? pressedColor : normalColor);
     }
+}
+
+bool Button::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(*this);
 }
 
 void Button::Press() {

@@ -29,7 +29,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
+    // Also false under a group that is not interactable (CanvasGroup).
+    bool IsInteractable() const;
     void SetInteractable(bool value);
     bool IsPressed() const { return m_pressed; }
     // What a click does, from code.

@@ -17,8 +17,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -273,6 +275,7 @@ void Canvas::Rebuild(bool buildMesh) {
         // The canvas's own graphic, then its tree.
         m_layered = false;
         const RectTransform::Siblings& own = rt.GetSiblings();
+        ApplyGroup(own.group, root);
         if (own.graphic && own.graphic->IsActiveAndEnabled()) Emit(*own.graphic, own.text, root);
         Walk(GetTransform(), root);
         if (m_layered) SortByOrder();
@@ -307,6 +310,7 @@ void Canvas::Walk(Transform& parent, const Down& above) {
             here.order = nested->sortingOrder;
             if (here.order != sortingOrder) m_layered = true;
         }
+        if (siblings.fitter && siblings.fitter->Enabled()) siblings.fitter->Fit(above.rect);
         rt->ApplyLayout(above.rect);
         const Vector2 size = rt->SizeIn(above.rect);
         here.rect = Rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);
@@ -317,6 +321,7 @@ void Canvas::Walk(Transform& parent, const Down& above) {
             here.clip = above.clipped ? Intersect(above.clip, own) : own;
             here.clipped = true;
         }
+        ApplyGroup(siblings.group, here);
         if (siblings.graphic && siblings.graphic->Enabled()) Emit(*siblings.graphic, siblings.text, here);
         if (!child->Children().empty()) Walk(*child, here);
     }
@@ -369,11 +374,12 @@ void Canvas::Emit(Graphic& graphic, Text* text, const Down& here) {
     }
     if (text) m_texts.push_back({text, rect});
 
-    if (graphic.raycastTarget)
+    if (graphic.raycastTarget && here.raycasts)
         m_hits.push_back({Ref<Graphic>(&graphic), toCanvas, rect, clipped, clip, here.order, static_cast<int>(m_hits.size())});
 
     const std::shared_ptr<Material>& material = graphic.GetMaterial();
-    const Color shown = graphic.ShownColor();
+    Color shown = graphic.ShownColor();
+    shown.a *= here.alpha;
     if (!material || shown.a <= 0.f) return;
     // Placed in the canvas: kept while the quads, the placement, the mask and the colour stay.
     UiPlacedMesh& placed = graphic.Placed();
@@ -550,6 +556,18 @@ void Canvas::BuildOverlapGrid() {
         for (int cy = r.y0; cy <= r.y1; ++cy)
             for (int cx = r.x0; cx <= r.x1; ++cx)
                 m_cellItems[m_cellFill[static_cast<size_t>(cy * kGridCells + cx)]++] = static_cast<int>(i);
+    }
+}
+
+void Canvas::ApplyGroup(const CanvasGroup* group, Down& here) {
+    if (!group || !group->Enabled()) return;
+    const float alpha = Mathf::Clamp01(group->alpha);
+    if (group->ignoreParentGroups) {
+        here.alpha = alpha;
+        here.raycasts = group->blocksRaycasts;
+    } else {
+        here.alpha *= alpha;
+        here.raycasts = here.raycasts && group->blocksRaycasts;
     }
 }
 

@@ -22,6 +22,8 @@
 // hold to their rectangle (its bounds in the canvas): quads wholly inside stay as they are, those
 // across its border have their triangles cut as polygons, texture coordinates and colours carried
 // along, so any shape (a radial fill) keeps exactly what lies inside.
+// Canvas groups (CanvasGroup) multiply their alpha into what lies below them and, when they do
+// not block raycasts, keep the graphics below them out of the raycasts.
 
 #include <memory>
 #include <utility>
@@ -37,6 +39,7 @@
 namespace engine {
 
 class Camera;
+class CanvasGroup;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -170,6 +173,8 @@ private:
         bool clipped = false;  // under a mask
         Rect clip;             // the masks' rectangle in canvas space, when clipped
         int order = 0;         // sortingOrder of the nearest canvas
+        float alpha = 1.f;     // of the canvas groups above, multiplied into the shown colour
+        bool raycasts = true;  // no group above blocks raycasts off
     };
     // The RectTransform of an object the walk meets, found again without a look-up when the walk
     // meets the same object in the same place as in the last pass.
@@ -195,6 +200,8 @@ private:
     // The pass drew the same graphics, placed the same, as the last mesh built.
     bool SameAsLastMesh() const;
     bool BuildMesh();
+    // Takes in the group on an object (null: none) for what lies below it.
+    static void ApplyGroup(const CanvasGroup* group, Down& here);
     // The grid the mesh build finds overlaps through.
     struct CellRange {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells, inclusive

@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-const EnumType<ImageType> s_imageType("ImageType", {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
+const EnumType<ImageType> s_imageType("ImageType", {{"Simple", ImageType::Simple},
+                                                      {"Filled", ImageType::Filled},
+                                                      {"Sliced", ImageType::Sliced}});
 const EnumType<FillMethod> s_fillMethod("FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                                        {"Vertical", FillMethod::Vertical},
                                                        {"Radial360", FillMethod::Radial360}});
@@ -23,7 +25,8 @@ const auto s_type = ComponentType<Image>("Image")
                         .Field("fillMethod", &Image::fillMethod)
                         .Field("fillOrigin", &Image::fillOrigin)
                         .Field("fillAmount", &Image::fillAmount)
-                        .Field("preserveAspect", &Image::preserveAspect);
+                        .Field("preserveAspect", &Image::preserveAspect)
+                        .Field("fillCenter", &Image::fillCenter);
 
 const Color32 kWhite(255, 255, 255, 255);
 
@@ -37,6 +40,22 @@ void Image::Awake() {
 }
 
 void Image::SetFillAmount(float amount) { fillAmount = Mathf::Clamp01(amount); }
+
+void Image::SetType(ImageType value) {
+    if (value == type) return;
+    type = value;
+    MarkChanged();
+}
+
+void Image::SetFillCenter(bool value) {
+    if (value == fillCenter) return;
+    fillCenter = value;
+    MarkChanged();
+}
+
+// The sliced look is part of what IsMeshCurrent compares, so a direct write shows too; the setters
+// also mark the graphic dirty so its quads are filled again whatever it keeps.
+void Image::MarkChanged() { SetDirty(); }
 
 const std::shared_ptr<Material>& Image::DefaultMaterial() const {
     const Texture* texture = m_sprite ? m_sprite->GetTexture().get() : nullptr;
@@ -57,6 +76,7 @@ Image::MeshInputs Image::Inputs(const Rect& rect) const {
         inputs.uvMin = m_sprite->UvMin();
         inputs.uvMax = m_sprite->UvMax();
         inputs.pixelRect = m_sprite->PixelRect();
+        inputs.border = m_sprite->Border();
     }
     inputs.rect = rect;
     inputs.type = type;
@@ -64,6 +84,7 @@ Image::MeshInputs Image::Inputs(const Rect& rect) const {
     inputs.fillOrigin = fillOrigin;
     inputs.fillAmount = fillAmount;
     inputs.preserveAspect = preserveAspect;
+    inputs.fillCenter = fillCenter;
     return inputs;
 }
 
@@ -73,6 +94,10 @@ void Image::PopulateMesh(UiQuadList& out, const Rect& rectIn) {
     m_built = Inputs(rectIn);
     m_hasBuilt = true;
     Rect rect = rectIn;
+    if (type == ImageType::Sliced && m_sprite && !m_sprite->Border().IsZero()) {
+        FillSliced(out, rect, m_sprite->UvMin(), m_sprite->UvMax());
+        return;
+    }
     const Vector2 uvMin = m_sprite ? m_sprite->UvMin() : Vector2(0.f, 0.f);
     const Vector2 uvMax = m_sprite ? m_sprite->UvMax() : Vector2(1.f, 1.f);
     if (preserveAspect && m_sprite && m_sprite->PixelRect().height > 0.f && rect.height > 0.f) {
@@ -107,6 +132,41 @@ void Image::PopulateMesh(UiQuadList& out, const Rect& rectIn) {
         lo = 1.f - amount;
     }
     out.AddQuad(Lerp2(min, max, from), Lerp2(min, max, to), Lerp2(uvMin, uvMax, from), Lerp2(uvMin, uvMax, to), kWhite);
+}
+
+void Image::FillSliced(UiQuadList& out, const Rect& rect, Vector2 uvMin, Vector2 uvMax) const {
+    const SpriteBorder& b = m_sprite->Border();
+    const Rect& pixels = m_sprite->PixelRect();
+    // Along one axis: the three spans' edges in the rectangle and in the texture. Borders wider
+    // than the rectangle together shrink by the same factor, so the middle span is empty.
+    struct Axis {
+        float pos[4];
+        float uv[4];
+    };
+    auto axis = [](float from, float size, float lo, float hi, float uvFrom, float uvTo, float spritePixels) {
+        Axis a{};
+        const float total = lo + hi;
+        const float k = total > size && total > 0.f ? std::max(0.f, size) / total : 1.f;
+        a.pos[0] = from;
+        a.pos[1] = from + lo * k;
+        a.pos[3] = from + std::max(0.f, size);
+        a.pos[2] = a.pos[3] - hi * k;
+        const float perPixel = spritePixels > 0.f ? (uvTo - uvFrom) / spritePixels : 0.f;
+        a.uv[0] = uvFrom;
+        a.uv[1] = uvFrom + lo * perPixel;
+        a.uv[2] = uvTo - hi * perPixel;
+        a.uv[3] = uvTo;
+        return a;
+    };
+    const Axis x = axis(rect.XMin(), rect.width, b.left, b.right, uvMin.x, uvMax.x, pixels.width);
+    const Axis y = axis(rect.YMin(), rect.height, b.bottom, b.top, uvMin.y, uvMax.y, pixels.height);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            if (x.pos[i + 1] <= x.pos[i] || y.pos[j + 1] <= y.pos[j]) continue;  // an empty piece
+            out.AddQuad({x.pos[i], y.pos[j]}, {x.pos[i + 1], y.pos[j + 1]}, {x.uv[i], y.uv[j]},
+                        {x.uv[i + 1], y.uv[j + 1]}, kWhite);
+        }
 }
 
 // The shown sector from the top, clockwise (origin 0) or counter-clockwise (origin 1), cut into

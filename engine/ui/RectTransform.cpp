@@ -5,8 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
@@ -145,9 +147,11 @@ const RectTransform::Siblings& RectTransform::GetSiblings() {
         for (const auto& c : components) {
             Component* component = c.get();
             if (!m_siblings.graphic) m_siblings.graphic = dynamic_cast<Graphic*>(component);
-            if (!m_siblings.layoutGroup) m_siblings.layoutGroup = dynamic_cast<HorizontalLayoutGroup*>(component);
+            if (!m_siblings.layoutGroup) m_siblings.layoutGroup = dynamic_cast<LayoutGroup*>(component);
+            if (!m_siblings.fitter) m_siblings.fitter = dynamic_cast<ContentSizeFitter*>(component);
             if (!m_siblings.mask) m_siblings.mask = dynamic_cast<RectMask2D*>(component);
             if (!m_siblings.canvas) m_siblings.canvas = dynamic_cast<Canvas*>(component);
+            if (!m_siblings.group) m_siblings.group = dynamic_cast<CanvasGroup*>(component);
         }
         m_siblings.text = dynamic_cast<Text*>(m_siblings.graphic);
     }

@@ -24,9 +24,11 @@
 namespace engine {
 
 class Graphic;
-class HorizontalLayoutGroup;
+class ContentSizeFitter;
+class LayoutGroup;
 class RectMask2D;
 class Canvas;
+class CanvasGroup;
 class Text;
 
 class RectTransform final : public Component {
@@ -69,9 +71,11 @@ public:
     // components change.
     struct Siblings {
         Graphic* graphic = nullptr;
-        HorizontalLayoutGroup* layoutGroup = nullptr;
+        LayoutGroup* layoutGroup = nullptr;
+        ContentSizeFitter* fitter = nullptr;
         RectMask2D* mask = nullptr;
         Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
         Text* text = nullptr;  // the graphic, when it is a text
     };
     const Siblings& GetSiblings();

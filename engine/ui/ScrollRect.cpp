@@ -7,8 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/EnumType.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 
@@ -25,6 +27,8 @@ const auto s_type = ComponentType<ScrollRect>("ScrollRect")
                         .Field("elasticity", &ScrollRect::elasticity)
                         .Field("inertia", &ScrollRect::inertia)
                         .Field("decelerationRate", &ScrollRect::decelerationRate)
+                        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+                        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
                         .Method("StopMovement", &ScrollRect::StopMovement);
 
 constexpr float kVelocityFollow = 10.f;  // per second: how fast the measured drag speed follows the finger
@@ -56,15 +60,107 @@ Vector2 ScrollRect::Offset(Vector2 position) {
     const Rect v = view->GetRect();
     const Rect c = moved->GetRect();
     Vector2 offset{0.f, 0.f};
-    auto axis = [](float cMin, float cMax, float vMin, float vMax) {
-        if (cMax - cMin < vMax - vMin) return vMin - cMin;  // smaller than the view: keep its start at the start
+    // `fromMax`: the axis starts at its larger end (a vertical list starts at its top, y up).
+    auto axis = [](float cMin, float cMax, float vMin, float vMax, bool fromMax) {
+        // Smaller than the view: at its start.
+        if (cMax - cMin < vMax - vMin) return fromMax ? vMax - cMax : vMin - cMin;
         if (cMin > vMin) return vMin - cMin;
         if (cMax < vMax) return vMax - cMax;
         return 0.f;
     };
-    if (horizontal) offset.x = axis(position.x + c.XMin(), position.x + c.XMax(), v.XMin(), v.XMax());
-    if (vertical) offset.y = axis(position.y + c.YMin(), position.y + c.YMax(), v.YMin(), v.YMax());
+    if (horizontal) offset.x = axis(position.x + c.XMin(), position.x + c.XMax(), v.XMin(), v.XMax(), false);
+    if (vertical) offset.y = axis(position.y + c.YMin(), position.y + c.YMax(), v.YMin(), v.YMax(), true);
     return offset;
+}
+
+Vector2 ScrollRect::NormalizedPosition() {
+    Vector2 out{0.f, 1.f};
+    RectTransform* view = ViewRect();
+    RectTransform* moved = content.Get();
+    if (!view || !moved) return out;
+    const Rect v = view->GetRect();
+    const Rect c = moved->GetRect();
+    const Vector2 at = ContentPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        const float range = (axis == 0 ? c.width - v.width : c.height - v.height);
+        if (range <= 0.f) continue;
+        const float cMin = at[axis] + (axis == 0 ? c.XMin() : c.YMin());
+        out[axis] = ((axis == 0 ? v.XMin() : v.YMin()) - cMin) / range;
+    }
+    return out;
+}
+
+void ScrollRect::MoveToNormalized(int axis, float value) {
+    RectTransform* view = ViewRect();
+    RectTransform* moved = content.Get();
+    if (!view || !moved) return;
+    const Rect v = view->GetRect();
+    const Rect c = moved->GetRect();
+    const float range = axis == 0 ? c.width - v.width : c.height - v.height;
+    if (range <= 0.f) return;
+    const float cMin = (axis == 0 ? v.XMin() : v.YMin()) - Mathf::Clamp01(value) * range;
+    Transform& t = moved->GetTransform();
+    Vector3 p = t.LocalPosition();
+    (axis == 0 ? p.x : p.y) = cMin - (axis == 0 ? c.XMin() : c.YMin());
+    if (p != t.LocalPosition()) t.SetLocalPosition(p);
+    m_velocity[axis] = 0.f;
+}
+
+void ScrollRect::SetNormalizedAxis(int axis, float value) {
+    MoveToNormalized(axis, value);
+    NotifyIfMoved();
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 position) {
+    MoveToNormalized(0, position.x);
+    MoveToNormalized(1, position.y);
+    NotifyIfMoved();
+}
+
+void ScrollRect::BindScrollbars() {
+    Scrollbar* wanted[2] = {horizontalScrollbar.Get(), verticalScrollbar.Get()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (m_bound[axis].Get() == wanted[axis] && (wanted[axis] == nullptr || m_boundToken[axis].id != 0)) continue;
+        if (Scrollbar* old = m_bound[axis].Get()) old->onValueChanged.RemoveListener(m_boundToken[axis]);
+        m_bound[axis] = wanted[axis];
+        m_boundToken[axis] = {};
+        if (!wanted[axis]) continue;
+        // The bar may outlive the scroll view: the listener holds a handle, not the pointer.
+        m_boundToken[axis] =
+            wanted[axis]->onValueChanged.AddListener([self = Ref<ScrollRect>(this), axis](float value) {
+                if (ScrollRect* scroll = self.Get()) scroll->SetNormalizedAxis(axis, value);
+            });
+        m_lastNormalized = {-1.f, -1.f};  // show the position on the new bar
+    }
+}
+
+void ScrollRect::UnbindScrollbars() {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Scrollbar* old = m_bound[axis].Get()) old->onValueChanged.RemoveListener(m_boundToken[axis]);
+        m_bound[axis] = nullptr;
+        m_boundToken[axis] = {};
+    }
+}
+
+void ScrollRect::NotifyIfMoved() {
+    BindScrollbars();
+    const Vector2 now = NormalizedPosition();
+    RectTransform* view = ViewRect();
+    RectTransform* moved = content.Get();
+    if (view && moved) {
+        const Rect v = view->GetRect(), c = moved->GetRect();
+        Scrollbar* bars[2] = {m_bound[0].Get(), m_bound[1].Get()};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (!bars[axis]) continue;
+            const float contentSize = axis == 0 ? c.width : c.height, viewSize = axis == 0 ? v.width : v.height;
+            bars[axis]->SetSize(contentSize > 0.f ? Mathf::Clamp01(viewSize / contentSize) : 1.f);
+            bars[axis]->SetValueWithoutNotify(now[axis]);
+        }
+    }
+    if (now == m_lastNormalized) return;
+    const bool first = m_lastNormalized.x < 0.f;
+    m_lastNormalized = now;
+    if (!first) onValueChanged.Invoke(now);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
@@ -95,11 +191,15 @@ void ScrollRect::OnDrag(PointerEventData& data) {
         position.y += offset.y - rubber(offset.y, v.height);
     }
     SetContentPosition(position);
+    NotifyIfMoved();
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& /*data*/) { m_dragging = false; }
 
+void ScrollRect::OnDestroy() { UnbindScrollbars(); }
+
 void ScrollRect::OnDisable() {
+    UnbindScrollbars();
     m_dragging = false;
     m_hasPrevious = false;
     StopMovement();
@@ -141,6 +241,7 @@ void ScrollRect::LateUpdate() {
     }
     m_previous = ContentPosition();
     m_hasPrevious = true;
+    NotifyIfMoved();
 }
 
 }  // namespace engine

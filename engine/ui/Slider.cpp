@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ void Slider::ShowValue() {
 }
 
 void Slider::SetFromPointer(const PointerEventData& data) {
-    if (!interactable || !IsActiveAndEnabled()) return;
+    if (!interactable || !IsActiveAndEnabled() || !CanvasGroup::AllowsInteraction(*this)) return;
     RectTransform* area = nullptr;
     if (RectTransform* handle = handleRect.Get()) area = handle->ParentRectTransform();
     if (!area)

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-Sprite::Sprite(std::string name, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot)
-    : m_name(std::move(name)), m_texture(std::move(texture)), m_rect(rect), m_pivot(pivot) {
+Sprite::Sprite(std::string name, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, SpriteBorder border)
+    : m_name(std::move(name)), m_texture(std::move(texture)), m_rect(rect), m_pivot(pivot), m_border(border) {
     const float w = m_texture ? static_cast<float>(m_texture->Width()) : 1.f;
     const float h = m_texture ? static_cast<float>(m_texture->Height()) : 1.f;
     m_uvMin = {rect.x / w, rect.y / h};

@@ -96,8 +96,24 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::string_view path, const 
                                "' lies outside its texture; skipped");
             continue;
         }
+        SpriteBorder border;
+        if (entry.contains("border")) {
+            float b[4] = {};
+            std::string borderProblem;
+            bool good = ReadFloats(entry, "border", b, 4, borderProblem);
+            for (float v : b) good = good && v >= 0.f;
+            good = good && b[0] + b[2] <= rect[2] && b[1] + b[3] <= rect[3];
+            if (good) {
+                border = {b[0], b[1], b[2], b[3]};
+            } else {
+                PlatformLog::Error(where + ": sprite '" + entry["name"].get<std::string>() +
+                                   "' needs a \"border\" of four finite pixel counts >= 0 that fit inside it; "
+                                   "it is drawn without one");
+            }
+        }
         auto sprite = std::make_shared<Sprite>(entry["name"].get<std::string>(), texture,
-                                               Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]));
+                                               Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
+                                               border);
         sprite->SetPath(std::string(path) + "#" + sprite->SpriteName());
         sprites.push_back(std::move(sprite));
     }

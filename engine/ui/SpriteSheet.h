@@ -2,8 +2,11 @@
 // Named sprites on one texture, loaded through Resources from a ".sheet.json" file:
 //   { "texture": "images/gui_game_atlas",               a Texture2D resource path
 //     "sprites": [ { "name": "Crosshair", "rect": [x, y, width, height],   pixels, lower left origin
-//                    "pivot": [0.5, 0.5] }, ... ] }                        optional
-// A sprite whose rect leaves the texture, or has no name, is reported and skipped.
+//                    "pivot": [0.5, 0.5],                                  optional
+//                    "border": [left, bottom, right, top] }, ... ] }       optional, pixels
+// A sprite whose rect leaves the texture, or has no name, is reported and skipped. A border is the
+// part a sliced image keeps unstretched; one that is not four finite numbers >= 0 fitting inside
+// the sprite (left + right <= width, bottom + top <= height) is reported and the sprite has none.
 
 #include <memory>
 #include <string>

@@ -167,6 +167,23 @@ void TextLayout::BreakLines(Font& font, std::u32string_view text, const TextLayo
     if (lineStart < text.size() || out.empty() || (!text.empty() && text.back() == U'\n')) push(lineStart, text.size());
 }
 
+float TextLayout::Width(Font& font, std::u32string_view text, const TextLayoutSettings& settings) {
+    const int rasterSize = RasterSize(settings);
+    const float unitsPerPixel = static_cast<float>(settings.fontSize) / static_cast<float>(rasterSize);
+    float w = 0.f;
+    for (char32_t c : text) w += Advance(font, c, rasterSize, unitsPerPixel);
+    return w;
+}
+
+float TextLayout::Height(Font& font, size_t lines, const TextLayoutSettings& settings) {
+    const int rasterSize = RasterSize(settings);
+    const float k = static_cast<float>(settings.fontSize) / static_cast<float>(rasterSize);
+    const Font::Metrics metrics = font.GetMetrics(rasterSize);
+    const size_t count = std::max<size_t>(1, lines);
+    return metrics.lineHeight * k * settings.lineSpacing * static_cast<float>(count - 1) +
+           (metrics.ascender - metrics.descender) * k;
+}
+
 void TextLayout::Build(Font& font, std::u32string_view text, const TextLayoutSettings& settings, const Rect& rect,
                        UiQuadList& out, std::vector<Line>& lines) {
     out.Clear();

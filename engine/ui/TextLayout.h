@@ -44,6 +44,10 @@ public:
     // The lines of `text` in `width` units (ignored without wrapping); widths in units.
     static void BreakLines(Font& font, std::u32string_view text, const TextLayoutSettings& settings, float width,
                            std::vector<Line>& out);
+    // The width of `text` on one line, in units.
+    static float Width(Font& font, std::u32string_view text, const TextLayoutSettings& settings);
+    // The height `lines` lines take, in units.
+    static float Height(Font& font, size_t lines, const TextLayoutSettings& settings);
     // Glyph quads of `text` in `rect`, lines broken as above.
     static void Build(Font& font, std::u32string_view text, const TextLayoutSettings& settings, const Rect& rect,
                       UiQuadList& out, std::vector<Line>& lines);

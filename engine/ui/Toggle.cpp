@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ void Toggle::SetIsOn(bool value) {
 }
 
 void Toggle::OnPointerClick(PointerEventData& /*data*/) {
-    if (interactable && IsActiveAndEnabled()) SetIsOn(!isOn);
+    if (interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(*this)) SetIsOn(!isOn);
 }
 
 }  // namespace engine

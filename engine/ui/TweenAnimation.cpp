@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/EnumType.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ const EnumType<TweenProperty> s_property("TweenProperty", {{"Position", TweenPro
                                                            {"LocalPosition", TweenProperty::LocalPosition},
                                                            {"Scale", TweenProperty::Scale},
                                                            {"Color", TweenProperty::Color},
-                                                           {"Alpha", TweenProperty::Alpha}});
+                                                           {"Alpha", TweenProperty::Alpha},
+                                                           {"GroupAlpha", TweenProperty::GroupAlpha}});
 const EnumType<TweenLoop> s_loop("TweenLoop", {{"Restart", TweenLoop::Restart}, {"Yoyo", TweenLoop::Yoyo}});
 const auto s_type = ComponentType<TweenAnimation>("TweenAnimation")
                         .Field("property", &TweenAnimation::property)
@@ -63,6 +65,9 @@ void TweenAnimation::Apply() {
             break;
         case TweenProperty::Alpha:
             if (Graphic* g = GetComponent<Graphic>()) g->SetAlpha(fromAlpha + (toAlpha - fromAlpha) * f);
+            break;
+        case TweenProperty::GroupAlpha:
+            if (CanvasGroup* g = GetComponent<CanvasGroup>()) g->SetAlpha(fromAlpha + (toAlpha - fromAlpha) * f);
             break;
     }
 }
@@ -174,6 +179,15 @@ TweenAnimation& TweenAnimation::ToAlpha(SceneObject& object, float target, float
     TweenAnimation& tween = Make(object, TweenProperty::Alpha, duration, ease);
     const Graphic* g = object.GetComponent<Graphic>();
     tween.fromAlpha = g ? g->GetColor().a : 1.f;
+    tween.toAlpha = target;
+    tween.Play();
+    return tween;
+}
+
+TweenAnimation& TweenAnimation::ToGroupAlpha(SceneObject& object, float target, float duration, EaseType ease) {
+    TweenAnimation& tween = Make(object, TweenProperty::GroupAlpha, duration, ease);
+    const CanvasGroup* g = object.GetComponent<CanvasGroup>();
+    tween.fromAlpha = g ? g->Alpha() : 1.f;
     tween.toAlpha = target;
     tween.Play();
     return tween;

@@ -1,8 +1,9 @@
 #pragma once
-// A tween: one value of its object (world or local position, local scale, or the colour or alpha
-// of its graphic) moved from `from` to `to` over `duration` seconds after `delay`, along an easing
-// curve, optionally looping (restarting or going back and forth). Set up in a scene, or made by
-// code through the To... helpers, which start from the current value.
+// A tween: one value of its object (world or local position, local scale, the colour or alpha
+// of its graphic, or the alpha of its CanvasGroup) moved from `from` to `to` over `duration`
+// seconds after `delay`, along an easing curve, optionally looping (restarting or going back and
+// forth). Set up in a scene, or made by code through the To... helpers, which start from the
+// current value.
 //
 // Playback: Play runs it forward from where it is, PlayBackwards back towards the start; Rewind
 // puts it at its start (the start value applied) and stops; Restart rewinds and plays; Complete
@@ -19,7 +20,8 @@ namespace engine {
 
 class SceneObject;
 
-enum class TweenProperty { Position, LocalPosition, Scale, Color, Alpha };
+// GroupAlpha: the alpha of the object's CanvasGroup (a whole dialog with its children).
+enum class TweenProperty { Position, LocalPosition, Scale, Color, Alpha, GroupAlpha };
 enum class TweenLoop { Restart, Yoyo };
 
 class TweenAnimation final : public Component {
@@ -30,7 +32,7 @@ public:
     Vector3 to;
     Color fromColor = Color::White();   // Color
     Color toColor = Color::White();
-    float fromAlpha = 1.f;              // Alpha
+    float fromAlpha = 1.f;              // Alpha, GroupAlpha
     float toAlpha = 0.f;
     float duration = 1.f;               // seconds, > 0
     float delay = 0.f;                  // seconds before it moves
@@ -65,6 +67,8 @@ public:
     static TweenAnimation& ToScale(SceneObject& object, Vector3 target, float duration, EaseType ease = EaseType::OutQuad);
     static TweenAnimation& ToColor(SceneObject& object, Color target, float duration, EaseType ease = EaseType::Linear);
     static TweenAnimation& ToAlpha(SceneObject& object, float target, float duration, EaseType ease = EaseType::Linear);
+    static TweenAnimation& ToGroupAlpha(SceneObject& object, float target, float duration,
+                                        EaseType ease = EaseType::Linear);
 
 private:
     float Total() const { return delay + (duration > 0.f ? duration : 0.f); }

@@ -10,10 +10,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Guid.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteSheet.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 
@@ -212,6 +215,68 @@ TEST_F(CanvasBatchTest, WhateverChangesShowsInTheNextFrameAndAStillFrameLeavesEv
         EXPECT_FALSE(canvas.LastStats().meshChanged) << c.what << ", then a still frame";
         EXPECT_EQ(canvas.GetMesh()->Version(), version) << c.what;
         EXPECT_EQ(panel.Placed().version, placed) << c.what << ": nothing placed again";
+    }
+}
+
+// The same for the pieces of menus and dialogs: a faded group, a list laid out by a layout group
+// and sized by a fitter, a long text and a nine-sliced frame, changed through setters and through
+// writes to their fields.
+TEST_F(CanvasBatchTest, ChangesOfGroupsLayoutsFittersOverflowAndSlicingShowInTheNextFrame) {
+    Canvas& canvas = MakeCanvas();
+    auto frameSprite = std::make_shared<Sprite>("Frame", Texture2D::Create(32, 32), Rect(0, 0, 32, 32),
+                                                Vector2{0.5f, 0.5f}, SpriteBorder{8, 8, 8, 8});
+    Image& dialog = MakeGraphic<Image>(canvas, "Dialog", {0, 0}, {300, 240});
+    dialog.SetSprite(frameSprite);
+    dialog.SetType(ImageType::Sliced);
+    CanvasGroup& group = dialog.Owner().AddComponent<CanvasGroup>();
+    Image& list = MakeGraphic<Image>(dialog, "List", {-60, 0}, {120, 50});
+    VerticalLayoutGroup& layout = list.Owner().AddComponent<VerticalLayoutGroup>();
+    ContentSizeFitter& fitter = list.Owner().AddComponent<ContentSizeFitter>();  // unconstrained at first
+    for (int i = 0; i < 3; ++i) MakeGraphic<Image>(list, "Item", {0, 0}, {100, 20}).color = {0, 1, 0, 1};
+    Text& note = MakeGraphic<Text>(dialog, "Note", {80, 0}, {100, 40});
+    note.SetText("A long note that wraps over more lines than its box holds");
+    note.SetFontSize(14);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"group alpha set", [&] { group.SetAlpha(0.5f); }},
+        {"group alpha written", [&] { group.alpha = 0.25f; }},
+        {"group disabled", [&] { group.SetEnabled(false); }},
+        {"group enabled", [&] { group.SetEnabled(true); }},
+        {"spacing set", [&] { layout.SetSpacing(10.f); }},
+        {"spacing written", [&] { layout.spacing = 20.f; }},
+        {"padding written", [&] { layout.paddingTop = 6.f; }},
+        {"fitter mode set", [&] { fitter.SetVerticalFit(FitMode::PreferredSize); }},
+        {"fitter mode written", [&] { fitter.horizontalFit = FitMode::PreferredSize; }},
+        {"overflow set", [&] { note.SetOverflow(TextOverflow::Truncate); }},
+        {"overflow written", [&] { note.overflow = TextOverflow::Overflow; }},
+        {"best fit set", [&] { note.SetBestFit(true, 6, 12); }},
+        {"best fit written", [&] { note.bestFit = false; }},
+        {"image type set", [&] { dialog.SetType(ImageType::Simple); }},
+        {"image type written", [&] { dialog.type = ImageType::Sliced; }},
+        {"centre set", [&] { dialog.SetFillCenter(false); }},
+        {"centre written", [&] { dialog.fillCenter = true; }},
+    };
+    Step();
+    for (const Case& c : cases) {
+        const std::vector<Vector3> before = canvas.GetMesh()->Vertices();
+        const std::vector<Color32> beforeColors = canvas.GetMesh()->Colors32();
+        c.change();
+        Step();
+        EXPECT_TRUE(canvas.LastStats().meshChanged) << c.what;
+        const std::vector<Vector3> vertices = canvas.GetMesh()->Vertices();
+        const std::vector<Color32> colors = canvas.GetMesh()->Colors32();
+        EXPECT_TRUE(vertices != before || colors != beforeColors) << c.what << ": drawn differently";
+        Canvas::MarkDirty(dialog);
+        Step();
+        EXPECT_EQ(canvas.GetMesh()->Vertices(), vertices) << c.what << ": the kept placement is the one made anew";
+        EXPECT_EQ(canvas.GetMesh()->Colors32(), colors) << c.what;
+        const uint64_t version = canvas.GetMesh()->Version();
+        Step();
+        EXPECT_FALSE(canvas.LastStats().meshChanged) << c.what << ", then a still frame";
+        EXPECT_EQ(canvas.GetMesh()->Version(), version) << c.what;
     }
 }
 

@@ -118,3 +118,43 @@ TEST_F(ScrollAndLayoutTest, ClampedContentStaysOverTheViewportAndNoInertiaStopsA
 }
 
 }  // namespace
+
+// A list shorter than its view stays at its start: the left edge for a horizontal one, the top
+// edge for a vertical one (y points up, so the top is the larger y), whatever the movement type.
+TEST_F(ScrollAndLayoutTest, AListShorterThanItsViewStaysAtItsStart) {
+    struct Case {
+        const char* name;
+        bool vertical;
+        ScrollMovementType movement;
+    };
+    const Case cases[] = {{"vertical elastic", true, ScrollMovementType::Elastic},
+                          {"vertical clamped", true, ScrollMovementType::Clamped},
+                          {"horizontal elastic", false, ScrollMovementType::Elastic},
+                          {"horizontal clamped", false, ScrollMovementType::Clamped}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas& canvas = MakeCanvas();
+        // A 400 x 300 view; the list is 400 x 100 (vertical) or 100 x 300 (horizontal), anchored
+        // and pivoted at its start.
+        RectTransform& view = MakeRect(canvas, "View", {0, 0}, {400, 300});
+        RectTransform& list = MakeRect(view, "List", {0, 0}, c.vertical ? Vector2{400, 100} : Vector2{100, 300});
+        const Vector2 start = c.vertical ? Vector2{0.5f, 1.f} : Vector2{0.f, 0.5f};
+        list.SetAnchors(start, start);
+        list.SetPivot(start);
+        list.SetAnchoredPosition({0, 0});
+        ScrollRect& scroll = view.Owner().AddComponent<ScrollRect>();
+        scroll.content = &list;
+        scroll.horizontal = !c.vertical;
+        scroll.vertical = c.vertical;
+        scroll.movementType = c.movement;
+        StepFrames(30);
+        const Vector3 at = list.GetTransform().LocalPosition();
+        if (c.vertical) {
+            EXPECT_FLOAT_EQ(at.y, 150.f) << "the list's top at the view's top";
+        } else {
+            EXPECT_FLOAT_EQ(at.x, -200.f) << "the list's left edge at the view's left edge";
+        }
+        Destroy(canvas.Owner());
+        Step();
+    }
+}

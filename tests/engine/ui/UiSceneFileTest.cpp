@@ -4,6 +4,11 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -51,6 +56,42 @@ TEST_F(UiSceneFileTest, TheDemoCanvasLoadsAndAnswersTouches) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
     EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// The pieces of menus and dialogs written as a scene file: a faded, not interactable dialog with
+// a long question, a list with a scroll bar, a grid of offers.
+TEST_F(UiSceneFileTest, ThePiecesOfMenusAndDialogsLoadFromAFile) {
+    const auto roots = LoadTestScene("ui/Scenes/UiPieces.json");
+    ASSERT_EQ(roots.size(), 1u);
+    Transform& canvas = roots[0]->GetTransform();
+    CanvasGroup* group = canvas.Find("Dialog")->Owner().GetComponent<CanvasGroup>();
+    Image* frame = canvas.Find("Dialog")->Owner().GetComponent<Image>();
+    Text* question = canvas.Find("Dialog/Question")->Owner().GetComponent<Text>();
+    ScrollRect* scroll = canvas.Find("List View")->Owner().GetComponent<ScrollRect>();
+    RectTransform* content = canvas.Find("List View/Content")->Owner().GetComponent<RectTransform>();
+    Scrollbar* bar = canvas.Find("Scrollbar")->Owner().GetComponent<Scrollbar>();
+    ASSERT_TRUE(group && frame && question && scroll && content && bar);
+    EXPECT_FALSE(group->interactable);
+    EXPECT_EQ(frame->type, ImageType::Sliced);
+    EXPECT_FALSE(frame->fillCenter);
+    EXPECT_EQ(question->overflow, TextOverflow::Truncate);
+    EXPECT_EQ(scroll->verticalScrollbar.Get(), bar);
+    EXPECT_EQ(bar->direction, ScrollbarDirection::BottomToTop);
+    EXPECT_TRUE(canvas.Find("List View/Content")->Owner().GetComponent<VerticalLayoutGroup>()->childControlWidth);
+    EXPECT_EQ(canvas.Find("Offers")->Owner().GetComponent<GridLayoutGroup>()->constraint, GridConstraint::FixedRowCount);
+    StepFrames(40);
+
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f) << "the tween faded the dialog";
+    EXPECT_EQ(question->ShownFontSize(), 12);
+    EXPECT_EQ(question->ShownLines().size(), 1u);
+    EXPECT_FLOAT_EQ(content->Height(), 5.f + 4 * 90.f + 3 * 10.f + 5.f);
+    EXPECT_FLOAT_EQ(canvas.Find("List View/Content/Row1")->Owner().GetComponent<RectTransform>()->Width(), 200.f);
+    EXPECT_FLOAT_EQ(bar->Size(), 200.f / 400.f);
+    EXPECT_FLOAT_EQ(bar->Value(), 1.f);
+    // Two rows of cells, so two columns for three offers: the third starts the second row.
+    EXPECT_FLOAT_EQ(canvas.Find("Offers/Offer3")->LocalPosition().x, -200.f + 30.f);
+    EXPECT_FLOAT_EQ(canvas.Find("Offers/Offer3")->LocalPosition().y, 50.f - 40.f - 5.f - 20.f);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
