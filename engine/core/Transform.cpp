@@ -53,14 +53,7 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 void Transform::SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     m_localPosition = position;
-    // As Quaternion::Normalized, by one division rather than four.
-    const float length = std::sqrt(Quaternion::Dot(rotation, rotation));
-    if (length < 1e-12f) {
-        m_localRotation = Quaternion::Identity();
-    } else {
-        const float inverse = 1.f / length;
-        m_localRotation = Quaternion(rotation.x * inverse, rotation.y * inverse, rotation.z * inverse, rotation.w * inverse);
-    }
+    m_localRotation = rotation.Normalized();
     m_localScale = scale;
     m_dirty = false;
     MarkDirty();

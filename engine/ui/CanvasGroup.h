@@ -19,8 +19,6 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    void OnEnable() override;
-    void OnDisable() override;
 
     float Alpha() const { return alpha; }
     // Clamped to 0..1.
@@ -33,9 +31,6 @@ public:
     // parents) is not interactable: what controls ask before they react.
     static bool AllowsInteraction(const Component& component);
 
-private:
-    // Every change that affects drawing or the pointer goes through here.
-    void MarkChanged();
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/EnumType.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,29 +17,15 @@ const auto s_type = ComponentType<ContentSizeFitter>("ContentSizeFitter")
                         .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }  // namespace
 
-void ContentSizeFitter::OnEnable() {
-    MarkChanged();
-}
-void ContentSizeFitter::OnDisable() {
-    MarkChanged();
-}
-
 void ContentSizeFitter::SetHorizontalFit(FitMode value) {
     if (value == horizontalFit) return;
     horizontalFit = value;
-    MarkChanged();
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode value) {
     if (value == verticalFit) return;
     verticalFit = value;
-    MarkChanged();
 }
-
-// The pass compares what it keeps with what it was made from, which covers a change of the fit;
-// telling the root canvas as well makes it fill and place everything below again, so nothing it
-// keeps can outlive the change.
-void ContentSizeFitter::MarkChanged() { Canvas::MarkDirty(*this); }
 
 void ContentSizeFitter::Fit(const Rect& parentRect) {
     if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;

@@ -17,8 +17,6 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
-    void OnEnable() override;
-    void OnDisable() override;
 
     void SetHorizontalFit(FitMode value);
     void SetVerticalFit(FitMode value);
@@ -27,9 +25,6 @@ public:
     // Sets the rectangle's size in a parent rectangle `parentRect`.
     void Fit(const Rect& parentRect);
 
-private:
-    // Every change of the fit goes through here.
-    void MarkChanged();
 };
 
 }  // namespace engine

@@ -24,20 +24,17 @@ const auto s_type = ComponentType<GridLayoutGroup>("GridLayoutGroup")
 void GridLayoutGroup::SetCellSize(Vector2 value) {
     if (value == cellSize) return;
     cellSize = value;
-    MarkChanged();
 }
 
 void GridLayoutGroup::SetSpacing(Vector2 value) {
     if (value == spacing) return;
     spacing = value;
-    MarkChanged();
 }
 
 void GridLayoutGroup::SetConstraint(GridConstraint value, int count) {
     if (value == constraint && count == constraintCount) return;
     constraint = value;
     constraintCount = count;
-    MarkChanged();
 }
 
 int GridLayoutGroup::Columns(int count, float width) const {

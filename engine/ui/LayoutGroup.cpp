@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/ComponentType.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,29 +25,15 @@ const auto s_line =
         .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
 }  // namespace
 
-void LayoutGroup::OnEnable() {
-    MarkChanged();
-}
-void LayoutGroup::OnDisable() {
-    MarkChanged();
-}
-
 void LayoutGroup::SetPadding(float left, float right, float top, float bottom) {
     if (left == paddingLeft && right == paddingRight && top == paddingTop && bottom == paddingBottom) return;
     paddingLeft = left, paddingRight = right, paddingTop = top, paddingBottom = bottom;
-    MarkChanged();
 }
 
 void LayoutGroup::SetChildAlignment(TextAnchor value) {
     if (value == childAlignment) return;
     childAlignment = value;
-    MarkChanged();
 }
-
-// The pass compares what it keeps with what it was made from, which covers a change of the layout;
-// telling the root canvas as well makes it fill and place everything below again, so nothing it
-// keeps can outlive the change.
-void LayoutGroup::MarkChanged() { Canvas::MarkDirty(*this); }
 
 Rect LayoutGroup::OwnRect() const {
     const RectTransform* own = GetComponent<RectTransform>();
@@ -83,19 +68,16 @@ void LayoutGroup::Put(RectTransform& child, const Rect& rect, Vector2 min, Vecto
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float value) {
     if (value == spacing) return;
     spacing = value;
-    MarkChanged();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildControl(bool width, bool height) {
     if (width == childControlWidth && height == childControlHeight) return;
     childControlWidth = width, childControlHeight = height;
-    MarkChanged();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(bool width, bool height) {
     if (width == childForceExpandWidth && height == childForceExpandHeight) return;
     childForceExpandWidth = width, childForceExpandHeight = height;
-    MarkChanged();
 }
 
 Vector2 HorizontalOrVerticalLayoutGroup::ChildSize(RectTransform& child, const Rect& rect,

@@ -28,8 +28,6 @@ public:
     float paddingBottom = 0.f;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    void OnEnable() override;
-    void OnDisable() override;
 
     void SetPadding(float left, float right, float top, float bottom);
     void SetChildAlignment(TextAnchor value);
@@ -58,8 +56,6 @@ protected:
     static void Put(RectTransform& child, const Rect& rect, Vector2 min, Vector2 size);
     // Sets `child`'s size along `axis` (0 x, 1 y) whatever its anchors.
     static void Resize(RectTransform& child, const Rect& rect, int axis, float size);
-    // Every change of the layout's settings goes through here.
-    void MarkChanged();
 };
 
 // A row or a column: the children one after another, `spacing` apart.

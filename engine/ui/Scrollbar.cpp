@@ -68,13 +68,7 @@ void Scrollbar::SetDirection(ScrollbarDirection newDirection) {
     ShowValue();
 }
 
-// The pass compares what it keeps with what it was made from, which covers a change of the scroll bar;
-// telling the root canvas as well makes it fill and place everything below again, so nothing it
-// keeps can outlive the change.
-void Scrollbar::MarkChanged() { Canvas::MarkDirty(*this); }
-
 void Scrollbar::ShowValue() {
-    MarkChanged();
     RectTransform* handle = handleRect.Get();
     if (!handle) return;
     // The handle's anchors span its share of the area, at the value's place in what is left.

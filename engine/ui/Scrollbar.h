@@ -52,8 +52,6 @@ private:
     // The pointer along the axis as a fraction of the area; false when it cannot be placed.
     bool PointerFraction(const PointerEventData& data, float& out);
     void ShowValue();
-    // Every change of what the bar shows goes through here.
-    void MarkChanged();
 
     float m_grab = 0.f;  // where on the handle the pointer took it, as a fraction of the area from its centre
 };

@@ -222,15 +222,11 @@ float Text::PreferredHeight() {
     Font* font = GetFont().get();
     if (!font) return 0.f;
     const TextLayoutSettings settings = Settings();
-    const int raster = TextLayout::RasterSize(settings);
-    const float k = static_cast<float>(fontSize) / static_cast<float>(raster);
     std::u32string& measured = MeasuredText();
     std::vector<TextLayout::Line>& lines = MeasuredLines();
     TextLayout::DecodeUtf8(text, measured);
     TextLayout::BreakLines(*font, measured, settings, GetRectTransform().GetRect().width, lines);
-    const size_t count = std::max<size_t>(1, lines.size());
-    const Font::Metrics metrics = font->GetMetrics(raster);
-    return metrics.lineHeight * k * lineSpacing * static_cast<float>(count - 1) + (metrics.ascender - metrics.descender) * k;
+    return TextLayout::Height(*font, lines.size(), settings);
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ bool GOAPAction::ValidateContextPreconditions(const WorldState* /*current*/, boo
 }
 
 bool GOAPAction::ValidateWSEffects(const WorldState& current, const WorldState* /*goal*/) const {
-    return WorldEffects.GetNumUnsatisfiedWorldStateProps(current) == 0;
+    return WorldEffects.IsSatisfiedBy(current);
 }
 
 }  // namespace game

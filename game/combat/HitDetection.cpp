@@ -16,8 +16,8 @@ std::uint32_t PhysicsMask(int layersMask) {
 }  // namespace
 
 template <class Verify>
-void HitDetection::Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify) {
-    m_Result.clear();
+void HitDetection::Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify, std::vector<HitInfo>& out) {
+    out.clear();
     for (const engine::RaycastHit& contact : contacts) {
         Collider* collider = contact.GetCollider();
         m_Hit.data = contact;
@@ -27,14 +27,14 @@ void HitDetection::Refine(const std::vector<engine::RaycastHit>& contacts, Verif
             collider != nullptr ? collider->GetComponent<DummyColliderCollection>() : nullptr;
         if (DummyColliderCollection* collection = m_Hit.dummyColliderCollection.Get()) {
             // The coarse contact stands only when a bone below it is struck within the cast.
-            if (verify(*collection, m_Hit)) m_Result.push_back(m_Hit);
+            if (verify(*collection, m_Hit)) out.push_back(m_Hit);
             continue;
         }
         m_Hit.hitZone = collider != nullptr ? collider->GetComponent<HitZone>() : nullptr;
-        m_Result.push_back(m_Hit);
+        out.push_back(m_Hit);
     }
-    if (m_Result.size() > 1) {
-        std::sort(m_Result.begin(), m_Result.end(),
+    if (out.size() > 1) {
+        std::sort(out.begin(), out.end(),
                   [](const HitInfo& a, const HitInfo& b) { return CompareHits(a, b) < 0; });
     }
 }
@@ -56,8 +56,7 @@ void HitDetection::RayCast(Vector3 Origin, Vector3 Direction, float Distance, in
                                 engine::QueryTriggerInteraction::Collide);
     Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
         return collection.VerifyRayCast(hit, Origin, Direction, Distance);
-    });
-    out.assign(m_Result.begin(), m_Result.end());
+    }, out);
 }
 
 std::vector<HitInfo> HitDetection::SphereCast(Vector3 Origin, float Radius, Vector3 Direction,
@@ -78,8 +77,7 @@ void HitDetection::SphereCast(Vector3 Origin, float Radius, Vector3 Direction, f
                                    PhysicsMask(LayersMask), engine::QueryTriggerInteraction::Collide);
     Refine(m_Contacts, [&](DummyColliderCollection& collection, HitInfo& hit) {
         return collection.VerifySphereCast(hit, Origin, Radius, Direction, Distance);
-    });
-    out.assign(m_Result.begin(), m_Result.end());
+    }, out);
 }
 
 int HitDetection::CompareHits(const HitInfo& a, const HitInfo& b) {

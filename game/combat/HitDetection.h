@@ -6,8 +6,8 @@
 // that collider replace the coarse contact by the bone really struck, or drop it when no bone is.
 // The results come back nearest first.
 //
-// Main thread only. The work record and list are shared by every cast and the results are copied
-// out, so a caller may cast again while it walks the results of the last cast.
+// Main thread only. The work record and contact list are shared by every cast and the results go
+// to the caller's list, so a caller may cast again (into another list) while it walks the last.
 
 #include <cstdint>
 #include <vector>
@@ -45,12 +45,11 @@ public:
     static void SetDebugDraw(bool on) { s_DebugDraw = on; }
 
 private:
-    // Fills m_Result from the contacts, nearest first.
+    // Fills `out` from the contacts, nearest first.
     template <class Verify>
-    static void Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify);
+    static void Refine(const std::vector<engine::RaycastHit>& contacts, Verify verify, std::vector<HitInfo>& out);
 
     static inline HitInfo m_Hit;
-    static inline std::vector<HitInfo> m_Result;
     static inline std::vector<engine::RaycastHit> m_Contacts;
     static inline bool s_DebugDraw = false;
 };
