@@ -63,7 +63,7 @@ bool HudActions::ReloadHelps() {
 }
 
 void HudActions::Init() {
-    GUIBase_Layout* layout = HudWidgets::MainLayout();
+    GUIBase_Layout* layout = FindMainLayout();
     m_AimButton = HudWidgets::Button(layout, s_AimButtonName);
     m_AttackButton = HudWidgets::Button(layout, s_AttackButtonName);
     m_ReloadButton = HudWidgets::Button(layout, s_ReloadButtonName);

@@ -156,7 +156,7 @@ Indicators* HudIndicators::View() const {
 }
 
 void HudIndicators::Init() {
-    GUIBase_Layout* layout = HudWidgets::MainLayout();
+    GUIBase_Layout* layout = FindMainLayout();
     const auto widget = [layout](const std::string& name) { return HudWidgets::Widget(layout, name); };
     const auto label = [&widget](const std::string& name) -> GUIBase_Label* {
         GUIBase_Widget* w = widget(name);

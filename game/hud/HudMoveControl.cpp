@@ -26,7 +26,7 @@ Vector3 HudMoveControl::ScreenToWidget(Vector2 point) {
 }
 
 void HudMoveControl::Init() {
-    GUIBase_Layout* layout = HudWidgets::MainLayout();
+    GUIBase_Layout* layout = FindMainLayout();
     m_DPad = HudWidgets::Widget(layout, s_DPadName);
     m_DPadjoy = HudWidgets::Widget(layout, s_DPadJoyName);
     const Hud* hud = Hud::Instance();

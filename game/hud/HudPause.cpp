@@ -16,7 +16,7 @@ void HudPause::PauseButtonDelegate(bool inside) {
 }
 
 void HudPause::Init() {
-    GUIBase_Layout* layout = HudWidgets::MainLayout();
+    GUIBase_Layout* layout = FindMainLayout();
     m_PauseButton = HudWidgets::Button(layout, s_PauseButtonName);
     if (GUIBase_Button* button = m_PauseButton.Get()) {
         // A touch that lifts beside the button is no release inside it.

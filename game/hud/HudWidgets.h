@@ -1,8 +1,6 @@
 #pragma once
-// How the HUD's controllers find their own-GUI widgets: the layout "HUD_Layout" of the pivot
-// "MainHUD" in the GUI manager's tree, and widgets in it by object name. A missing pivot or layout
-// is logged as "'<name>' not found!!! Assert should come now" and gives null, so a controller goes
-// on without its widgets; a missing widget gives null quietly (its operations then do nothing).
+// How the HUD's controllers find their own-GUI widgets in their layout (HudComponent::FindMainLayout)
+// by object name: a missing widget gives null quietly (its operations then do nothing).
 
 #include <string>
 
@@ -17,11 +15,6 @@ class GUIBase_Widget;
 
 class HudWidgets {
 public:
-    static constexpr const char* s_PivotMainName = "MainHUD";
-    static constexpr const char* s_LayoutMainName = "HUD_Layout";
-
-    // The HUD's main layout, null (logged) without the pivot or the layout.
-    static GUIBase_Layout* MainLayout();
     // The layout's widget of that name; null without the layout or the widget.
     static GUIBase_Widget* Widget(GUIBase_Layout* layout, const std::string& name);
     static GUIBase_Button* Button(GUIBase_Layout* layout, const std::string& name);
