@@ -6,6 +6,7 @@
 #include "game/characters/Player.h"
 #include "game/gui/TextDatabase.h"
 #include "game/hud/Crosshair.h"
+#include "game/hud/EUIComputer.h"
 #include "game/hud/GuiHUD.h"
 #include "game/hud/Indicators.h"
 #include "game/hud/Radar.h"
@@ -23,6 +24,7 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("Crosshair", &Hud::Crosshair)
                         .Field("Radar", &Hud::Radar)
                         .Field("Indicators", &Hud::Indicators)
+                        .Field("Computer", &Hud::Computer)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
                         .Method("OnReloadButton", &Hud::OnReloadButton)

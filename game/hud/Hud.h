@@ -19,6 +19,7 @@ class Text;
 namespace game {
 
 class Crosshair;
+class EUIComputer;
 class Radar;
 class Indicators;
 
@@ -34,6 +35,7 @@ public:
     Ref<game::Crosshair> Crosshair;
     Ref<game::Radar> Radar;
     Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
+    Ref<game::EUIComputer> Computer;   // the terminal message
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
