@@ -2,6 +2,8 @@
 
 #include "game/core/Mission.h"
 #include "game/core/TimeManager.h"
+#include "game/hud/GuiCustomizeControls.h"
+#include "game/hud/GuiOptionsMenu.h"
 
 namespace game {
 namespace {
@@ -28,6 +30,12 @@ void GuiIngameMenu::OnDestroy() {
 
 void GuiIngameMenu::Init(Mission& mission) {
     m_Mission = &mission;
+    // The options screen in its in-mission mode, then the control layout editor.
+    if (GuiOptionsMenu* options = GuiOptionsMenu::Instance()) {
+        options->IsIngameMenu = true;
+        options->LateInitialize();
+    }
+    if (GuiCustomizeControls* editor = GuiCustomizeControls::Instance()) editor->LateInitialize();
 }
 
 void GuiIngameMenu::RestartFromCheckpoint() {

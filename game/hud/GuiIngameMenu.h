@@ -16,6 +16,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Once per mission: keeps the mission and sets up the options screen (in-mission mode) and the
+    // control layout editor.
     void Init(Mission& mission);
     void Show() { m_Shown = true; }
     void Hide() { m_Shown = false; }

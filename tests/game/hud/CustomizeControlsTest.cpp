@@ -108,6 +108,32 @@ TEST_F(CustomizeControlsTest, ADragMovesTheFirstDummyUnderTheFingerByTheFingersW
     EXPECT_EQ(At(Control("DpadMoveDummy")), before[1]);
 }
 
+TEST_F(CustomizeControlsTest, TheFirstFingerDragsASecondFingerIsIgnored) {
+    ASSERT_TRUE(built) << log.Text();
+    Open();
+    const auto& reload = Control("ReloadDummy");
+    const auto& fire = Control("FireDummy");
+    const Vector2 start = At(reload);
+    const Vector2 fireStart = At(fire);
+    // Touches come in screen pixels, y up.
+    const auto screen = [](Vector2 gui) { return Vector2{gui.x, 720.f - gui.y}; };
+    input->Touch(0, screen(start), engine::TouchPhase::Began);
+    input->Touch(1, screen(fireStart), engine::TouchPhase::Began);
+    Step();
+    ASSERT_EQ(editor->DraggingControl(), &reload);
+    input->Touch(0, screen(start + Vector2{-50.f, 30.f}), engine::TouchPhase::Moved);
+    input->Touch(1, screen(fireStart + Vector2{-90.f, -90.f}), engine::TouchPhase::Moved);
+    Step();
+    input->Touch(0, screen(start + Vector2{-50.f, 30.f}), engine::TouchPhase::Stationary);
+    Step();
+    EXPECT_EQ(reload.m_TempOffset, (Vector2{-50.f, 30.f}));
+    EXPECT_EQ(At(fire), fireStart) << "the second finger moves nothing";
+    input->Touch(0, screen(start + Vector2{-50.f, 30.f}), engine::TouchPhase::Ended);
+    input->Touch(1, screen(fireStart), engine::TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(editor->DraggingControl(), nullptr);
+}
+
 TEST_F(CustomizeControlsTest, DummiesStayOnTheScreen) {
     ASSERT_TRUE(built) << log.Text();
     Open();
