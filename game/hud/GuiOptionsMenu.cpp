@@ -143,6 +143,9 @@ void GuiOptionsMenu::LateInitialize() {
         }
         if (controls != nullptr)
             m_HelpButton = GuiBaseUtils::RegisterReleaseInside(controls, s_HelpButtonName, on(&GuiOptionsMenu::HelpButtonDelegate));
+    } else if (controls != nullptr) {
+        // Known without a handler, so that page 0 can hide it in a mission.
+        m_HelpButton = GuiBaseUtils::GetButton(controls, s_HelpButtonName);
     }
     ShowValues();
     DeviceInfo::Initialize(GuiOptions::graphicDetail);

@@ -622,6 +622,8 @@ SLIDER_TRACK = atlas_cell(256, 64, 128, 16)
 SLIDER_BAR = atlas_cell(256, 80, 128, 16)
 OPTIONS_ROW_X = 300  # design pixels: captions left, values right
 OPTIONS_VALUE_X = 620
+OPTIONS_ROW_Y = (150, 210, 270, 330)  # design pixels: the rows below the panel's title band
+VALUE_BACKING = (0.08, 0.1, 0.14, 0.85)  # the tint of an enum's or a switch's backing cell
 
 
 def options_button(path, name, position, text, size=(200, 50), shown=True):
@@ -635,8 +637,8 @@ def options_button(path, name, position, text, size=(200, 50), shown=True):
                       label_widget(label, (0, 0, 0), 3, shown=shown, scale=(0.7, 0.7, 1), **shown_text)])
 
 
-def options_caption(name, y, text_id):
-    return label_widget(name, (OPTIONS_ROW_X, y, 0), 2, m_TextID=text_id, scale=(0.7, 0.7, 1))
+def options_caption(name, y, text_id, x=OPTIONS_ROW_X):
+    return label_widget(name, (x, y, 0), 2, m_TextID=text_id, scale=(0.7, 0.7, 1))
 
 
 def options_slider(path, name, y, bottom=0, top=1):
@@ -658,9 +660,11 @@ def options_switch(path, name, y):
             "GUIBase_Button", m_ParentWidget=ref(me, "GUIBase_Switch"), m_ValueChangedInParent=1 - i)],
             cell=BUTTON_IDLE, shown=False, children=[
                 label_widget(child + "_Label", (0, 0, 0), 4, shown=False, m_TextID=text_id, scale=(0.6, 0.6, 1))]))
-    return widget(name, (OPTIONS_VALUE_X, y, 0), 160, 44, 2, [comp(
+    switch = widget(name, (OPTIONS_VALUE_X, y, 0), 160, 44, 2, [comp(
         "GUIBase_Switch", m_Buttons=[ref(me + "/Off", "GUIBase_Button"), ref(me + "/On", "GUIBase_Button")])],
         cell=WHITE_CELL, children=buttons)
+    switch["components"][0]["fields"]["m_Color"] = vec(VALUE_BACKING)
+    return switch
 
 
 def options_enum(path, name, y, text_ids):
@@ -671,9 +675,11 @@ def options_enum(path, name, y, text_ids):
     steps = [widget(child, (dx, 0, 0), 44, 44, 3, [comp("GUIBase_Button", m_ParentWidget=ref(me, "GUIBase_Enum"),
                                                         m_ValueChangedInParent=v)], cell=BUTTON_IDLE)
              for child, dx, v in (("Prev", -130, -1), ("Next", 130, 1))]
-    return widget(name, (OPTIONS_VALUE_X, y, 0), 200, 44, 2, [comp(
+    enum = widget(name, (OPTIONS_VALUE_X, y, 0), 200, 44, 2, [comp(
         "GUIBase_Enum", m_EnumWidgets=[ref(me + "/Value%d" % i, "GUIBase_Widget") for i in range(len(text_ids))])],
         cell=WHITE_CELL, children=values + steps)
+    enum["components"][0]["fields"]["m_Color"] = vec(VALUE_BACKING)
+    return enum
 
 
 def main_opt():
@@ -687,29 +693,34 @@ def main_opt():
                                          ("Reset_Button", 380, 2010018), ("Next_Button", 580, ">"),
                                          ("Back_Button", 800, 2010019))]
     controls_path = base + "00Controls_Layout"
+    y = OPTIONS_ROW_Y
     controls = [
-        options_caption("Caption", 60, 2010001),
-        options_caption("Sensitivity_Caption", 120, 2010005), options_slider(controls_path, "Sensitivity_Slider", 120, bottom=1, top=10),
-        options_caption("InvertY_Caption", 180, 2010006), options_switch(controls_path, "InvertY_Switch", 180),
-        options_caption("Lefthanded_Caption", 240, 2010007),
-        options_switch(controls_path, "Lefthanded_Switch", 240),
-        options_caption("ControlScheme_Caption", 300, 2010002),
-        options_enum(controls_path, "ControlScheme_Enum", 300, (2010003, 2010004)),
-        options_button(controls_path, "CustomiseButton", (240, 380), 2010011),
-        options_button(controls_path, "GamepadButton", (480, 380), 2010012),
-        options_button(controls_path, "Help_Button", (720, 380), 2010010),
+        options_caption("Caption", 60, 2010001, x=480),
+        options_caption("Sensitivity_Caption", y[0], 2010005),
+        options_slider(controls_path, "Sensitivity_Slider", y[0], bottom=1, top=10),
+        options_caption("InvertY_Caption", y[1], 2010006), options_switch(controls_path, "InvertY_Switch", y[1]),
+        options_caption("Lefthanded_Caption", y[2], 2010007),
+        options_switch(controls_path, "Lefthanded_Switch", y[2]),
+        options_caption("ControlScheme_Caption", y[3], 2010002),
+        options_enum(controls_path, "ControlScheme_Enum", y[3], (2010003, 2010004)),
+        options_button(controls_path, "CustomiseButton", (220, 410), 2010011, size=(240, 50)),
+        options_button(controls_path, "GamepadButton", (480, 410), 2010012, size=(240, 50)),
+        options_button(controls_path, "Help_Button", (740, 410), 2010010, size=(240, 50)),
     ]
     sounds_path = base + "00Sounds_Layout"
     graphics = obj("GraphicDetails_Pivot", [animation(), comp("GUIBase_Pivot")], [
-        options_caption("GraphDetails_Caption", 240, 2010016),
-        options_enum(sounds_path + "/GraphicDetails_Pivot", "GraphDetails_Enum", 240, (2010022, 2010023, 2010024,
-                                                                                       2010024)),
-        options_button(sounds_path + "/GraphicDetails_Pivot", "DetectGraphic_Button", (480, 320), 2010017),
+        options_caption("GraphDetails_Caption", OPTIONS_ROW_Y[2], 2010016),
+        options_enum(sounds_path + "/GraphicDetails_Pivot", "GraphDetails_Enum", OPTIONS_ROW_Y[2],
+                     (2010022, 2010023, 2010024, 2010024)),
+        options_button(sounds_path + "/GraphicDetails_Pivot", "DetectGraphic_Button",
+                       (OPTIONS_VALUE_X, OPTIONS_ROW_Y[3]), 2010017),
     ])
     sounds = [
-        options_caption("Caption", 60, 2010013),
-        options_caption("Music_Caption", 120, 2010014), options_slider(sounds_path, "Music_Slider", 120),
-        options_caption("MusicOn_Caption", 180, 2010015), options_switch(sounds_path, "MusicOn_Switch", 180),
+        options_caption("Caption", 60, 2010013, x=480),
+        options_caption("Music_Caption", OPTIONS_ROW_Y[0], 2010014),
+        options_slider(sounds_path, "Music_Slider", OPTIONS_ROW_Y[0]),
+        options_caption("MusicOn_Caption", OPTIONS_ROW_Y[1], 2010015),
+        options_switch(sounds_path, "MusicOn_Switch", OPTIONS_ROW_Y[1]),
         graphics,
     ]
     return pivot("MainOpt", [layout("01Buttons_Layout", OPTIONS_LAYOUT_LAYER, buttons),
@@ -839,7 +850,8 @@ def main_option_view(option_type):
         graphics_row,
         option_button(p2, "DetectGraphicButton", (220, -70), (240, 56), 2010017),
     ], active=False)
-    panel = ui("Panel", [rect((0, 0), OPTION_PANEL), comp("Image", color=[0.08, 0.1, 0.13, 0.94], raycastTarget=True)], [
+    backing = comp("Image", color=[0.08, 0.1, 0.13, 0.94], raycastTarget=True)
+    panel = ui("Panel", [rect((0, 0), OPTION_PANEL), backing], [
         option_text("Caption", (0, 260), (700, 64), 38),
         page1, page2,
         option_button(panel_path, "Prev", (-380, -260), (120, 56), caption="<", font_size=34),

@@ -62,6 +62,9 @@ TEST_F(OptionsMenuTest, PagesWrapTheGraphicsGroupHidesInAMissionAndBackCallsOnce
     Step();
     EXPECT_TRUE(Layout("00Controls_Layout")->IsVisible());
     EXPECT_FALSE(Layout("00Sounds_Layout")->IsVisible());
+    EXPECT_TRUE(Widget("00Controls_Layout", "CustomiseButton")->IsVisible());
+    EXPECT_FALSE(Widget("00Controls_Layout", "Help_Button")->IsVisible()) << "no help page in a mission";
+    EXPECT_FALSE(Widget("00Controls_Layout", "GamepadButton")->IsVisible()) << "no pad connected";
     menu->OnTouchButtonOptPrev();  // page 0 back to the last page
     Step();
     EXPECT_EQ(menu->CurrentPage(), 1);
@@ -85,6 +88,11 @@ TEST_F(OptionsMenuTest, PagesWrapTheGraphicsGroupHidesInAMissionAndBackCallsOnce
     Step();
     EXPECT_EQ(menu->CurrentPage(), 0);
     EXPECT_TRUE(Layout("00Controls_Layout")->IsVisible());
+    // The city's screen offers no layout editor.
+    menu->CustomiseEnabled = false;
+    menu->Show();
+    Step();
+    EXPECT_FALSE(Widget("00Controls_Layout", "CustomiseButton")->IsVisible());
 }
 
 }  // namespace

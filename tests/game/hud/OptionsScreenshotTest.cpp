@@ -2,7 +2,7 @@
 // scene: both pages of the panel, the layout editor with two dummies dragged, and the HUD of a new
 // run on the same preferences file, its fire and aim buttons where the player put them. Skipped
 // without a display; CTest runs it under Xvfb and keeps options-page0.png, options-page1.png,
-// layout-editor.png and layout-after-reload.png (KORVANTH_OPTIONS_SCREENSHOTS names the folder).
+// options-own-gui.png (the own-GUI options screen), layout-editor.png and layout-after-reload.png (KORVANTH_OPTIONS_SCREENSHOTS names the folder).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "game/foundation/GuiOptions.h"
 #include "game/gui/GUIBase_Widget.h"
 #include "game/hud/GuiCustomizeControls.h"
+#include "game/hud/GuiOptionsMenu.h"
 #include "game/hud/Hud.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/MainOption.h"
@@ -118,6 +119,20 @@ TEST_F(OptionsScreenshotTest, BothPagesOfThePanelShowTheirRows) {
         differing += Difference(At(page0, {static_cast<float>(x), 360.f + 170.f}),
                                 At(page1, {static_cast<float>(x), 360.f + 170.f})) > 40;
     EXPECT_GT(differing, 10) << "the pages show different rows";
+}
+
+TEST_F(OptionsScreenshotTest, TheOwnGuiScreenShowsItsControlsPage) {
+    game::GuiOptionsMenu* menu = game::GuiOptionsMenu::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->IsIngameMenu = true;
+    menu->LateInitialize();
+    hud->Hide();
+    menu->Show();
+    StepFrames(3);
+    const std::vector<Color32> pixels = Shoot("options-own-gui.png");
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    // The panel (design 860 x 500 about the middle) over the scene's backdrop.
+    EXPECT_GT(Difference(At(pixels, {640.f, 360.f}), At(pixels, {10.f, 10.f})), 40) << "the panel";
 }
 
 TEST_F(OptionsScreenshotTest, ACustomisedLayoutShowsAfterAPreferencesReload) {
