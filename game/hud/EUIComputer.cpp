@@ -23,7 +23,9 @@ void SetDatabaseText(const Ref<engine::Text>& text, int id) {
 
 }  // namespace
 
-void EUIComputer::OnDestroy() { Unregister(); }
+void EUIComputer::OnDestroy() {
+    Unregister();
+}
 
 void EUIComputer::Unregister() {
     if (engine::Button* button = m_RegisteredOn.Get(); button != nullptr && m_Registered)
@@ -50,8 +52,12 @@ void EUIComputer::Show(bool show) {
     if (engine::Button* button = FullScreenButton.Get()) button->Owner().SetActive(show);
 }
 
-void EUIComputer::SetCaption(int id) { SetDatabaseText(Caption, id); }
+void EUIComputer::SetCaption(int id) {
+    SetDatabaseText(Caption, id);
+}
 
-void EUIComputer::SetDescription(int id) { SetDatabaseText(Description, id); }
+void EUIComputer::SetDescription(int id) {
+    SetDatabaseText(Description, id);
+}
 
 }  // namespace game

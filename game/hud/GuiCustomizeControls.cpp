@@ -28,19 +28,29 @@ struct ControlEntry {
     GuiOptions::ControlPos* control;
 };
 const ControlEntry kControls[] = {
-    {"FireDummy", &GuiOptions::FireUseButton},     {"ReloadDummy", &GuiOptions::ReloadButton},
-    {"AimDummy", &GuiOptions::AimButton},          {"DpadMoveDummy", &GuiOptions::MoveStick},
-    {"GadgetDummy1", &GuiOptions::GadgetButtons[0]}, {"GadgetDummy2", &GuiOptions::GadgetButtons[1]},
-    {"GadgetDummy3", &GuiOptions::GadgetButtons[2]}, {"GadgetDummy4", &GuiOptions::GadgetButtons[3]},
+    {"FireDummy", &GuiOptions::FireUseButton},
+    {"ReloadDummy", &GuiOptions::ReloadButton},
+    {"AimDummy", &GuiOptions::AimButton},
+    {"DpadMoveDummy", &GuiOptions::MoveStick},
+    {"GadgetDummy1", &GuiOptions::GadgetButtons[0]},
+    {"GadgetDummy2", &GuiOptions::GadgetButtons[1]},
+    {"GadgetDummy3", &GuiOptions::GadgetButtons[2]},
+    {"GadgetDummy4", &GuiOptions::GadgetButtons[3]},
 };
 
 }  // namespace
 
-GuiCustomizeControls* GuiCustomizeControls::Instance() { return s_Instance.Get(); }
+GuiCustomizeControls* GuiCustomizeControls::Instance() {
+    return s_Instance.Get();
+}
 
-void GuiCustomizeControls::ClearInstance() { s_Instance = nullptr; }
+void GuiCustomizeControls::ClearInstance() {
+    s_Instance = nullptr;
+}
 
-void GuiCustomizeControls::Awake() { s_Instance = this; }
+void GuiCustomizeControls::Awake() {
+    s_Instance = this;
+}
 
 void GuiCustomizeControls::OnDestroy() {
     if (s_Instance.Get() == this) s_Instance = nullptr;
@@ -95,11 +105,18 @@ void GuiCustomizeControls::Update() {
     const Touch touch = Input::GetTouch(0);
     const Vector2 p(touch.position.x, static_cast<float>(Screen::Height()) - touch.position.y);
     switch (touch.phase) {
-        case TouchPhase::Began: TouchBegin(p); break;
-        case TouchPhase::Moved: Drag(p); break;
+        case TouchPhase::Began:
+            TouchBegin(p);
+            break;
+        case TouchPhase::Moved:
+            Drag(p);
+            break;
         case TouchPhase::Ended:
-        case TouchPhase::Canceled: TouchEnd(); break;
-        default: break;
+        case TouchPhase::Canceled:
+            TouchEnd();
+            break;
+        default:
+            break;
     }
 }
 
@@ -121,7 +138,9 @@ void GuiCustomizeControls::Drag(Vector2 p) {
     RedrawDummies();
 }
 
-void GuiCustomizeControls::TouchEnd() { m_Dragging = -1; }
+void GuiCustomizeControls::TouchEnd() {
+    m_Dragging = -1;
+}
 
 const GuiCustomizeControls::CustomControl* GuiCustomizeControls::DraggingControl() const {
     if (m_Dragging < 0 || m_Dragging >= static_cast<int>(m_Controls.size())) return nullptr;

@@ -28,9 +28,9 @@ public:
     using CustomizeHideDelegate = std::function<void()>;
 
     struct CustomControl {
-        std::string m_Name;                  // the dummy sprite widget's name
-        Ref<GUIBase_Widget> m_WidgetDummy;   // null when the layout lacks it: no part in anything
-        Vector2 m_TempOffset;                // pixels, the offset being edited
+        std::string m_Name;                              // the dummy sprite widget's name
+        Ref<GUIBase_Widget> m_WidgetDummy;               // null when the layout lacks it: no part in anything
+        Vector2 m_TempOffset;                            // pixels, the offset being edited
         GuiOptions::ControlPos* m_OptionsPos = nullptr;  // the saved control of the store
     };
 

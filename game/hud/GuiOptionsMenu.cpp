@@ -50,9 +50,13 @@ void ShowWidget(GUIBase_Widget* widget, bool show) {
 
 }  // namespace
 
-GuiOptionsMenu* GuiOptionsMenu::Instance() { return s_Instance.Get(); }
+GuiOptionsMenu* GuiOptionsMenu::Instance() {
+    return s_Instance.Get();
+}
 
-void GuiOptionsMenu::ClearInstance() { s_Instance = nullptr; }
+void GuiOptionsMenu::ClearInstance() {
+    s_Instance = nullptr;
+}
 
 void GuiOptionsMenu::Awake() {
     s_Instance = this;
@@ -78,9 +82,12 @@ void GuiOptionsMenu::LateInitialize() {
     QVGuiManager* manager = QVGuiManager::Instance();
     GUIBase_Pivot* pivot = manager != nullptr ? manager->GetPivot(s_PivotOptName) : nullptr;
     m_PivotOpt = pivot;
-    GUIBase_Layout* buttons = pivot != nullptr ? GuiBaseUtils::GetLayout(s_LayoutOptButtonsName, pivot) : nullptr;
-    GUIBase_Layout* controls = pivot != nullptr ? GuiBaseUtils::GetLayout(s_LayoutOptControlsName, pivot) : nullptr;
-    GUIBase_Layout* sounds = pivot != nullptr ? GuiBaseUtils::GetLayout(s_LayoutOptSoundsName, pivot) : nullptr;
+    GUIBase_Layout* buttons =
+        pivot != nullptr ? GuiBaseUtils::GetLayout(s_LayoutOptButtonsName, pivot) : nullptr;
+    GUIBase_Layout* controls =
+        pivot != nullptr ? GuiBaseUtils::GetLayout(s_LayoutOptControlsName, pivot) : nullptr;
+    GUIBase_Layout* sounds =
+        pivot != nullptr ? GuiBaseUtils::GetLayout(s_LayoutOptSoundsName, pivot) : nullptr;
     m_LayoutOptButtons = buttons;
     m_LayoutOptControls = controls;
     m_LayoutOptSounds = sounds;
@@ -92,29 +99,36 @@ void GuiOptionsMenu::LateInitialize() {
         };
     };
     if (buttons != nullptr) {
-        GuiBaseUtils::RegisterReleaseInside(buttons, s_ButtonBackName, on(&GuiOptionsMenu::OnTouchOptionsButtonBack));
-        GuiBaseUtils::RegisterReleaseInside(buttons, s_ButtonOptPrevButtonName, on(&GuiOptionsMenu::OnTouchButtonOptPrev));
-        GuiBaseUtils::RegisterReleaseInside(buttons, s_ButtonOptNextButtonName, on(&GuiOptionsMenu::OnTouchButtonOptNext));
-        GuiBaseUtils::RegisterReleaseInside(buttons, s_ButtonOptResetButtonName, on(&GuiOptionsMenu::OnTouchButtonOptReset));
+        GuiBaseUtils::RegisterReleaseInside(buttons, s_ButtonBackName,
+                                            on(&GuiOptionsMenu::OnTouchOptionsButtonBack));
+        GuiBaseUtils::RegisterReleaseInside(buttons, s_ButtonOptPrevButtonName,
+                                            on(&GuiOptionsMenu::OnTouchButtonOptPrev));
+        GuiBaseUtils::RegisterReleaseInside(buttons, s_ButtonOptNextButtonName,
+                                            on(&GuiOptionsMenu::OnTouchButtonOptNext));
+        GuiBaseUtils::RegisterReleaseInside(buttons, s_ButtonOptResetButtonName,
+                                            on(&GuiOptionsMenu::OnTouchButtonOptReset));
     }
     if (sounds != nullptr)
         m_SliderMusic = GuiBaseUtils::RegisterSliderDelegate(sounds, s_SliderMusicName, [self](float v) {
             if (GuiOptionsMenu* live = self.Get()) live->OnMusicSliderChange(v);
         });
     if (controls != nullptr) {
-        m_SliderSensitivity = GuiBaseUtils::RegisterSliderDelegate(controls, s_SliderSensitivityName, [self](float v) {
-            if (GuiOptionsMenu* live = self.Get()) live->OnSensitivitySliderChange(v);
-        });
+        m_SliderSensitivity =
+            GuiBaseUtils::RegisterSliderDelegate(controls, s_SliderSensitivityName, [self](float v) {
+                if (GuiOptionsMenu* live = self.Get()) live->OnSensitivitySliderChange(v);
+            });
         m_SwitchYAxis = GuiBaseUtils::RegisterSwitchDelegate(controls, s_SwitchInvertYName, [self](bool v) {
             if (GuiOptionsMenu* live = self.Get()) live->OnInvertYChange(v);
         });
-        m_SwitchLefthanded = GuiBaseUtils::RegisterSwitchDelegate(controls, s_SwitchLefthandedName, [self](bool v) {
-            if (GuiOptionsMenu* live = self.Get()) live->OnLefthandedChange(v);
-        });
+        m_SwitchLefthanded =
+            GuiBaseUtils::RegisterSwitchDelegate(controls, s_SwitchLefthandedName, [self](bool v) {
+                if (GuiOptionsMenu* live = self.Get()) live->OnLefthandedChange(v);
+            });
         m_ControlSchemeEnum = GuiBaseUtils::PrepareEnum(controls, s_ControlsSchemeName, [self](int v) {
             if (GuiOptionsMenu* live = self.Get()) live->OnControlSchemeChanged(v);
         });
-        if (GUIBase_Enum* scheme = m_ControlSchemeEnum.Get()) scheme->SetValue(static_cast<int>(GuiOptions::m_ControlScheme));
+        if (GUIBase_Enum* scheme = m_ControlSchemeEnum.Get())
+            scheme->SetValue(static_cast<int>(GuiOptions::m_ControlScheme));
     }
     m_Graphic_Pivot = manager != nullptr ? manager->GetPivot(s_GraphicPivotName) : nullptr;
     if (sounds != nullptr) {
@@ -122,27 +136,31 @@ void GuiOptionsMenu::LateInitialize() {
             if (GuiOptionsMenu* live = self.Get()) live->OnGraphicChanged(v);
         });
         if (GUIBase_Enum* graphics = m_GraphicEnum.Get()) graphics->SetValue(GuiOptions::graphicDetail);
-        GuiBaseUtils::RegisterReleaseInside(sounds, s_DetectGraphicName, on(&GuiOptionsMenu::OnDetectGraphicButton));
+        GuiBaseUtils::RegisterReleaseInside(sounds, s_DetectGraphicName,
+                                            on(&GuiOptionsMenu::OnDetectGraphicButton));
         m_MusicOn_Switch = GuiBaseUtils::RegisterSwitchDelegate(sounds, s_MusicOnSwitchName, [self](bool v) {
             if (GuiOptionsMenu* live = self.Get()) live->OnMusicOnChange(v);
         });
     }
     if (controls != nullptr) {
-        m_CustomiseButton =
-            GuiBaseUtils::RegisterReleaseInside(controls, s_CustomiseButtonName, on(&GuiOptionsMenu::CustomiseButtonDelegate));
-        m_GpadButton =
-            GuiBaseUtils::RegisterReleaseInside(controls, s_GamepadButtonName, on(&GuiOptionsMenu::GamepadButtonDelegate));
+        m_CustomiseButton = GuiBaseUtils::RegisterReleaseInside(controls, s_CustomiseButtonName,
+                                                                on(&GuiOptionsMenu::CustomiseButtonDelegate));
+        m_GpadButton = GuiBaseUtils::RegisterReleaseInside(controls, s_GamepadButtonName,
+                                                           on(&GuiOptionsMenu::GamepadButtonDelegate));
     }
     if (!IsIngameMenu && manager != nullptr) {
         const Game* game = Game::Instance();
         m_PivotHelp = manager->GetPivot(s_PivotHelpName);
         if (GUIBase_Pivot* help = m_PivotHelp.Get()) {
-            m_HelpLayout = GuiBaseUtils::GetLayout(game != nullptr && game->IsXperiaPlay() ? "Xperia_Layout" : "01Buttons_Layout", help);
+            m_HelpLayout = GuiBaseUtils::GetLayout(
+                game != nullptr && game->IsXperiaPlay() ? "Xperia_Layout" : "01Buttons_Layout", help);
             if (GUIBase_Layout* layout = m_HelpLayout.Get())
-                GuiBaseUtils::RegisterReleaseInside(layout, "Back_Button", on(&GuiOptionsMenu::OnBackFromHelp));
+                GuiBaseUtils::RegisterReleaseInside(layout, "Back_Button",
+                                                    on(&GuiOptionsMenu::OnBackFromHelp));
         }
         if (controls != nullptr)
-            m_HelpButton = GuiBaseUtils::RegisterReleaseInside(controls, s_HelpButtonName, on(&GuiOptionsMenu::HelpButtonDelegate));
+            m_HelpButton = GuiBaseUtils::RegisterReleaseInside(controls, s_HelpButtonName,
+                                                               on(&GuiOptionsMenu::HelpButtonDelegate));
     } else if (controls != nullptr) {
         // Known without a handler, so that page 0 can hide it in a mission.
         m_HelpButton = GuiBaseUtils::GetButton(controls, s_HelpButtonName);
@@ -157,7 +175,8 @@ void GuiOptionsMenu::ShowValues() {
     if (GUIBase_Slider* s = m_SliderSensitivity.Get()) s->SetValue(GuiOptions::sensitivity);
     if (GUIBase_Switch* s = m_SwitchYAxis.Get()) s->SetValue(GuiOptions::invertYAxis);
     if (GUIBase_Switch* s = m_SwitchLefthanded.Get()) s->SetValue(GuiOptions::leftHandAiming);
-    if (GUIBase_Enum* e = m_ControlSchemeEnum.Get()) e->SetValue(static_cast<int>(GuiOptions::m_ControlScheme));
+    if (GUIBase_Enum* e = m_ControlSchemeEnum.Get())
+        e->SetValue(static_cast<int>(GuiOptions::m_ControlScheme));
     if (GUIBase_Enum* e = m_GraphicEnum.Get()) e->SetValue(GuiOptions::graphicDetail);
     if (GUIBase_Switch* s = m_MusicOn_Switch.Get()) s->SetValue(GuiOptions::musicOn);
     RebuildTouchSticks();
@@ -231,11 +250,17 @@ void GuiOptionsMenu::OnMusicOnChange(bool v) {
     ApplyMusic();
 }
 
-void GuiOptionsMenu::OnSensitivitySliderChange(float v) { GuiOptions::sensitivity = v; }
+void GuiOptionsMenu::OnSensitivitySliderChange(float v) {
+    GuiOptions::sensitivity = v;
+}
 
-void GuiOptionsMenu::OnInvertYChange(bool v) { GuiOptions::invertYAxis = v; }
+void GuiOptionsMenu::OnInvertYChange(bool v) {
+    GuiOptions::invertYAxis = v;
+}
 
-void GuiOptionsMenu::OnLefthandedChange(bool v) { GuiOptions::SetNewLeftHandAiming(v); }
+void GuiOptionsMenu::OnLefthandedChange(bool v) {
+    GuiOptions::SetNewLeftHandAiming(v);
+}
 
 void GuiOptionsMenu::OnControlSchemeChanged(int v) {
     GuiOptions::m_ControlScheme = static_cast<GuiOptions::E_ControlScheme>(v);
@@ -264,7 +289,9 @@ void GuiOptionsMenu::CustomiseButtonDelegate() {
     if (GuiCustomizeControls* editor = GuiCustomizeControls::Instance()) editor->Show();
 }
 
-void GuiOptionsMenu::OnCustomizeHide() { ShowCurrentPage(); }
+void GuiOptionsMenu::OnCustomizeHide() {
+    ShowCurrentPage();
+}
 
 void GuiOptionsMenu::GamepadButtonDelegate() {
     if (QVGuiManager* manager = QVGuiManager::Instance(); manager != nullptr && !m_PivotOpt.IsNull())
@@ -278,17 +305,21 @@ void GuiOptionsMenu::GamepadButtonDelegate() {
     pad->ShowConfig();
 }
 
-void GuiOptionsMenu::OnGamepadConfigHide() { ShowCurrentPage(); }
+void GuiOptionsMenu::OnGamepadConfigHide() {
+    ShowCurrentPage();
+}
 
 void GuiOptionsMenu::HelpButtonDelegate() {
     QVGuiManager* manager = QVGuiManager::Instance();
-    if (GUIBase_Layout* layout = m_HelpLayout.Get(); manager != nullptr && layout != nullptr) manager->ShowLayout(layout, true);
+    if (GUIBase_Layout* layout = m_HelpLayout.Get(); manager != nullptr && layout != nullptr)
+        manager->ShowLayout(layout, true);
     if (GUIBase_Pivot* pivot = m_PivotOpt.Get()) pivot->EnableControls(false);
 }
 
 void GuiOptionsMenu::OnBackFromHelp() {
     QVGuiManager* manager = QVGuiManager::Instance();
-    if (GUIBase_Layout* layout = m_HelpLayout.Get(); manager != nullptr && layout != nullptr) manager->ShowLayout(layout, false);
+    if (GUIBase_Layout* layout = m_HelpLayout.Get(); manager != nullptr && layout != nullptr)
+        manager->ShowLayout(layout, false);
     if (GUIBase_Pivot* pivot = m_PivotOpt.Get()) pivot->EnableControls(true);
 }
 

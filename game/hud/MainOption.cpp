@@ -23,7 +23,8 @@ namespace {
 using OptionType = MainOption::OptionType;
 
 const EnumType<OptionType> s_optionType("MainOption.OptionType",
-                                        {{"MainOption", OptionType::MainOption}, {"IngameOption", OptionType::IngameOption}});
+                                        {{"MainOption", OptionType::MainOption},
+                                         {"IngameOption", OptionType::IngameOption}});
 
 const auto s_type = ComponentType<MainOption>("MainOption")
                         .Field("currentPage", &MainOption::currentPage)
@@ -179,11 +180,14 @@ void MainOption::ShowText(const Ref<engine::Text>& text, int id) {
     if (live != nullptr && texts != nullptr) live->SetText(texts->Item(id));
 }
 
-void MainOption::ShowOnOff(const Ref<engine::Text>& text, bool on) { ShowText(text, on ? kOnText : kOffText); }
+void MainOption::ShowOnOff(const Ref<engine::Text>& text, bool on) {
+    ShowText(text, on ? kOnText : kOffText);
+}
 
 void MainOption::ShowGraphicsText() {
     const int grade = GuiOptions::graphicDetail;
-    if (grade >= kLowestGrade && grade <= kHighestSteppedGrade) ShowText(GraphicDetailsText, kGraphicsTexts[grade]);
+    if (grade >= kLowestGrade && grade <= kHighestSteppedGrade)
+        ShowText(GraphicDetailsText, kGraphicsTexts[grade]);
 }
 
 void MainOption::ShowSensitivity() {
@@ -196,8 +200,10 @@ void MainOption::ShowVolume() {
 }
 
 void MainOption::ShowValues() {
-    if (GuiOptions::m_ControlScheme == GuiOptions::E_ControlScheme::Scheme1) ShowText(ControlSchemeVal, kScheme1Text);
-    if (GuiOptions::m_ControlScheme == GuiOptions::E_ControlScheme::Scheme2) ShowText(ControlSchemeVal, kScheme2Text);
+    if (GuiOptions::m_ControlScheme == GuiOptions::E_ControlScheme::Scheme1)
+        ShowText(ControlSchemeVal, kScheme1Text);
+    if (GuiOptions::m_ControlScheme == GuiOptions::E_ControlScheme::Scheme2)
+        ShowText(ControlSchemeVal, kScheme2Text);
     ShowSensitivity();
     ShowOnOff(invertText, GuiOptions::invertYAxis);
     ShowOnOff(leftHandText, GuiOptions::leftHandAiming);
@@ -272,7 +278,8 @@ void MainOption::ToggleMusic() {
 }
 
 void MainOption::ChangeGraphics(int value) {
-    if (value == kUltraHigh && !GraphicsDetailsUtl::IsTegra3()) value = GuiOptions::graphicDetail == 0 ? 2 : 0;
+    if (value == kUltraHigh && !GraphicsDetailsUtl::IsTegra3())
+        value = GuiOptions::graphicDetail == 0 ? 2 : 0;
     GuiOptions::graphicDetail = value;
     DeviceInfo::Initialize(GuiOptions::graphicDetail);
 }

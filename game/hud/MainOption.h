@@ -62,7 +62,7 @@ public:
     Ref<engine::Button> LeftHandAimBtn;
     Ref<engine::Button> HelpButton;
     Ref<engine::Button> CustomizeLayoutButton;
-    Ref<SceneObject> index2;  // page 1
+    Ref<SceneObject> index2;                // page 1
     Ref<engine::Slider> MusicVolumeSlider;  // 0..1
     Ref<engine::Button> EnableMusicBtn;
     Ref<engine::Text> GraphicDetailsText;
@@ -86,11 +86,11 @@ public:
     void ToggleControlScheme();
     void StepSensitivityBy(float step);  // then clamped to 1..10
     void ChangeVolume(float volume);
-    void StepVolumeBy(float step);       // then clamped to 0..1
+    void StepVolumeBy(float step);  // then clamped to 0..1
     void ToggleInvert();
     void ToggleLeftHand();
     void ToggleMusic();
-    void StepGraphicsBy(int step);       // wraps within Low..High
+    void StepGraphicsBy(int step);  // wraps within Low..High
     void DetectGraphics();
     void OpenHelp();
     void OpenLayoutEditor();

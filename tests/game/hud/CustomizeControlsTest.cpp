@@ -50,8 +50,9 @@ TEST_F(CustomizeControlsTest, TheEditorHoldsTheEightControlsAtTheirPlaces) {
         names.push_back(c.m_Name);
         EXPECT_NE(c.m_WidgetDummy.Get(), nullptr) << c.m_Name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"FireDummy", "ReloadDummy", "AimDummy", "DpadMoveDummy", "GadgetDummy1",
-                                               "GadgetDummy2", "GadgetDummy3", "GadgetDummy4"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"FireDummy", "ReloadDummy", "AimDummy", "DpadMoveDummy",
+                                        "GadgetDummy1", "GadgetDummy2", "GadgetDummy3", "GadgetDummy4"}));
     GuiOptions::ReloadButton.Offset = {-40.f, 10.f};
     Open();
     EXPECT_TRUE(editor->IsOn());
@@ -152,7 +153,8 @@ TEST_F(CustomizeControlsTest, DummiesStayOnTheScreen) {
 
 TEST_F(CustomizeControlsTest, ResetPutsTheControlsHomeForTheHandInUse) {
     ASSERT_TRUE(built) << log.Text();
-    for (GuiOptions::ControlPos* c : {&GuiOptions::FireUseButton, &GuiOptions::MoveStick, &GuiOptions::AimButton})
+    for (GuiOptions::ControlPos* c :
+         {&GuiOptions::FireUseButton, &GuiOptions::MoveStick, &GuiOptions::AimButton})
         c->Offset = {-30.f, 12.f};
     struct Case {
         bool leftHanded;
@@ -173,7 +175,8 @@ TEST_F(CustomizeControlsTest, ResetPutsTheControlsHomeForTheHandInUse) {
             EXPECT_NEAR(control.m_TempOffset.x, c.leftHanded ? mirrored : 0.f, 0.01f) << dummy;
             EXPECT_EQ(control.m_TempOffset.y, 0.f) << dummy;
         }
-        EXPECT_EQ(GuiOptions::FireUseButton.Offset, (Vector2{-30.f, 12.f})) << "the saved offsets stay until confirming";
+        EXPECT_EQ(GuiOptions::FireUseButton.Offset, (Vector2{-30.f, 12.f}))
+            << "the saved offsets stay until confirming";
     }
     editor->ConfirmButtonDelegate();
     EXPECT_EQ(GuiOptions::FireUseButton.Offset, (Vector2{-920.f, 0.f}));
@@ -181,7 +184,8 @@ TEST_F(CustomizeControlsTest, ResetPutsTheControlsHomeForTheHandInUse) {
 
 TEST_F(CustomizeControlsTest, ConfirmingStoresMovesTheHudsButtonsAndSurvivesANewRun) {
     ASSERT_TRUE(built) << log.Text();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "korvanth-options-layout.sqlite";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "korvanth-options-layout.sqlite";
     std::filesystem::remove(file);
     engine::Preferences::Install(std::make_unique<engine::SqlitePreferences>(file.string()));
     int hides = 0;

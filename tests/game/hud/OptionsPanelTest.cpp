@@ -60,7 +60,9 @@ TEST_F(OptionsPanelTest, TheGraphicsGradeWrapsAndDetectionGivesTheDevicesGrade) 
         const char* button;
         int before, after;
     };
-    for (const Case& c : std::vector<Case>{{"GraphicsRow+", 2, 0}, {"GraphicsRow-", 0, 2}, {"GraphicsRow+", 0, 1},
+    for (const Case& c : std::vector<Case>{{"GraphicsRow+", 2, 0},
+                                           {"GraphicsRow-", 0, 2},
+                                           {"GraphicsRow+", 0, 1},
                                            {"DetectGraphicButton", 2, 0}}) {
         GuiOptions::graphicDetail = c.before;
         Click(c.button);
@@ -100,7 +102,9 @@ TEST_F(OptionsPanelTest, TheLeftHandToggleMirrorsTheControlsAndResetAppliesTheDe
     Click("LeftHandAimBtn");
     EXPECT_TRUE(GuiOptions::leftHandAiming);
     EXPECT_NEAR(GuiOptions::FireUseButton.Positon().x, 1280.f - fireHome, 0.5f) << "mirrored at once";
-    EXPECT_NEAR(game::HudWidgets::ScreenPosition(game::Hud::Instance()->FireButton->Owner()).x, 1280.f - fireHome, 1.f) << "the HUD's button moved";
+    EXPECT_NEAR(game::HudWidgets::ScreenPosition(game::Hud::Instance()->FireButton->Owner()).x,
+                1280.f - fireHome, 1.f)
+        << "the HUD's button moved";
     EXPECT_EQ(panel->LeftHandAimBtn->Owner().GetComponentInChildren<engine::Text>()->GetText(),
               DatabaseText(MainOption::kOnText));
 
@@ -110,7 +114,8 @@ TEST_F(OptionsPanelTest, TheLeftHandToggleMirrorsTheControlsAndResetAppliesTheDe
     EXPECT_FALSE(GuiOptions::leftHandAiming);
     EXPECT_NEAR(GuiOptions::FireUseButton.Positon().x, fireHome, 0.5f) << "mirrored back by the reset";
     EXPECT_EQ(GuiOptions::graphicDetail, 0);
-    EXPECT_EQ(static_cast<int>(game::DeviceInfo::PerformanceGrade()), 0) << "the grade shown is the one in force";
+    EXPECT_EQ(static_cast<int>(game::DeviceInfo::PerformanceGrade()), 0)
+        << "the grade shown is the one in force";
 }
 
 TEST_F(OptionsPanelTest, TheLayoutButtonOpensTheEditorInAMissionAndTheHelpButtonShowsInTheCity) {

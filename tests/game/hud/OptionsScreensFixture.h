@@ -31,7 +31,8 @@ protected:
         }
         if (editor != nullptr) editor->LateInitialize();
         engine::SceneObject* hudObject = engine::SceneObject::Find("Hud");
-        engine::SceneObject* panelObject = hudObject != nullptr ? Descendant(*hudObject, "MainOption") : nullptr;
+        engine::SceneObject* panelObject =
+            hudObject != nullptr ? Descendant(*hudObject, "MainOption") : nullptr;
         panel = panelObject != nullptr ? panelObject->GetComponent<game::MainOption>() : nullptr;
     }
     ~OptionsScreensTest() override { game::GuiOptions::ResetToStartupValues(); }
@@ -57,7 +58,9 @@ protected:
         panel->Owner().SetActive(true);
         Step();
     }
-    static std::string Text(const engine::Ref<engine::Text>& text) { return text.Get() != nullptr ? text->GetText() : "?"; }
+    static std::string Text(const engine::Ref<engine::Text>& text) {
+        return text.Get() != nullptr ? text->GetText() : "?";
+    }
     static std::string DatabaseText(int id) { return game::TextDatabase::GetInstance()->Item(id); }
 
     game::GuiCustomizeControls* editor = nullptr;

@@ -2,7 +2,8 @@
 // scene: both pages of the panel, the layout editor with two dummies dragged, and the HUD of a new
 // run on the same preferences file, its fire and aim buttons where the player put them. Skipped
 // without a display; CTest runs it under Xvfb and keeps options-page0.png, options-page1.png,
-// options-own-gui.png (the own-GUI options screen), layout-editor.png and layout-after-reload.png (KORVANTH_OPTIONS_SCREENSHOTS names the folder).
+// options-own-gui.png (the own-GUI options screen), layout-editor.png and layout-after-reload.png
+// (KORVANTH_OPTIONS_SCREENSHOTS names the folder).
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,9 @@ using game::GuiOptions;
 
 class OptionsScreenshotTest : public test::ContestButtonsTest {
 protected:
-    static void SetUpTestSuite() { s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason); }
+    static void SetUpTestSuite() {
+        s_window = test::ScreenshotSupport::OpenWindow(kWidth, kHeight, s_reason);
+    }
     static void TearDownTestSuite() { s_window.reset(); }
 
     void SetUp() override {
@@ -88,7 +91,9 @@ protected:
     static Color32 At(const std::vector<Color32>& pixels, Vector2 screen) {
         return pixels[static_cast<size_t>(static_cast<int>(screen.y) * kWidth + static_cast<int>(screen.x))];
     }
-    static int Difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+    static int Difference(Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
     Vector2 ButtonOnScreen(const engine::Ref<engine::Button>& button) const {
         return game::HudWidgets::ScreenPosition(button->Owner());
     }
