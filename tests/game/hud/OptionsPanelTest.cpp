@@ -72,6 +72,20 @@ TEST_F(OptionsPanelTest, TheGraphicsGradeWrapsAndDetectionGivesTheDevicesGrade) 
     }
 }
 
+TEST_F(OptionsPanelTest, StoreValuesWithoutATextLeaveTheirTextsAsTheyWere) {
+    ASSERT_TRUE(built) << log.Text();
+    OpenPanel();
+    const std::string scheme = Text(panel->ControlSchemeVal);
+    const std::string grade = Text(panel->GraphicDetailsText);
+    ASSERT_FALSE(scheme.empty());
+    ASSERT_FALSE(grade.empty());
+    GuiOptions::m_ControlScheme = static_cast<GuiOptions::E_ControlScheme>(5);
+    GuiOptions::graphicDetail = 3;  // UltraHigh comes only from detection and has no text here
+    panel->ShowValues();
+    EXPECT_EQ(Text(panel->ControlSchemeVal), scheme);
+    EXPECT_EQ(Text(panel->GraphicDetailsText), grade);
+}
+
 TEST_F(OptionsPanelTest, ReopeningShowsThePageLastShownAndTheStoresValues) {
     ASSERT_TRUE(built) << log.Text();
     OpenPanel();
