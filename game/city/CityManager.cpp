@@ -128,6 +128,15 @@ void CityManager::MigratePlayerRecord(PlayerPersistantInfo& record, int version)
     }
 }
 
+void CityManager::TouchEvent(Collider* collider) {
+    if (collider == nullptr) return;
+    // The site icon class joins with the map's sites; until then no tapped object carries one.
+}
+
+void CityManager::OnClickIcon(CitySiteIcon* icon) {
+    if (icon == nullptr) return;
+}
+
 void CityManager::DisableInput() {
     if (CityInput* input = m_Input.Get()) {
         input->m_IsDragging = false;

@@ -20,6 +20,7 @@
 namespace game {
 
 class CityInput;
+class CitySiteIcon;
 class DataFileJSON;
 class IDataFile;
 class MissionManager;
@@ -70,6 +71,12 @@ public:
     void DisableInputAndIndicators();
     // Called when the last engine-UI screen closes.
     void EnableInputAndIndicators();
+
+    // A tap on a 3D site: the site icon on the tapped object, if any, goes to OnClickIcon; an
+    // object without one (or no object) is ignored. CityInput calls it.
+    void TouchEvent(Collider* collider);
+    // A tap on a site icon (the 3D site or its icon on the city canvas). No icon: nothing.
+    void OnClickIcon(CitySiteIcon* icon);
 
     CityInput* Input() const;
     MissionManager* missionManager() const { return m_MissionManager.get(); }
