@@ -69,6 +69,12 @@ void CityStoryMissionIcon::Update() {
         screenIcon->Owner().SetActive(true);
 }
 
+void CityStoryMissionIcon::OnDisable() {
+    if (EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get();
+        screenIcon != nullptr && screenIcon->Owner().ActiveSelf())
+        screenIcon->Owner().SetActive(false);
+}
+
 void CityStoryMissionIcon::OnDestroy() {
     if (EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get()) {
         screenIcon->Owner().SetActive(false);

@@ -43,6 +43,8 @@ public:
     void Start() override;
     // A screen icon hidden by another screen comes back.
     void Update() override;
+    // The screen icon goes out of sight with its 3D icon (a removed site vanishes at once).
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -187,6 +187,7 @@ TEST_F(CitySiteIconTest, AnOfferGetsAScreenIconThatShowsItsKindAndBonus) {
     // It goes with its site.
     const engine::Ref<EUIStoryMissionIcon> screenRef = screen;
     sites.DestroySpawnedSite(&icon);
+    EXPECT_FALSE(screen->Owner().ActiveSelf());  // out of sight at once
     Step();
     EXPECT_TRUE(screenRef.IsNull());
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
