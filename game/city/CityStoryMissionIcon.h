@@ -6,8 +6,9 @@
 // screen icon lives as long as the 3D icon.
 //
 // Placement: when the 3D icon starts, the screen icon's local position is set to the 3D icon's
-// world position, so the template's parent is meant to be a world-space canvas at the world's
-// origin, unturned and unscaled, over the map.
+// world position, which places it over the map on a world-space canvas at the world's origin,
+// unturned and unscaled. On a screen-space canvas (the city's) the screen icon follows the screen
+// point of `bg` (or of the 3D icon) each frame instead, as the camera moves.
 
 #include <cstdint>
 #include <vector>
@@ -41,7 +42,8 @@ public:
     void Awake() override;
     // Hides the old parts and puts the screen icon over the 3D icon.
     void Start() override;
-    // A screen icon hidden by another screen comes back.
+    // A screen icon hidden by another screen comes back; on a screen-space canvas it moves to the
+    // screen point of its anchor.
     void Update() override;
     // The screen icon goes out of sight with its 3D icon (a removed site vanishes at once).
     void OnDisable() override;
