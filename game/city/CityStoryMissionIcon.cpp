@@ -59,14 +59,23 @@ void CityStoryMissionIcon::Awake() {
 void CityStoryMissionIcon::Start() {
     for (const Ref<SceneObject>& old : OldObjects)
         if (SceneObject* part = old.Get()) part->SetActive(false);
-    if (EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get())
-        screenIcon->GetTransform().SetLocalPosition(GetTransform().Position());
+    if (EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get()) PlaceScreenIcon(*screenIcon);
+}
+
+void CityStoryMissionIcon::PlaceScreenIcon(EUIStoryMissionIcon& screenIcon) const {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return;
+    const SceneObject* anchor = bg.Get();
+    const Vector3 world = anchor != nullptr ? anchor->GetTransform().Position() : GetTransform().Position();
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    screenIcon.GetTransform().SetPosition(Vector3(screen.x, screen.y, 0.f));
 }
 
 void CityStoryMissionIcon::Update() {
-    if (EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get();
-        screenIcon != nullptr && !screenIcon->Owner().ActiveSelf())
-        screenIcon->Owner().SetActive(true);
+    EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get();
+    if (screenIcon == nullptr) return;
+    if (!screenIcon->Owner().ActiveSelf()) screenIcon->Owner().SetActive(true);
+    PlaceScreenIcon(*screenIcon);
 }
 
 void CityStoryMissionIcon::OnDisable() {
