@@ -68,7 +68,9 @@ void CityStoryMissionIcon::PlaceScreenIcon(EUIStoryMissionIcon& screenIcon) cons
     const SceneObject* anchor = bg.Get();
     const Vector3 world = anchor != nullptr ? anchor->GetTransform().Position() : GetTransform().Position();
     const Vector3 screen = camera->WorldToScreenPoint(world);
-    screenIcon.GetTransform().SetPosition(Vector3(screen.x, screen.y, 0.f));
+    const Vector3 wanted(screen.x, screen.y, 0.f);
+    // Unmoved, the canvas is left alone.
+    if (!(screenIcon.GetTransform().Position() == wanted)) screenIcon.GetTransform().SetPosition(wanted);
 }
 
 void CityStoryMissionIcon::Update() {
