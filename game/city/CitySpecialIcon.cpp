@@ -67,7 +67,9 @@ void CitySpecialIcon::Update() {
     const Camera* camera = Camera::Main();
     if (anchor == nullptr || camera == nullptr) return;
     const Vector3 screen = camera->WorldToScreenPoint(anchor->GetTransform().Position());
-    label->GetTransform().SetPosition(Vector3(screen.x, screen.y, 0.f));
+    const Vector3 wanted(screen.x, screen.y, 0.f);
+    // Unmoved, the canvas is left alone.
+    if (!(label->GetTransform().Position() == wanted)) label->GetTransform().SetPosition(wanted);
 }
 
 void CitySpecialIcon::OnDestroy() {

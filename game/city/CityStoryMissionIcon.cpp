@@ -1,6 +1,5 @@
 #include "game/city/CityStoryMissionIcon.h"
 
-#include "engine/ui/Canvas.h"
 #include "game/city/CitySiteIcon.h"
 #include "game/city/EUIStoryMissionIcon.h"
 #include "game/foundation/Log.h"
@@ -60,26 +59,25 @@ void CityStoryMissionIcon::Awake() {
 void CityStoryMissionIcon::Start() {
     for (const Ref<SceneObject>& old : OldObjects)
         if (SceneObject* part = old.Get()) part->SetActive(false);
-    if (EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get())
-        screenIcon->GetTransform().SetLocalPosition(GetTransform().Position());
+    if (EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get()) PlaceScreenIcon(*screenIcon);
+}
+
+void CityStoryMissionIcon::PlaceScreenIcon(EUIStoryMissionIcon& screenIcon) const {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return;
+    const SceneObject* anchor = bg.Get();
+    const Vector3 world = anchor != nullptr ? anchor->GetTransform().Position() : GetTransform().Position();
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    const Vector3 wanted(screen.x, screen.y, 0.f);
+    // Unmoved, the canvas is left alone.
+    if (!(screenIcon.GetTransform().Position() == wanted)) screenIcon.GetTransform().SetPosition(wanted);
 }
 
 void CityStoryMissionIcon::Update() {
     EUIStoryMissionIcon* screenIcon = m_ScreenIcon.Get();
     if (screenIcon == nullptr) return;
     if (!screenIcon->Owner().ActiveSelf()) screenIcon->Owner().SetActive(true);
-    // On a screen-space canvas (the city's, where world positions are screen pixels) the local
-    // position set at start means nothing on screen, so the icon follows its anchor's screen point
-    // as the camera moves, as a special building's label does.
-    const engine::Canvas* canvas = screenIcon->Owner().GetComponentInParent<engine::Canvas>();
-    if (canvas == nullptr || canvas->renderMode == engine::RenderMode::WorldSpace) return;
-    const SceneObject* anchor = bg.Get() != nullptr ? bg.Get() : &Owner();
-    const Camera* camera = Camera::Main();
-    if (camera == nullptr) return;
-    const Vector3 screen = camera->WorldToScreenPoint(anchor->GetTransform().Position());
-    if (screen.z <= 0.f) return;  // behind the camera
-    const Vector3 at(screen.x, screen.y, 0.f);
-    if (screenIcon->GetTransform().Position() != at) screenIcon->GetTransform().SetPosition(at);
+    PlaceScreenIcon(*screenIcon);
 }
 
 void CityStoryMissionIcon::OnDisable() {

@@ -5,10 +5,10 @@
 // template's parent, with the caption and mark of IconType and a click that opens this site; the
 // screen icon lives as long as the 3D icon.
 //
-// Placement: when the 3D icon starts, the screen icon's local position is set to the 3D icon's
-// world position, which places it over the map on a world-space canvas at the world's origin,
-// unturned and unscaled. On a screen-space canvas (the city's) the screen icon follows the screen
-// point of `bg` (or of the 3D icon) each frame instead, as the camera moves.
+// Placement: the screen icon stands at the screen point of `bg` (the 3D icon itself without one)
+// as the main camera sees it, from the icon's start and each frame after, so it stays over its
+// site while the camera moves. Its parent is meant to be on a screen-space overlay canvas, where
+// world positions are screen pixels.
 
 #include <cstdint>
 #include <vector>
@@ -42,14 +42,15 @@ public:
     void Awake() override;
     // Hides the old parts and puts the screen icon over the 3D icon.
     void Start() override;
-    // A screen icon hidden by another screen comes back; on a screen-space canvas it moves to the
-    // screen point of its anchor.
+    // A screen icon hidden by another screen comes back, and follows its site on screen.
     void Update() override;
     // The screen icon goes out of sight with its 3D icon (a removed site vanishes at once).
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void PlaceScreenIcon(EUIStoryMissionIcon& screenIcon) const;
+
     Ref<EUIStoryMissionIcon> m_ScreenIcon;
 };
 

@@ -1,5 +1,6 @@
 #include "game/city/EUISpecialIcon.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/CitySiteIcon.h"
 #include "game/city/EUIStoryMissionIcon.h"
@@ -19,7 +20,7 @@ void EUISpecialIcon::SetText(int textId) {
 
 void EUISpecialIcon::SetEnableClick(CitySiteIcon* icon) {
     m_CitySiteIcon = icon;
-    BindSiteClick(bg.Get(), icon, m_Click);
+    BindSiteClick(bg.IsNull() ? nullptr : &bg->Owner(), icon, m_Click);
 }
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #pragma once
 // The screen label of a special building of the city (shop, loadout, casino) on the engine's UI
-// layer: a caption and a click area (`bg`, which gets a Button when it has none) that hands the
-// building's own site icon to the city controller.
+// layer: a caption and a click area (the graphic `bg`, whose object gets a Button when it has
+// none) that hands the building's own site icon to the city controller.
 
 #include "engine/core/Event.h"
 #include "game/foundation/Engine.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
@@ -18,7 +19,7 @@ class EUISpecialIcon : public Component {
 public:
     // ----- Data (set on the template) -----
     Ref<engine::Text> Caption;
-    Ref<SceneObject> bg;  // the click area
+    Ref<engine::Image> bg;  // the click area
 
     CitySiteIcon* citysiteicon() const { return m_CitySiteIcon.Get(); }
 

@@ -1,6 +1,7 @@
 #include "game/city/EUIStoryMissionIcon.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/CityManager.h"
 #include "game/city/CityMissionInfo.h"
@@ -76,7 +77,7 @@ void EUIStoryMissionIcon::ShowCaption(bool show, MissionIconType type) {
 
 void EUIStoryMissionIcon::SetEnableClick(CitySiteIcon* icon) {
     m_CitySiteIcon = icon;
-    BindSiteClick(bg.Get(), icon, m_Click);
+    BindSiteClick(bg.IsNull() ? nullptr : &bg->Owner(), icon, m_Click);
 }
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #pragma once
 // The clickable icon of an offer on the engine's UI layer: the story or mission mark, the bonus
-// mark, a caption that tells a story mission from a generated one, and a click area (`bg`, which
-// gets a Button when it has none) that hands the 3D icon to the city controller.
+// mark, a caption that tells a story mission from a generated one, and a click area (the graphic
+// `bg`, whose object gets a Button when it has none) that hands the 3D icon to the city controller.
 
 #include "engine/core/Event.h"
 #include "game/city/CityStoryMissionIcon.h"
 #include "game/foundation/Engine.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
@@ -28,7 +29,7 @@ public:
     Ref<SceneObject> missionIcon;
     Ref<SceneObject> bonus;
     Ref<engine::Text> Caption;
-    Ref<SceneObject> bg;  // the click area
+    Ref<engine::Image> bg;  // the click area
 
     // The 3D icon the click opens; null before SetEnableClick (or once the icon is gone).
     CitySiteIcon* citysiteicon() const { return m_CitySiteIcon.Get(); }

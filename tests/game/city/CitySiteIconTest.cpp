@@ -9,6 +9,7 @@
 #include "CitySiteFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/CitySpecialIcon.h"
 #include "game/city/CityStoryMissionIcon.h"
@@ -44,7 +45,7 @@ protected:
                    "missionIcon": {"ref": "CityCanvas/Icons/StoryIcon/mission"},
                    "bonus": {"ref": "CityCanvas/Icons/StoryIcon/bonus"},
                    "Caption": {"ref": "CityCanvas/Icons/StoryIcon/caption", "component": "Text"},
-                   "bg": {"ref": "CityCanvas/Icons/StoryIcon/bg"}}}],
+                   "bg": {"ref": "CityCanvas/Icons/StoryIcon/bg", "component": "Image"}}}],
                "children": [
                  {"name": "bg", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
                  {"name": "story", "components": [{"type": "RectTransform"}]},
@@ -52,16 +53,30 @@ protected:
                  {"name": "bonus", "components": [{"type": "RectTransform"}]},
                  {"name": "caption", "active": false, "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]},
             {"name": "Labels", "components": [{"type": "RectTransform"}], "children": [
-              {"name": "SpecialIcon", "active": false, "components": [{"type": "RectTransform"},
+              {"name": "SpecialIcon", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"},
                  {"type": "EUISpecialIcon", "fields": {
                    "Caption": {"ref": "CityCanvas/Labels/SpecialIcon/caption", "component": "Text"},
-                   "bg": {"ref": "CityCanvas/Labels/SpecialIcon"}}}],
+                   "bg": {"ref": "CityCanvas/Labels/SpecialIcon", "component": "Image"}}}],
                "children": [{"name": "caption", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]
         })",
                                                      "CityCanvasTest");
         EXPECT_NE(prefab, nullptr) << log.Text();
         SceneObject& canvas = engine::Instantiate(*prefab);
         return *canvas.GetComponent<EUIManager>();
+    }
+
+    // The main camera, looking down at the map from the south.
+    engine::Camera& MakeCamera() {
+        SceneObject& object = SceneObject::Create("Main Camera");
+        object.SetTag("MainCamera");
+        engine::Camera& made = object.AddComponent<engine::Camera>();
+        object.GetTransform().SetPosition(engine::Vector3(0.f, 30.f, -30.f));
+        object.GetTransform().LookAt(engine::Vector3::Zero());
+        return made;
+    }
+    static engine::Vector3 ScreenPoint(const engine::Camera& camera, const engine::Transform& at) {
+        const engine::Vector3 p = camera.WorldToScreenPoint(at.Position());
+        return engine::Vector3(p.x, p.y, 0.f);
     }
 
     // Templates whose icons carry a CityStoryMissionIcon of the given kind.
@@ -151,6 +166,7 @@ TEST_F(CitySiteIconTest, ASpecialSiteKeepsOnlyTheMarkOfItsKind) {
 
 TEST_F(CitySiteIconTest, AnOfferGetsAScreenIconThatShowsItsKindAndBonus) {
     EUIManager& ui = MakeUiRoot();
+    engine::Camera& camera = MakeCamera();
     AddSlots(5);
     InitSites(ScreenIconTemplates());
     Mission rewarded = MakeMission(3, 1, E_MissionType::TimeDefense, StoryBound::None);
@@ -173,11 +189,17 @@ TEST_F(CitySiteIconTest, AnOfferGetsAScreenIconThatShowsItsKindAndBonus) {
     ASSERT_NE(screen->bg->GetComponent<engine::Button>(), nullptr);
     screen->bg->GetComponent<engine::Button>()->Press();  // no city controller loaded: nothing happens
 
-    // Starting: the old parts hidden, the screen icon over the 3D icon; the hidden copy shows.
+    // Starting: the old parts hidden, the screen icon shown at the screen point of the anchor part.
     Step();
-    EXPECT_FALSE(icon.GetTransform().Find("label")->Owner().ActiveSelf());
-    EXPECT_TRUE(screen->GetTransform().LocalPosition() == icon.GetTransform().Position());
+    Step();  // the canvas lays its tree out at the end of the first frame
+    const engine::Transform& anchor = *icon.GetTransform().Find("label");
+    EXPECT_FALSE(anchor.Owner().ActiveSelf());
     EXPECT_TRUE(screen->Owner().ActiveSelf());
+    EXPECT_TRUE(screen->GetTransform().Position() == ScreenPoint(camera, anchor));
+    // The camera moves; the screen icon stays over its site.
+    camera.GetTransform().SetPosition(engine::Vector3(-6.f, 25.f, -30.f));
+    Step();
+    EXPECT_TRUE(screen->GetTransform().Position() == ScreenPoint(camera, anchor));
 
     // Hidden by another screen, it comes back the next frame.
     screen->Owner().SetActive(false);
@@ -210,11 +232,8 @@ TEST_F(CitySiteIconTest, AStoryOfferWithoutRewardShowsTheStoryCaptionAndNoBonus)
 
 TEST_F(CitySiteIconTest, ASpecialBuildingsLabelNamesItAndFollowsItOnScreen) {
     MakeUiRoot();
-    SceneObject& cameraObject = SceneObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-    cameraObject.GetTransform().SetPosition(engine::Vector3(0.f, 30.f, -30.f));
-    cameraObject.GetTransform().LookAt(engine::Vector3::Zero());
+    engine::Camera& camera = MakeCamera();
+    SceneObject& cameraObject = camera.Owner();
     ASSERT_EQ(engine::Camera::Main(), &camera);
 
     const auto building = engine::Prefab::FromText(R"({
@@ -240,10 +259,7 @@ TEST_F(CitySiteIconTest, ASpecialBuildingsLabelNamesItAndFollowsItOnScreen) {
     EXPECT_TRUE(label->Owner().ActiveSelf());
     EXPECT_EQ(label->Caption->GetText(),
               game::TextDatabase::GetInstance()->Item(game::CitySpecialIcon::kEquipLabel));
-    const auto onScreen = [&] {
-        const engine::Vector3 p = camera.WorldToScreenPoint(ioc.GetTransform().Position());
-        return engine::Vector3(p.x, p.y, 0.f);
-    };
+    const auto onScreen = [&] { return ScreenPoint(camera, ioc.GetTransform()); };
     EXPECT_TRUE(label->GetTransform().Position() == onScreen());
 
     // The camera moves; the label follows.
