@@ -560,8 +560,10 @@ def city_object():
     manager["m_CityCameraObject"] = ref("CityCamera")
     manager["m_CasinoCameraObject"] = ref("CasinoCamera")
     return node("City", components=[
-        comp("CityManager"),
+        comp("CityManager", **manager),
         comp("CityInput"),
+        comp("CityCamera"),
+        comp("Casino"),
         comp("AudioSource", m_SpatialBlend=0),
         comp("AudioSource", m_SpatialBlend=0),
     ], children=slots)
@@ -743,7 +745,7 @@ def special_icon_template(sheet):
     return gs.ui("CitySpecialIcon", [rect((0, 0), (200, 52), anchor=(0, 0), pivot=(0.5, 0)),
                                      label_plate(sheet, [1, 0.84, 0.42, 1]),
                                      comp("Button", targetGraphic=ref(path, "Image")),
-                                     comp("EUISpecialIcon", Caption=ref(path + "/Caption", "Text"), bg=ref(path))],
+                                     comp("EUISpecialIcon", Caption=ref(path + "/Caption", "Text"), bg=ref(path, "Image"))],
                  [gs.ui("Caption", [rect(stretch=True), text("", 28, colour=[0.12, 0.1, 0.08, 1])])], active=False)
 
 
@@ -803,7 +805,7 @@ def story_icon_template(sheet):
         plate,
         comp("Button", targetGraphic=ref(path, "Image")),
         comp("EUIStoryMissionIcon", storyMissionIcon=ref(path + "/StoryMark"), missionIcon=ref(path + "/MissionMark"),
-             bonus=ref(path + "/Bonus"), Caption=ref(path + "/Caption", "Text"), bg=ref(path)),
+             bonus=ref(path + "/Bonus"), Caption=ref(path + "/Caption", "Text"), bg=ref(path, "Image")),
     ], children, active=False)
 
 

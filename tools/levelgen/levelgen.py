@@ -814,11 +814,11 @@ def city_gameplay_data(meshes):
     chapter_bonus = {1: "SecondMission", 2: "Bunker", 3: "Scientist"}
     for chapter, difficulties in chapter_story.items():
         for i, difficulty in enumerate(difficulties):
-            # The second story mission of chapter 1 asks for the harbour's quay.
+            # The second story mission of chapter 2 asks for the harbour's quay.
             mission(chapter, "Story", unique=True, difficulty=difficulty,
                     texts=[OWN_TEXTS] if chapter == 1 and i == 0 else None,
                     bonus=chapter_bonus[chapter] if i == len(difficulties) - 1 else "None",
-                    slot=city.HARBOUR if chapter == 1 and i == 1 else "")
+                    slot=city.HARBOUR if chapter == 2 and i == 1 else "")
         mission(chapter, "None", named=False)
         mission(chapter, "Dependent")
     # Chapter 5, the last, is endless: generated missions only.

@@ -103,10 +103,10 @@ void AddCitySounds(std::vector<Sound>& out) {
     for (int i = 0; i < 3; ++i) Mix(reward, BellNote(12 + 4 * i - (i == 2 ? 1 : 0), 0.6, 536 + static_cast<uint32_t>(i)), i * 0.1, 0.5);
     out.push_back({"Gui/Reward.wav", Tidy(reward, 0.7), false});
     // A promotion: a rising D-major arpeggio to a held chord.
-    Buffer promoted = Silence(1.6);
+    Buffer promoted = Silence(1.5);
     const int arpeggio[] = {5, 9, 12, 17};
-    for (int i = 0; i < 4; ++i) Mix(promoted, BellNote(arpeggio[i], 1.2, 540 + static_cast<uint32_t>(i)), i * 0.11, 0.45);
-    Mix(promoted, Pad({5, 9, 12}, 1.2), 0.35, 0.2);
+    for (int i = 0; i < 4; ++i) Mix(promoted, BellNote(arpeggio[i], 1.1, 540 + static_cast<uint32_t>(i)), i * 0.11, 0.45);
+    Mix(promoted, Pad({5, 9, 12}, 1.1), 0.35, 0.2);
     out.push_back({"Gui/Promoted.wav", Tidy(promoted, 0.7), false});
 }
 
