@@ -10,6 +10,7 @@
 #include "CityFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "game/city/Casino.h"
 #include "game/city/CityCamera.h"
@@ -33,7 +34,11 @@ protected:
     CityControllerTest() {
         game = &MakeGame(1, 0);
         engine::Preferences::SetInt("intro_video", 1);  // not the very first start
+        BuildCity();
+    }
 
+    // The city's objects (the run-wide game is not among them).
+    void BuildCity() {
         engine::SceneObject& canvas = engine::SceneObject::Create("CityCanvas");
         screens = &canvas.AddComponent<game::ScreenManager>();
         root = &canvas.AddComponent<game::EUIManager>();
@@ -59,6 +64,14 @@ protected:
         manager = &city->AddComponent<game::CityManager>();
         manager->m_CityCameraObject = &cityCamera->Owner();
         manager->m_CasinoCameraObject = &casinoCamera->Owner();
+    }
+
+    // The next visit: the scene is replaced (the game stays), the city is built and booted again.
+    void Revisit() {
+        ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("empty")) << log.Text();
+        Step();
+        BuildCity();
+        BootCity();
     }
 
     // The controller's first frame (its start) with the test's icon templates in place of the
