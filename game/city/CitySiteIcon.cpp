@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "game/city/CityMissionInfo.h"
+#include "game/city/CityStoryMissionIcon.h"
 
 namespace game {
 namespace {
 
-const auto s_type = ComponentType<CitySiteIcon>("CitySiteIcon").Field("indicatorIndex", &CitySiteIcon::indicatorIndex);
+const auto s_type =
+    ComponentType<CitySiteIcon>("CitySiteIcon").Field("indicatorIndex", &CitySiteIcon::indicatorIndex);
 
 // Hidden at once and freed at the end of the frame.
 void RemovePart(SceneObject& part) {
@@ -17,9 +19,13 @@ void RemovePart(SceneObject& part) {
     Destroy(part);
 }
 
-void ShowPart(SceneObject& part) { part.SetActiveRecursively(true); }
+void ShowPart(SceneObject& part) {
+    part.SetActiveRecursively(true);
+}
 
-bool BeginsWith(const std::string& name, char letter) { return !name.empty() && name.front() == letter; }
+bool BeginsWith(const std::string& name, char letter) {
+    return !name.empty() && name.front() == letter;
+}
 
 // The direct children of an icon, taken before any of them is removed.
 std::vector<SceneObject*> Parts(const Transform& icon) {
@@ -35,11 +41,14 @@ CitySiteIcon::CitySiteIcon() = default;
 CitySiteIcon::~CitySiteIcon() = default;
 
 CityMissionInfo* CitySiteIcon::missionInfo() const {
-    return m_Info && m_Info->infoType() == CitySiteInfo::InfoType::Normal ? static_cast<CityMissionInfo*>(m_Info.get())
-                                                                          : nullptr;
+    return m_Info && m_Info->infoType() == CitySiteInfo::InfoType::Normal
+               ? static_cast<CityMissionInfo*>(m_Info.get())
+               : nullptr;
 }
 
 void CitySiteIcon::Init(std::unique_ptr<CitySiteInfo> info) {
+    if (CityStoryMissionIcon* screenIcon = GetComponent<CityStoryMissionIcon>())
+        screenIcon->SetInfo(info.get());
     m_Info = std::move(info);
     if (m_Info == nullptr) return;
     if (const CityMissionInfo* offer = missionInfo())
@@ -79,9 +88,9 @@ void CitySiteIcon::ShapeSpecialSite(CitySiteInfo::InfoType kind) {
         std::string_view name;
         Kind kind;
     };
-    static constexpr Mark kMarks[] = {{"iconShop", Kind::Shop},   {"iconHideout", Kind::Hideout},
-                                      {"iconArena", Kind::Arena}, {"iconEquip", Kind::Equip},
-                                      {"iconBank", Kind::Bank},   {"iconPost", Kind::Post},
+    static constexpr Mark kMarks[] = {{"iconShop", Kind::Shop},    {"iconHideout", Kind::Hideout},
+                                      {"iconArena", Kind::Arena},  {"iconEquip", Kind::Equip},
+                                      {"iconBank", Kind::Bank},    {"iconPost", Kind::Post},
                                       {"iconDollar", Kind::Money}, {"iconCasino", Kind::Casino}};
     for (SceneObject* part : Parts(GetTransform())) {
         if (!BeginsWith(part->Name(), 'i')) continue;

@@ -22,12 +22,14 @@ constexpr float kIconTiltX = 270.f;  // degrees about the x axis
 std::shared_ptr<Prefab> LoadTemplate(const char* path) {
     std::shared_ptr<Prefab> prefab = Resources::Load<Prefab>(path);
     if (!prefab)
-        Log::Error(E_LogGroup::Quill, std::string("CitySiteManager::Init(): can't load the icon template ") + path +
-                                          "; the sites that need it are not placed");
+        Log::Error(E_LogGroup::Quill, std::string("CitySiteManager::Init(): can't load the icon template ") +
+                                          path + "; the sites that need it are not placed");
     return prefab;
 }
 
-bool IsStory(const CityMissionInfo& offer) { return offer.story() == StoryBound::Story; }
+bool IsStory(const CityMissionInfo& offer) {
+    return offer.story() == StoryBound::Story;
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ int CitySiteManager::NumStoryMissions() const {
     int count = 0;
     for (const Ref<CitySiteIcon>& icon : m_Spawned)
         if (const CitySiteIcon* placed = icon.Get())
-            if (const CityMissionInfo* offer = placed->missionInfo(); offer != nullptr && IsStory(*offer)) ++count;
+            if (const CityMissionInfo* offer = placed->missionInfo(); offer != nullptr && IsStory(*offer))
+                ++count;
     return count;
 }
 
@@ -74,7 +77,8 @@ int CitySiteManager::NumGeneratedMissions() const {
     int count = 0;
     for (const Ref<CitySiteIcon>& icon : m_Spawned)
         if (const CitySiteIcon* placed = icon.Get())
-            if (const CityMissionInfo* offer = placed->missionInfo(); offer != nullptr && !IsStory(*offer)) ++count;
+            if (const CityMissionInfo* offer = placed->missionInfo(); offer != nullptr && !IsStory(*offer))
+                ++count;
     return count;
 }
 
@@ -112,16 +116,19 @@ void CitySiteManager::SpawnDailyRewardMission(int storyId, int playerXp) {
                 return;
     std::unique_ptr<MissionManager::MissionData> data =
         m_MissionManager->GenerateDailyRewardMission(storyId, false, ComputeDifficulty());
-    if (data != nullptr) SpawnMission(std::make_unique<CityMissionInfo>(std::move(data)), storyId, playerXp, -1);
+    if (data != nullptr)
+        SpawnMission(std::make_unique<CityMissionInfo>(std::move(data)), storyId, playerXp, -1);
 }
 
 CitySiteSlot* CitySiteManager::GetSlotForHelicopter() {
     for (const Ref<CitySiteIcon>& icon : m_Spawned)
         if (const CitySiteIcon* placed = icon.Get())
             if (const CitySiteInfo* info = placed->siteInfo())
-                if (const CitySiteSlot* slot = info->slot(); slot != nullptr && slot->m_Type == CitySiteSlot::Type::ChopperMission)
+                if (const CitySiteSlot* slot = info->slot();
+                    slot != nullptr && slot->m_Type == CitySiteSlot::Type::ChopperMission)
                     return nullptr;
-    return m_SlotManager.OccupySiteSlot("", CitySiteSlotsManager::kAnyStoryId, CitySiteSlot::Type::ChopperMission);
+    return m_SlotManager.OccupySiteSlot("", CitySiteSlotsManager::kAnyStoryId,
+                                        CitySiteSlot::Type::ChopperMission);
 }
 
 void CitySiteManager::DestroySpawnedSite(CitySiteIcon* icon) {
@@ -157,7 +164,8 @@ void CitySiteManager::Load(const IDataFile& file, int storyId, int playerXP, int
     Prune();
     const std::vector<Ref<CitySiteIcon>> placed = m_Spawned;
     for (const Ref<CitySiteIcon>& icon : placed)
-        if (CitySiteIcon* site = icon.Get(); site != nullptr && site->missionInfo() != nullptr) DestroySpawnedSite(site);
+        if (CitySiteIcon* site = icon.Get(); site != nullptr && site->missionInfo() != nullptr)
+            DestroySpawnedSite(site);
     for (CitySavedOffers::SavedOffer& saved : CitySavedOffers::Read(file, *m_MissionManager, m_SlotManager))
         SpawnMission(std::move(saved.offer), storyId, playerXP, saved.slotUid);
 }
@@ -171,9 +179,15 @@ CitySiteManager::Difficulty CitySiteManager::ComputeDifficulty() const {
         const CityMissionInfo* offer = placed != nullptr ? placed->missionInfo() : nullptr;
         if (offer == nullptr || IsStory(*offer)) continue;
         switch (offer->difficulty()) {
-            case Difficulty::Easy: easy = true; break;
-            case Difficulty::Normal: normal = true; break;
-            case Difficulty::Hard: hard = true; break;
+            case Difficulty::Easy:
+                easy = true;
+                break;
+            case Difficulty::Normal:
+                normal = true;
+                break;
+            case Difficulty::Hard:
+                hard = true;
+                break;
         }
     }
     if (!normal) return Difficulty::Normal;
@@ -198,13 +212,15 @@ bool CitySiteManager::SpawnMission(std::unique_ptr<CityMissionInfo> info, int st
     SceneObject* root = m_Root.Get();
     if (prefab == nullptr || root == nullptr) {
         Log::Error(E_LogGroup::Quill, std::string("CitySiteManager::SpawnMission(): no icon template ") +
-                                          (story ? kStoryMissionIconPath : kMissionIconPath) + " for the offer '" +
-                                          info->ToString() + "'; it is not placed and slot " +
-                                          std::to_string(slot->m_UID) + " stays free");
+                                          (story ? kStoryMissionIconPath : kMissionIconPath) +
+                                          " for the offer '" + info->ToString() +
+                                          "'; it is not placed and slot " + std::to_string(slot->m_UID) +
+                                          " stays free");
         m_SlotManager.FreeOccupiedSlot(slot);
         return false;
     }
-    SceneObject& made = Instantiate(*prefab, slot->GetPos(), Quaternion::Euler(kIconTiltX, 0.f, 0.f), &root->GetTransform());
+    SceneObject& made =
+        Instantiate(*prefab, slot->GetPos(), Quaternion::Euler(kIconTiltX, 0.f, 0.f), &root->GetTransform());
     CitySiteIcon* icon = made.GetComponent<CitySiteIcon>();
     if (icon == nullptr) {
         Log::Error(E_LogGroup::Quill, std::string("CitySiteManager::SpawnMission(): the icon template ") +

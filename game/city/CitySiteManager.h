@@ -44,7 +44,7 @@ public:
         std::shared_ptr<Prefab> special;  // loaded, never placed
         std::shared_ptr<Prefab> mission;  // a generated offer
         std::shared_ptr<Prefab> storyMission;
-        std::shared_ptr<Prefab> bonus;    // a money site (never placed)
+        std::shared_ptr<Prefab> bonus;  // a money site (never placed)
     };
 
     CitySiteManager();

@@ -16,7 +16,8 @@ void CitySiteSlotsManager::Init(SceneObject* cityRoot) {
     availableSlots.reserve(m_MissionSlots.size());
 }
 
-CitySiteSlot* CitySiteSlotsManager::OccupySiteSlot(const std::string& slotName, int storyId, CitySiteSlot::Type type) {
+CitySiteSlot* CitySiteSlotsManager::OccupySiteSlot(const std::string& slotName, int storyId,
+                                                   CitySiteSlot::Type type) {
     availableSlots.clear();
     for (const Ref<CitySiteSlot>& ref : m_MissionSlots) {
         CitySiteSlot* slot = ref.Get();
@@ -26,10 +27,12 @@ CitySiteSlot* CitySiteSlotsManager::OccupySiteSlot(const std::string& slotName, 
         if (fits) availableSlots.push_back(slot);
     }
     if (availableSlots.empty()) {
-        Log::Error(E_LogGroup::Quill, "CityMissionSlotManager: Can't find any free slot! Requested name: " + slotName);
+        Log::Error(E_LogGroup::Quill,
+                   "CityMissionSlotManager: Can't find any free slot! Requested name: " + slotName);
         return nullptr;
     }
-    CitySiteSlot* chosen = availableSlots[static_cast<size_t>(m_Random.Range(0, static_cast<int>(availableSlots.size())))];
+    CitySiteSlot* chosen =
+        availableSlots[static_cast<size_t>(m_Random.Range(0, static_cast<int>(availableSlots.size())))];
     availableSlots.clear();
     chosen->OccupySlot();
     return chosen;
@@ -42,7 +45,8 @@ CitySiteSlot* CitySiteSlotsManager::ForceOccupySiteSlot(int uid) {
         slot->OccupySlot();
         return slot;
     }
-    Log::Warning(E_LogGroup::Quill, "CityMissionSlotManager: Can't find slot with UID: " + std::to_string(uid));
+    Log::Warning(E_LogGroup::Quill,
+                 "CityMissionSlotManager: Can't find slot with UID: " + std::to_string(uid));
     return nullptr;
 }
 

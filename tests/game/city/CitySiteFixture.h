@@ -35,7 +35,8 @@ protected:
 
     // An icon template: a CitySiteIcon (and `extraComponents`, JSON objects joined by commas) over
     // the parts above.
-    std::shared_ptr<engine::Prefab> IconTemplate(const std::string& name, const std::string& extraComponents = "") {
+    std::shared_ptr<engine::Prefab> IconTemplate(const std::string& name,
+                                                 const std::string& extraComponents = "") {
         const std::string text = R"({"name": ")" + name + R"(", "components": [{"type": "CitySiteIcon"})" +
                                  (extraComponents.empty() ? "" : ", " + extraComponents) +
                                  R"(], "children": )" + kIconParts + "}";
@@ -50,7 +51,8 @@ protected:
         return templates;
     }
 
-    game::CitySiteSlot& AddSlot(int uid, SlotType type = SlotType::Normal, std::string name = "", int since = 1) {
+    game::CitySiteSlot& AddSlot(int uid, SlotType type = SlotType::Normal, std::string name = "",
+                                int since = 1) {
         engine::SceneObject& marker = engine::SceneObject::Create("Slot" + std::to_string(uid));
         marker.GetTransform().SetParent(&root->GetTransform(), false);
         marker.GetTransform().SetLocalPosition(engine::Vector3(10.f * static_cast<float>(uid), 0.f, 5.f));

@@ -86,7 +86,8 @@ TEST_F(CitySiteManagerTest, GeneratedOffersComeNormalHardEasyNormal) {
     sites.SpawnAvailableMissions(1, 0);
     std::vector<Difficulty> made;
     for (const auto& icon : sites.SpawnedIcons()) made.push_back(Offer(icon).difficulty());
-    EXPECT_EQ(made, (std::vector{Difficulty::Normal, Difficulty::Hard, Difficulty::Easy, Difficulty::Normal}));
+    EXPECT_EQ(made,
+              (std::vector{Difficulty::Normal, Difficulty::Hard, Difficulty::Easy, Difficulty::Normal}));
     // Removing the Hard one asks for Hard again.
     sites.DestroySpawnedSite(sites.SpawnedIcons()[1].Get());
     EXPECT_EQ(sites.ComputeDifficulty(), Difficulty::Hard);
@@ -104,7 +105,9 @@ TEST_F(CitySiteManagerTest, ANamedSlotTakesOnlyTheTemplateThatAsksForItAndOnlyOn
     // One story offer on the harbour; the second one finds it taken and the story loop stops.
     ASSERT_EQ(sites.NumStoryMissions(), 1) << log.Text();
     EXPECT_EQ(Offer(sites.SpawnedIcons()[0]).slot(), &harbour);
-    EXPECT_EQ(log.Count(LogLevel::Error, "CityMissionSlotManager: Can't find any free slot! Requested name: Harbour"), 1)
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "CityMissionSlotManager: Can't find any free slot! Requested name: Harbour"),
+              1)
         << log.Text();
     // Generated offers take the three unnamed slots, never the named one; the fourth finds none.
     EXPECT_EQ(sites.NumGeneratedMissions(), 3);
@@ -222,8 +225,8 @@ TEST_F(CitySiteManagerTest, AnOfferWithoutItsIconTemplateIsNotPlacedAndFreesItsS
     root = &engine::SceneObject::Create("City");
     AddSlots(2);
     other.Init(root, &missions, std::move(bare));
-    EXPECT_FALSE(other.SpawnMission(std::make_unique<CityMissionInfo>(missions.GenerateMission(1, false, Difficulty::Easy)),
-                                    1, 0, -1));
+    EXPECT_FALSE(other.SpawnMission(
+        std::make_unique<CityMissionInfo>(missions.GenerateMission(1, false, Difficulty::Easy)), 1, 0, -1));
     EXPECT_EQ(other.NumSites(), 0);
     for (const auto& slot : other.slotManager().slots()) EXPECT_FALSE(slot.Get()->occupied());
     EXPECT_EQ(log.Count(LogLevel::Error, "has no CitySiteIcon"), 1) << log.Text();
@@ -232,10 +235,13 @@ TEST_F(CitySiteManagerTest, AnOfferWithoutItsIconTemplateIsNotPlacedAndFreesItsS
 TEST_F(CitySiteManagerTest, MissingTemplatesAreLoggedWithTheirPaths) {
     game::CitySiteManager map;
     map.Init(root, &missions);  // the shipped data may hold none of them yet
-    for (const char* path : {game::CitySiteManager::kSpecialIconPath, game::CitySiteManager::kMissionIconPath,
-                             game::CitySiteManager::kStoryMissionIconPath, game::CitySiteManager::kBonusIconPath}) {
+    for (const char* path :
+         {game::CitySiteManager::kSpecialIconPath, game::CitySiteManager::kMissionIconPath,
+          game::CitySiteManager::kStoryMissionIconPath, game::CitySiteManager::kBonusIconPath}) {
         const bool shipped = engine::Resources::Load<engine::Prefab>(path) != nullptr;
-        EXPECT_EQ(log.Count(LogLevel::Error, std::string("can't load the icon template ") + path) > 0, !shipped) << path;
+        EXPECT_EQ(log.Count(LogLevel::Error, std::string("can't load the icon template ") + path) > 0,
+                  !shipped)
+            << path;
     }
 }
 
@@ -295,8 +301,8 @@ TEST_F(CitySiteManagerTest, LoadingReplacesThePlacedOffersAndDropsTheDamagedOnes
     DataFileJSON file;
     sites.Save(file);
     const int keptSlot = file.GetInt("Icon1_", -1);
-    file.SetInt("Icon2_", 20);                  // a landing place
-    file.SetString("Icon3_Level", "Start");     // no level of the table
+    file.SetInt("Icon2_", 20);               // a landing place
+    file.SetString("Icon3_Level", "Start");  // no level of the table
     file.SetInt("Icon4_Difficulty", 7);
     file.SetInt("Icon5_", file.GetInt("Icon1_", -1));  // the slot of the first offer again
     sites.Load(file, 1, 0, 7);
