@@ -251,3 +251,17 @@ TEST_F(CityControllerTest, SoundsPlayOnTheirSources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CityControllerTest, WithoutTheMissionTablesTheMapStartsWithoutOffersAndUnlocked) {
+    StartCity();
+    manager->missionManager()->Init(nullptr, nullptr, nullptr, [](int) { return false; });
+    StepFrames(2);
+    EXPECT_TRUE(manager->guiInitialized());
+    EXPECT_TRUE(OfferSlots().empty());
+    EXPECT_FALSE(manager->Input()->m_Disabled);
+    EXPECT_EQ(log.ErrorCount(), 0) << "the missing template is reported once, where it is read: " << log.Text();
+}
+
+}  // namespace
