@@ -265,3 +265,26 @@ TEST_F(CityControllerTest, WithoutTheMissionTablesTheMapStartsWithoutOffersAndUn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CityControllerTest, AHelicopterVisitComesWhenDueAndAMissionStartSchedulesTheNext) {
+    game::CitySiteSlot& landing = AddSlot(20);
+    landing.m_Type = game::CitySiteSlot::Type::ChopperMission;
+    StartCity();
+    // A document without the schedule reads it as 8.
+    game->PlayerPersistentInfo().PlayerData.Params.m_TotalMissionsPlayed = 8;
+    StepFrames(2);
+    // The model is content the city may lack: then the slot is taken for this visit and a warning
+    // names the model.
+    EXPECT_TRUE(landing.occupied());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "City/Helicopter") +
+                  (engine::SceneObject::Find("Helicopter") != nullptr ? 1 : 0),
+              1)
+        << log.Text();
+    manager->OnClickIcon(manager->siteManager()->SpawnedIcons().front().Get());
+    manager->MissionStartAccept();
+    EXPECT_EQ(manager->m_ScheduledChopperDrop, 8 + CityManager::MISSIONS_BETWEEN_CHOPPER_DROP);
+}
+
+}  // namespace
