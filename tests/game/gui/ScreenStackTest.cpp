@@ -108,7 +108,8 @@ struct CityRig {
     CityRig() {
         city = &SceneObject::Create("City");
         input = &city->AddComponent<game::CityInput>();
-        city->AddComponent<CityManager>();
+        // The screen stack needs only the controller's input lock, not the map it starts up.
+        city->AddComponent<CityManager>().SetEnabled(false);
 
         SceneObject& canvas = SceneObject::Create("CityCanvas");
         canvas.SetActive(false);  // its fields are set before it wakes, as a scene file sets them
