@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/city/CityInput.h"
+#include "game/city/CityManager.h"
 #include "game/city/CitySpecialIcon.h"
 #include "game/city/CityStoryMissionIcon.h"
 #include "game/city/EUISpecialIcon.h"
@@ -140,6 +142,31 @@ TEST_F(CitySiteIconTest, AnOfferGetsAScreenIconThatShowsItsKindAndBonus) {
     Step();
     EXPECT_TRUE(screenRef.IsNull());
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(CitySiteIconTest, AClickOnTheScreenIconHandsItsSiteToTheCityController) {
+    MakeUiRoot();
+    SceneObject& cityObject = SceneObject::Create("CityController");
+    cityObject.AddComponent<game::CityInput>();
+    game::CityManager& controller = cityObject.AddComponent<game::CityManager>();
+    ASSERT_EQ(game::CityManager::Instance(), &controller);
+    AddSlots(5);
+    InitSites(ScreenIconTemplates());
+    CitySiteIcon& icon = PlaceOffer(
+        MakeMission(1, 1, E_MissionType::KillZombies, StoryBound::Story, {"alley"}), Difficulty::Normal);
+    EUIStoryMissionIcon* screen = icon.GetComponent<CityStoryMissionIcon>()->storymissionicon();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(controller.activeIcon(), nullptr);
+    screen->bg->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(controller.activeIcon(), &icon);
+    // A second binding replaces the first: one click, one call.
+    screen->SetEnableClick(&icon);
+    controller.SetActiveIcon(nullptr);
+    log.Clear();
+    screen->bg->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(controller.activeIcon(), &icon);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "CityManager::OnClickIcon()"), 1) << log.Text();
+    EXPECT_EQ(screen->bg->Owner().GetComponents<engine::Button>().size(), 1u);
 }
 
 TEST_F(CitySiteIconTest, AStoryOfferWithoutRewardShowsTheStoryCaptionAndNoBonus) {
