@@ -29,7 +29,7 @@ TEST_F(CityControllerTest, CameraRequestsStayInTheAreaAtTheFixedHeight) {
 }
 
 TEST_F(CityControllerTest, TheCameraGlidesToItsRequestAndTellsItsListenerEachMove) {
-    Step();
+    BootCity();  // the late initialisation's focus on an offer comes first
     int moves = 0;
     engine::Vector3 last;
     camera->RegisterMoveEvent([&](engine::Vector3 at) {

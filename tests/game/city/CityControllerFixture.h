@@ -30,6 +30,7 @@ namespace test {
 class CityControllerTest : public CityTest {
 protected:
     static constexpr int kSlots = 8;
+    static constexpr const char* kNamedSlot = "harbour";
 
     CityControllerTest() {
         game = &MakeGame(1, 0);
@@ -56,6 +57,7 @@ protected:
 
         city = &engine::SceneObject::Create("City");
         for (int uid = 1; uid <= kSlots; ++uid) AddSlot(uid);
+        AddSlot(kSlots + 1).m_SlotName = kNamedSlot;  // the slot a chapter-1 template asks for
         city->AddComponent<game::CityInput>();
         camera = &city->AddComponent<game::CityCamera>();
         casino = &city->AddComponent<game::Casino>();

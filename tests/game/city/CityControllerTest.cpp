@@ -92,6 +92,11 @@ TEST_F(CityControllerTest, TheStoryStartsForANewPlayerAndLeavesTheRemovedChapter
             marker.GetTransform().SetParent(&object.GetTransform(), false);
             marker.AddComponent<game::CitySiteSlot>().m_UID = uid;
         }
+        engine::SceneObject& named = engine::SceneObject::Create("Slot");
+        named.GetTransform().SetParent(&object.GetTransform(), false);
+        game::CitySiteSlot& namedSlot = named.AddComponent<game::CitySiteSlot>();
+        namedSlot.m_UID = kSlots + 1;
+        namedSlot.m_SlotName = kNamedSlot;
         object.AddComponent<game::CityInput>();
         object.AddComponent<game::CityCamera>();
         object.AddComponent<game::Casino>();
