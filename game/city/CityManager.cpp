@@ -14,6 +14,7 @@
 #include "game/city/CityScreenTracker.h"
 #include "game/city/CitySiteIcon.h"
 #include "game/city/CitySiteManager.h"
+#include "game/city/CitySiteSlot.h"
 #include "game/city/MissionManager.h"
 #include "game/city/StatusBar.h"
 #include "game/core/DataFileJSON.h"
@@ -363,8 +364,10 @@ void CityManager::OnClickIcon(CitySiteIcon* icon) {
         case CitySiteInfo::InfoType::Shop: ShopActivated(); break;
         case CitySiteInfo::InfoType::Equip: EquipActivated(); break;
         case CitySiteInfo::InfoType::Casino: CasinoActivated(); break;
-        // The account menu, the bank, the arena, money sites and the post come with their screens;
-        // no site of those kinds is placed.
+        case CitySiteInfo::InfoType::Money: MoneyIconActivated(); break;
+        case CitySiteInfo::InfoType::Post: PostActivated(); break;
+        // The account menu, the bank and the arena come with their screens; no site of those kinds
+        // is placed.
         default: break;
     }
 }
@@ -455,6 +458,22 @@ void CityManager::IndicatorPressed(int index) {
     }
 }
 
+void CityManager::MoneyIconActivated() {
+    if (CityInput* input = m_Input.Get()) {
+        input->m_IsDragging = false;
+        input->m_Touching = false;
+        input->m_Disabled = true;
+    }
+    CancelInvoke("EnableInput");
+    Invoke("EnableInput", kMoneySiteLock);
+}
+
+void CityManager::PostActivated() {
+    if (!Etcetera::ShowEmailComposer("", "Feedback", ""))
+        // The main menu's popups come with the main menu.
+        Log::Warning(E_LogGroup::Quill, "CityManager::PostActivated(): Email client is not available...");
+}
+
 void CityManager::OnExitButton() {
     PlatformLog::Info("++++++++++++++++++++++++++++ Escape !!!!");
     if (EUIManager* root = EUIManager::Instance())
@@ -470,7 +489,7 @@ void CityManager::MissionStartAccept() {
                                         "no mission starts");
         return;
     }
-    // The helicopter visit comes with the city's HUD notifications; none runs to be stopped.
+    StopChopperMission();
     Game* game = Game::Instance();
     if (game == nullptr) return;
     if (game->SimulateFPSMissions) {
@@ -740,10 +759,48 @@ void CityManager::UpdateObjective() {
 void CityManager::SpawnNewMissions() {
     const PlayerPersistantInfo* record = Record();
     if (record != nullptr && m_SiteManager) m_SiteManager->SpawnAvailableMissions(record->storyId(), record->experience());
-    // The helicopter visit (due at m_ScheduledChopperDrop missions) comes with the city's HUD
-    // notifications.
+    if (record != nullptr && record->totalMissionsPlayed() >= m_ScheduledChopperDrop) SpawnChopperMission();
     UpdateMissionHudIndicators();
     FocusOnMostImportantMission();
+}
+
+void CityManager::SpawnChopperMission() {
+    CitySiteSlot* slot = m_SiteManager ? m_SiteManager->GetSlotForHelicopter() : nullptr;
+    if (slot == nullptr) return;
+    m_ActiveHelicopterSlot = slot;
+    const std::shared_ptr<Prefab> model = Resources::Load<Prefab>(kHelicopterPath);
+    if (!model) {
+        // The slot stays taken for this visit to the city; the visit comes again at the next.
+        Log::Warning(E_LogGroup::Quill, std::string("CityManager::SpawnChopperMission(): can't find the model ") +
+                                            kHelicopterPath + "; no helicopter visits the map");
+        return;
+    }
+    const Transform& at = slot->GetTransform();
+    m_ActiveHelicopter = Instantiate(*model, at.Position(), at.Rotation());
+    // Its notification line (text 1010400) comes with the city's HUD.
+    StartRoutine(ChopperVisit(), "ChopperVisit");
+}
+
+Routine CityManager::ChopperVisit() {
+    co_await WaitSeconds(kChopperVisit);
+    if (const PlayerPersistantInfo* record = Record())
+        m_ScheduledChopperDrop = record->totalMissionsPlayed() + MISSIONS_BETWEEN_CHOPPER_DROP;
+    // The slot stays taken until the city is loaded again.
+    m_ActiveHelicopterSlot = nullptr;
+    co_await WaitSeconds(kChopperLinger);
+    if (SceneObject* helicopter = m_ActiveHelicopter.Get()) Destroy(*helicopter);
+    m_ActiveHelicopter = nullptr;
+}
+
+void CityManager::StopChopperMission() {
+    StopRoutine("ChopperVisit");
+    if (m_ActiveHelicopterSlot) {
+        if (const PlayerPersistantInfo* record = Record())
+            m_ScheduledChopperDrop = record->totalMissionsPlayed() + MISSIONS_BETWEEN_CHOPPER_DROP;
+        m_ActiveHelicopterSlot = nullptr;
+    }
+    if (SceneObject* helicopter = m_ActiveHelicopter.Get()) Destroy(*helicopter);
+    m_ActiveHelicopter = nullptr;
 }
 
 void CityManager::ProgressDialogsClosed() {

@@ -37,6 +37,7 @@ class CityMissionInfo;
 class CityScreenTracker;
 class CitySiteIcon;
 class CitySiteManager;
+class CitySiteSlot;
 class DataFileJSON;
 class IDataFile;
 class MissionManager;
@@ -70,6 +71,10 @@ public:
     static constexpr int kIndicatorCount = 10;
     static constexpr float kLoadMissionDelay = 0.3f;   // seconds of scaled time before the level load
     static constexpr float kShortInputLock = 0.2f;     // seconds, after a HUD indicator
+    static constexpr float kMoneySiteLock = 0.5f;      // seconds, after a money site
+    static constexpr float kChopperVisit = 17.f;       // seconds the helicopter's notice stands
+    static constexpr float kChopperLinger = 5.f;       // seconds the model stays after it
+    static constexpr const char* kHelicopterPath = "City/Helicopter";
     // Story chapter 4 does not exist: a record left in it moves on.
     static constexpr int kSkippedStoryChapter = 4;
 
@@ -141,6 +146,10 @@ public:
     // The HUD's indicator buttons: the first spawned icon with that indicator index gets the camera.
     void IndicatorPressed(int index);
     void IndicatorShopPressed() { ShopActivated(); }
+    // A money site: the map locked for kMoneySiteLock seconds.
+    void MoneyIconActivated();
+    // A post site: the platform's mail composer ("Feedback").
+    void PostActivated();
     void IndicatorEquipPressed() { EquipActivated(); }
     // The back key on the bare map: the question whether to quit.
     void OnExitButton();
@@ -172,6 +181,11 @@ public:
     void SpawnNewMissions();
     // The end of the chain: default music, a save, the input unlocked, the result cleared.
     void ProgressDialogsClosed();
+    // A helicopter visit: the model on a free ChopperMission slot for kChopperVisit seconds, gone
+    // kChopperLinger seconds later; the next visit is due MISSIONS_BETWEEN_CHOPPER_DROP missions on.
+    void SpawnChopperMission();
+    // Ends a running visit at once (before a mission starts), with the next one scheduled.
+    void StopChopperMission();
     // The daily reward when due from chapter 2 on and no own-GUI screen is open. Its dialog comes
     // with the city's dialogs; until then the check takes nothing.
     void DailyRewardCheck();
@@ -237,6 +251,7 @@ private:
     PlayerPersistantInfo* Record() const;
     void ShowMissionStart(CityMissionInfo& offer);
     void MakeUpMissionResult();
+    Routine ChopperVisit();
 
     static inline Ref<CityManager> s_Instance;
     Ref<CityInput> m_Input;
@@ -245,6 +260,8 @@ private:
     Ref<AudioSource> m_AudioMain;    // looping and interface sounds
     Ref<AudioSource> m_AudioSecond;  // one-shot reward and promotion sounds
     Ref<CitySiteIcon> m_ActiveIcon;
+    Ref<SceneObject> m_ActiveHelicopter;        // the model of a running visit
+    Ref<CitySiteSlot> m_ActiveHelicopterSlot;   // the slot a running visit takes
     std::unique_ptr<CityScreenTracker> m_CityScreenTracker;
     std::unique_ptr<CityBaseScreen> m_OtherScreens;  // stands for any menu over the map
     std::unique_ptr<MissionManager> m_MissionManager;

@@ -10,6 +10,7 @@
 #include "CityFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "game/city/Casino.h"
 #include "game/city/CityCamera.h"
@@ -29,11 +30,16 @@ namespace test {
 class CityControllerTest : public CityTest {
 protected:
     static constexpr int kSlots = 8;
+    static constexpr const char* kNamedSlot = "harbour";
 
     CityControllerTest() {
         game = &MakeGame(1, 0);
         engine::Preferences::SetInt("intro_video", 1);  // not the very first start
+        BuildCity();
+    }
 
+    // The city's objects (the run-wide game is not among them).
+    void BuildCity() {
         engine::SceneObject& canvas = engine::SceneObject::Create("CityCanvas");
         screens = &canvas.AddComponent<game::ScreenManager>();
         root = &canvas.AddComponent<game::EUIManager>();
@@ -51,6 +57,7 @@ protected:
 
         city = &engine::SceneObject::Create("City");
         for (int uid = 1; uid <= kSlots; ++uid) AddSlot(uid);
+        AddSlot(kSlots + 1).m_SlotName = kNamedSlot;  // the slot a chapter-1 template asks for
         city->AddComponent<game::CityInput>();
         camera = &city->AddComponent<game::CityCamera>();
         casino = &city->AddComponent<game::Casino>();
@@ -59,6 +66,14 @@ protected:
         manager = &city->AddComponent<game::CityManager>();
         manager->m_CityCameraObject = &cityCamera->Owner();
         manager->m_CasinoCameraObject = &casinoCamera->Owner();
+    }
+
+    // The next visit: the scene is replaced (the game stays), the city is built and booted again.
+    void Revisit() {
+        ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("empty")) << log.Text();
+        Step();
+        BuildCity();
+        BootCity();
     }
 
     // The controller's first frame (its start) with the test's icon templates in place of the

@@ -92,6 +92,11 @@ TEST_F(CityControllerTest, TheStoryStartsForANewPlayerAndLeavesTheRemovedChapter
             marker.GetTransform().SetParent(&object.GetTransform(), false);
             marker.AddComponent<game::CitySiteSlot>().m_UID = uid;
         }
+        engine::SceneObject& named = engine::SceneObject::Create("Slot");
+        named.GetTransform().SetParent(&object.GetTransform(), false);
+        game::CitySiteSlot& namedSlot = named.AddComponent<game::CitySiteSlot>();
+        namedSlot.m_UID = kSlots + 1;
+        namedSlot.m_SlotName = kNamedSlot;
         object.AddComponent<game::CityInput>();
         object.AddComponent<game::CityCamera>();
         object.AddComponent<game::Casino>();
@@ -248,6 +253,43 @@ TEST_F(CityControllerTest, SoundsPlayOnTheirSources) {
     EXPECT_EQ(sources[1]->OneShotCount(), 1);
     manager->StopSound(CityManager::Sounds::GUI_Promoted);
     EXPECT_FALSE(sources[0]->IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityControllerTest, WithoutTheMissionTablesTheMapStartsWithoutOffersAndUnlocked) {
+    StartCity();
+    manager->missionManager()->Init(nullptr, nullptr, nullptr, [](int) { return false; });
+    StepFrames(2);
+    EXPECT_TRUE(manager->guiInitialized());
+    EXPECT_TRUE(OfferSlots().empty());
+    EXPECT_FALSE(manager->Input()->m_Disabled);
+    EXPECT_EQ(log.ErrorCount(), 0) << "the missing template is reported once, where it is read: " << log.Text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityControllerTest, AHelicopterVisitComesWhenDueAndAMissionStartSchedulesTheNext) {
+    game::CitySiteSlot& landing = AddSlot(20);
+    landing.m_Type = game::CitySiteSlot::Type::ChopperMission;
+    StartCity();
+    // A document without the schedule reads it as 8.
+    game->PlayerPersistentInfo().PlayerData.Params.m_TotalMissionsPlayed = 8;
+    StepFrames(2);
+    // The model is content the city may lack: then the slot is taken for this visit and a warning
+    // names the model.
+    EXPECT_TRUE(landing.occupied());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "City/Helicopter") +
+                  (engine::SceneObject::Find("Helicopter") != nullptr ? 1 : 0),
+              1)
+        << log.Text();
+    manager->OnClickIcon(manager->siteManager()->SpawnedIcons().front().Get());
+    manager->MissionStartAccept();
+    EXPECT_EQ(manager->m_ScheduledChopperDrop, 8 + CityManager::MISSIONS_BETWEEN_CHOPPER_DROP);
 }
 
 }  // namespace

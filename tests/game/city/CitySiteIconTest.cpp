@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/city/CityInput.h"
+#include "game/city/CityManager.h"
 #include "game/city/CitySpecialIcon.h"
 #include "game/city/CityStoryMissionIcon.h"
 #include "game/city/EUISpecialIcon.h"
@@ -30,79 +32,6 @@ using game::EUIStoryMissionIcon;
 
 class CitySiteIconTest : public test::CitySiteTest {
 protected:
-    // The city's UI root with both screen-icon templates under a canvas.
-    EUIManager& MakeUiRoot() {
-        const auto prefab = engine::Prefab::FromText(R"({
-          "name": "CityCanvas",
-          "components": [{"type": "Canvas"}, {"type": "EUIManager", "fields": {
-             "CityStoryMissionIcon": {"ref": "CityCanvas/Icons/StoryIcon"},
-             "CitySpecialIcon": {"ref": "CityCanvas/Labels/SpecialIcon"}}}],
-          "children": [
-            {"name": "Icons", "components": [{"type": "RectTransform"}], "children": [
-              {"name": "StoryIcon", "active": false, "components": [{"type": "RectTransform"},
-                 {"type": "EUIStoryMissionIcon", "fields": {
-                   "storyMissionIcon": {"ref": "CityCanvas/Icons/StoryIcon/story"},
-                   "missionIcon": {"ref": "CityCanvas/Icons/StoryIcon/mission"},
-                   "bonus": {"ref": "CityCanvas/Icons/StoryIcon/bonus"},
-                   "Caption": {"ref": "CityCanvas/Icons/StoryIcon/caption", "component": "Text"},
-                   "bg": {"ref": "CityCanvas/Icons/StoryIcon/bg", "component": "Image"}}}],
-               "children": [
-                 {"name": "bg", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-                 {"name": "story", "components": [{"type": "RectTransform"}]},
-                 {"name": "mission", "components": [{"type": "RectTransform"}]},
-                 {"name": "bonus", "components": [{"type": "RectTransform"}]},
-                 {"name": "caption", "active": false, "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]},
-            {"name": "Labels", "components": [{"type": "RectTransform"}], "children": [
-              {"name": "SpecialIcon", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"},
-                 {"type": "EUISpecialIcon", "fields": {
-                   "Caption": {"ref": "CityCanvas/Labels/SpecialIcon/caption", "component": "Text"},
-                   "bg": {"ref": "CityCanvas/Labels/SpecialIcon", "component": "Image"}}}],
-               "children": [{"name": "caption", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]
-        })",
-                                                     "CityCanvasTest");
-        EXPECT_NE(prefab, nullptr) << log.Text();
-        SceneObject& canvas = engine::Instantiate(*prefab);
-        return *canvas.GetComponent<EUIManager>();
-    }
-
-    // The main camera, looking down at the map from the south.
-    engine::Camera& MakeCamera() {
-        SceneObject& object = SceneObject::Create("Main Camera");
-        object.SetTag("MainCamera");
-        engine::Camera& made = object.AddComponent<engine::Camera>();
-        object.GetTransform().SetPosition(engine::Vector3(0.f, 30.f, -30.f));
-        object.GetTransform().LookAt(engine::Vector3::Zero());
-        return made;
-    }
-    static engine::Vector3 ScreenPoint(const engine::Camera& camera, const engine::Transform& at) {
-        const engine::Vector3 p = camera.WorldToScreenPoint(at.Position());
-        return engine::Vector3(p.x, p.y, 0.f);
-    }
-
-    // Templates whose icons carry a CityStoryMissionIcon of the given kind.
-    game::CitySiteManager::IconTemplates ScreenIconTemplates() {
-        game::CitySiteManager::IconTemplates templates;
-        templates.mission =
-            IconTemplate("CityMissionIcon",
-                         R"({"type": "CityStoryMissionIcon", "fields": {"IconType": "MISSION_ICON",
-                "bg": {"ref": "CityMissionIcon/label"}, "OldObjects": [{"ref": "CityMissionIcon/label"}]}})");
-        templates.storyMission =
-            IconTemplate("CityStoryMissionIcon",
-                         R"({"type": "CityStoryMissionIcon", "fields": {"IconType": "STORY_MISSION_ICON"}})");
-        return templates;
-    }
-
-    // Places one offer of a fresh template and returns its icon.
-    CitySiteIcon& PlaceOffer(Mission mission, Difficulty difficulty) {
-        tables.missions->m_Data = {std::move(mission)};
-        auto data = missions.GenerateMission(1, tables.missions->m_Data[0].storyBound == StoryBound::Story,
-                                             difficulty);
-        EXPECT_NE(data, nullptr) << log.Text();
-        EXPECT_TRUE(sites.SpawnMission(std::make_unique<game::CityMissionInfo>(std::move(data)), 1, 0, -1))
-            << log.Text();
-        return *sites.SpawnedIcons().back().Get();
-    }
-
     // The icon's parts that are left after the frame, with whether each is shown.
     static std::map<std::string, bool> Parts(const CitySiteIcon& icon) {
         std::map<std::string, bool> parts;
@@ -213,6 +142,31 @@ TEST_F(CitySiteIconTest, AnOfferGetsAScreenIconThatShowsItsKindAndBonus) {
     Step();
     EXPECT_TRUE(screenRef.IsNull());
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(CitySiteIconTest, AClickOnTheScreenIconHandsItsSiteToTheCityController) {
+    MakeUiRoot();
+    SceneObject& cityObject = SceneObject::Create("CityController");
+    cityObject.AddComponent<game::CityInput>();
+    game::CityManager& controller = cityObject.AddComponent<game::CityManager>();
+    ASSERT_EQ(game::CityManager::Instance(), &controller);
+    AddSlots(5);
+    InitSites(ScreenIconTemplates());
+    CitySiteIcon& icon = PlaceOffer(
+        MakeMission(1, 1, E_MissionType::KillZombies, StoryBound::Story, {"alley"}), Difficulty::Normal);
+    EUIStoryMissionIcon* screen = icon.GetComponent<CityStoryMissionIcon>()->storymissionicon();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(controller.activeIcon(), nullptr);
+    screen->bg->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(controller.activeIcon(), &icon);
+    // A second binding replaces the first: one click, one call.
+    screen->SetEnableClick(&icon);
+    controller.SetActiveIcon(nullptr);
+    log.Clear();
+    screen->bg->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(controller.activeIcon(), &icon);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "CityManager::OnClickIcon()"), 1) << log.Text();
+    EXPECT_EQ(screen->bg->Owner().GetComponents<engine::Button>().size(), 1u);
 }
 
 TEST_F(CitySiteIconTest, AStoryOfferWithoutRewardShowsTheStoryCaptionAndNoBonus) {
