@@ -672,7 +672,8 @@ def text(content, size, align="MiddleCenter", colour=TEXT_COLOUR, **more):
 
 
 def panel(sheet, name, position, size, anchor=None, colour=PANEL_COLOUR, children=None, active=None, sprite="DialogPanel"):
-    img = gs.image(sheet, sprite, color=colour, fallback=colour, raycast=True)
+    # The panel's sprite has its own colours and is opaque; without it the plain colour shows.
+    img = gs.image(sheet, sprite, color=None if sheet.sprite(sprite) else colour, fallback=colour, raycast=True)
     if sheet.sprite(sprite):
         img["fields"]["type"] = "Sliced"
     return gs.ui(name, [rect(position, size, anchor), img], children, active)

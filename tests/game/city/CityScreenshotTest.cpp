@@ -23,6 +23,10 @@
 #include "game/city/CityStoryMissionIcon.h"
 #include "game/city/EUISpecialIcon.h"
 #include "game/city/EUIStoryMissionIcon.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/gui/EUIManager.h"
+#include "game/gui/ExitDialog.h"
 #include "support/ScreenshotSupport.h"
 
 namespace {
@@ -103,6 +107,36 @@ TEST_F(CityScreenshotTest, TheOffersLieOnTheirSlotsWithTheirScreenIconsAndTheSpe
         EXPECT_FALSE(label->Caption.Get()->GetText().empty());
     }
     EXPECT_EQ(labels, 3);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(CityScreenshotTest, TheExitDialogAsksOverTheDimmedMapWithItsTwoButtons) {
+    MakeGame(1, 0);
+    engine::Preferences::SetInt("intro_video", 1);
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    StepFrames(kSettleFrames);
+    const std::vector<Color32> map = Shoot("city-before-exit-dialog.png");
+    game::EUIManager* ui = game::EUIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    game::ExitDialog* dialog = ui->ExitDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    StepFrames(2);
+    EXPECT_TRUE(dialog->Owner().ActiveInHierarchy());
+    const std::vector<Color32> asked = Shoot("city-exit-dialog.png");
+    // The whole map is dimmed, and the panel in the middle stands out of it.
+    EXPECT_GT(Changed(map, asked, 0, 0, kWidth, kHeight), kWidth * kHeight * 3 / 4);
+    const Color32 corner = asked[static_cast<size_t>(40 * kWidth + 40)], centre = asked[static_cast<size_t>(360 * kWidth + 640)];
+    EXPECT_LT(corner.r + corner.g + corner.b, map[static_cast<size_t>(40 * kWidth + 40)].r +
+                                                  map[static_cast<size_t>(40 * kWidth + 40)].g +
+                                                  map[static_cast<size_t>(40 * kWidth + 40)].b)
+        << "dimmed";
+    EXPECT_NE(centre.r + centre.g + centre.b, corner.r + corner.g + corner.b) << "the panel";
+    // Its caption, question and buttons carry the texts of the current language.
+    for (engine::Text* text : dialog->Owner().GetComponentsInChildren<engine::Text>(false))
+        EXPECT_FALSE(text->GetText().empty()) << text->Owner().FullName();
+    ASSERT_NE(dialog->OkButton.Get(), nullptr);
+    ASSERT_NE(dialog->CancelButton.Get(), nullptr);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
