@@ -14,18 +14,18 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "game/city/CityGameplayData.h"
+#include "game/city/CityManager.h"
+#include "game/city/CitySiteManager.h"
 #include "game/city/MissionFlowData.h"
 #include "game/city/MissionGraphicData.h"
 #include "game/city/StoryFlowData.h"
-#include "game/city/CityManager.h"
-#include "game/city/CitySiteManager.h"
 #include "game/gui/TextDatabase.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 30.f;     // seconds
-constexpr int kMaxBootFrames = 30 * 10;  // the city is up well within 10 s of game time
-constexpr int kWarmUpFrames = 300;       // 10 s: the camera settled, every list at its size
+constexpr float kFrame = 1.f / 30.f;           // seconds
+constexpr int kMaxBootFrames = 30 * 10;        // the city is up well within 10 s of game time
+constexpr int kWarmUpFrames = 300;             // 10 s: the camera settled, every list at its size
 constexpr int64_t kWallClock = 1'798'675'200;  // 2027-01-01 00:00:00 UTC: the same offers each run
 
 int Offers() {

@@ -22,9 +22,13 @@ SceneObject* CasinoScreen() {
 
 }  // namespace
 
-Casino* Casino::Instance() { return s_Instance.Get(); }
+Casino* Casino::Instance() {
+    return s_Instance.Get();
+}
 
-void Casino::ClearInstance() { s_Instance = nullptr; }
+void Casino::ClearInstance() {
+    s_Instance = nullptr;
+}
 
 void Casino::Awake() {
     if (s_Instance.IsNull()) s_Instance = this;

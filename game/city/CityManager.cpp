@@ -78,15 +78,29 @@ void PlayCityMusic(const std::string& name) {
 CityManager::CityManager() : m_OtherScreens(std::make_unique<CityBaseScreen>(CityScreen::Other)) {}
 CityManager::~CityManager() = default;
 
-CityManager* CityManager::Instance() { return s_Instance.Get(); }
+CityManager* CityManager::Instance() {
+    return s_Instance.Get();
+}
 
-void CityManager::ClearInstance() { s_Instance = nullptr; }
+void CityManager::ClearInstance() {
+    s_Instance = nullptr;
+}
 
-CityInput* CityManager::Input() const { return m_Input.Get(); }
-CityCamera* CityManager::Camera() const { return m_CityCamera.Get(); }
-Casino* CityManager::casino() const { return m_Casino.Get(); }
-CitySiteIcon* CityManager::activeIcon() const { return m_ActiveIcon.Get(); }
-void CityManager::SetActiveIcon(CitySiteIcon* icon) { m_ActiveIcon = icon; }
+CityInput* CityManager::Input() const {
+    return m_Input.Get();
+}
+CityCamera* CityManager::Camera() const {
+    return m_CityCamera.Get();
+}
+Casino* CityManager::casino() const {
+    return m_Casino.Get();
+}
+CitySiteIcon* CityManager::activeIcon() const {
+    return m_ActiveIcon.Get();
+}
+void CityManager::SetActiveIcon(CitySiteIcon* icon) {
+    m_ActiveIcon = icon;
+}
 
 int CityManager::activeSiteSlotUid() const {
     const CitySiteIcon* icon = m_ActiveIcon.Get();
@@ -124,20 +138,21 @@ void CityManager::Start() {
             if (CityManager* city = self.Get()) city->TouchEvent(collider);
         });
     else
-        Log::Error(E_LogGroup::Quill, kMissingComponent + Owner().Name() +
-                                          "' has no CityInput; the map takes no taps and dialogs do not lock it");
+        Log::Error(E_LogGroup::Quill,
+                   kMissingComponent + Owner().Name() +
+                       "' has no CityInput; the map takes no taps and dialogs do not lock it");
     m_CityCamera = GetComponent<CityCamera>();
     if (CityCamera* camera = m_CityCamera.Get())
         camera->RegisterMoveEvent([self](Vector3 position) {
             if (CityManager* city = self.Get()) city->CameraMoveEvent(position);
         });
     else
-        Log::Error(E_LogGroup::Quill,
-                   kMissingComponent + Owner().Name() + "' has no CityCamera; the camera does not show the sites");
+        Log::Error(E_LogGroup::Quill, kMissingComponent + Owner().Name() +
+                                          "' has no CityCamera; the camera does not show the sites");
     m_Casino = GetComponent<Casino>();
     if (m_Casino.IsNull())
-        Log::Error(E_LogGroup::Quill,
-                   kMissingComponent + Owner().Name() + "' has no Casino; the casino neither opens nor is saved");
+        Log::Error(E_LogGroup::Quill, kMissingComponent + Owner().Name() +
+                                          "' has no Casino; the casino neither opens nor is saved");
     m_CityScreenTracker = std::make_unique<CityScreenTracker>();
     m_MissionManager = std::make_unique<MissionManager>();
     m_MissionManager->Init();
@@ -263,7 +278,8 @@ void CityManager::Load() {
     // are not there runs to its end (which unlocks the map) within this call.
     DisableInput();
     if (CitySiteIcon* icon = m_ActiveIcon.Get())
-        if (CityCamera* camera = m_CityCamera.Get()) camera->MoveCameraCloserTo(icon->GetTransform().Position());
+        if (CityCamera* camera = m_CityCamera.Get())
+            camera->MoveCameraCloserTo(icon->GetTransform().Position());
     ShowMissionResult();
 }
 
@@ -331,7 +347,9 @@ void CityManager::DisableInputForShortTime() {
     Invoke("EnableInput", kShortInputLock);
 }
 
-void CityManager::DisableInputAndIndicators() { DisableInput(); }
+void CityManager::DisableInputAndIndicators() {
+    DisableInput();
+}
 
 void CityManager::EnableInputAndIndicators() {
     UpdateMissionHudIndicators();
@@ -361,14 +379,25 @@ void CityManager::OnClickIcon(CitySiteIcon* icon) {
     const CitySiteInfo* info = icon->siteInfo();
     if (info == nullptr) return;
     switch (info->infoType()) {
-        case CitySiteInfo::InfoType::Shop: ShopActivated(); break;
-        case CitySiteInfo::InfoType::Equip: EquipActivated(); break;
-        case CitySiteInfo::InfoType::Casino: CasinoActivated(); break;
-        case CitySiteInfo::InfoType::Money: MoneyIconActivated(); break;
-        case CitySiteInfo::InfoType::Post: PostActivated(); break;
+        case CitySiteInfo::InfoType::Shop:
+            ShopActivated();
+            break;
+        case CitySiteInfo::InfoType::Equip:
+            EquipActivated();
+            break;
+        case CitySiteInfo::InfoType::Casino:
+            CasinoActivated();
+            break;
+        case CitySiteInfo::InfoType::Money:
+            MoneyIconActivated();
+            break;
+        case CitySiteInfo::InfoType::Post:
+            PostActivated();
+            break;
         // The account menu, the bank and the arena come with their screens; no site of those kinds
         // is placed.
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -429,7 +458,9 @@ void CityManager::SwitchCameras(CameraType type) {
             EnableCamera(m_CityCameraObject, false);
             EnableCamera(m_CasinoCameraObject, true);
             break;
-        default: Log::Warning(E_LogGroup::Quill, "Unknown camera type!"); break;
+        default:
+            Log::Warning(E_LogGroup::Quill, "Unknown camera type!");
+            break;
     }
 }
 
@@ -485,8 +516,9 @@ void CityManager::OnExitButton() {
 void CityManager::MissionStartAccept() {
     CityMissionInfo* offer = ActiveMission();
     if (offer == nullptr) {
-        Log::Warning(E_LogGroup::Quill, "CityManager::MissionStartAccept(): no active site with a mission offer; "
-                                        "no mission starts");
+        Log::Warning(E_LogGroup::Quill,
+                     "CityManager::MissionStartAccept(): no active site with a mission offer; "
+                     "no mission starts");
         return;
     }
     StopChopperMission();
@@ -546,8 +578,9 @@ void CityManager::ShowMissionResult() {
     if (offer == nullptr) {
         // The saved active site is gone (a save made with SaveProgress off, a damaged document):
         // the result cannot be paid against an offer; the map goes on with its offers.
-        Log::Warning(E_LogGroup::Quill, "CityManager::ShowMissionResult(): no active site for the mission just "
-                                        "played; its result is not paid out");
+        Log::Warning(E_LogGroup::Quill,
+                     "CityManager::ShowMissionResult(): no active site for the mission just "
+                     "played; its result is not paid out");
         SpawnNewMissions();
         ProgressDialogsClosed();
         return;
@@ -567,9 +600,9 @@ void CityManager::MakeUpMissionResult() {
     for (int shot = 0; shot < 10; ++shot) result.RegisterShot(Random::Value() <= accuracy);
     result.KilledZombies = Random::Range(30, 50);
     const float perMoney = Random::Range(6.f, 8.f);
-    result.CollectedMoney = static_cast<int>(
-        std::nearbyint(static_cast<float>(result.KilledZombies) / perMoney *
-                       static_cast<float>(GameplayData::Instance().MoneyPerZombie())));
+    result.CollectedMoney =
+        static_cast<int>(std::nearbyint(static_cast<float>(result.KilledZombies) / perMoney *
+                                        static_cast<float>(GameplayData::Instance().MoneyPerZombie())));
     result.HeadShots = Random::Range(0, 20);
     result.HealthLost = static_cast<float>(Random::Range(0, 200));
     result.RemovedLimbs = Random::Range(0, 20);
@@ -650,8 +683,9 @@ void CityManager::MissionFinished() {
     const StoryBound kind = offer->story();
     if (kind == StoryBound::DailyReward) record->BonusMissionPlayed();
     const bool chapterMission =
-        kind == StoryBound::Story || (chapter != nullptr && record->chapterProgress() >= chapter->missionsRequired &&
-                                      chapter->rankToProgress > 0);
+        kind == StoryBound::Story ||
+        (chapter != nullptr && record->chapterProgress() >= chapter->missionsRequired &&
+         chapter->rankToProgress > 0);
     if (chapterMission)
         record->ChapterMissionFinished();
     else
@@ -666,7 +700,8 @@ void CityManager::MissionFinished() {
             ObjectiveCompletedClose();
             return;
         }
-        if (record->chapterProgress() >= chapter->missionsRequired && record->rank() >= chapter->rankToProgress) {
+        if (record->chapterProgress() >= chapter->missionsRequired &&
+            record->rank() >= chapter->rankToProgress) {
             NextStoryChapter();
             return;
         }
@@ -687,8 +722,9 @@ void CityManager::ObjectiveCompletedClose() {
 
 void CityManager::AfterChapterObjectiveCompleted() {
     const PlayerPersistantInfo* record = Record();
-    const StoryFlowData::Story* chapter =
-        record != nullptr && m_MissionManager ? m_MissionManager->GetStoryChapterInfo(record->storyId()) : nullptr;
+    const StoryFlowData::Story* chapter = record != nullptr && m_MissionManager
+                                              ? m_MissionManager->GetStoryChapterInfo(record->storyId())
+                                              : nullptr;
     if (chapter != nullptr && record->chapterProgress() >= chapter->missionsRequired &&
         record->rank() >= chapter->rankToProgress) {
         NextStoryChapter();
@@ -724,7 +760,8 @@ void CityManager::NextStoryChapter() {
         // goes on with the offers it can make. A missing story table was logged when it was read.
         if (m_MissionManager && m_MissionManager->storyData() != nullptr)
             Log::Error(E_LogGroup::Quill, "CityManager::NextStoryChapter(): the story table has no chapter " +
-                                              std::to_string(record->storyId()) + "; the map goes on without it");
+                                              std::to_string(record->storyId()) +
+                                              "; the map goes on without it");
         StoryChapterClose();
         return;
     }
@@ -740,8 +777,9 @@ void CityManager::StoryChapterClose() {
 
 void CityManager::UpdateObjective() {
     const PlayerPersistantInfo* record = Record();
-    const StoryFlowData::Story* chapter =
-        record != nullptr && m_MissionManager ? m_MissionManager->GetStoryChapterInfo(record->storyId()) : nullptr;
+    const StoryFlowData::Story* chapter = record != nullptr && m_MissionManager
+                                              ? m_MissionManager->GetStoryChapterInfo(record->storyId())
+                                              : nullptr;
     if (chapter == nullptr) return;
     const TextDatabase* texts = TextDatabase::GetInstance();
     if (texts == nullptr) return;
@@ -758,7 +796,8 @@ void CityManager::UpdateObjective() {
 
 void CityManager::SpawnNewMissions() {
     const PlayerPersistantInfo* record = Record();
-    if (record != nullptr && m_SiteManager) m_SiteManager->SpawnAvailableMissions(record->storyId(), record->experience());
+    if (record != nullptr && m_SiteManager)
+        m_SiteManager->SpawnAvailableMissions(record->storyId(), record->experience());
     if (record != nullptr && record->totalMissionsPlayed() >= m_ScheduledChopperDrop) SpawnChopperMission();
     UpdateMissionHudIndicators();
     FocusOnMostImportantMission();
@@ -771,8 +810,9 @@ void CityManager::SpawnChopperMission() {
     const std::shared_ptr<Prefab> model = Resources::Load<Prefab>(kHelicopterPath);
     if (!model) {
         // The slot stays taken for this visit to the city; the visit comes again at the next.
-        Log::Warning(E_LogGroup::Quill, std::string("CityManager::SpawnChopperMission(): can't find the model ") +
-                                            kHelicopterPath + "; no helicopter visits the map");
+        Log::Warning(E_LogGroup::Quill,
+                     std::string("CityManager::SpawnChopperMission(): can't find the model ") +
+                         kHelicopterPath + "; no helicopter visits the map");
         return;
     }
     const Transform& at = slot->GetTransform();
@@ -828,12 +868,23 @@ void CityManager::PlaySound(Sounds sound, bool loop) {
     if (main == nullptr) return;
     std::shared_ptr<AudioClip> clip;
     switch (sound) {
-        case Sounds::GUI_NumberLoop: clip = guiNumberLoop; break;
-        case Sounds::GUI_ShowItem: clip = guiShowItem; break;
-        case Sounds::GUI_ResultStar: clip = guiResultStar; break;
-        case Sounds::GUI_ZoomIn: clip = guiZoomIn; break;
-        case Sounds::GUI_ZoomOut: clip = guiZoomOut; break;
-        default: break;  // outside the enumeration: the main source plays with no clip
+        case Sounds::GUI_NumberLoop:
+            clip = guiNumberLoop;
+            break;
+        case Sounds::GUI_ShowItem:
+            clip = guiShowItem;
+            break;
+        case Sounds::GUI_ResultStar:
+            clip = guiResultStar;
+            break;
+        case Sounds::GUI_ZoomIn:
+            clip = guiZoomIn;
+            break;
+        case Sounds::GUI_ZoomOut:
+            clip = guiZoomOut;
+            break;
+        default:
+            break;  // outside the enumeration: the main source plays with no clip
     }
     main->SetClip(std::move(clip));
     main->SetLoop(loop);

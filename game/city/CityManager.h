@@ -68,12 +68,11 @@ public:
     static constexpr int DAILY_CASINO_CHIP_BONUS = 3;
     // The daily reward is offered from this story chapter on.
     static constexpr int DAILY_BONUS_UNLOCK_CHAPTER = 2;
-    static constexpr int kIndicatorCount = 10;
-    static constexpr float kLoadMissionDelay = 0.3f;   // seconds of scaled time before the level load
-    static constexpr float kShortInputLock = 0.2f;     // seconds, after a HUD indicator
-    static constexpr float kMoneySiteLock = 0.5f;      // seconds, after a money site
-    static constexpr float kChopperVisit = 17.f;       // seconds the helicopter's notice stands
-    static constexpr float kChopperLinger = 5.f;       // seconds the model stays after it
+    static constexpr float kLoadMissionDelay = 0.3f;  // seconds of scaled time before the level load
+    static constexpr float kShortInputLock = 0.2f;    // seconds, after a HUD indicator
+    static constexpr float kMoneySiteLock = 0.5f;     // seconds, after a money site
+    static constexpr float kChopperVisit = 17.f;      // seconds the helicopter's notice stands
+    static constexpr float kChopperLinger = 5.f;      // seconds the model stays after it
     static constexpr const char* kHelicopterPath = "City/Helicopter";
     // Story chapter 4 does not exist: a record left in it moves on.
     static constexpr int kSkippedStoryChapter = 4;
@@ -260,8 +259,8 @@ private:
     Ref<AudioSource> m_AudioMain;    // looping and interface sounds
     Ref<AudioSource> m_AudioSecond;  // one-shot reward and promotion sounds
     Ref<CitySiteIcon> m_ActiveIcon;
-    Ref<SceneObject> m_ActiveHelicopter;        // the model of a running visit
-    Ref<CitySiteSlot> m_ActiveHelicopterSlot;   // the slot a running visit takes
+    Ref<SceneObject> m_ActiveHelicopter;       // the model of a running visit
+    Ref<CitySiteSlot> m_ActiveHelicopterSlot;  // the slot a running visit takes
     std::unique_ptr<CityScreenTracker> m_CityScreenTracker;
     std::unique_ptr<CityBaseScreen> m_OtherScreens;  // stands for any menu over the map
     std::unique_ptr<MissionManager> m_MissionManager;

@@ -25,7 +25,8 @@ TEST_F(CityControllerTest, CameraRequestsStayInTheAreaAtTheFixedHeight) {
     }
     Step();
     camera->CenterCameraOn(engine::Vector3(500.f, 0.f, 500.f));
-    EXPECT_EQ(camera->requestedPos, engine::Vector3(CityCamera::kMaxX, CityCamera::kHeight, CityCamera::kMaxZ));
+    EXPECT_EQ(camera->requestedPos,
+              engine::Vector3(CityCamera::kMaxX, CityCamera::kHeight, CityCamera::kMaxZ));
 }
 
 TEST_F(CityControllerTest, TheCameraGlidesToItsRequestAndTellsItsListenerEachMove) {

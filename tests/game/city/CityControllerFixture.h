@@ -128,7 +128,8 @@ protected:
     std::vector<int> OfferSlots() const {
         std::vector<int> uids;
         for (const engine::Ref<game::CitySiteIcon>& icon : manager->siteManager()->SpawnedIcons())
-            if (icon && icon->siteInfo() && icon->siteInfo()->slot()) uids.push_back(icon->siteInfo()->slot()->m_UID);
+            if (icon && icon->siteInfo() && icon->siteInfo()->slot())
+                uids.push_back(icon->siteInfo()->slot()->m_UID);
         return uids;
     }
 

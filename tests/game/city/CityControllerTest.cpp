@@ -78,9 +78,7 @@ TEST_F(CityControllerTest, TheBackKeyOpensTheExitDialogOnTheBareMapAndGoesToTheT
 }
 
 TEST_F(CityControllerTest, TheStoryStartsForANewPlayerAndLeavesTheRemovedChapter) {
-    const struct {
-        int chapter, after;
-    } cases[] = {{0, 1}, {4, 5}, {3, 3}, {1, 1}};
+    const struct { int chapter, after; } cases[] = {{0, 1}, {4, 5}, {3, 3}, {1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chapter);
         Restart();
@@ -266,7 +264,8 @@ TEST_F(CityControllerTest, WithoutTheMissionTablesTheMapStartsWithoutOffersAndUn
     EXPECT_TRUE(manager->guiInitialized());
     EXPECT_TRUE(OfferSlots().empty());
     EXPECT_FALSE(manager->Input()->m_Disabled);
-    EXPECT_EQ(log.ErrorCount(), 0) << "the missing template is reported once, where it is read: " << log.Text();
+    EXPECT_EQ(log.ErrorCount(), 0) << "the missing template is reported once, where it is read: "
+                                   << log.Text();
 }
 
 }  // namespace

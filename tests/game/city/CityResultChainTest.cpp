@@ -66,7 +66,8 @@ TEST_F(CityResultChainTest, ASucceededStoryMissionIsPaidCountedAndItsSiteReplace
     game::PlayerPersistantInfo& record = game->PlayerPersistentInfo();
     const int chapter = record.storyId();
     const game::CitySiteIcon* site = manager->siteManager()->SpawnedIcons().front().Get();
-    ASSERT_EQ(site->missionInfo()->story(), game::MissionFlowData::StoryBound::Story) << "story offers come first";
+    ASSERT_EQ(site->missionInfo()->story(), game::MissionFlowData::StoryBound::Story)
+        << "story offers come first";
     const int uid = AcceptFirstOffer();
     const int money = record.PlayerData.Params.Money;
     game->MissionResultData.Clear();

@@ -12,14 +12,14 @@
 #include "CityFixture.h"
 #include "engine/data/SceneLoader.h"
 #include "game/city/CityGameplayData.h"
+#include "game/city/CityInput.h"
 #include "game/city/CityManager.h"
-#include "game/city/MissionFlowData.h"
-#include "game/city/MissionGraphicData.h"
-#include "game/city/StoryFlowData.h"
 #include "game/city/CityMissionInfo.h"
 #include "game/city/CitySiteIcon.h"
 #include "game/city/CitySiteManager.h"
-#include "game/city/CityInput.h"
+#include "game/city/MissionFlowData.h"
+#include "game/city/MissionGraphicData.h"
+#include "game/city/StoryFlowData.h"
 #include "game/core/Mission.h"
 
 namespace {
