@@ -236,6 +236,18 @@ TEST_F(CitySceneContentTest, TheIconTemplatesHaveThePartsTheSiteIconShapes) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+// Every template the city loads by path is shipped and loads cleanly.
+TEST_F(CitySceneContentTest, EveryTemplateTheCityLoadsByPathIsShipped) {
+    for (const char* path : {"City/CityGameplayData", "City/CityMissionIcon", "City/CityStoryMissionIcon",
+                             "City/CityBonusIcon", "City/CitySpecialIcon", "City/Helicopter"}) {
+        EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
+        EXPECT_EQ(engine::ContentCheck::CheckFile(std::string("Resources/") + path + ".json"),
+                  std::vector<std::string>{})
+            << path;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 // The names of a sprite sheet's sprites.
 std::set<std::string> SheetNames(const std::string& path) {
     std::set<std::string> names;
