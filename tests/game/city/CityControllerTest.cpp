@@ -293,3 +293,37 @@ TEST_F(CityControllerTest, AHelicopterVisitComesWhenDueAndAMissionStartSchedules
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CityControllerTest, TheBackKeyClosesTheDialogsOnTheTrackerFromTheLastShown) {
+    StartCity();
+    game::CityScreenTracker& tracker = *manager->ScreenTracker();
+    std::vector<std::string> closed;
+    game::CityBaseScreen first(game::CityScreen::StoryChapter), second(game::CityScreen::SpecialReward);
+    first.Show([&] {
+        closed.push_back("first");
+        first.Hide();
+    });
+    second.Show([&] {
+        closed.push_back("second");
+        second.Hide();
+    });
+    game::CityBaseScreen never(game::CityScreen::Promoted);
+    never.Hide();  // hiding a screen that was never shown changes nothing
+    tracker.ProcessBackButton();
+    tracker.ProcessBackButton();
+    tracker.ProcessBackButton();  // nothing left
+    EXPECT_EQ(closed, (std::vector<std::string>{"second", "first"}));
+    EXPECT_FALSE(tracker.AnyScreenActive());
+
+    // A screen shown twice stands twice and needs two hides.
+    first.Show(nullptr);
+    first.Show(nullptr);
+    first.Hide();
+    EXPECT_TRUE(tracker.AnyScreenActive());
+    first.Hide();
+    EXPECT_FALSE(tracker.AnyScreenActive());
+}
+
+}  // namespace

@@ -104,6 +104,16 @@ TEST_F(CityRoundTripTest, ThreeTripsToAMissionAndBackKeepTheOffersOnTheirSlots) 
             << "a failed mission is not counted as played";
     }
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+
+    // A restart of the game on the same preferences shows the same map, read from the document (a
+    // later clock would place other offers on other slots).
+    Restart();
+    engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(kWallClock + 86'400 + 4321));
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow(game::Game::MainLevel)) << log.Text();
+    ASSERT_TRUE(StepUntil([] { return ReadyCity() != nullptr; })) << log.Text();
+    Step(kFrame);
+    EXPECT_EQ(Offers(), offers);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 }  // namespace
