@@ -477,6 +477,30 @@ def model_icon_pin(lg, c):
     return icon_mesh(lg, build)
 
 
+def model_helicopter(lg, c):
+    """The supply helicopter that lands on a helipad: an olive body with a glazed nose, skids, a tail
+    boom with its rotor, and the main rotor's two blades (nose toward -z, the camera)."""
+    olive, dark, glass = lg.rgb("#5d6b3a"), lg.rgb("#3a4326"), lg.rgb("#8fb3c9")
+
+    def build(m):
+        m.box((0, 0.28, 0), (0.42, 0.34, 0.8), olive)                     # the cabin
+        m.box((0, 0.3, -0.43), (0.36, 0.26, 0.1), glass)                  # the nose glazing
+        m.box((0, 0.5, 0.05), (0.24, 0.1, 0.36), dark)                    # the engine housing
+        m.box((0, 0.36, 0.75), (0.1, 0.1, 0.8), olive)                    # the tail boom
+        m.box((0, 0.48, 1.12), (0.04, 0.26, 0.14), olive)                 # the fin
+        m.box((0.06, 0.48, 1.14), (0.02, 0.3, 0.04), dark)                # the tail rotor
+        for sx in (-1, 1):
+            m.box((sx * 0.22, 0.04, 0), (0.04, 0.04, 0.8), dark)          # the skids
+            m.box((sx * 0.2, 0.1, -0.2), (0.03, 0.12, 0.03), dark)
+            m.box((sx * 0.2, 0.1, 0.2), (0.03, 0.12, 0.03), dark)
+        m.prism((0, 0.58, 0.05), 0.04, 0.06, 6, dark)                     # the mast
+        m.box((0, 0.62, 0.05), (1.6, 0.015, 0.07), dark)                  # the main rotor's blades
+        m.box((0, 0.62, 0.05), (0.07, 0.015, 1.6), dark)
+        m.box((0.215, 0.3, -0.05), (0.01, 0.12, 0.3), lg.rgb("#e8e4d6"), faces="X")  # a white band
+        m.box((-0.215, 0.3, -0.05), (0.01, 0.12, 0.3), lg.rgb("#e8e4d6"), faces="x")
+    return engine_mesh(lg, build)
+
+
 def city_models(lg):
     c = palette(lg)
     made = {
@@ -489,6 +513,7 @@ def city_models(lg):
         "MarkEquip": model_mark(lg, c, "equip"),
         "MarkCasino": model_mark(lg, c, "casino"),
         "FireWreck": model_fire_base(lg, c),
+        "Helicopter": model_helicopter(lg, c),
         "IconPlateStory": model_icon_plate(lg, c, "plate_story"),
         "IconPlateMission": model_icon_plate(lg, c, "plate_mission"),
         "IconPlateMoney": model_icon_plate(lg, c, "plate_money"),
@@ -930,6 +955,10 @@ def outputs(lg, data_dir, previews, portraits):
     files["Scenes/City.json"] = gs.scene_text(SCENE_HEADER, scene(sheet))
     for name, value in templates().items():
         files["Resources/City/%s.json" % name] = json_text(TEMPLATE_HEADER, value)
+    files["Resources/City/Helicopter.json"] = json_text(
+        "The supply helicopter the city places on a free helipad when its visit is due.\n"
+        "Written by tools/levelgen/levelgen.py; edit the generator, not this file.",
+        node("Helicopter", model="Helicopter"))
     for name in previews:
         files["Resources/MissionPreviews/%s.json" % name] = json_text(
             "A level preview of the mission start dialog; the sprite of that name is on images/nahledy.\n"

@@ -30,7 +30,8 @@ Buffer Pad(const std::vector<int>& notes, double length) {
         double x = 0;
         for (int note : notes) {
             const double hz = NoteHz(note);
-            x += std::sin(2 * kPi * hz * t) + 0.5 * std::sin(2 * kPi * hz * 1.003 * t) + 0.15 * std::sin(4 * kPi * hz * t);
+            x += std::sin(2 * kPi * hz * t) + 0.5 * std::sin(2 * kPi * hz * 1.003 * t) +
+                 0.15 * std::sin(4 * kPi * hz * t);
         }
         b[i] = filter.Step(x) * Bell(t, 0.0, length);
     }
@@ -71,12 +72,15 @@ void AddCitySounds(std::vector<Sound>& out) {
     for (int bar = 0; bar < 4; ++bar) {
         Mix(b, Pad(chords[static_cast<size_t>(bar)], kBeat * 4 + 0.4), bar * kBeat * 4, 0.16);
         for (int beat = 0; beat < 4; ++beat)
-            Mix(b, Pluck(NoteHz(roots[bar] + (beat == 2 ? 7 : 0)), 0.7), (bar * 4 + beat) * kBeat, beat == 0 ? 0.5 : 0.3);
+            Mix(b, Pluck(NoteHz(roots[bar] + (beat == 2 ? 7 : 0)), 0.7), (bar * 4 + beat) * kBeat,
+                beat == 0 ? 0.5 : 0.3);
     }
     // A soft shaker on the off-beats.
-    for (int i = 0; i < kBeats; ++i) Mix(b, Swoosh(0.12, 5000, 7000, 2.0, 500 + static_cast<uint32_t>(i)), (i + 0.5) * kBeat, 0.05);
+    for (int i = 0; i < kBeats; ++i)
+        Mix(b, Swoosh(0.12, 5000, 7000, 2.0, 500 + static_cast<uint32_t>(i)), (i + 0.5) * kBeat, 0.05);
     // The melody: F#5 E5 D5 | B4 .. | D5 E5 | C#5 A4.
-    const std::pair<double, int> melody[] = {{0.0, 9}, {1.0, 7}, {2.0, 5}, {4.0, 2}, {8.0, 5}, {9.0, 7}, {12.0, 4}, {14.0, 0}};
+    const std::pair<double, int> melody[] = {{0.0, 9}, {1.0, 7}, {2.0, 5},  {4.0, 2},
+                                             {8.0, 5}, {9.0, 7}, {12.0, 4}, {14.0, 0}};
     uint32_t seed = 520;
     for (const auto& [beat, note] : melody) Mix(b, BellNote(note, 2.0, seed++), beat * kBeat, 0.16);
     b.resize(static_cast<size_t>(Samples(length)));
@@ -100,12 +104,15 @@ void AddCitySounds(std::vector<Sound>& out) {
     out.push_back({"Gui/ZoomOut.wav", Tidy(Swoosh(0.35, 2200, 500, 1.5, 535), 0.5), false});
     // A reward: three rising bells.
     Buffer reward = Silence(0.9);
-    for (int i = 0; i < 3; ++i) Mix(reward, BellNote(12 + 4 * i - (i == 2 ? 1 : 0), 0.6, 536 + static_cast<uint32_t>(i)), i * 0.1, 0.5);
+    for (int i = 0; i < 3; ++i)
+        Mix(reward, BellNote(12 + 4 * i - (i == 2 ? 1 : 0), 0.6, 536 + static_cast<uint32_t>(i)), i * 0.1,
+            0.5);
     out.push_back({"Gui/Reward.wav", Tidy(reward, 0.7), false});
     // A promotion: a rising D-major arpeggio to a held chord.
     Buffer promoted = Silence(1.5);
     const int arpeggio[] = {5, 9, 12, 17};
-    for (int i = 0; i < 4; ++i) Mix(promoted, BellNote(arpeggio[i], 1.1, 540 + static_cast<uint32_t>(i)), i * 0.11, 0.45);
+    for (int i = 0; i < 4; ++i)
+        Mix(promoted, BellNote(arpeggio[i], 1.1, 540 + static_cast<uint32_t>(i)), i * 0.11, 0.45);
     Mix(promoted, Pad({5, 9, 12}, 1.1), 0.35, 0.2);
     out.push_back({"Gui/Promoted.wav", Tidy(promoted, 0.7), false});
 }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -203,8 +203,9 @@ TEST_F(CitySceneContentTest, TheIconTemplatesHaveThePartsTheSiteIconShapes) {
         const char* path;
         const char* iconType;  // of its CityStoryMissionIcon; null: none
     };
-    for (const Row& row : {Row{"City/CityMissionIcon", "MISSION_ICON"}, Row{"City/CityStoryMissionIcon", "STORY_MISSION_ICON"},
-                           Row{"City/CityBonusIcon", nullptr}, Row{"City/CitySpecialIcon", nullptr}}) {
+    for (const Row& row :
+         {Row{"City/CityMissionIcon", "MISSION_ICON"}, Row{"City/CityStoryMissionIcon", "STORY_MISSION_ICON"},
+          Row{"City/CityBonusIcon", nullptr}, Row{"City/CitySpecialIcon", nullptr}}) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(engine::ContentCheck::CheckFile(std::string("Resources/") + row.path + ".json"),
                   std::vector<std::string>{});
@@ -235,6 +236,18 @@ TEST_F(CitySceneContentTest, TheIconTemplatesHaveThePartsTheSiteIconShapes) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+// Every template the city loads by path is shipped and loads cleanly.
+TEST_F(CitySceneContentTest, EveryTemplateTheCityLoadsByPathIsShipped) {
+    for (const char* path : {"City/CityGameplayData", "City/CityMissionIcon", "City/CityStoryMissionIcon",
+                             "City/CityBonusIcon", "City/CitySpecialIcon", "City/Helicopter"}) {
+        EXPECT_NE(engine::Resources::Load<engine::Prefab>(path), nullptr) << path;
+        EXPECT_EQ(engine::ContentCheck::CheckFile(std::string("Resources/") + path + ".json"),
+                  std::vector<std::string>{})
+            << path;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 // The names of a sprite sheet's sprites.
 std::set<std::string> SheetNames(const std::string& path) {
     std::set<std::string> names;
@@ -249,7 +262,8 @@ TEST_F(CitySceneContentTest, EveryPreviewAndPortraitTheTablesNameIsATemplateOfAS
     };
     CityGameplayData& data = CityGameplayData::Instance();
     Row previews{"MissionPreviews/", "images/nahledy", {}};
-    for (const Level& level : data.missionGraphicData()->data()) previews.names.insert(level.preview.begin(), level.preview.end());
+    for (const Level& level : data.missionGraphicData()->data())
+        previews.names.insert(level.preview.begin(), level.preview.end());
     Row portraits{"BriefingPortraits/", "images/t_dialogportraits", {}};
     for (const Story& story : data.storyFlowData()->data())
         for (const std::string& name : {story.storyPicture, story.debriefPicture})
@@ -259,7 +273,8 @@ TEST_F(CitySceneContentTest, EveryPreviewAndPortraitTheTablesNameIsATemplateOfAS
         EXPECT_FALSE(row.names.empty());
         const std::set<std::string> sprites = SheetNames(row.sheet);
         for (const std::string& name : row.names) {
-            std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(row.folder + name);
+            std::shared_ptr<engine::Prefab> prefab =
+                engine::Resources::Load<engine::Prefab>(row.folder + name);
             ASSERT_NE(prefab, nullptr) << row.folder << name;
             const Json widget = ReadJson("Resources/" + row.folder + name + ".json");
             const Json* component = FindComponent(widget, "GUIBase_Widget");
@@ -274,7 +289,8 @@ TEST_F(CitySceneContentTest, EveryPreviewAndPortraitTheTablesNameIsATemplateOfAS
 TEST_F(CitySceneContentTest, TheCanvasAndIconTextsExistInAllSevenLanguages) {
     std::set<int> ids = {4010001, 4010002, 4010003, 4010004, 4010005};
     std::function<void(const Json&)> walk = [&](const Json& o) {
-        if (const Json* text = FindComponent(o, "LanguageText")) ids.insert(text->at("fields").value("TextID", 0));
+        if (const Json* text = FindComponent(o, "LanguageText"))
+            ids.insert(text->at("fields").value("TextID", 0));
         for (const Json& child : o.value("children", Json::array())) walk(child);
     };
     for (const Json& o : Objects()) walk(o);

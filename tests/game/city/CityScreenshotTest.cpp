@@ -16,15 +16,15 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/city/CityManager.h"
 #include "game/city/CitySiteIcon.h"
 #include "game/city/CitySiteManager.h"
 #include "game/city/CityStoryMissionIcon.h"
 #include "game/city/EUISpecialIcon.h"
 #include "game/city/EUIStoryMissionIcon.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/gui/EUIManager.h"
 #include "game/gui/ExitDialog.h"
 #include "support/ScreenshotSupport.h"
@@ -35,19 +35,21 @@ using engine::Color32;
 using engine::Vector3;
 
 constexpr char kPictures[] = "KORVANTH_CITY_SCREENSHOTS";
-constexpr int kOffers = 5;           // chapter 1 fills five slots
-constexpr int kSettleFrames = 150;   // the camera has glided to the most important offer
-constexpr int kIconBox = 24;         // pixels either side of an icon's screen point
-constexpr int kLabelBox = 60;        // pixels above an icon's screen point where its screen icon stands
+constexpr int kOffers = 5;          // chapter 1 fills five slots
+constexpr int kSettleFrames = 150;  // the camera has glided to the most important offer
+constexpr int kIconBox = 24;        // pixels either side of an icon's screen point
+constexpr int kLabelBox = 60;       // pixels above an icon's screen point where its screen icon stands
 
 class CityScreenshotTest : public test::ScreenshotTest<test::CityTest, kPictures> {
 protected:
     // Pixels that differ between two pictures in a box of the picture (pixels from the bottom left).
-    static int Changed(const std::vector<Color32>& a, const std::vector<Color32>& b, int x0, int y0, int x1, int y1) {
+    static int Changed(const std::vector<Color32>& a, const std::vector<Color32>& b, int x0, int y0, int x1,
+                       int y1) {
         int n = 0;
         for (int y = std::max(0, y0); y < std::min(kHeight, y1); ++y)
             for (int x = std::max(0, x0); x < std::min(kWidth, x1); ++x) {
-                const Color32 p = a[static_cast<size_t>(y * kWidth + x)], q = b[static_cast<size_t>(y * kWidth + x)];
+                const Color32 p = a[static_cast<size_t>(y * kWidth + x)],
+                              q = b[static_cast<size_t>(y * kWidth + x)];
                 n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
             }
         return n;
@@ -57,13 +59,14 @@ protected:
         for (engine::Renderer* renderer : icon.Owner().GetComponentsInChildren<engine::Renderer>(true))
             renderer->SetEnabled(show);
         if (auto* mark = icon.GetComponent<game::CityStoryMissionIcon>(); mark && mark->storymissionicon())
-            for (engine::Graphic* graphic : mark->storymissionicon()->Owner().GetComponentsInChildren<engine::Graphic>(true))
+            for (engine::Graphic* graphic :
+                 mark->storymissionicon()->Owner().GetComponentsInChildren<engine::Graphic>(true))
                 graphic->SetEnabled(show);
     }
 };
 
 TEST_F(CityScreenshotTest, TheOffersLieOnTheirSlotsWithTheirScreenIconsAndTheSpecialBuildingsAreNamed) {
-    MakeGame(0, 0);  // a new player: the city starts the story
+    MakeGame(0, 0);                                 // a new player: the city starts the story
     engine::Preferences::SetInt("intro_video", 1);  // not the very first start
     ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
     StepFrames(kSettleFrames);
@@ -72,7 +75,8 @@ TEST_F(CityScreenshotTest, TheOffersLieOnTheirSlotsWithTheirScreenIconsAndTheSpe
     ASSERT_TRUE(city->guiInitialized());
     ASSERT_NE(city->siteManager(), nullptr);
     std::vector<game::CitySiteIcon*> icons;
-    for (const engine::Ref<game::CitySiteIcon>& ref : city->siteManager()->SpawnedIcons()) icons.push_back(ref.Get());
+    for (const engine::Ref<game::CitySiteIcon>& ref : city->siteManager()->SpawnedIcons())
+        icons.push_back(ref.Get());
     ASSERT_EQ(static_cast<int>(icons.size()), kOffers) << log.Text();
 
     engine::Time::SetTimeScale(0.f);
@@ -88,13 +92,16 @@ TEST_F(CityScreenshotTest, TheOffersLieOnTheirSlotsWithTheirScreenIconsAndTheSpe
     for (game::CitySiteIcon* icon : icons) {
         SCOPED_TRACE(icon->Owner().FullName());
         const Vector3 at = engine::Camera::Main()->WorldToScreenPoint(icon->GetTransform().Position());
-        if (at.z <= 0.f || at.x < kIconBox || at.x > kWidth - kIconBox || at.y < kIconBox || at.y > kHeight - kLabelBox)
+        if (at.z <= 0.f || at.x < kIconBox || at.x > kWidth - kIconBox || at.y < kIconBox ||
+            at.y > kHeight - kLabelBox)
             continue;  // off the picture: the camera shows the most important offers, not all
         ++onScreen;
         const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-        EXPECT_GT(Changed(city1, bare, x - kIconBox, y - kIconBox, x + kIconBox, y + kIconBox), kIconBox * kIconBox)
+        EXPECT_GT(Changed(city1, bare, x - kIconBox, y - kIconBox, x + kIconBox, y + kIconBox),
+                  kIconBox * kIconBox)
             << "the 3D icon lies on its slot at (" << x << ", " << y << ")";
-        EXPECT_GT(Changed(city1, bare, x - kLabelBox, y + kIconBox, x + kLabelBox, y + 2 * kLabelBox), kLabelBox * 10)
+        EXPECT_GT(Changed(city1, bare, x - kLabelBox, y + kIconBox, x + kLabelBox, y + 2 * kLabelBox),
+                  kLabelBox * 10)
             << "its screen icon stands over it";
     }
     EXPECT_GE(onScreen, 3) << "most offers in the picture";
@@ -126,7 +133,8 @@ TEST_F(CityScreenshotTest, TheExitDialogAsksOverTheDimmedMapWithItsTwoButtons) {
     const std::vector<Color32> asked = Shoot("city-exit-dialog.png");
     // The whole map is dimmed, and the panel in the middle stands out of it.
     EXPECT_GT(Changed(map, asked, 0, 0, kWidth, kHeight), kWidth * kHeight * 3 / 4);
-    const Color32 corner = asked[static_cast<size_t>(40 * kWidth + 40)], centre = asked[static_cast<size_t>(360 * kWidth + 640)];
+    const Color32 corner = asked[static_cast<size_t>(40 * kWidth + 40)],
+                  centre = asked[static_cast<size_t>(360 * kWidth + 640)];
     EXPECT_LT(corner.r + corner.g + corner.b, map[static_cast<size_t>(40 * kWidth + 40)].r +
                                                   map[static_cast<size_t>(40 * kWidth + 40)].g +
                                                   map[static_cast<size_t>(40 * kWidth + 40)].b)
