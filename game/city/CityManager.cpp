@@ -804,6 +804,8 @@ void CityManager::SpawnNewMissions() {
 }
 
 void CityManager::SpawnChopperMission() {
+    // Offers are placed twice in a visit when the story starts: one visit at a time.
+    if (m_ActiveHelicopterSlot) return;
     CitySiteSlot* slot = m_SiteManager ? m_SiteManager->GetSlotForHelicopter() : nullptr;
     if (slot == nullptr) return;
     m_ActiveHelicopterSlot = slot;

@@ -326,3 +326,26 @@ TEST_F(CityControllerTest, TheBackKeyClosesTheDialogsOnTheTrackerFromTheLastShow
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CityControllerTest, AHelicopterVisitLastsSeventeenSecondsAndItsModelFiveMore) {
+    game::CitySiteSlot& landing = AddSlot(20);
+    landing.m_Type = game::CitySiteSlot::Type::ChopperMission;
+    StartCity();
+    game->PlayerPersistentInfo().PlayerData.Params.m_TotalMissionsPlayed = 8;
+    StepFrames(2);
+    const engine::SceneObject* model = engine::SceneObject::Find("Helicopter");
+    ASSERT_NE(model, nullptr) << log.Text();
+    const engine::Ref<engine::SceneObject> helicopter(const_cast<engine::SceneObject*>(model));
+    EXPECT_EQ(helicopter->GetTransform().Position(), landing.GetTransform().Position());
+    StepFrames(60 * 17 + 6);  // 17.1 s
+    EXPECT_EQ(manager->m_ScheduledChopperDrop, 8 + CityManager::MISSIONS_BETWEEN_CHOPPER_DROP);
+    EXPECT_TRUE(landing.occupied()) << "the slot stays taken for this visit to the city";
+    EXPECT_TRUE(helicopter);
+    StepFrames(60 * 5 + 6);
+    EXPECT_FALSE(helicopter);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+}  // namespace
