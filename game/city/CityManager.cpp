@@ -3,47 +3,214 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/city/Casino.h"
+#include "game/city/CityBaseScreen.h"
+#include "game/city/CityCamera.h"
 #include "game/city/CityInput.h"
+#include "game/city/CityMissionInfo.h"
+#include "game/city/CityScreenTracker.h"
+#include "game/city/CitySiteIcon.h"
+#include "game/city/CitySiteManager.h"
+#include "game/city/CitySiteSlot.h"
 #include "game/city/MissionManager.h"
+#include "game/city/StatusBar.h"
 #include "game/core/DataFileJSON.h"
 #include "game/core/Game.h"
 #include "game/core/GameSaveLoadUtl.h"
+#include "game/core/GameplayData.h"
+#include "game/core/MusicManager.h"
+#include "game/foundation/Etcetera.h"
 #include "game/foundation/Log.h"
+#include "game/gui/EUIManager.h"
+#include "game/gui/ExitDialog.h"
+#include "game/gui/TextDatabase.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
 namespace {
 
 const auto s_type = ComponentType<CityManager>("CityManager")
+                        .Field("guiNumberLoop", &CityManager::guiNumberLoop)
+                        .Field("guiShowItem", &CityManager::guiShowItem)
+                        .Field("guiResultStar", &CityManager::guiResultStar)
+                        .Field("guiZoomIn", &CityManager::guiZoomIn)
+                        .Field("guiZoomOut", &CityManager::guiZoomOut)
+                        .Field("guiReward", &CityManager::guiReward)
+                        .Field("guiPromoted", &CityManager::guiPromoted)
+                        .Field("m_CityCameraObject", &CityManager::m_CityCameraObject)
+                        .Field("m_CasinoCameraObject", &CityManager::m_CasinoCameraObject)
                         .Method("DisableInputAndIndicators", &CityManager::DisableInputAndIndicators)
-                        .Method("EnableInputAndIndicators", &CityManager::EnableInputAndIndicators);
+                        .Method("EnableInputAndIndicators", &CityManager::EnableInputAndIndicators)
+                        .Method("EnableInput", &CityManager::EnableInput)
+                        .Method("MissionStartAccept", &CityManager::MissionStartAccept)
+                        .Method("ShopActivated", &CityManager::ShopActivated)
+                        .Method("EquipActivated", &CityManager::EquipActivated)
+                        .Method("CasinoActivated", &CityManager::CasinoActivated)
+                        .Method("CasinoDectivated", &CityManager::CasinoDectivated)
+                        .Method("OnCityMapSuspend", &CityManager::OnCityMapSuspend)
+                        .Method("OnCityMapResume", &CityManager::OnCityMapResume)
+                        .Method("FocusOnMostImportantMission", &CityManager::FocusOnMostImportantMission);
+
+using StoryBound = MissionFlowData::StoryBound;
+using ResultType = MissionResult::Type;
+
+const char* const kMissingComponent = "CityManager::Start(): the city object '";
+
+void ReplaceAll(std::string& text, std::string_view what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+void EnableCamera(const Ref<SceneObject>& holder, bool enabled) {
+    if (SceneObject* object = holder.Get())
+        if (engine::Camera* camera = object->GetComponent<engine::Camera>()) camera->SetEnabled(enabled);
+}
+
+void PlayCityMusic(const std::string& name) {
+    if (MusicManager* music = MusicManager::Instance()) music->PlayMusic(name);
+}
 
 }  // namespace
 
-CityManager::CityManager() = default;
+CityManager::CityManager() : m_OtherScreens(std::make_unique<CityBaseScreen>(CityScreen::Other)) {}
 CityManager::~CityManager() = default;
 
-CityManager* CityManager::Instance() { return s_Instance.Get(); }
+CityManager* CityManager::Instance() {
+    return s_Instance.Get();
+}
 
-CityInput* CityManager::Input() const { return m_Input.Get(); }
+void CityManager::ClearInstance() {
+    s_Instance = nullptr;
+}
+
+CityInput* CityManager::Input() const {
+    return m_Input.Get();
+}
+CityCamera* CityManager::Camera() const {
+    return m_CityCamera.Get();
+}
+Casino* CityManager::casino() const {
+    return m_Casino.Get();
+}
+CitySiteIcon* CityManager::activeIcon() const {
+    return m_ActiveIcon.Get();
+}
+void CityManager::SetActiveIcon(CitySiteIcon* icon) {
+    m_ActiveIcon = icon;
+}
+
+int CityManager::activeSiteSlotUid() const {
+    const CitySiteIcon* icon = m_ActiveIcon.Get();
+    const CitySiteInfo* info = icon != nullptr ? icon->siteInfo() : nullptr;
+    const CitySiteSlot* slot = info != nullptr ? info->slot() : nullptr;
+    return slot != nullptr ? slot->m_UID : -1;
+}
+
+CityMissionInfo* CityManager::ActiveMission() const {
+    CitySiteIcon* icon = m_ActiveIcon.Get();
+    return icon != nullptr ? icon->missionInfo() : nullptr;
+}
+
+PlayerPersistantInfo* CityManager::Record() const {
+    Game* game = Game::Instance();
+    return game != nullptr ? &game->PlayerPersistentInfo() : nullptr;
+}
+
+// ----- Entry points -----
 
 void CityManager::Awake() {
     s_Instance = this;
+    // The input is taken at once: the screens over the map lock it through this controller.
     m_Input = GetComponent<CityInput>();
-    if (m_Input.IsNull())
-        Log::Error(E_LogGroup::Quill, "CityManager::Awake(): the city object '" + Owner().Name() +
-                                          "' has no CityInput; the map's input is not locked by dialogs");
+    // The menus' suspend and resume hooks come with the main menu and the account menu.
+    const std::vector<AudioSource*> sources = Owner().GetComponents<AudioSource>();
+    if (!sources.empty()) m_AudioMain = sources[0];
+    if (sources.size() > 1) m_AudioSecond = sources[1];
 }
 
 void CityManager::Start() {
+    const Ref<CityManager> self(this);
+    if (CityInput* input = m_Input.Get())
+        m_TouchToken = input->RegisterTouchEvent([self](Collider* collider) {
+            if (CityManager* city = self.Get()) city->TouchEvent(collider);
+        });
+    else
+        Log::Error(E_LogGroup::Quill,
+                   kMissingComponent + Owner().Name() +
+                       "' has no CityInput; the map takes no taps and dialogs do not lock it");
+    m_CityCamera = GetComponent<CityCamera>();
+    if (CityCamera* camera = m_CityCamera.Get())
+        camera->RegisterMoveEvent([self](Vector3 position) {
+            if (CityManager* city = self.Get()) city->CameraMoveEvent(position);
+        });
+    else
+        Log::Error(E_LogGroup::Quill, kMissingComponent + Owner().Name() +
+                                          "' has no CityCamera; the camera does not show the sites");
+    m_Casino = GetComponent<Casino>();
+    if (m_Casino.IsNull())
+        Log::Error(E_LogGroup::Quill, kMissingComponent + Owner().Name() +
+                                          "' has no Casino; the casino neither opens nor is saved");
+    m_CityScreenTracker = std::make_unique<CityScreenTracker>();
     m_MissionManager = std::make_unique<MissionManager>();
     m_MissionManager->Init();
+    m_SiteManager = std::make_unique<CitySiteManager>();
+    m_SiteManager->Init(&Owner(), m_MissionManager.get());
+    // The HUD's screen utility comes with the city's HUD.
+}
+
+void CityManager::LateUpdate() {
+    if (m_LateInitialize < 2) {
+        ++m_LateInitialize;
+        return;
+    }
+    if (m_LateInitialize == 2) {
+        LateInit();
+        DailyRewardCheck();
+        return;
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        const CityInput* input = m_Input.Get();
+        if (m_CityScreenTracker->AnyScreenActive() || (input != nullptr && input->m_Disabled))
+            m_CityScreenTracker->ProcessBackButton();
+        else
+            OnExitButton();
+    }
+    DailyRewardCheck();
 }
 
 void CityManager::OnDestroy() {
+    if (CityInput* input = m_Input.Get()) input->RemoveTouchEvent(m_TouchToken);
+    if (CityCamera* camera = m_CityCamera.Get()) camera->RegisterMoveEvent(nullptr);
     if (s_Instance.Get() == this) s_Instance = nullptr;
+    m_SiteManager.reset();
     m_MissionManager.reset();
+    m_Casino = nullptr;
+    m_ActiveIcon = nullptr;
+    m_CityCamera = nullptr;
+    m_CityScreenTracker.reset();
+    m_Input = nullptr;
+    m_LateInitialize = 0;
 }
+
+void CityManager::LateInit() {
+    m_LateInitialize = 3;
+    // The city's HUD and its own-GUI dialog sets come with the city's dialogs; their steps here
+    // (the HUD's indicator buttons, the screen fade) join with them.
+    if (Casino* casino = m_Casino.Get()) casino->Init();
+    if (EUIManager* root = EUIManager::Instance())
+        if (StatusBar* bar = root->statusBar.Get()) bar->Show();
+    UpdateMissionHudIndicators();
+    Load();
+    if (const PlayerPersistantInfo* record = Record()) {
+        const int chapter = record->storyId();
+        if (chapter == 0 || chapter == kSkippedStoryChapter) NextStoryChapter();
+    }
+}
+
+// ----- The progress document -----
 
 std::unique_ptr<DataFileJSON> CityManager::GetCityProgress() const {
     auto file = std::make_unique<DataFileJSON>();
@@ -56,10 +223,9 @@ std::unique_ptr<DataFileJSON> CityManager::GetCityProgress() const {
     file->SetInt("SCHEDULED_CHOPPER_DROP", m_ScheduledChopperDrop);
     file->SetInt("CASINO_INTRODUCED", m_CasinoIntroduced ? 1 : 0);
     file->SetInt("ARENA_INTRODUCED", m_ArenaIntroduced ? 1 : 0);
-    if (m_ActiveSiteSlotUid >= 0) file->SetInt("ActiveIconSlotUid", m_ActiveSiteSlotUid);
-    // Section 1, the casino ("CASINO_played", "CASINO_dailyBonus", the prizes' cooldowns), and
-    // section 2, the sites with their offers ("Icon" + n + "_" and the offer under that prefix),
-    // are written here by their owners, in that order, before the generator's section.
+    if (const int uid = activeSiteSlotUid(); uid >= 0) file->SetInt("ActiveIconSlotUid", uid);
+    if (const Casino* casino = m_Casino.Get()) casino->Save(*file);
+    if (m_SiteManager) m_SiteManager->Save(*file);
     if (m_MissionManager) m_MissionManager->Save(*file);
     return file;
 }
@@ -73,19 +239,48 @@ bool CityManager::Save() const {
     if (game == nullptr || !game->SaveProgress) return false;
     const bool city = GameSaveLoadUtl::SaveGameData(*GetCityProgress());
     const bool record = game->PlayerPersistentInfo().Save();
+    // The upload of the record while logged in comes with the cloud account.
     return city && record;
 }
 
 void CityManager::Load() {
+    // The automatic cloud login comes with the cloud account.
     const std::unique_ptr<IDataFile> file = GameSaveLoadUtl::OpenReadGameData();
     const int version = file->GetInt("VERSION", -1);
-    // The very first start: no document and the intro never played.
+    // The very first start: no document and the intro never played. The intro video is the
+    // platform's full-screen player, not part of this build; the start goes on without it.
     if ((version & Preferences::GetInt("intro_video", -1)) < 0) {
         Preferences::SetInt("intro_video", 1);
         Preferences::Save();
         return;
     }
     LoadProgress(*file);
+    UpdateObjective();
+    UpdateMissionHudIndicators();
+
+    m_ActiveIcon = nullptr;
+    if (m_LoadedActiveIconSlotUid >= 0 && m_SiteManager) {
+        // With several matches the last one wins.
+        for (const Ref<CitySiteIcon>& icon : m_SiteManager->SpawnedIcons()) {
+            const CitySiteInfo* info = icon ? icon->siteInfo() : nullptr;
+            const CitySiteSlot* slot = info != nullptr ? info->slot() : nullptr;
+            if (slot != nullptr && slot->m_UID == m_LoadedActiveIconSlotUid) m_ActiveIcon = icon;
+        }
+    }
+
+    Game* game = Game::Instance();
+    if (game == nullptr || game->MissionResultData.Result == ResultType::NONE) {
+        m_ActiveIcon = nullptr;
+        SpawnNewMissions();
+        return;
+    }
+    // A mission has just ended. The map is locked before the chain starts: a chain whose dialogs
+    // are not there runs to its end (which unlocks the map) within this call.
+    DisableInput();
+    if (CitySiteIcon* icon = m_ActiveIcon.Get())
+        if (CityCamera* camera = m_CityCamera.Get())
+            camera->MoveCameraCloserTo(icon->GetTransform().Position());
+    ShowMissionResult();
 }
 
 void CityManager::LoadProgress(const IDataFile& file) {
@@ -99,9 +294,12 @@ void CityManager::LoadProgress(const IDataFile& file) {
     m_CasinoIntroduced = file.GetInt("CASINO_INTRODUCED", 0) > 0;
     m_ArenaIntroduced = file.GetInt("ARENA_INTRODUCED", 0) > 0;
     m_LoadedActiveIconSlotUid = file.GetInt("ActiveIconSlotUid", -1);
-    if (Game* game = Game::Instance()) MigratePlayerRecord(game->PlayerPersistentInfo(), version);
-    // The casino's and the sites' sections are read here by their owners, in that order; the
-    // generator's section comes last, so its use counts replace those counted while the sites
+    PlayerPersistantInfo* record = Record();
+    if (record != nullptr) MigratePlayerRecord(*record, version);
+    if (Casino* casino = m_Casino.Get()) casino->Load(file);
+    if (m_SiteManager && record != nullptr)
+        m_SiteManager->Load(file, record->storyId(), record->experience(), version);
+    // The generator's section comes last, so its use counts replace those counted while the sites
     // were placed again.
     if (m_MissionManager) m_MissionManager->Load(file);
 }
@@ -128,7 +326,10 @@ void CityManager::MigratePlayerRecord(PlayerPersistantInfo& record, int version)
     }
 }
 
+// ----- Input lock -----
+
 void CityManager::DisableInput() {
+    // The HUD's buttons and its status bar's controls join with the city's HUD.
     if (CityInput* input = m_Input.Get()) {
         input->m_IsDragging = false;
         input->m_Disabled = true;
@@ -140,8 +341,560 @@ void CityManager::EnableInput() {
     if (CityInput* input = m_Input.Get()) input->m_Disabled = false;
 }
 
-void CityManager::DisableInputAndIndicators() { DisableInput(); }
+void CityManager::DisableInputForShortTime() {
+    DisableInput();
+    CancelInvoke("EnableInput");
+    Invoke("EnableInput", kShortInputLock);
+}
 
-void CityManager::EnableInputAndIndicators() { EnableInput(); }
+void CityManager::DisableInputAndIndicators() {
+    DisableInput();
+}
+
+void CityManager::EnableInputAndIndicators() {
+    UpdateMissionHudIndicators();
+    EnableInput();
+}
+
+void CityManager::UpdateMissionHudIndicators() {
+    // The HUD's off-screen indicators and buttons are only ever hidden; they come with the HUD.
+}
+
+// ----- Taps, menus, casino, cameras -----
+
+void CityManager::TouchEvent(Collider* collider) {
+    if (collider == nullptr) return;
+    OnClickIcon(collider->GetComponent<CitySiteIcon>());
+}
+
+void CityManager::OnClickIcon(CitySiteIcon* icon) {
+    if (icon == nullptr) return;
+    if (CityCamera* camera = m_CityCamera.Get()) camera->MoveCameraCloserTo(icon->GetTransform().Position());
+    if (CityMissionInfo* offer = icon->missionInfo()) {
+        DisableInput();
+        m_ActiveIcon = icon;
+        ShowMissionStart(*offer);
+        return;
+    }
+    const CitySiteInfo* info = icon->siteInfo();
+    if (info == nullptr) return;
+    switch (info->infoType()) {
+        case CitySiteInfo::InfoType::Shop:
+            ShopActivated();
+            break;
+        case CitySiteInfo::InfoType::Equip:
+            EquipActivated();
+            break;
+        case CitySiteInfo::InfoType::Casino:
+            CasinoActivated();
+            break;
+        case CitySiteInfo::InfoType::Money:
+            MoneyIconActivated();
+            break;
+        case CitySiteInfo::InfoType::Post:
+            PostActivated();
+            break;
+        // The account menu, the bank and the arena come with their screens; no site of those kinds
+        // is placed.
+        default:
+            break;
+    }
+}
+
+void CityManager::ShowMissionStart(CityMissionInfo& offer) {
+    // The mission start dialog comes with the city's dialogs; until then the site stays active and
+    // the map locked, as while the dialog is open.
+    Log::Info(E_LogGroup::Quill, "CityManager::OnClickIcon(): " + offer.ToString());
+}
+
+void CityManager::CameraMoveEvent(Vector3) {
+    UpdateMissionHudIndicators();
+}
+
+void CityManager::ShopActivated() {
+    DisableInput();
+    if (EUIManager* root = EUIManager::Instance())
+        if (UIScreen* shop = root->shop.Get()) shop->Show();
+}
+
+void CityManager::EquipActivated() {
+    m_ActiveIcon = nullptr;
+    DisableInput();
+    if (EUIManager* root = EUIManager::Instance())
+        if (UIScreen* equip = root->equip.Get()) equip->Show();
+}
+
+void CityManager::CasinoActivated() {
+    DisableInput();
+    UpdateMissionHudIndicators();
+    if (EUIManager* root = EUIManager::Instance()) root->ShowCityObjective(false);
+    SwitchCameras(CameraType::CASINO);
+    if (CityCamera* camera = m_CityCamera.Get()) camera->SetEnabled(false);
+    if (Casino* casino = m_Casino.Get()) {
+        const Ref<CityManager> self(this);
+        casino->Show([self] {
+            if (CityManager* city = self.Get()) city->CasinoDectivated();
+        });
+    }
+}
+
+void CityManager::CasinoDectivated() {
+    UpdateMissionHudIndicators();
+    EnableInput();
+    UpdateObjective();
+    SwitchCameras(CameraType::CITY);
+    if (CityCamera* camera = m_CityCamera.Get()) camera->SetEnabled(true);
+    if (Casino* casino = m_Casino.Get()) casino->Hide();
+    UpdateMissionHudIndicators();
+}
+
+void CityManager::SwitchCameras(CameraType type) {
+    switch (type) {
+        case CameraType::CITY:
+            EnableCamera(m_CityCameraObject, true);
+            EnableCamera(m_CasinoCameraObject, false);
+            break;
+        case CameraType::CASINO:
+            EnableCamera(m_CityCameraObject, false);
+            EnableCamera(m_CasinoCameraObject, true);
+            break;
+        default:
+            Log::Warning(E_LogGroup::Quill, "Unknown camera type!");
+            break;
+    }
+}
+
+void CityManager::OnCityMapSuspend() {
+    m_OtherScreens->Show(nullptr);
+    DisableInput();
+}
+
+void CityManager::OnCityMapResume() {
+    m_OtherScreens->Hide();
+    if (CityMissionInfo* offer = ActiveMission()) {
+        ShowMissionStart(*offer);
+        return;
+    }
+    UpdateMissionHudIndicators();
+    EnableInput();
+}
+
+void CityManager::IndicatorPressed(int index) {
+    if (!m_SiteManager) return;
+    for (const Ref<CitySiteIcon>& icon : m_SiteManager->SpawnedIcons()) {
+        if (!icon || icon->indicatorIndex != index) continue;
+        if (CityCamera* camera = m_CityCamera.Get()) camera->CenterCameraOn(icon->GetTransform().Position());
+        DisableInputForShortTime();
+        return;
+    }
+}
+
+void CityManager::MoneyIconActivated() {
+    if (CityInput* input = m_Input.Get()) {
+        input->m_IsDragging = false;
+        input->m_Touching = false;
+        input->m_Disabled = true;
+    }
+    CancelInvoke("EnableInput");
+    Invoke("EnableInput", kMoneySiteLock);
+}
+
+void CityManager::PostActivated() {
+    if (!Etcetera::ShowEmailComposer("", "Feedback", ""))
+        // The main menu's popups come with the main menu.
+        Log::Warning(E_LogGroup::Quill, "CityManager::PostActivated(): Email client is not available...");
+}
+
+void CityManager::OnExitButton() {
+    PlatformLog::Info("++++++++++++++++++++++++++++ Escape !!!!");
+    if (EUIManager* root = EUIManager::Instance())
+        if (game::ExitDialog* dialog = root->ExitDialog.Get()) dialog->Show();
+}
+
+// ----- Missions -----
+
+void CityManager::MissionStartAccept() {
+    CityMissionInfo* offer = ActiveMission();
+    if (offer == nullptr) {
+        Log::Warning(E_LogGroup::Quill,
+                     "CityManager::MissionStartAccept(): no active site with a mission offer; "
+                     "no mission starts");
+        return;
+    }
+    StopChopperMission();
+    Game* game = Game::Instance();
+    if (game == nullptr) return;
+    if (game->SimulateFPSMissions) {
+        game->Difficulty = offer->difficulty();
+        game->GameplayType = ::game::GameplayType::Missions;
+        ShowMissionResult();
+        return;
+    }
+    Save();
+    StartRoutine(LoadMission(offer->level(), offer->missionType(), offer->missionSubtype(),
+                             static_cast<int>(offer->difficulty())),
+                 "LoadMission");
+}
+
+Routine CityManager::LoadMission(std::string level, E_MissionType type, std::string subtype, int difficulty) {
+    co_await WaitSeconds(kLoadMissionDelay);
+    Game* game = Game::Instance();
+    if (game == nullptr) co_return;
+    game->StandaloneMission = false;
+    game->EnemyAutoSpawn = false;
+    game->GameplayType = ::game::GameplayType::Missions;
+    game->MissionType = type;
+    game->MissionSubtype = std::move(subtype);
+    game->Difficulty = static_cast<MissionFlowData::Difficulty>(difficulty);
+    game->LoadLevel(level);
+}
+
+void CityManager::FocusOnMostImportantMission() {
+    if (!m_SiteManager) return;
+    CitySiteIcon* pick = nullptr;
+    StoryBound pickKind = StoryBound::None;
+    for (const Ref<CitySiteIcon>& ref : m_SiteManager->SpawnedIcons()) {
+        CitySiteIcon* icon = ref.Get();
+        const CityMissionInfo* offer = icon != nullptr ? icon->missionInfo() : nullptr;
+        if (offer == nullptr) continue;
+        const StoryBound kind = offer->story();
+        const bool replace = pick == nullptr || kind == StoryBound::DailyReward ||
+                             (kind == StoryBound::Story && pickKind != StoryBound::DailyReward) ||
+                             (kind == StoryBound::Dependent && pickKind == StoryBound::None);
+        if (!replace) continue;
+        pick = icon;
+        pickKind = kind;
+    }
+    if (pick == nullptr) return;
+    if (CityCamera* camera = m_CityCamera.Get()) camera->CenterCameraOn(pick->GetTransform().Position());
+}
+
+// ----- The result chain and the story -----
+
+void CityManager::ShowMissionResult() {
+    Game* game = Game::Instance();
+    CityMissionInfo* offer = ActiveMission();
+    if (game == nullptr) return;
+    if (offer == nullptr) {
+        // The saved active site is gone (a save made with SaveProgress off, a damaged document):
+        // the result cannot be paid against an offer; the map goes on with its offers.
+        Log::Warning(E_LogGroup::Quill,
+                     "CityManager::ShowMissionResult(): no active site for the mission just "
+                     "played; its result is not paid out");
+        SpawnNewMissions();
+        ProgressDialogsClosed();
+        return;
+    }
+    offer->set_missionResult(&game->MissionResultData);
+    if (game->SimulateFPSMissions) MakeUpMissionResult();
+    PlayCityMusic(game->MissionResultData.Result != ResultType::SUCCESS ? "lost_menu" : "win_menu");
+    // The result dialog comes with the city's dialogs; the chain goes on as its close would.
+    MissionResultClose();
+}
+
+void CityManager::MakeUpMissionResult() {
+    MissionResult& result = Game::Instance()->MissionResultData;
+    result.Result = (tmpCounter++ % 3 == 2) ? ResultType::FAIL : ResultType::SUCCESS;
+    result.MissionTime = static_cast<float>(Random::Range(40, 300));
+    const float accuracy = Random::Range(0.25f, 0.85f);
+    for (int shot = 0; shot < 10; ++shot) result.RegisterShot(Random::Value() <= accuracy);
+    result.KilledZombies = Random::Range(30, 50);
+    const float perMoney = Random::Range(6.f, 8.f);
+    result.CollectedMoney =
+        static_cast<int>(std::nearbyint(static_cast<float>(result.KilledZombies) / perMoney *
+                                        static_cast<float>(GameplayData::Instance().MoneyPerZombie())));
+    result.HeadShots = Random::Range(0, 20);
+    result.HealthLost = static_cast<float>(Random::Range(0, 200));
+    result.RemovedLimbs = Random::Range(0, 20);
+    result.Disintegrations = Random::Range(0, 15);
+    result.WastedMoneyBags = Random::Range(0, 5);
+    result.WeaponUsed(E_WeaponID::Bren);
+    result.ItemUsed(E_ItemID::Bandage);
+}
+
+void CityManager::MissionResultClose() {
+    const CityMissionInfo* offer = ActiveMission();
+    if (offer == nullptr) return;
+    const CityMissionInfo::Payout payout = offer->ComputePayout();
+    ArenaMission_ResultClose(payout.totalMoney, payout.bonusXp + payout.zombieXp, payout.bonusXp,
+                             static_cast<int>(offer->bonus()));
+}
+
+void CityManager::ArenaMission_ResultClose(int money, int totalExperience, int bonusExperience, int bonus) {
+    PlayerPersistantInfo* record = Record();
+    Game* game = Game::Instance();
+    if (record == nullptr || game == nullptr) return;
+    const int rank = record->rank();
+    record->AddMoney(money);
+    // The experience for kills was added during the mission itself.
+    const bool madeUpWithoutKills = game->SimulateFPSMissions && game->MissionResultData.KilledZombies == 0;
+    record->AddExperience(madeUpWithoutKills ? totalExperience : bonusExperience);
+    m_Promoted = record->rank() > rank;
+    if (bonus != static_cast<int>(SpecialReward::Type::None) &&
+        game->MissionResultData.Result == ResultType::SUCCESS) {
+        // Special rewards and their dialog come later; the chain goes on as the dialog's close would.
+        SpecialRewardClose();
+        return;
+    }
+    if (!m_Promoted) {
+        MissionFinished();
+        return;
+    }
+    // The promotion dialog comes with the city's dialogs; the chain goes on as its close would.
+    PromotionClose();
+}
+
+void CityManager::SpecialRewardClose() {
+    if (!m_Promoted) {
+        MissionFinished();
+        return;
+    }
+    // The promotion dialog comes with the city's dialogs; the chain goes on as its close would.
+    PromotionClose();
+}
+
+void CityManager::PromotionClose() {
+    m_Promoted = false;
+    if (PlayerPersistantInfo* record = Record()) record->AddGold(1);
+    Save();
+    MissionFinished();
+}
+
+void CityManager::MissionFinished() {
+    PlayerPersistantInfo* record = Record();
+    Game* game = Game::Instance();
+    CitySiteIcon* icon = m_ActiveIcon.Get();
+    const CityMissionInfo* offer = icon != nullptr ? icon->missionInfo() : nullptr;
+    if (record == nullptr || game == nullptr || offer == nullptr) {
+        ProgressDialogsClosed();
+        return;
+    }
+    const MissionResult& result = game->MissionResultData;
+    const bool success = result.Result == ResultType::SUCCESS;
+    record->MissionFinished(success, result.MissionTime);
+    if (!success) {
+        // The offer stays on the map; no new offers.
+        m_ActiveIcon = nullptr;
+        ProgressDialogsClosed();
+        return;
+    }
+    const StoryFlowData::Story* chapter =
+        m_MissionManager ? m_MissionManager->GetStoryChapterInfo(record->storyId()) : nullptr;
+    const StoryBound kind = offer->story();
+    if (kind == StoryBound::DailyReward) record->BonusMissionPlayed();
+    const bool chapterMission =
+        kind == StoryBound::Story ||
+        (chapter != nullptr && record->chapterProgress() >= chapter->missionsRequired &&
+         chapter->rankToProgress > 0);
+    if (chapterMission)
+        record->ChapterMissionFinished();
+    else
+        record->GeneratedMissionFinished();
+    UpdateObjective();
+    if (m_SiteManager) m_SiteManager->DestroySpawnedSite(icon);
+    m_ActiveIcon = nullptr;
+    if (chapter != nullptr && chapter->missionsRequired > 0) {
+        if (record->chapterProgress() == chapter->missionsRequired) {
+            // The debriefing and the objective notice come with the city's dialogs; the chain goes
+            // on as their closes would.
+            ObjectiveCompletedClose();
+            return;
+        }
+        if (record->chapterProgress() >= chapter->missionsRequired &&
+            record->rank() >= chapter->rankToProgress) {
+            NextStoryChapter();
+            return;
+        }
+    }
+    SpawnNewMissions();
+    Etcetera::AskForReview("KORVANTH", "If you like KORVANTH, support us with review, please", 5, 2);
+    ProgressDialogsClosed();
+}
+
+void CityManager::ChapterDebriefingClose() {
+    // The objective notice comes with the city's dialogs; the chain goes on as its close would.
+    ObjectiveCompletedClose();
+}
+
+void CityManager::ObjectiveCompletedClose() {
+    AfterChapterObjectiveCompleted();
+}
+
+void CityManager::AfterChapterObjectiveCompleted() {
+    const PlayerPersistantInfo* record = Record();
+    const StoryFlowData::Story* chapter = record != nullptr && m_MissionManager
+                                              ? m_MissionManager->GetStoryChapterInfo(record->storyId())
+                                              : nullptr;
+    if (chapter != nullptr && record->chapterProgress() >= chapter->missionsRequired &&
+        record->rank() >= chapter->rankToProgress) {
+        NextStoryChapter();
+        return;
+    }
+    UpdateObjective();
+    SpawnNewMissions();
+    ProgressDialogsClosed();
+}
+
+void CityManager::NextStoryChapter() {
+    DisableInput();
+    PlayerPersistantInfo* record = Record();
+    if (record == nullptr) return;
+    if (m_SiteManager) {
+        std::vector<CitySiteIcon*> finished;
+        for (const Ref<CitySiteIcon>& ref : m_SiteManager->SpawnedIcons()) {
+            CitySiteIcon* icon = ref.Get();
+            const CityMissionInfo* offer = icon != nullptr ? icon->missionInfo() : nullptr;
+            if (offer == nullptr || offer->story() == StoryBound::ChopperMission ||
+                offer->story() == StoryBound::DailyReward)
+                continue;
+            if (offer->storyID() <= record->storyId()) finished.push_back(icon);
+        }
+        for (CitySiteIcon* icon : finished) m_SiteManager->DestroySpawnedSite(icon);
+    }
+    record->NextStoryChapter();
+    if (record->storyId() == kSkippedStoryChapter) record->NextStoryChapter();
+    const StoryFlowData::Story* chapter =
+        m_MissionManager ? m_MissionManager->GetStoryChapterInfo(record->storyId()) : nullptr;
+    if (chapter == nullptr) {
+        // Every reachable chapter should have a record. Without one the map would stay locked; it
+        // goes on with the offers it can make. A missing story table was logged when it was read.
+        if (m_MissionManager && m_MissionManager->storyData() != nullptr)
+            Log::Error(E_LogGroup::Quill, "CityManager::NextStoryChapter(): the story table has no chapter " +
+                                              std::to_string(record->storyId()) +
+                                              "; the map goes on without it");
+        StoryChapterClose();
+        return;
+    }
+    // The story chapter dialog comes with the city's dialogs; the chain goes on as its close would.
+    StoryChapterClose();
+}
+
+void CityManager::StoryChapterClose() {
+    UpdateObjective();
+    SpawnNewMissions();
+    ProgressDialogsClosed();
+}
+
+void CityManager::UpdateObjective() {
+    const PlayerPersistantInfo* record = Record();
+    const StoryFlowData::Story* chapter = record != nullptr && m_MissionManager
+                                              ? m_MissionManager->GetStoryChapterInfo(record->storyId())
+                                              : nullptr;
+    if (chapter == nullptr) return;
+    const TextDatabase* texts = TextDatabase::GetInstance();
+    if (texts == nullptr) return;
+    std::string text;
+    if (record->chapterProgress() < chapter->missionsRequired) {
+        text = texts->Item(1010060) + " " + texts->Item(chapter->objectiveText);
+        ReplaceAll(text, "%f1", std::to_string(record->chapterProgress()));
+        ReplaceAll(text, "%f2", std::to_string(chapter->missionsRequired));
+    } else {
+        text = texts->Item(1010065);
+    }
+    if (EUIManager* root = EUIManager::Instance()) root->ShowCityObjective(text);
+}
+
+void CityManager::SpawnNewMissions() {
+    const PlayerPersistantInfo* record = Record();
+    if (record != nullptr && m_SiteManager)
+        m_SiteManager->SpawnAvailableMissions(record->storyId(), record->experience());
+    if (record != nullptr && record->totalMissionsPlayed() >= m_ScheduledChopperDrop) SpawnChopperMission();
+    UpdateMissionHudIndicators();
+    FocusOnMostImportantMission();
+}
+
+void CityManager::SpawnChopperMission() {
+    // Offers are placed twice in a visit when the story starts: one visit at a time.
+    if (m_ActiveHelicopterSlot) return;
+    CitySiteSlot* slot = m_SiteManager ? m_SiteManager->GetSlotForHelicopter() : nullptr;
+    if (slot == nullptr) return;
+    m_ActiveHelicopterSlot = slot;
+    const std::shared_ptr<Prefab> model = Resources::Load<Prefab>(kHelicopterPath);
+    if (!model) {
+        // The slot stays taken for this visit to the city; the visit comes again at the next.
+        Log::Warning(E_LogGroup::Quill,
+                     std::string("CityManager::SpawnChopperMission(): can't find the model ") +
+                         kHelicopterPath + "; no helicopter visits the map");
+        return;
+    }
+    const Transform& at = slot->GetTransform();
+    m_ActiveHelicopter = Instantiate(*model, at.Position(), at.Rotation());
+    // Its notification line (text 1010400) comes with the city's HUD.
+    StartRoutine(ChopperVisit(), "ChopperVisit");
+}
+
+Routine CityManager::ChopperVisit() {
+    co_await WaitSeconds(kChopperVisit);
+    if (const PlayerPersistantInfo* record = Record())
+        m_ScheduledChopperDrop = record->totalMissionsPlayed() + MISSIONS_BETWEEN_CHOPPER_DROP;
+    // The slot stays taken until the city is loaded again.
+    m_ActiveHelicopterSlot = nullptr;
+    co_await WaitSeconds(kChopperLinger);
+    if (SceneObject* helicopter = m_ActiveHelicopter.Get()) Destroy(*helicopter);
+    m_ActiveHelicopter = nullptr;
+}
+
+void CityManager::StopChopperMission() {
+    StopRoutine("ChopperVisit");
+    if (m_ActiveHelicopterSlot) {
+        if (const PlayerPersistantInfo* record = Record())
+            m_ScheduledChopperDrop = record->totalMissionsPlayed() + MISSIONS_BETWEEN_CHOPPER_DROP;
+        m_ActiveHelicopterSlot = nullptr;
+    }
+    if (SceneObject* helicopter = m_ActiveHelicopter.Get()) Destroy(*helicopter);
+    m_ActiveHelicopter = nullptr;
+}
+
+void CityManager::ProgressDialogsClosed() {
+    PlayCityMusic("default");
+    Save();
+    UpdateMissionHudIndicators();
+    EnableInput();
+    if (Game* game = Game::Instance()) game->MissionResultData.Result = ResultType::NONE;
+}
+
+void CityManager::DailyRewardCheck() {
+    // The daily reward dialog comes with the city's dialogs; until it exists nothing is offered, so
+    // the bonus stays available for when it does.
+}
+
+// ----- Sounds -----
+
+void CityManager::PlaySound(Sounds sound, bool loop) {
+    if (sound == Sounds::GUI_Reward || sound == Sounds::GUI_Promoted) {
+        if (AudioSource* second = m_AudioSecond.Get())
+            second->PlayOneShot(sound == Sounds::GUI_Reward ? guiReward : guiPromoted);
+        return;
+    }
+    AudioSource* main = m_AudioMain.Get();
+    if (main == nullptr) return;
+    std::shared_ptr<AudioClip> clip;
+    switch (sound) {
+        case Sounds::GUI_NumberLoop:
+            clip = guiNumberLoop;
+            break;
+        case Sounds::GUI_ShowItem:
+            clip = guiShowItem;
+            break;
+        case Sounds::GUI_ResultStar:
+            clip = guiResultStar;
+            break;
+        case Sounds::GUI_ZoomIn:
+            clip = guiZoomIn;
+            break;
+        case Sounds::GUI_ZoomOut:
+            clip = guiZoomOut;
+            break;
+        default:
+            break;  // outside the enumeration: the main source plays with no clip
+    }
+    main->SetClip(std::move(clip));
+    main->SetLoop(loop);
+    main->Play();
+}
+
+void CityManager::StopSound(Sounds) {
+    if (AudioSource* main = m_AudioMain.Get()) main->Stop();
+}
 
 }  // namespace game

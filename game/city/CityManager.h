@@ -1,9 +1,18 @@
 #pragma once
 // The controller of the city map, on the city object "City" beside the city's touch input
-// (CityInput). Every other part reaches the loaded city's controller through Instance(). What is
-// here: the input lock that the screens over the map drive, the mission generator, and the city's
-// progress document (built, saved and read back). The sites, the casino and the dialogs join it
-// with the city map.
+// (CityInput), its camera (CityCamera), the casino (Casino) and two audio sources. The city is the
+// first level and the place every mission returns to; each visit reloads the scene, so each visit
+// has a fresh controller, reached by every other part through Instance().
+//
+// A visit: created, started (listeners, generator, sites), two idle frames, then in the third frame
+// the late initialisation: the casino, the status bar, the city document and either new offers or
+// the result chain of the mission just played. From then on it takes taps on sites, the back key,
+// and starts the chosen mission through Game.
+//
+// The result chain after a mission: result, special reward, promotion, the chapter's debriefing and
+// objective notice, the next chapter's story, new offers, a save. Each step is a close operation
+// that the matching dialog calls; while a dialog is not there, the step that would open it goes on
+// at once as that dialog's close would.
 //
 // The progress document ("myGameData"): the controller's own keys in this order, "VERSION",
 // "SAFE_HAVEN_INTRODUCED", "SHOP_INTRODUCED", "EQUIP_INTRODUCED", "BANK_INTRODUCED",
@@ -15,11 +24,20 @@
 #include <memory>
 #include <string>
 
+#include "game/city/E_MissionType.h"
 #include "game/foundation/Engine.h"
 
 namespace game {
 
+class Casino;
+class CityBaseScreen;
+class CityCamera;
 class CityInput;
+class CityMissionInfo;
+class CityScreenTracker;
+class CitySiteIcon;
+class CitySiteManager;
+class CitySiteSlot;
 class DataFileJSON;
 class IDataFile;
 class MissionManager;
@@ -27,32 +45,62 @@ class PlayerPersistantInfo;
 
 class CityManager : public Component {
 public:
+    enum class CameraType : int { CITY = 0, CASINO = 1 };
+    enum class Sounds : int {
+        GUI_NumberLoop = 0,
+        GUI_ShowItem = 1,
+        GUI_ResultStar = 2,
+        GUI_ZoomIn = 3,
+        GUI_ZoomOut = 4,
+        GUI_Reward = 5,
+        GUI_Promoted = 6,
+    };
+
     // Set when the component is created, cleared when it is destroyed (so a reloaded city never
     // reaches the controller of the city before).
     static CityManager* Instance();
+    static void ClearInstance();
 
     static constexpr int CITY_SAVE_VERSION = 7;
     // Documents of this version or older (a missing one reads as -1) migrate the player's record.
     static constexpr int CITY_SAVE_VERSION_REMOVE_M4_ADD_SCORPION = 6;
     static constexpr int MISSIONS_BETWEEN_CHOPPER_DROP = 8;
+    static constexpr int DAILY_CASINO_CHIP_BONUS = 3;
+    // The daily reward is offered from this story chapter on.
+    static constexpr int DAILY_BONUS_UNLOCK_CHAPTER = 2;
+    static constexpr float kLoadMissionDelay = 0.3f;  // seconds of scaled time before the level load
+    static constexpr float kShortInputLock = 0.2f;    // seconds, after a HUD indicator
+    static constexpr float kMoneySiteLock = 0.5f;     // seconds, after a money site
+    static constexpr float kChopperVisit = 17.f;      // seconds the helicopter's notice stands
+    static constexpr float kChopperLinger = 5.f;      // seconds the model stays after it
+    static constexpr const char* kHelicopterPath = "City/Helicopter";
+    // Story chapter 4 does not exist: a record left in it moves on.
+    static constexpr int kSkippedStoryChapter = 4;
 
     CityManager();
     ~CityManager() override;
 
+    // ----- Entry points -----
+    // Becomes the instance; takes the city object's first two audio sources.
     void Awake() override;
-    // Makes the mission generator over the city's tables (CityGameplayData).
+    // Listeners on the input and the camera, the casino, the screen tracker, the generator and the
+    // sites.
     void Start() override;
+    // Frame counting, the late initialisation in the third frame, then the back key.
+    void LateUpdate() override;
     void OnDestroy() override;
 
+    // ----- The progress document -----
     // A new document of the current state.
     std::unique_ptr<DataFileJSON> GetCityProgress() const;
     std::string GetCityProgressAsJSON() const;
     // Writes the city document and the player's record; nothing while Game::SaveProgress is off.
     // False when a write failed (or nothing was written).
     bool Save() const;
-    // Reads the stored document: the very first start (no document, intro never played) only marks
-    // the intro as played; otherwise the controller's keys, the record's migration and the
-    // generator's section. Used once per visit.
+    // Reads the stored document once per visit, at the late initialisation: the very first start
+    // (no document, intro never played) only marks the intro as played; otherwise the controller's
+    // keys, the record's migration and the sections, the active site again, and then either new
+    // offers or the result chain of the mission just played.
     void Load();
     // The controller's keys, the migration and the sections of an open document.
     void LoadProgress(const IDataFile& file);
@@ -62,26 +110,121 @@ public:
     // slot, so the loadout keeps its order).
     static void MigratePlayerRecord(PlayerPersistantInfo& record, int version);
 
+    // ----- Input lock -----
     // The map takes no drag or tap: on CityInput dragging and touching end and the input is locked.
     void DisableInput();
     // The map takes drags and taps again.
     void EnableInput();
+    // Locked now, unlocked again after kShortInputLock seconds (one pending unlock at most).
+    void DisableInputForShortTime();
     // Called when an engine-UI screen becomes active over the map.
     void DisableInputAndIndicators();
     // Called when the last engine-UI screen closes.
     void EnableInputAndIndicators();
+    // The HUD's site indicators are hidden (also after every camera move).
+    void UpdateMissionHudIndicators();
 
+    // ----- Taps, menus, casino, cameras -----
+    // A tap on a 3D site: the site icon on the tapped object, if any, goes to OnClickIcon; an
+    // object without one (or no object) is ignored. CityInput calls it.
+    void TouchEvent(Collider* collider);
+    // A tap on a site icon (the 3D site or its icon on the city canvas). No icon: nothing. The
+    // camera moves towards the site; an offer becomes the active site with the input locked.
+    void OnClickIcon(CitySiteIcon* icon);
+    void CameraMoveEvent(Vector3 position);
+    void ShopActivated();
+    void EquipActivated();
+    void CasinoActivated();
+    void CasinoDectivated();
+    // CITY enables the city camera and disables the casino's; CASINO the reverse; any other value
+    // logs "Unknown camera type!" and changes nothing.
+    void SwitchCameras(CameraType type);
+    // A menu opened over the map, and its close.
+    void OnCityMapSuspend();
+    void OnCityMapResume();
+    // The HUD's indicator buttons: the first spawned icon with that indicator index gets the camera.
+    void IndicatorPressed(int index);
+    void IndicatorShopPressed() { ShopActivated(); }
+    // A money site: the map locked for kMoneySiteLock seconds.
+    void MoneyIconActivated();
+    // A post site: the platform's mail composer ("Feedback").
+    void PostActivated();
+    void IndicatorEquipPressed() { EquipActivated(); }
+    // The back key on the bare map: the question whether to quit.
+    void OnExitButton();
+
+    // ----- Missions -----
+    // The accept button of the mission start dialog: the active site's mission is saved and loaded.
+    void MissionStartAccept();
+    // The camera centres on the most important offer: DailyReward, then Story, then Dependent,
+    // then None (the last Story or DailyReward, the first Dependent; ChopperMission only first).
+    void FocusOnMostImportantMission();
+
+    // ----- The result chain and the story -----
+    void ShowMissionResult();
+    void MissionResultClose();
+    // The payout of a played mission (every kind): money, experience, then the chain goes on.
+    void ArenaMission_ResultClose(int money, int totalExperience, int bonusExperience, int bonus);
+    void SpecialRewardClose();
+    void PromotionClose();
+    void MissionFinished();
+    void ChapterDebriefingClose();
+    void ObjectiveCompletedClose();
+    void AfterChapterObjectiveCompleted();
+    // The story moves on a chapter (chapter 4 is skipped); the old chapter's offers go.
+    void NextStoryChapter();
+    void StoryChapterClose();
+    // The city objective line from the chapter's objective and progress.
+    void UpdateObjective();
+    // The sites fill free slots; a helicopter visit when due; the camera on the important offer.
+    void SpawnNewMissions();
+    // The end of the chain: default music, a save, the input unlocked, the result cleared.
+    void ProgressDialogsClosed();
+    // A helicopter visit: the model on a free ChopperMission slot for kChopperVisit seconds, gone
+    // kChopperLinger seconds later; the next visit is due MISSIONS_BETWEEN_CHOPPER_DROP missions on.
+    void SpawnChopperMission();
+    // Ends a running visit at once (before a mission starts), with the next one scheduled.
+    void StopChopperMission();
+    // The daily reward when due from chapter 2 on and no own-GUI screen is open. Its dialog comes
+    // with the city's dialogs; until then the check takes nothing.
+    void DailyRewardCheck();
+
+    // ----- Sounds -----
+    // GUI_Reward and GUI_Promoted play once on the second source; the others become the main
+    // source's clip, looping as asked.
+    void PlaySound(Sounds sound, bool loop);
+    void StopSound(Sounds sound);
+
+    // ----- State -----
+    bool guiInitialized() const { return m_LateInitialize == 3; }
+    int lateInitialize() const { return m_LateInitialize; }
+    CityScreenTracker* ScreenTracker() const { return m_CityScreenTracker.get(); }
     CityInput* Input() const;
+    CityCamera* Camera() const;
+    Casino* casino() const;
     MissionManager* missionManager() const { return m_MissionManager.get(); }
-
-    // The slot uid of the active site (the site whose mission start dialog is open or whose
-    // mission is played); -1 for none. The site icons set it when they join the map.
-    int activeSiteSlotUid() const { return m_ActiveSiteSlotUid; }
-    void SetActiveSiteSlotUid(int uid) { m_ActiveSiteSlotUid = uid; }
-    // "ActiveIconSlotUid" of the last document read (-1 when absent): the site to make active again
-    // once the sites are restored.
+    CitySiteManager* siteManager() const { return m_SiteManager.get(); }
+    // The active site: the site whose mission start dialog is open, or whose mission is played and
+    // paid out; null for none.
+    CitySiteIcon* activeIcon() const;
+    void SetActiveIcon(CitySiteIcon* icon);
+    // The slot uid of the active site; -1 for none.
+    int activeSiteSlotUid() const;
+    // "ActiveIconSlotUid" of the last document read (-1 when absent).
     int loadedActiveIconSlotUid() const { return m_LoadedActiveIconSlotUid; }
 
+    // ----- Data (set in the scene) -----
+    std::shared_ptr<AudioClip> guiNumberLoop;
+    std::shared_ptr<AudioClip> guiShowItem;
+    std::shared_ptr<AudioClip> guiResultStar;
+    std::shared_ptr<AudioClip> guiZoomIn;
+    std::shared_ptr<AudioClip> guiZoomOut;
+    std::shared_ptr<AudioClip> guiReward;
+    std::shared_ptr<AudioClip> guiPromoted;
+    Ref<SceneObject> m_CityCameraObject;    // carries the camera that renders the city
+    Ref<SceneObject> m_CasinoCameraObject;  // carries the camera that renders the casino
+
+    // ----- Document flags and schedule -----
     bool m_SafeHavenIntroduced = false;
     bool m_ShopIntroduced = false;
     bool m_EquipIntroduced = false;
@@ -92,13 +235,39 @@ public:
     // The total-missions count at which the next helicopter visit is due; 6 until a document is
     // read (a document without the key reads as 8).
     int m_ScheduledChopperDrop = 6;
+    // The rank rose while the last mission was paid out.
+    bool m_Promoted = false;
+
+    // Counts made-up results of the run (the simulate-missions switch).
+    static inline int tmpCounter = 0;
 
 private:
+    void LateInit();
+    Routine LoadMission(std::string level, E_MissionType type, std::string subtype, int difficulty);
+    // The offer of the active site; null when there is none or it carries no offer.
+    CityMissionInfo* ActiveMission() const;
+    // The player's record; null without the run-wide game.
+    PlayerPersistantInfo* Record() const;
+    void ShowMissionStart(CityMissionInfo& offer);
+    void MakeUpMissionResult();
+    Routine ChopperVisit();
+
     static inline Ref<CityManager> s_Instance;
-    Ref<CityInput> m_Input;  // on the same object; found when created
+    Ref<CityInput> m_Input;
+    Ref<CityCamera> m_CityCamera;
+    Ref<Casino> m_Casino;
+    Ref<AudioSource> m_AudioMain;    // looping and interface sounds
+    Ref<AudioSource> m_AudioSecond;  // one-shot reward and promotion sounds
+    Ref<CitySiteIcon> m_ActiveIcon;
+    Ref<SceneObject> m_ActiveHelicopter;       // the model of a running visit
+    Ref<CitySiteSlot> m_ActiveHelicopterSlot;  // the slot a running visit takes
+    std::unique_ptr<CityScreenTracker> m_CityScreenTracker;
+    std::unique_ptr<CityBaseScreen> m_OtherScreens;  // stands for any menu over the map
     std::unique_ptr<MissionManager> m_MissionManager;
-    int m_ActiveSiteSlotUid = -1;
+    std::unique_ptr<CitySiteManager> m_SiteManager;
+    int m_LateInitialize = 0;  // 0, 1: idle frames; 2: late initialisation due; 3: ready
     int m_LoadedActiveIconSlotUid = -1;
+    engine::EventToken m_TouchToken;
 };
 
 }  // namespace game

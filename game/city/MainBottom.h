@@ -11,6 +11,7 @@ class MainBottom : public Component {
 public:
     // Set when the component is created, cleared when it is destroyed.
     static MainBottom* Instance();
+    static void ClearInstance() { s_Instance = nullptr; }
 
     void Awake() override;
     void OnDestroy() override;

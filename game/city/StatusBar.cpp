@@ -30,6 +30,10 @@ void StatusBar::OnDestroy() {
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 
+void StatusBar::Show() {
+    Owner().SetActive(true);
+}
+
 void StatusBar::Enable() {
     if (engine::Button* options = OptionButton.Get()) options->SetInteractable(true);
 }

@@ -21,11 +21,14 @@ public:
 
     // Set when the component is created, cleared when it is destroyed.
     static StatusBar* Instance();
+    static void ClearInstance() { s_Instance = nullptr; }
 
     // Binds the back button to showing the exit question (EUIManager::ExitDialog).
     void Awake() override;
     void OnDestroy() override;
 
+    // Shows the bar (its object active).
+    void Show();
     // The options button takes clicks again.
     void Enable();
     // Nothing: the bar stays as it is while a screen is in front.

@@ -8,6 +8,10 @@
 #include "game/characters/AgentHuman.h"
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
+#include "game/city/Casino.h"
+#include "game/city/CityManager.h"
+#include "game/city/MainBottom.h"
+#include "game/city/StatusBar.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/WeaponManager.h"
 #include "game/core/Checkpoint.h"
@@ -24,6 +28,8 @@
 #include "game/foundation/DeviceInfo.h"
 #include "game/foundation/GraphicsDetailsUtl.h"
 #include "game/foundation/Log.h"
+#include "game/gui/EUIManager.h"
+#include "game/gui/EUISpriteManager.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiHUD.h"
 #include "game/hud/GuiCustomizeControls.h"
@@ -121,6 +127,13 @@ std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
         Singleton<GuiOptionsMenu>("GuiOptionsMenu"),
         Singleton<GuiSubtitlesRenderer>("GuiSubtitlesRenderer"),
         Singleton<QVGuiManager>("QVGuiManager"),
+        // The city's per-visit managers: a mission reloads the city, and the next visit makes its own.
+        Singleton<CityManager>("CityManager"),
+        Singleton<Casino>("Casino"),
+        Singleton<EUIManager>("EUIManager"),
+        Singleton<EUISpriteManager>("EUISpriteManager"),
+        Singleton<StatusBar>("StatusBar"),
+        Singleton<MainBottom>("MainBottom"),
     };
     return singletons;
 }

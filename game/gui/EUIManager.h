@@ -58,6 +58,7 @@ public:
 
     // Set when the component is created, cleared when it is destroyed (a reloaded city has its own).
     static EUIManager* Instance();
+    static void ClearInstance() { s_Instance = nullptr; }
 
     // The rewarded-video button's click is bound to OnAdButton.
     void Awake() override;

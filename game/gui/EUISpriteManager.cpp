@@ -29,6 +29,10 @@ bool ResourceExists(std::string_view path) {
 
 EUISpriteManager* EUISpriteManager::Instance() { return s_Instance.Get(); }
 
+void EUISpriteManager::ClearInstance() {
+    s_Instance = nullptr;
+}
+
 void EUISpriteManager::Awake() {
     s_Instance = this;
     LoadInto(levelPreviewSprites, kLevelPreviewSheet);

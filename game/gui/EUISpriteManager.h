@@ -35,6 +35,7 @@ public:
 
     // Set when the component is created, cleared when it is destroyed.
     static EUISpriteManager* Instance();
+    static void ClearInstance();
 
     // Loads the sheets.
     void Awake() override;

@@ -23,6 +23,8 @@ import re
 import struct
 import sys
 
+import city  # the city map's scene, models and templates (tools/levelgen/city.py)
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 MODEL_DIR = "Resources/Models/Level"
 
@@ -743,7 +745,8 @@ def level_outputs(meshes):
 
 
 # ----- The city ---------------------------------------------------------------------------------
-# The city's files: the mission tables now; the city scene joins them here.
+# The city's files: the mission tables here; the scene, its models, the site icon templates and the
+# picture templates in city.py.
 
 # The shipped levels: scene name, the scene's objects, and the first story chapter from which
 # templates without a level list may use the level.
@@ -752,10 +755,13 @@ SHIPPED_LEVELS = [("underpass", scene, 1)]
 # Preview pictures per level (names only; the pictures are drawn by the atlas generator).
 PREVIEWS_PER_LEVEL = 2
 
-# Text ids of the templates and chapters; the texts are in data/Resources/Texts/Texts_CityMap.*.
-OWN_TEXTS = {"m_Caption": 4010001, "m_Objective": 4010002, "m_Description": 4010003,
-             "m_Success": 4010004, "m_Fail": 4010005}
-CHAPTER_TEXT_BASE = 4011000  # + 10 x chapter: caption; + 1 the page; + 2 the objective
+# Text ids of the templates and chapters; the texts are in data/Resources/Texts/Texts_CityMap.*
+# (4010001-4010005 are the site icons' labels and captions).
+OWN_TEXTS = {"m_Caption": 4010101, "m_Objective": 4010102, "m_Description": 4010103,
+             "m_Success": 4010104, "m_Fail": 4010105}
+CHAPTER_TEXT_BASE = 4011000  # + 10 x chapter: caption; + 1 the page; + 2 the objective; + 3 the debriefing
+# The portrait of each chapter's pages (a sprite of images/t_dialogportraits) and of its debriefing.
+CHAPTER_PORTRAITS = {1: ("Commander", "Commander"), 2: ("Scout", "Scout"), 3: ("Doctor", "Commander"), 5: ("Commander", "")}
 
 
 def mission_variants(objects):
@@ -793,11 +799,14 @@ def city_gameplay_data(meshes):
     kind, subtype = variants[level][0]
     missions = []
 
-    def mission(story_id, bound, unique=False, named=True, texts=None, difficulty="Normal", bonus="None"):
-        missions.append({"storyId": story_id, "missionType": kind, "missionSubtype": subtype,
-                         "storyBound": bound, "unique": unique, "levels": [level] if named else [],
-                         "texts": texts or [], "difficulty": difficulty, "specialBonus": bonus,
-                         "m_UID": len(missions) + 1})
+    def mission(story_id, bound, unique=False, named=True, texts=None, difficulty="Normal", bonus="None", slot=""):
+        record = {"storyId": story_id, "missionType": kind, "missionSubtype": subtype,
+                  "storyBound": bound, "unique": unique, "levels": [level] if named else [],
+                  "texts": texts or [], "difficulty": difficulty, "specialBonus": bonus,
+                  "m_UID": len(missions) + 1}
+        if slot:
+            record["specialSlot"] = slot
+        missions.append(record)
 
     # Chapters 1 to 3: three story missions each, offered once; generated missions of the chapter;
     # a Dependent mission once the story missions are done while the chapter waits for a rank.
@@ -805,9 +814,11 @@ def city_gameplay_data(meshes):
     chapter_bonus = {1: "SecondMission", 2: "Bunker", 3: "Scientist"}
     for chapter, difficulties in chapter_story.items():
         for i, difficulty in enumerate(difficulties):
+            # The second story mission of chapter 2 asks for the harbour's quay.
             mission(chapter, "Story", unique=True, difficulty=difficulty,
                     texts=[OWN_TEXTS] if chapter == 1 and i == 0 else None,
-                    bonus=chapter_bonus[chapter] if i == len(difficulties) - 1 else "None")
+                    bonus=chapter_bonus[chapter] if i == len(difficulties) - 1 else "None",
+                    slot=city.HARBOUR if chapter == 2 and i == 1 else "")
         mission(chapter, "None", named=False)
         mission(chapter, "Dependent")
     # Chapter 5, the last, is endless: generated missions only.
@@ -819,9 +830,14 @@ def city_gameplay_data(meshes):
     chapters = []
     for chapter, required, rank in ((1, 3, 2), (2, 3, 4), (3, 3, 6), (5, 0, 0)):
         base = CHAPTER_TEXT_BASE + 10 * chapter
-        chapters.append({"id": chapter, "storyCaption": base, "storyPages": [base + 1],
-                         "objectiveText": base + 2 if required else 0, "missionsRequired": required,
-                         "rankToProgress": rank, "m_UID": len(chapters) + 1})
+        story_picture, debrief_picture = CHAPTER_PORTRAITS[chapter]
+        record = {"id": chapter, "storyCaption": base, "storyPages": [base + 1], "storyPicture": story_picture,
+                  "objectiveText": base + 2 if required else 0, "missionsRequired": required,
+                  "rankToProgress": rank, "m_UID": len(chapters) + 1}
+        if required:  # the endless chapter is never debriefed
+            record["debriefPages"] = [base + 3]
+            record["debriefPicture"] = debrief_picture
+        chapters.append(record)
 
     return {"name": "CityGameplayData", "components": [
         {"type": "MissionFlowData", "fields": {"m_Data": missions, "m_UIDGenerator": len(missions) + 1}},
@@ -836,15 +852,21 @@ CITY_HEADER = ("// The city's mission tables: the mission templates, the levels 
                "// Written by tools/levelgen/levelgen.py; edit the generator, not this file.\n")
 
 
-def city_outputs(meshes):
+def city_outputs(meshes, data_dir):
     data = city_gameplay_data(meshes)
-    return {"Resources/City/CityGameplayData.json": (CITY_HEADER + json.dumps(data, indent=1) + "\n").encode()}
+    files = {"Resources/City/CityGameplayData.json": (CITY_HEADER + json.dumps(data, indent=1) + "\n").encode()}
+    tables = {c["type"]: c["fields"]["m_Data"] for c in data["components"]}
+    previews = sorted({p for level in tables["MissionGraphicData"] for p in level["preview"]})
+    portraits = sorted({story[k] for story in tables["StoryFlowData"] for k in ("storyPicture", "debriefPicture")
+                        if story.get(k)})
+    files.update(city.outputs(sys.modules[__name__], data_dir, previews, portraits))
+    return files
 
 
-def outputs(city_only=False):
+def outputs(data_dir, city_only=False):
     meshes = models()
     files = {} if city_only else level_outputs(meshes)
-    files.update(city_outputs(meshes))
+    files.update(city_outputs(meshes, data_dir))
     return files
 
 
@@ -856,7 +878,7 @@ def main():
     args = parser.parse_args()
     out = pathlib.Path(args.out)
     differing = []
-    for path, data in outputs(args.city).items():
+    for path, data in outputs(out, args.city).items():
         target = out / path
         if args.check:
             if not target.exists() or target.read_bytes() != data:

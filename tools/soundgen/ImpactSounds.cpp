@@ -127,6 +127,7 @@ std::vector<Sound> AllSounds() {
     AddWeaponSounds(out);
     AddImpactSounds(out);
     AddMusicSounds(out);
+    AddCitySounds(out);
     return out;
 }
 

@@ -57,7 +57,11 @@ std::vector<std::string> ExpectedSounds() {
          {"Default", "Body", "Ceramic", "Concrete", "Fabric", "Glass", "Metal", "Paper", "Water", "Wood"}) {
         AddNumbered(names, std::string("Sounds/Impacts/") + n, 2);
     }
-    for (const char* n : {"Underpass", "MissionSuccess", "MissionFailed"}) names.push_back(std::string("Sounds/Music/") + n);
+    for (const char* n : {"Underpass", "MissionSuccess", "MissionFailed", "City"})
+        names.push_back(std::string("Sounds/Music/") + n);
+    // The city dialogs' interface sounds.
+    for (const char* n : {"NumberLoop", "ShowItem", "ResultStar", "ZoomIn", "ZoomOut", "Reward", "Promoted"})
+        names.push_back(std::string("Sounds/Gui/") + n);
     return names;
 }
 

@@ -131,12 +131,12 @@ TEST_F(CityContentTest, EveryTextTheTablesNameExistsInAllSevenLanguages) {
         SCOPED_TRACE(std::string(game::TextDatabase::LanguageName(language)));
         ASSERT_TRUE(db->Reload(language));
         for (int id : ids) EXPECT_TRUE(db->Exists(id)) << id;
-        // The generated text sets of every type a template leans on: two sets, all five texts.
+        // The generated text sets of every type a template leans on: three sets, all five texts.
         game::MissionManager manager;
         manager.Init();
         for (E_MissionType type : types) {
             const auto& sets = manager.generatedTexts(type);
-            EXPECT_GE(sets.size(), 2u) << game::E_MissionTypeName(type);
+            EXPECT_GE(sets.size(), 3u) << game::E_MissionTypeName(type);
             for (const game::MissionTexts& t : sets)
                 for (int id : {t.caption(), t.objective(), t.description(), t.success(), t.fail()})
                     EXPECT_TRUE(db->Exists(id)) << id;

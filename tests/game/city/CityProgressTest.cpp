@@ -6,8 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "CityFixture.h"
+#include "game/city/Casino.h"
+#include "game/city/CityCamera.h"
 #include "game/city/CityInput.h"
 #include "game/city/CityManager.h"
+#include "game/city/CityMissionInfo.h"
+#include "game/city/CitySiteIcon.h"
 #include "game/core/DataFileJSON.h"
 #include "game/core/GameSaveLoadUtl.h"
 
@@ -25,8 +29,11 @@ protected:
         game = &MakeGame(1, 0);
         engine::SceneObject& city = engine::SceneObject::Create("City");
         city.AddComponent<game::CityInput>();
+        city.AddComponent<game::CityCamera>();
+        city.AddComponent<game::Casino>();
         manager = &city.AddComponent<CityManager>();
         Step();  // the controller starts: its generator over the shipped tables
+        log.Clear();  // the shipped icon templates may not be there yet
         // The game loaded a new player's record when it started; the player is in chapter 1.
         game->PlayerPersistentInfo().PlayerData.Params.m_StoryId = 1;
     }
@@ -47,19 +54,28 @@ TEST_F(CityProgressTest, TheDocumentWritesTheControllersKeysThenTheGeneratorsSec
     EXPECT_EQ(manager->GetCityProgressAsJSON(),
               "{\"VERSION\":7,\"SAFE_HAVEN_INTRODUCED\":0,\"SHOP_INTRODUCED\":0,\"EQUIP_INTRODUCED\":0,"
               "\"BANK_INTRODUCED\":0,\"POST_INTRODUCED\":0,\"SCHEDULED_CHOPPER_DROP\":6,\"CASINO_INTRODUCED\":0,"
-              "\"ARENA_INTRODUCED\":0}")
+              "\"ARENA_INTRODUCED\":0,\"CASINO_played\":1,\"CASINO_dailyBonus\":0}")
         << "a controller that never read a document";
 
     auto offer = manager->missionManager()->GenerateMission(1, true, game::MissionFlowData::Difficulty::Normal);
     ASSERT_NE(offer, nullptr);
     offer->mission->set_used(1);
-    manager->SetActiveSiteSlotUid(4);
+    // The active site: an icon on the slot of uid 4.
+    auto& slot = engine::SceneObject::Create("Slot4").AddComponent<game::CitySiteSlot>();
+    slot.m_UID = 4;
+    auto site = std::make_unique<game::CityMissionInfo>();
+    site->set_slot(&slot);
+    auto& icon = engine::SceneObject::Create("Icon").AddComponent<game::CitySiteIcon>();
+    icon.Init(std::move(site));
+    manager->SetActiveIcon(&icon);
+    manager->casino()->ActivateDailyReward();
     manager->m_ShopIntroduced = true;
     const std::vector<std::string> keys = Keys(manager->GetCityProgressAsJSON());
     EXPECT_EQ(keys, (std::vector<std::string>{"VERSION", "SAFE_HAVEN_INTRODUCED", "SHOP_INTRODUCED",
                                               "EQUIP_INTRODUCED", "BANK_INTRODUCED", "POST_INTRODUCED",
                                               "SCHEDULED_CHOPPER_DROP", "CASINO_INTRODUCED", "ARENA_INTRODUCED",
-                                              "ActiveIconSlotUid", "MissionTypeHistory_Type1",
+                                              "ActiveIconSlotUid", "CASINO_played", "CASINO_dailyBonus",
+                                              "MissionTypeHistory_Type1",
                                               "MissionTypeHistory_OnMap1", "MissionTextHistory1",
                                               "MissionLevelHistory1", "MissionFlowDataUid1", "MissionFlowData1"}));
 
@@ -68,13 +84,20 @@ TEST_F(CityProgressTest, TheDocumentWritesTheControllersKeysThenTheGeneratorsSec
     engine::Preferences::SetInt("intro_video", 1);
     engine::SceneObject& next = engine::SceneObject::Create("City2");
     next.AddComponent<game::CityInput>();
+    next.AddComponent<game::CityCamera>();
+    next.AddComponent<game::Casino>();
     CityManager& reader = next.AddComponent<CityManager>();
     Step();
-    reader.Load();
+    log.Clear();  // the shipped icon templates may not be there yet
+    // The document's keys and sections, read as the late initialisation reads them (which then
+    // goes on to fill the map).
+    reader.LoadProgress(*game::GameSaveLoadUtl::OpenReadGameData());
     EXPECT_TRUE(reader.m_ShopIntroduced);
     EXPECT_FALSE(reader.m_CasinoIntroduced);
     EXPECT_EQ(reader.m_ScheduledChopperDrop, 6);
     EXPECT_EQ(reader.loadedActiveIconSlotUid(), 4);
+    EXPECT_TRUE(reader.casino()->m_DailyBonusActive);
+    EXPECT_TRUE(reader.casino()->m_PlaysFirstTime);
     EXPECT_EQ(reader.missionManager()->levelHistory(), std::vector<std::string>{"underpass"});
     EXPECT_EQ(offer->mission->used(), 1);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();

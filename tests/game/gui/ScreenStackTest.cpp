@@ -108,7 +108,8 @@ struct CityRig {
     CityRig() {
         city = &SceneObject::Create("City");
         input = &city->AddComponent<game::CityInput>();
-        city->AddComponent<CityManager>();
+        // The screen stack needs only the controller's input lock, not the map it starts up.
+        city->AddComponent<CityManager>().SetEnabled(false);
 
         SceneObject& canvas = SceneObject::Create("CityCanvas");
         canvas.SetActive(false);  // its fields are set before it wakes, as a scene file sets them
@@ -507,7 +508,10 @@ TEST_F(ScreenStackTest, TheHudSheetHoldsEveryNamedSprite) {
         "RadarCarryTarget", "RadarProtect", "ZombiesBehind", "ZombiesBehindBck",
         "HealthSegment", "HealthSegmentEmpty", "HealthCritical", "MoneyIcon", "MissionIconKill", "MissionIconTime",
         "MissionIconProtect", "MissionIconCarry", "ShieldIcon", "CarryIcon", "RepairIcon",
-        "Dpad", "DpadJoy", "ButtonFire", "ButtonReload", "ButtonAim", "ButtonPause", "White"};
+        "Dpad", "DpadJoy", "ButtonFire", "ButtonReload", "ButtonAim", "ButtonPause", "White",
+        // The city map's: difficulty stars, offer and bonus marks, plates, panels and bar buttons.
+        "Star", "StarEmpty", "MarkStory", "MarkMission", "MarkBonus", "IconBg", "LabelPlate", "DialogPanel",
+        "CityButton", "ButtonBack", "ButtonOptions"};
     for (int d = 0; d < 10; ++d) names.push_back("Digit" + std::to_string(d));
     const std::vector<std::string> weapons = ImageNames("_WeaponSettings");
     const std::vector<std::string> items = ImageNames("_ItemSettings");
@@ -532,11 +536,10 @@ TEST_F(ScreenStackTest, TheHudSheetHoldsEveryNamedSprite) {
 
 TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) {
     EUISpriteManager& sprites = SceneObject::Create("Sprites").AddComponent<EUISpriteManager>();
-    // The shop's and the city's sheets are not shipped yet: one line each, when loading.
-    for (const char* path : {"images/nahledy", "images/weapons_shop", "images/items_shop", "images/items2_shop",
-                             "images/t_dialogportraits", "images/fisher"})
+    // The shop's sheets and the single portrait are not shipped yet: one line each, when loading.
+    for (const char* path : {"images/weapons_shop", "images/items_shop", "images/items2_shop", "images/fisher"})
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, std::string("'") + path + "'"), 1) << path << "\n" << log.Text();
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 6) << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << log.Text();
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 
     struct Case {
@@ -546,7 +549,7 @@ TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) 
     const std::vector<Case> cases = {
         {"weapon", [&] { return sprites.GetWeaponSprite("Weapon_AK47"); }},
         {"item", [&] { return sprites.GetItemSprite("Item_MedKit"); }},
-        {"level preview", [&] { return sprites.GetLevelPreviewSprite("City"); }},
+        {"level preview, unknown name", [&] { return sprites.GetLevelPreviewSprite("City"); }},
         {"portrait", [&] { return sprites.GetPortraitsSprite("fisher"); }},
         {"HUD, unknown name", [&] { return sprites.GetHudSprite("NoSuchSprite"); }},
         {"HUD, other case", [&] { return sprites.GetHudSprite("dpad"); }},
@@ -556,9 +559,12 @@ TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) 
         EXPECT_EQ(c.lookUp(), nullptr) << c.what;
         EXPECT_EQ(c.lookUp(), nullptr) << c.what;
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 6) << "look-ups log nothing\n" << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << "look-ups log nothing\n" << log.Text();
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_NE(sprites.GetHudSprite("Dpad"), nullptr);
+    // The city's sheets are shipped: a level preview and a story portrait by name.
+    EXPECT_NE(sprites.GetLevelPreviewSprite("Underpass1"), nullptr);
+    EXPECT_NE(sprites.GetPortraitsSprite("Commander"), nullptr);
 }
 
 }  // namespace

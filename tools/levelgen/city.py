@@ -1,0 +1,970 @@
+"""The city map's content, written by levelgen.py (`--city` writes or checks only these files):
+the scene data/Scenes/City.json, its models under data/Resources/Models/City, the four site icon
+templates data/Resources/City/City{Mission,StoryMission,Bonus,Special}Icon.json and the picture
+templates MissionPreviews/* and BriefingPortraits/* that name the sprites of the dialog sheets.
+
+The city is a small model town seen from above at a slant: a grid of streets, blocks of low
+buildings, parks, a harbour basin on its west side, and the shop, the equipment store and the
+casino in the middle. The city camera keeps a fixed height of 5.7 units over the ground and moves
+over the rectangle x -4.4..6.1, z -5.5..1.2, so everything a player is meant to see lies within
+reach of that view: the slots where offers stand are open squares at the centres of blocks, so
+no building hides an icon lying on the ground.
+
+Engine frame: +y up, +x east (screen right), +z north (screen up from the camera). One unit is one
+unit of the camera's constants; a block is 3.2 units across, a street 0.8.
+"""
+
+import json
+import math
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "guiscenes"))
+import guiscenes as gs  # noqa: E402  (the shared builders of the engine-UI objects)
+
+MODEL_DIR = "Resources/Models/City"
+
+# ----- Layout -----------------------------------------------------------------------------------
+
+STREET = 0.8   # street width
+PITCH = 4.0    # street to street
+BLOCK = PITCH - STREET
+STREETS_X = [-12 + PITCH * i for i in range(8)]   # streets running north-south, at these x
+STREETS_Z = [0 + PITCH * i for i in range(7)]     # streets running east-west, at these z
+WATER_EDGE = -12.4  # the harbour basin lies west of this x
+GROUND = (-34.0, 36.0, -14.0, 48.0)  # x0, x1, z0, z1 of the ground plane, out to the horizon
+
+# The city camera: its height and area (world units) are the camera component's constants; the
+# slant makes the screen centre's ray meet the ground 9.3 units ahead, the distance at which the
+# camera component finds the point under the screen centre.
+CAMERA_HEIGHT = 5.7
+CAMERA_AREA = (-4.4, 6.1, -5.5, 1.2)
+CAMERA_CENTRE_DISTANCE = 9.3
+CAMERA_PITCH = math.degrees(math.asin(CAMERA_HEIGHT / CAMERA_CENTRE_DISTANCE))  # about 37.8 degrees
+CAMERA_FOV = 50  # degrees, vertical
+UI_LAYER = 5
+
+# Block centres: column x and row z (the street grid's cells).
+COLUMNS = [x + PITCH / 2 for x in STREETS_X[:-1]]  # -10 .. 14
+ROWS = [z + PITCH / 2 for z in STREETS_Z[:-1]]     # 2 .. 22
+
+# The slots: uid, type, name, first story id, block centre. Open squares at block centres; the
+# named one is the harbour quay, two open with chapter 2, the helicopter's two are helipads.
+SLOTS = [
+    (1, "Normal", "", 1, (-2, 6)),
+    (2, "Normal", "", 1, (6, 6)),
+    (3, "Normal", "", 1, (2, 10)),
+    (4, "Normal", "", 1, (-6, 6)),
+    (5, "Normal", "", 1, (10, 10)),
+    (6, "Normal", "", 2, (-2, 14)),
+    (7, "Normal", "", 2, (6, 14)),
+    (8, "Normal", "harbour", 1, (-10, 10)),
+    (9, "ChopperMission", "", 1, (10, 18)),
+    (10, "ChopperMission", "", 1, (-6, 18)),
+]
+HARBOUR = "harbour"
+
+# The special buildings: object name, block centre, the building's model, its old mark, the
+# CitySpecialIcon field that names that mark.
+SPECIALS = [
+    ("Shop", (2, 6), "CityShop", "MarkShop", "IconShop"),
+    ("Equip", (-2, 10), "CityEquip", "MarkEquip", "IconEquip"),
+    ("Casino", (6, 10), "CityCasino", "MarkCasino", "IconCasino"),
+]
+PARKS = [(-6, 14), (2, 18), (14, 6), (-10, 22), (10, 2)]
+FIRES = [("Fire1", (0.0, 0.15, 16.0)), ("Fire2", (-8.0, 0.15, 2.0)), ("Fire3", (12.0, 0.15, 14.0))]
+
+
+def block_kind(centre):
+    for _, _, _, _, at in SLOTS:
+        if tuple(at) == tuple(centre):
+            return "square"
+    for _, at, _, _, _ in SPECIALS:
+        if tuple(at) == tuple(centre):
+            return "special"
+    if tuple(centre) in [tuple(p) for p in PARKS]:
+        return "park"
+    if centre[0] < WATER_EDGE + 2.5 and centre[1] < 20:
+        return "quay"
+    return "houses"
+
+
+# ----- Colours ----------------------------------------------------------------------------------
+
+
+def palette(lg):
+    c = {}
+    for name, value in {
+        "grass": "#5f7d46", "grass_dark": "#4c6a38", "asphalt": "#3f4147", "lane": "#c9c3a8",
+        "pavement": "#8a867e", "square": "#a39a88", "square_tile": "#958c7a", "water": "#2f5f7f",
+        "water_light": "#4a7f9f", "quay": "#7b7062", "wood": "#7a5532", "tree": "#3f6b2f",
+        "tree_light": "#578a3c", "trunk": "#5a3d22", "roof_red": "#9a4a38", "roof_grey": "#5c6068",
+        "roof_dark": "#3e4148", "wall_cream": "#cdbf9f", "wall_brick": "#9c5b45", "wall_grey": "#8d9096",
+        "wall_blue": "#687f95", "wall_white": "#d9d6cf", "window": "#2b3644", "window_lit": "#d8c26e",
+        "car_red": "#a3312a", "car_blue": "#2f5793", "car_wreck": "#4d4640", "black": "#1d1d20",
+        "shop_wall": "#e0b84a", "shop_awning": "#c0392b", "shop_sign": "#f4f1e8",
+        "equip_wall": "#55613f", "equip_roof": "#3b452b", "equip_sign": "#d9d2b0", "crate": "#8f6a3c",
+        "casino_wall": "#5b2a6e", "casino_roof": "#3d1b4b", "casino_gold": "#e8b93a", "casino_light": "#ffe680",
+        "helipad": "#4b4f57", "helipad_mark": "#e8e4d6", "fire_black": "#262120",
+        "plate_dark": "#1f2630", "plate_story": "#e6a52a", "plate_mission": "#4a90d9", "plate_money": "#49a84c",
+        "star": "#ffd23f", "star_edge": "#7a5a10", "mark": "#f2f0ea", "bonus": "#e8443a", "bonus_band": "#ffd23f",
+        "pin": "#ff00ff",
+    }.items():
+        c[name] = lg.rgb(value)
+    return c
+
+
+# ----- Mesh helpers -----------------------------------------------------------------------------
+
+
+def engine_mesh(lg, build):
+    """A mesh authored in engine space (x east), turned into glTF space for writing: the importer
+    mirrors glTF's x, so x is negated here and each triangle's winding turned back."""
+    m = lg.Mesh()
+    build(m)
+    out = lg.Mesh()
+    out.positions = [(-p[0], p[1], p[2]) for p in m.positions]
+    out.normals = [(-n[0], n[1], n[2]) for n in m.normals]
+    out.colours = list(m.colours)
+    for i in range(0, len(m.indices), 3):
+        a, b, c = m.indices[i:i + 3]
+        out.indices += [a, c, b]
+    return out
+
+
+def flat(m, points, y, colour, up=True):
+    """A flat convex polygon at height y, given as (x, z) points, facing up (or down)."""
+    normal = (0, 1 if up else -1, 0)
+    base = len(m.positions)
+    for x, z in points:
+        m.positions.append((x, y, z))
+        m.normals.append(normal)
+        m.colours.append(colour)
+    # A fan, wound counter-clockwise seen from the normal's side (right-handed cross).
+    for i in range(1, len(points) - 1):
+        tri = [base, base + i, base + i + 1]
+        a, b, c = (m.positions[k] for k in tri)
+        cross_y = (b[2] - a[2]) * (c[0] - a[0]) - (b[0] - a[0]) * (c[2] - a[2])
+        if (cross_y > 0) != up:
+            tri = [tri[0], tri[2], tri[1]]
+        m.indices += tri
+
+
+def disc_points(cx, cz, r, sides=20, phase=0.0):
+    return [(cx + r * math.cos(phase + 2 * math.pi * i / sides), cz + r * math.sin(phase + 2 * math.pi * i / sides))
+            for i in range(sides)]
+
+
+def star_points(cx, cz, r_out, r_in):
+    pts = []
+    for i in range(10):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.pi / 2 + i * math.pi / 5  # the first point toward +z, the screen's up
+        pts.append((cx + r * math.cos(a), cz + r * math.sin(a)))
+    return pts
+
+
+def star(m, cx, cz, r, y, colour, edge):
+    """A five-pointed star as five triangles around a pentagon (a star is not convex)."""
+    pts = star_points(cx, cz, r, r * 0.45)
+    inner = [pts[i] for i in range(1, 10, 2)]
+    flat(m, disc_points(cx, cz, r * 1.12, 20), y - 0.004, edge)
+    flat(m, inner, y, colour)
+    for i in range(0, 10, 2):
+        flat(m, [pts[i - 1], pts[i], pts[(i + 1) % 10]], y, colour)
+
+
+def house(m, c, x, z, w, d, h, wall, roof, lit_seed=0):
+    """A low-poly house: walls with a band of windows on the sides the camera sees, a flat roof
+    with a parapet and a roof box."""
+    m.box((x, h / 2, z), (w, h, d), wall, faces="xXzZ")
+    m.box((x, h + 0.02, z), (w + 0.04, 0.04, d + 0.04), roof)
+    m.box((x + w * 0.18, h + 0.09, z + d * 0.12), (w * 0.3, 0.1, d * 0.3), c["roof_dark"])
+    floors = max(1, int(h / 0.32))
+    for f in range(floors):
+        y = 0.12 + f * (h - 0.1) / floors + 0.08
+        cols = max(1, int(w / 0.28))
+        for k in range(cols):
+            wx = x - w / 2 + (k + 0.5) * w / cols
+            lit = (f * 3 + k * 7 + lit_seed) % 6 == 0
+            m.box((wx, y, z - d / 2 - 0.005), (w / cols * 0.5, 0.1, 0.01), c["window_lit"] if lit else c["window"],
+                  faces="z")
+        rows = max(1, int(d / 0.28))
+        for k in range(rows):
+            wz = z - d / 2 + (k + 0.5) * d / rows
+            for sx in (-1, 1):
+                m.box((x + sx * (w / 2 + 0.005), y, wz), (0.01, 0.1, d / rows * 0.5), c["window"], faces="xX")
+
+
+def tree(m, c, x, z, s=1.0):
+    m.prism((x, 0.09 * s, z), 0.04 * s, 0.18 * s, 5, c["trunk"])
+    m.prism((x, 0.3 * s, z), 0.2 * s, 0.26 * s, 6, c["tree"], cap_colour=c["tree_light"])
+    m.prism((x, 0.48 * s, z), 0.12 * s, 0.14 * s, 6, c["tree_light"])
+
+
+def car(m, c, x, z, along_x, colour):
+    l, w = (0.42, 0.2) if along_x else (0.2, 0.42)
+    m.box((x, 0.06, z), (l, 0.08, w), colour)
+    m.box((x, 0.13, z), (l * 0.55 if along_x else w * 0.9, 0.07, w * 0.9 if along_x else l * 0.55), colour)
+
+
+# ----- Models -----------------------------------------------------------------------------------
+
+
+def model_ground(lg, c):
+    def build(m):
+        x0, x1, z0, z1 = GROUND
+        flat(m, [(x0, z0), (x1, z0), (x1, z1), (x0, z1)], -0.01, c["grass_dark"])
+        # The harbour basin and its quay edge.
+        flat(m, [(x0, z0), (WATER_EDGE, z0), (WATER_EDGE, 20.4), (x0, 20.4)], 0.0, c["water"])
+        for i in range(6):
+            z = 1.0 + i * 3.3
+            flat(m, [(WATER_EDGE - 3.0 + (i % 2), z), (WATER_EDGE - 1.2 + (i % 2), z), (WATER_EDGE - 1.2 + (i % 2), z + 0.06),
+                     (WATER_EDGE - 3.0 + (i % 2), z + 0.06)], 0.002, c["water_light"])
+        # Streets with pavements and a centre line; the ground between them is the blocks'.
+        sx0, sx1 = STREETS_X[0] - STREET / 2, STREETS_X[-1] + STREET / 2
+        sz0, sz1 = STREETS_Z[0] - STREET / 2, STREETS_Z[-1] + STREET / 2
+        for x in STREETS_X:
+            flat(m, [(x - STREET / 2, sz0), (x + STREET / 2, sz0), (x + STREET / 2, sz1), (x - STREET / 2, sz1)], 0.01,
+                 c["asphalt"])
+            z = sz0 + 0.3
+            while z < sz1 - 0.3:
+                flat(m, [(x - 0.015, z), (x + 0.015, z), (x + 0.015, z + 0.22), (x - 0.015, z + 0.22)], 0.013, c["lane"])
+                z += 0.5
+        for z in STREETS_Z:
+            flat(m, [(sx0, z - STREET / 2), (sx1, z - STREET / 2), (sx1, z + STREET / 2), (sx0, z + STREET / 2)], 0.011,
+                 c["asphalt"])
+            x = sx0 + 0.3
+            while x < sx1 - 0.3:
+                flat(m, [(x, z - 0.015), (x + 0.22, z - 0.015), (x + 0.22, z + 0.015), (x, z + 0.015)], 0.014, c["lane"])
+                x += 0.5
+        # Roads out of the town to the horizon, east and north.
+        flat(m, [(sx1, 10 - STREET / 2), (GROUND[1], 10 - STREET / 2), (GROUND[1], 10 + STREET / 2), (sx1, 10 + STREET / 2)],
+             0.01, c["asphalt"])
+        flat(m, [(4 - STREET / 2, sz1), (4 + STREET / 2, sz1), (4 + STREET / 2, GROUND[3]), (4 - STREET / 2, GROUND[3])],
+             0.01, c["asphalt"])
+        # Each block's ground: pavement round it, then its kind's surface.
+        for bx in COLUMNS:
+            for bz in ROWS:
+                kind = block_kind((bx, bz))
+                h = BLOCK / 2
+                m.box((bx, 0.02, bz), (BLOCK, 0.04, BLOCK), c["pavement"], faces="YxXzZ")
+                inner = h - 0.12
+                surface = {"square": c["square"], "special": c["square"], "park": c["grass"], "quay": c["quay"],
+                           "houses": c["grass_dark"]}[kind]
+                flat(m, [(bx - inner, bz - inner), (bx + inner, bz - inner), (bx + inner, bz + inner), (bx - inner, bz + inner)],
+                     0.041, surface)
+                if kind == "square":
+                    # Paving rings round the square's centre, where the icon lies.
+                    flat(m, disc_points(bx, bz, 0.95, 24), 0.043, c["square_tile"])
+                    flat(m, disc_points(bx, bz, 0.8, 24), 0.045, c["square"])
+        # Helipads on the helicopter's two squares.
+        for uid, kind, _, _, (hx, hz) in SLOTS:
+            if kind != "ChopperMission":
+                continue
+            flat(m, disc_points(hx, hz, 0.9, 24), 0.047, c["helipad"])
+            for px, pz, pw, pd in ((-0.22, 0, 0.08, 0.6), (0.22, 0, 0.08, 0.6), (0, 0, 0.44, 0.08)):
+                flat(m, [(hx + px - pw / 2, hz + pz - pd / 2), (hx + px + pw / 2, hz + pz - pd / 2),
+                         (hx + px + pw / 2, hz + pz + pd / 2), (hx + px - pw / 2, hz + pz + pd / 2)], 0.05, c["helipad_mark"])
+        # Piers into the basin from the quay.
+        for z in (4.0, 8.0, 13.0):
+            m.box((WATER_EDGE - 1.0, 0.03, z), (2.0, 0.05, 0.4), c["wood"])
+    return engine_mesh(lg, build)
+
+
+def model_town(lg, c):
+    """Every ordinary building, tree, car and bench of the town in one mesh (one draw)."""
+    walls = [c["wall_cream"], c["wall_brick"], c["wall_grey"], c["wall_blue"], c["wall_white"]]
+    roofs = [c["roof_red"], c["roof_grey"], c["roof_dark"], c["roof_red"], c["roof_grey"]]
+
+    def build(m):
+        k = 0
+        for bx in COLUMNS:
+            for bz in ROWS:
+                kind = block_kind((bx, bz))
+                if kind == "houses":
+                    # Two to four buildings round a yard; heights from 0.35 to 1.3, taller to the north
+                    # (away from the camera) so the streets stay in view.
+                    n = 2 + (k % 3)
+                    spots = [(-0.75, -0.75), (0.75, 0.75), (0.75, -0.75), (-0.75, 0.75)][:n]
+                    for i, (ox, oz) in enumerate(spots):
+                        w = 1.1 + 0.25 * ((k + i) % 3)
+                        d = 1.0 + 0.2 * ((k * 2 + i) % 3)
+                        h = 0.35 + 0.18 * ((k + 2 * i) % 4) + 0.02 * bz
+                        house(m, c, bx + ox, bz + oz, min(w, 1.45), min(d, 1.45), h, walls[(k + i) % 5],
+                              roofs[(k + i) % 5], k + i)
+                    for i, (ox, oz) in enumerate([(-0.75, 0.75), (0.75, -0.75)][: 4 - n if n < 4 else 0]):
+                        tree(m, c, bx + ox, bz + oz, 1.0)
+                elif kind == "park":
+                    for i in range(7):
+                        a = i * 2.4 + k
+                        tree(m, c, bx + 1.0 * math.cos(a), bz + 1.0 * math.sin(a), 0.8 + 0.1 * (i % 3))
+                    m.box((bx, 0.06, bz), (0.5, 0.04, 0.12), c["wood"])  # a bench
+                elif kind == "quay":
+                    for i in range(3):
+                        m.box((bx + 0.6, 0.2, bz - 0.9 + i * 0.9), (0.7, 0.32, 0.6), c["wall_grey"])  # sheds
+                        m.box((bx + 0.6, 0.38, bz - 0.9 + i * 0.9), (0.74, 0.04, 0.64), c["roof_grey"])
+                    for i in range(4):
+                        m.box((bx - 0.8, 0.1, bz - 1.2 + i * 0.8), (0.35, 0.18, 0.25), c["crate"])
+                elif kind == "square":
+                    for sx in (-1, 1):
+                        for sz in (-1, 1):
+                            tree(m, c, bx + sx * 1.25, bz + sz * 1.25, 0.7)
+                k += 1
+        # Parked cars and wrecks along the streets.
+        for i, (x, z, along_x, paint) in enumerate([
+                (-4.2, 7.0, False, "car_red"), (0.2, 11.5, False, "car_blue"), (3.0, 3.8, True, "car_wreck"),
+                (7.5, 8.2, True, "car_red"), (-7.0, 12.2, True, "car_blue"), (8.2, 15.0, False, "car_wreck"),
+                (-0.3, 16.2, True, "car_wreck"), (11.5, 3.8, True, "car_blue"), (-8.2, 2.5, False, "car_wreck")]):
+            car(m, c, x, z, along_x, c[paint])
+        # Trees out of town, toward the horizon.
+        for i in range(40):
+            x = -6 + (i * 7.3) % 40
+            z = 26 + (i * 3.7) % 18
+            tree(m, c, x, z, 1.2)
+    return engine_mesh(lg, build)
+
+
+def model_shop(lg, c):
+    def build(m):
+        house(m, c, 0, 0.2, 2.0, 1.6, 0.8, c["shop_wall"], c["roof_red"], 1)
+        m.box((0, 0.3, -0.62), (1.6, 0.4, 0.02), c["window_lit"], faces="z")     # the shop window
+        m.box((0, 0.56, -0.8), (2.0, 0.04, 0.36), c["shop_awning"])                # the awning
+        for i in range(5):
+            m.box((-0.8 + i * 0.4, 0.585, -0.8), (0.2, 0.012, 0.36), c["shop_sign"], faces="Y")
+        m.box((0, 0.98, -0.35), (1.4, 0.3, 0.06), c["shop_sign"])                  # the sign board
+        m.box((0, 0.98, -0.385), (1.2, 0.2, 0.01), c["shop_awning"], faces="z")
+    return engine_mesh(lg, build)
+
+
+def model_equip(lg, c):
+    def build(m):
+        house(m, c, 0, 0.1, 2.2, 1.8, 0.7, c["equip_wall"], c["equip_roof"], 2)
+        m.box((0, 0.25, -0.81), (0.8, 0.5, 0.02), c["black"], faces="z")            # the hangar door
+        for i in range(4):
+            m.box((-0.9 + i * 0.25, 0.1, -1.2), (0.2, 0.18, 0.2), c["crate"])      # ammunition crates
+        m.box((0.8, 0.08, -1.2), (0.5, 0.14, 0.3), c["equip_wall"])                # sand bags
+        m.box((0, 0.86, -0.1), (1.2, 0.26, 0.06), c["equip_sign"])
+    return engine_mesh(lg, build)
+
+
+def model_casino(lg, c):
+    def build(m):
+        house(m, c, 0, 0.2, 2.2, 1.7, 1.0, c["casino_wall"], c["casino_roof"], 3)
+        m.box((0, 0.3, -0.67), (0.7, 0.5, 0.02), c["casino_gold"], faces="z")       # the doors
+        for i in range(9):
+            m.box((-1.0 + i * 0.25, 0.95, -0.66), (0.08, 0.08, 0.02), c["casino_light"], faces="z")
+        m.prism((0, 1.35, 0.2), 0.45, 0.12, 12, c["casino_gold"])                    # the roof's drum
+        m.box((0, 1.18, -0.4), (1.6, 0.34, 0.08), c["casino_gold"])                 # the marquee
+        m.box((0, 1.18, -0.445), (1.4, 0.22, 0.01), c["casino_roof"], faces="z")
+    return engine_mesh(lg, build)
+
+
+def model_mark(lg, c, kind):
+    """The buildings' old 3D marks, hidden by the label that names the building."""
+    def build(m):
+        if kind == "shop":
+            m.prism((0, 0, 0), 0.22, 0.05, 16, c["casino_gold"], axis="x")
+        elif kind == "equip":
+            m.box((0, 0, 0), (0.35, 0.35, 0.05), c["equip_sign"])
+        else:
+            m.box((0, 0, 0), (0.3, 0.3, 0.3), c["shop_sign"])
+    return engine_mesh(lg, build)
+
+
+def model_fire_base(lg, c):
+    def build(m):
+        flat(m, disc_points(0, 0, 0.35, 10), 0.005, c["fire_black"])
+        car(m, c, 0, 0, True, c["car_wreck"])
+    return engine_mesh(lg, build)
+
+
+# The site icons lie on the ground facing up: the site manager turns each icon 270 degrees about x,
+# so a part's mesh is authored here as it lies in the world (x right, z up the screen, y up) and
+# turned back into the icon's own frame: own = (x, -z, y).
+ICON_RADIUS = 0.55  # world units, before ICON_GROWTH
+ICON_GROWTH = 1.35   # the parts are drawn at this size over their numbers below
+
+
+def icon_mesh(lg, build):
+    def turned(m):
+        inner = lg.Mesh()
+        build(inner)
+        g = ICON_GROWTH
+        m.positions = [(p[0] * g, -p[2] * g, p[1]) for p in inner.positions]
+        m.normals = [(n[0], -n[2], n[1]) for n in inner.normals]
+        m.colours = inner.colours
+        m.indices = inner.indices
+    return engine_mesh(lg, turned)
+
+
+def model_icon_plate(lg, c, rim):
+    def build(m):
+        flat(m, disc_points(0, 0, ICON_RADIUS, 28), 0.0, c[rim])
+        flat(m, disc_points(0, 0, ICON_RADIUS - 0.07, 28), 0.004, c["plate_dark"])
+        # A pointer toward the camera, so the icon reads as a pin on the map.
+        flat(m, [(-0.16, -ICON_RADIUS + 0.03), (0.16, -ICON_RADIUS + 0.03), (0, -ICON_RADIUS - 0.22)], 0.0, c[rim])
+    return icon_mesh(lg, build)
+
+
+def model_icon_stars(lg, c, count):
+    def build(m):
+        for i in range(count):
+            x = (i - (count - 1) / 2) * 0.2
+            star(m, x, -0.3, 0.09, 0.012, c["star"], c["star_edge"])
+    return icon_mesh(lg, build)
+
+
+def model_icon_mark(lg, c, kind):
+    """The mark of a mission type, white on the plate: a skull, a stopwatch, a shield, a crate."""
+    w = c["mark"]
+
+    def build(m):
+        y, dark = 0.01, c["plate_dark"]
+        if kind == "kill":
+            flat(m, disc_points(0, 0.1, 0.2, 20), y, w)
+            flat(m, [(-0.12, -0.02), (0.12, -0.02), (0.1, -0.16), (-0.1, -0.16)], y, w)
+            for sx in (-1, 1):
+                flat(m, disc_points(sx * 0.08, 0.08, 0.055, 12), y + 0.002, dark)
+            flat(m, [(-0.025, -0.02), (0.025, -0.02), (0, 0.03)], y + 0.002, dark)
+            for tx in (-0.05, 0.0, 0.05):
+                flat(m, [(tx - 0.012, -0.16), (tx + 0.012, -0.16), (tx + 0.012, -0.09), (tx - 0.012, -0.09)], y + 0.002, dark)
+        elif kind == "time":
+            flat(m, disc_points(0, 0.0, 0.22, 24), y, w)
+            flat(m, disc_points(0, 0.0, 0.17, 24), y + 0.002, dark)
+            flat(m, [(-0.04, 0.2), (0.04, 0.2), (0.04, 0.28), (-0.04, 0.28)], y, w)
+            flat(m, [(-0.015, 0.0), (0.015, 0.0), (0.015, 0.13), (-0.015, 0.13)], y + 0.004, w)
+            flat(m, [(0.0, -0.015), (0.1, -0.015), (0.1, 0.015), (0.0, 0.015)], y + 0.004, w)
+        elif kind == "protect":
+            flat(m, [(-0.18, 0.2), (0.0, 0.26), (0.18, 0.2), (0.18, 0.02), (0.0, -0.22), (-0.18, 0.02)], y, w)
+            flat(m, [(-0.12, 0.16), (0.0, 0.2), (0.12, 0.16), (0.12, 0.03), (0.0, -0.14), (-0.12, 0.03)], y + 0.002,
+                 c["plate_mission"])
+        else:  # carry
+            flat(m, [(-0.18, -0.16), (0.18, -0.16), (0.18, 0.16), (-0.18, 0.16)], y, w)
+            flat(m, [(-0.13, -0.11), (0.13, -0.11), (0.13, 0.11), (-0.13, 0.11)], y + 0.002, c["crate"])
+            flat(m, [(-0.02, -0.11), (0.02, -0.11), (0.02, 0.11), (-0.02, 0.11)], y + 0.004, w)
+            flat(m, [(-0.06, 0.2), (0.06, 0.2), (0.0, 0.3)], y, w)
+    return icon_mesh(lg, build)
+
+
+def model_icon_bonus(lg, c):
+    """The bonus mark: a small red gift box with a gold band, at the plate's upper right."""
+    def build(m):
+        x, z, s, y = 0.36, 0.36, 0.14, 0.016
+        flat(m, disc_points(x, z, s * 1.35, 18), y - 0.004, c["mark"])
+        flat(m, [(x - s, z - s), (x + s, z - s), (x + s, z + s * 0.7), (x - s, z + s * 0.7)], y, c["bonus"])
+        flat(m, [(x - 0.025, z - s), (x + 0.025, z - s), (x + 0.025, z + s * 0.7), (x - 0.025, z + s * 0.7)], y + 0.002,
+             c["bonus_band"])
+        flat(m, [(x - s, z + 0.2 * s), (x + s, z + 0.2 * s), (x + s, z + 0.45 * s), (x - s, z + 0.45 * s)], y + 0.002,
+             c["bonus_band"])
+        flat(m, disc_points(x - 0.05, z + s, 0.05, 10), y + 0.004, c["bonus_band"])
+        flat(m, disc_points(x + 0.05, z + s, 0.05, 10), y + 0.004, c["bonus_band"])
+    return icon_mesh(lg, build)
+
+
+def model_icon_dollar(lg, c):
+    def build(m):
+        flat(m, disc_points(0, 0, 0.22, 20), 0.01, c["star"])
+        flat(m, disc_points(0, 0, 0.16, 20), 0.012, c["star_edge"])
+        flat(m, [(-0.03, -0.13), (0.03, -0.13), (0.03, 0.13), (-0.03, 0.13)], 0.014, c["star"])
+    return icon_mesh(lg, build)
+
+
+def model_icon_pin(lg, c):
+    """A marker that helps place the icon by hand; hidden when the icon starts."""
+    def build(m):
+        m.prism((0, 0.4, 0), 0.03, 0.8, 6, c["pin"])
+    return icon_mesh(lg, build)
+
+
+def model_helicopter(lg, c):
+    """The supply helicopter that lands on a helipad: an olive body with a glazed nose, skids, a tail
+    boom with its rotor, and the main rotor's two blades (nose toward -z, the camera)."""
+    olive, dark, glass = lg.rgb("#5d6b3a"), lg.rgb("#3a4326"), lg.rgb("#8fb3c9")
+
+    def build(m):
+        m.box((0, 0.28, 0), (0.42, 0.34, 0.8), olive)                     # the cabin
+        m.box((0, 0.3, -0.43), (0.36, 0.26, 0.1), glass)                  # the nose glazing
+        m.box((0, 0.5, 0.05), (0.24, 0.1, 0.36), dark)                    # the engine housing
+        m.box((0, 0.36, 0.75), (0.1, 0.1, 0.8), olive)                    # the tail boom
+        m.box((0, 0.48, 1.12), (0.04, 0.26, 0.14), olive)                 # the fin
+        m.box((0.06, 0.48, 1.14), (0.02, 0.3, 0.04), dark)                # the tail rotor
+        for sx in (-1, 1):
+            m.box((sx * 0.22, 0.04, 0), (0.04, 0.04, 0.8), dark)          # the skids
+            m.box((sx * 0.2, 0.1, -0.2), (0.03, 0.12, 0.03), dark)
+            m.box((sx * 0.2, 0.1, 0.2), (0.03, 0.12, 0.03), dark)
+        m.prism((0, 0.58, 0.05), 0.04, 0.06, 6, dark)                     # the mast
+        m.box((0, 0.62, 0.05), (1.6, 0.015, 0.07), dark)                  # the main rotor's blades
+        m.box((0, 0.62, 0.05), (0.07, 0.015, 1.6), dark)
+        m.box((0.215, 0.3, -0.05), (0.01, 0.12, 0.3), lg.rgb("#e8e4d6"), faces="X")  # a white band
+        m.box((-0.215, 0.3, -0.05), (0.01, 0.12, 0.3), lg.rgb("#e8e4d6"), faces="x")
+    return engine_mesh(lg, build)
+
+
+def city_models(lg):
+    c = palette(lg)
+    made = {
+        "Ground": model_ground(lg, c),
+        "Town": model_town(lg, c),
+        "CityShop": model_shop(lg, c),
+        "CityEquip": model_equip(lg, c),
+        "CityCasino": model_casino(lg, c),
+        "MarkShop": model_mark(lg, c, "shop"),
+        "MarkEquip": model_mark(lg, c, "equip"),
+        "MarkCasino": model_mark(lg, c, "casino"),
+        "FireWreck": model_fire_base(lg, c),
+        "Helicopter": model_helicopter(lg, c),
+        "IconPlateStory": model_icon_plate(lg, c, "plate_story"),
+        "IconPlateMission": model_icon_plate(lg, c, "plate_mission"),
+        "IconPlateMoney": model_icon_plate(lg, c, "plate_money"),
+        "IconPlateSpecial": model_icon_plate(lg, c, "shop_sign"),
+        "IconMarkKill": model_icon_mark(lg, c, "kill"),
+        "IconMarkTime": model_icon_mark(lg, c, "time"),
+        "IconMarkProtect": model_icon_mark(lg, c, "protect"),
+        "IconMarkCarry": model_icon_mark(lg, c, "carry"),
+        "IconBonus": model_icon_bonus(lg, c),
+        "IconDollar": model_icon_dollar(lg, c),
+        "IconPin": model_icon_pin(lg, c),
+    }
+    for n in (1, 2, 3):
+        made["IconStars%d" % n] = model_icon_stars(lg, c, n)
+    return made
+
+
+# ----- Scene objects ----------------------------------------------------------------------------
+
+
+def num(v):
+    v = round(float(v), 3)
+    return int(v) if v == int(v) else v
+
+
+def node(name, position=None, components=None, children=None, model=None, rotation=None, scale=None, active=None,
+         layer=None, tag=None):
+    o = {"name": name}
+    if active is not None:
+        o["active"] = active
+    if layer is not None:
+        o["layer"] = layer
+    if tag is not None:
+        o["tag"] = tag
+    if position is not None and any(position):
+        o["position"] = [num(v) for v in position]
+    if rotation is not None:
+        o["rotation"] = {"euler": [num(v) for v in rotation]}
+    if scale is not None:
+        o["scale"] = [num(v) for v in scale]
+    if model is not None:
+        o["model"] = {"resource": "Models/City/" + model}
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+comp = gs.comp
+ref = gs.ref
+resource = gs.resource
+
+# The city controller's seven interface sounds, in the order of its sounds enumeration.
+GUI_SOUNDS = [("guiNumberLoop", "NumberLoop"), ("guiShowItem", "ShowItem"), ("guiResultStar", "ResultStar"),
+              ("guiZoomIn", "ZoomIn"), ("guiZoomOut", "ZoomOut"), ("guiReward", "Reward"), ("guiPromoted", "Promoted")]
+
+
+def city_object():
+    slots = []
+    for uid, kind, name, since, (x, z) in SLOTS:
+        fields = {"m_Type": kind, "m_UID": uid}
+        if since != 1:
+            fields["m_EnableSinceStoryId"] = since
+        if name:
+            fields["m_SlotName"] = name
+        slots.append(node("Slot%02d" % uid, (x, 0.06, z), [comp("CitySiteSlot", **fields)]))
+    manager = {field: resource("Sounds/Gui/" + clip) for field, clip in GUI_SOUNDS}
+    manager["m_CityCameraObject"] = ref("CityCamera")
+    manager["m_CasinoCameraObject"] = ref("CasinoCamera")
+    return node("City", components=[
+        comp("CityManager", **manager),
+        comp("CityInput"),
+        comp("CityCamera"),
+        comp("Casino"),
+        comp("AudioSource", m_SpatialBlend=0),
+        comp("AudioSource", m_SpatialBlend=0),
+    ], children=slots)
+
+
+def cameras():
+    x = (CAMERA_AREA[0] + CAMERA_AREA[1]) / 2
+    z = (CAMERA_AREA[2] + CAMERA_AREA[3]) / 2
+    everything_but_ui = 0xFFFFFFFF & ~(1 << UI_LAYER)  # the canvases' meshes lie in the world too
+    city = node("CityCamera", (x, CAMERA_HEIGHT, z), [
+        comp("Camera", m_FieldOfView=CAMERA_FOV, m_NearClipPlane=0.3, m_FarClipPlane=80, m_ClearFlags="SolidColor",
+             m_BackgroundColor=[0.62, 0.72, 0.8, 1], m_CullingMask=everything_but_ui),
+        comp("AudioListener"),
+    ], rotation=(num(CAMERA_PITCH), 0, 0), tag="MainCamera")
+    # The casino's camera looks at the casino from close by; the controller switches to it while
+    # the casino's screens are open.
+    cx, cz = SPECIALS[2][1]
+    casino = node("CasinoCamera", (cx, 1.6, cz - 3.2), [
+        comp("Camera", m_FieldOfView=45, m_NearClipPlane=0.1, m_FarClipPlane=60, m_ClearFlags="SolidColor",
+             m_BackgroundColor=[0.12, 0.06, 0.16, 1], m_CullingMask=everything_but_ui, m_Depth=1),
+    ], rotation=(20, 0, 0))
+    casino["components"][0]["enabled"] = False
+    return [city, casino]
+
+
+def fire(name, position):
+    flame = comp("ParticleSystem", m_Duration=1.0, m_Loop=True, m_StartLifetime={"min": 0.5, "max": 0.9},
+                 m_StartSpeed={"min": 0.25, "max": 0.5}, m_StartSize={"min": 0.12, "max": 0.26},
+                 m_StartColor=[1.0, 0.55, 0.15, 0.9], m_GravityModifier=-0.05, m_MaxParticles=40, m_EmissionRate=30,
+                 m_SimulationSpace="World", m_PlayOnAwake=True, m_Shape="Cone", m_ShapeRadius=0.12, m_ConeAngle=12,
+                 m_ColorOverLifetime={"keys": [{"time": 0, "color": [1, 0.9, 0.5, 1]}, {"time": 0.5, "color": [1, 0.35, 0.05, 0.8]},
+                                               {"time": 1, "color": [0.2, 0.15, 0.12, 0]}]},
+                 m_SizeOverLifetime={"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0.3}]},
+                 m_RandomSeed=700 + len(name), m_AutoRandomSeed=False, m_Material=resource("Effects/ParticleAdditive"))
+    smoke = comp("ParticleSystem", m_Duration=2.0, m_Loop=True, m_StartLifetime={"min": 1.6, "max": 2.4},
+                 m_StartSpeed={"min": 0.3, "max": 0.5}, m_StartSize={"min": 0.2, "max": 0.35},
+                 m_StartColor=[0.2, 0.19, 0.18, 0.55], m_GravityModifier=-0.02, m_MaxParticles=40, m_EmissionRate=12,
+                 m_SimulationSpace="World", m_PlayOnAwake=True, m_Shape="Cone", m_ShapeRadius=0.1, m_ConeAngle=18,
+                 m_ColorOverLifetime={"keys": [{"time": 0, "color": [1, 1, 1, 0.8]}, {"time": 1, "color": [1, 1, 1, 0]}]},
+                 m_SizeOverLifetime={"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 3}]},
+                 m_RandomSeed=800 + len(name), m_AutoRandomSeed=False, m_Material=resource("Effects/ParticleAlpha"))
+    up = (-90, 0, 0)  # the cones open upwards
+    return node(name, position, children=[
+        node("Wreck", model="FireWreck"),
+        node("Flames", (0, 0.12, 0), [flame], rotation=up),
+        node("Smoke", (0, 0.4, 0), [smoke], rotation=up),
+    ])
+
+
+def geometry():
+    buildings = []
+    for name, (x, z), model, mark, _field in SPECIALS:
+        buildings.append(node(name, (x, 0.04, z), model=model, children=[
+            node("ioc", (0, 1.15, 0)),  # where the building's label stands
+            node(mark, (0, 1.25, 0), model=mark),
+        ]))
+    fires = [fire(n, p) for n, p in FIRES]
+    return node("Geometry", children=[node("Ground", model="Ground"), node("Town", model="Town"),
+                                      node("Specials", children=buildings), node("Fires", children=fires)])
+
+
+def special_icons():
+    """The special buildings' CitySpecialIcon components, on the buildings in the geometry."""
+    for name, _at, _model, mark, field in SPECIALS:
+        path = "Geometry/Specials/" + name
+        fields = {"ioc": ref(path + "/ioc"), field: ref(path + "/" + mark)}
+        yield name, comp("CitySpecialIcon", **fields)
+
+
+def music():
+    return node("Music", components=[
+        comp("AudioSource", m_Loop=True, m_SpatialBlend=0),
+        comp("MusicManager", defaultEvent={"m_Name": "default", "m_Clip": resource("Sounds/Music/City"), "m_FadeOutTime": 0.5,
+                                           "m_FadeInTime": 1, "m_Volume": 0.5},
+             musicEvents=[{"m_Name": "win_menu", "m_Clip": resource("Sounds/Music/MissionSuccess"), "m_FadeOutTime": 0.3,
+                           "m_FadeInTime": 0, "m_Volume": 0.7},
+                          {"m_Name": "lost_menu", "m_Clip": resource("Sounds/Music/MissionFailed"), "m_FadeOutTime": 0.3,
+                           "m_FadeInTime": 0, "m_Volume": 0.7}]),
+    ])
+
+
+# ----- The city canvas (engine UI) --------------------------------------------------------------
+
+CANVAS = (1280, 720)
+CANVAS_PATH = "CityCanvas"
+TEXT_COLOUR = [1, 0.96, 0.86, 1]
+PANEL_COLOUR = [0.08, 0.11, 0.16, 0.86]
+BUTTON_COLOUR = [0.3, 0.5, 0.72, 1]
+
+# Texts of the city canvas, by id (data/Resources/Texts/Texts_CityMap.*).
+TEXT_SHOP, TEXT_EQUIP, TEXT_CASINO, TEXT_STORY_MISSION, TEXT_MISSION = 4010001, 4010002, 4010003, 4010004, 4010005
+TEXT_OK, TEXT_CANCEL, TEXT_QUIT, TEXT_QUIT_QUESTION = 1020000, 1020010, 1020020, 1020030  # the main text file's
+
+
+def rect(position=(0, 0), size=(100, 100), anchor=None, pivot=None, stretch=False):
+    c = gs.rect(position, size, anchor, stretch)
+    if pivot is not None:
+        c["fields"]["pivot"] = [num(v) for v in pivot]
+    return c
+
+
+def text(content, size, align="MiddleCenter", colour=TEXT_COLOUR, **more):
+    fields = {"text": content, "fontSize": size, "alignment": align, "color": colour, "raycastTarget": False}
+    fields.update(more)
+    return comp("Text", **fields)
+
+
+def panel(sheet, name, position, size, anchor=None, colour=PANEL_COLOUR, children=None, active=None, sprite="DialogPanel"):
+    # The panel's sprite has its own colours and is opaque; without it the plain colour shows.
+    img = gs.image(sheet, sprite, color=None if sheet.sprite(sprite) else colour, fallback=colour, raycast=True)
+    if sheet.sprite(sprite):
+        img["fields"]["type"] = "Sliced"
+    return gs.ui(name, [rect(position, size, anchor), img], children, active)
+
+
+def button(sheet, path, name, position, size, label, anchor=None, sprite="CityButton", colour=BUTTON_COLOUR,
+           label_size=26):
+    img = gs.image(sheet, sprite, color=None if sheet.sprite(sprite) else colour, fallback=colour, raycast=True)
+    children = [gs.ui("Label", [rect(stretch=True), text("", label_size), comp("LanguageText", TextID=label)])] if label else None
+    return gs.ui(name, [rect(position, size, anchor), img, comp("Button", targetGraphic=ref(path + "/" + name, "Image"))],
+                 children)
+
+
+def status_bar(sheet):
+    path = CANVAS_PATH + "/StatusBar"
+    bar = [
+        gs.ui("Plate", [rect((0, 0), (CANVAS[0], 64), anchor=(0.5, 0.5)),
+                        gs.image(sheet, "White", color=[0.06, 0.08, 0.12, 0.72], fallback=[0.06, 0.08, 0.12, 0.72])]),
+        gs.ui("Title", [rect((0, 0), (520, 56)), text("KORVANTH", 34)]),
+        button(sheet, path, "BackButton", (-CANVAS[0] / 2 + 56, 0), (84, 52), 0, sprite="ButtonBack"),
+        button(sheet, path, "OptionButton", (CANVAS[0] / 2 - 56, 0), (84, 52), 0, sprite="ButtonOptions"),
+    ]
+    return gs.ui("StatusBar", [rect((0, -32), (CANVAS[0], 64), anchor=(0.5, 1)),
+                               comp("StatusBar", OptionButton=ref(path + "/OptionButton", "Button"),
+                                    BackButton=ref(path + "/BackButton", "Button"))], bar)
+
+
+def main_bottom(sheet):
+    return gs.ui("MainBottom", [rect((0, 30), (CANVAS[0], 60), anchor=(0.5, 0)), comp("MainBottom"),
+                                gs.image(sheet, "White", color=[0.06, 0.08, 0.12, 0.6], fallback=[0.06, 0.08, 0.12, 0.6])])
+
+
+def city_objective():
+    return gs.ui("CityObjective", [rect((0, 30), (1000, 44), anchor=(0.5, 0)),
+                                   text("", 24, wrap=False, overflow="Truncate")])
+
+
+def exit_dialog(sheet):
+    path = CANVAS_PATH + "/ExitDialog"
+    children = [
+        gs.ui("Shade", [rect(stretch=True), gs.image(sheet, "White", color=[0, 0, 0, 0.55], fallback=[0, 0, 0, 0.55],
+                                                      raycast=True)]),
+        panel(sheet, "Panel", (0, 0), (620, 300)),
+        gs.ui("Caption", [rect((0, 90), (560, 56)), text("", 36), comp("LanguageText", TextID=TEXT_QUIT)]),
+        gs.ui("Text", [rect((0, 10), (560, 90)), text("", 26), comp("LanguageText", TextID=TEXT_QUIT_QUESTION)]),
+        button(sheet, path, "OkButton", (-140, -95), (220, 64), TEXT_OK),
+        button(sheet, path, "CancelButton", (140, -95), (220, 64), TEXT_CANCEL),
+    ]
+    return gs.ui("ExitDialog", [rect(stretch=True), comp("ExitDialog", OkButton=ref(path + "/OkButton", "Button"),
+                                                          CancelButton=ref(path + "/CancelButton", "Button"))],
+                 children, active=False)
+
+
+def dialog_background(sheet, name):
+    return gs.ui(name, [rect(stretch=True), gs.image(sheet, "White", color=[0, 0, 0, 0.6], fallback=[0, 0, 0, 0.6],
+                                                     raycast=True)], active=False)
+
+
+def label_plate(sheet, colour):
+    plate = gs.image(sheet, "LabelPlate", color=colour, fallback=colour, raycast=True)
+    if sheet.sprite("LabelPlate"):
+        plate["fields"]["type"] = "Sliced"
+    return plate
+
+
+def special_icon_template(sheet):
+    """The label of a special building: a plate with its caption; each building copies it under its
+    parent, names the building and moves it over the building's screen point."""
+    path = CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"
+    return gs.ui("CitySpecialIcon", [rect((0, 0), (200, 52), anchor=(0, 0), pivot=(0.5, 0)),
+                                     label_plate(sheet, [1, 0.84, 0.42, 1]),
+                                     comp("Button", targetGraphic=ref(path, "Image")),
+                                     comp("EUISpecialIcon", Caption=ref(path + "/Caption", "Text"), bg=ref(path, "Image"))],
+                 [gs.ui("Caption", [rect(stretch=True), text("", 28, colour=[0.12, 0.1, 0.08, 1])])], active=False)
+
+
+def city_canvas(sheet):
+    children = [
+        gs.ui("SiteIcons", [rect(stretch=True)], [story_icon_template(sheet)]),
+        gs.ui("SpecialIcons", [rect(stretch=True)], [special_icon_template(sheet)]),
+        city_objective(),
+        main_bottom(sheet),
+        status_bar(sheet),
+        dialog_background(sheet, "DialogBg1"),
+        dialog_background(sheet, "DialogBg2"),
+        exit_dialog(sheet),
+    ]
+    fires = [ref("Geometry/Fires/%s/%s" % (n, part), "ParticleSystem") for n, _ in FIRES for part in ("Flames", "Smoke")]
+    manager = comp("EUIManager",
+                   statusBar=ref(CANVAS_PATH + "/StatusBar", "StatusBar"),
+                   mainBottom=ref(CANVAS_PATH + "/MainBottom", "MainBottom"),
+                   DialogBg1=ref(CANVAS_PATH + "/DialogBg1"),
+                   DialogBg2=ref(CANVAS_PATH + "/DialogBg2"),
+                   ExitDialog=ref(CANVAS_PATH + "/ExitDialog", "ExitDialog"),
+                   CityObjective=ref(CANVAS_PATH + "/CityObjective", "Text"),
+                   CityCanvasRect=ref(CANVAS_PATH, "RectTransform"),
+                   CitySpecialIcon=ref(CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"),
+                   CityStoryMissionIcon=ref(CANVAS_PATH + "/SiteIcons/CityStoryMissionIcon"),
+                   effectFire=fires)
+    return gs.ui(CANVAS_PATH, [
+        rect(),
+        comp("Canvas", renderMode="ScreenSpaceOverlay", referenceResolution=list(CANVAS), matchWidthOrHeight=0.5,
+             sortingOrder=0),
+        manager,
+        comp("ScreenManager"),
+    ], children)
+
+
+# The offers' screen icon: a plate with the offer's mark, its caption and the bonus mark, floating
+# over its site (its pivot lies below it, at the site's screen point). Each site copies it under its
+# parent, the container "SiteIcons" of the city canvas.
+def story_icon_template(sheet):
+    path = CANVAS_PATH + "/SiteIcons/CityStoryMissionIcon"
+
+    def mark_image(name, sprite, fallback):
+        return gs.ui(name, [rect((-90, 0), (44, 44)), gs.image(sheet, sprite, fallback=fallback)], active=False)
+
+    children = [
+        gs.ui("Caption", [rect((22, 0), (168, 36)), text("", 22, align="MiddleLeft", wrap=False, overflow="Truncate")]),
+        mark_image("StoryMark", "MarkStory", [1, 0.75, 0.2, 1]),
+        mark_image("MissionMark", "MarkMission", [0.35, 0.65, 1, 1]),
+        gs.ui("Bonus", [rect((108, 18), (34, 34)), gs.image(sheet, "MarkBonus", fallback=[0.9, 0.25, 0.2, 1])],
+              active=False),
+    ]
+    plate = gs.image(sheet, "LabelPlate", color=[0.1, 0.13, 0.18, 0.85], fallback=[0.1, 0.13, 0.18, 0.85], raycast=True)
+    if sheet.sprite("LabelPlate"):
+        plate["fields"]["type"] = "Sliced"
+    return gs.ui("CityStoryMissionIcon", [
+        rect((0, 0), (230, 44), anchor=(0, 0), pivot=(0.5, -1.1)),
+        plate,
+        comp("Button", targetGraphic=ref(path, "Image")),
+        comp("EUIStoryMissionIcon", storyMissionIcon=ref(path + "/StoryMark"), missionIcon=ref(path + "/MissionMark"),
+             bonus=ref(path + "/Bonus"), Caption=ref(path + "/Caption", "Text"), bg=ref(path, "Image")),
+    ], children, active=False)
+
+
+def event_system():
+    return node("EventSystem", components=[comp("EventSystem")])
+
+
+def scene(sheet):
+    geo = geometry()
+    # The special buildings carry their label components.
+    specials = {n: c for n, c in special_icons()}
+    for b in geo["children"][2]["children"]:
+        b.setdefault("components", []).append(specials[b["name"]])
+    game = node("Game", components=[comp("Game", loadingScreens={"ForCity": ["LoadingCity"], "ForMission": ["LoadingMission"]})],
+                tag="GameController")
+    # The UI root and the sprites first: the special buildings and the site icons copy their screen
+    # templates from the UI root when they are created.
+    return {"objects": [game, event_system(), node("EUISpriteManager", components=[comp("EUISpriteManager")]),
+                        city_canvas(sheet)] + cameras() + [city_object(), geo, music()]}
+
+
+SCENE_HEADER = """\
+The first level: the main menu and the city map. Its Game copy makes the scene playable on its own;
+after start-up the run-wide Game already exists and the copy destroys itself.
+"City" carries the city controller, the touch input, the camera mover, the casino and two audio
+sources (looping and interface sounds, one-shot rewards); its direct children are the slots where
+sites stand: eight for missions ("Slot01".."Slot08", uid 1..8; "Slot08" is the named "harbour"
+quay, "Slot06" and "Slot07" open with chapter 2) and two helipads for the helicopter ("Slot09",
+"Slot10"). "CityCamera" (tagged MainCamera) looks down on the town from 5.7 units; "CasinoCamera"
+looks at the casino and is off until the casino opens. "Geometry" holds the ground with the
+streets and the harbour, the town, the shop, equipment store and casino buildings (each with a
+CitySpecialIcon, the point "ioc" its label follows and its old mark) and the fires.
+"CityCanvas" is the engine-UI root (EUIManager, ScreenManager): status bar, bottom bar, objective
+line, dialog backgrounds, the exit dialog and the templates of the offers' screen icons
+("SiteIcons/CityStoryMissionIcon") and of the special buildings' labels ("SpecialIcons/...").
+Written by tools/levelgen/levelgen.py; edit the generator, not this file."""
+
+
+# ----- Icon templates ---------------------------------------------------------------------------
+
+# The 3D icon's collider: a flat box over the plate, in the icon's own frame (lying flat after the
+# site manager's turn).
+def tap_collider():
+    return comp("BoxCollider", m_Size=[num(1.2 * ICON_GROWTH), num(1.4 * ICON_GROWTH), 0.12],
+                m_Center=[0, num(0.1 * ICON_GROWTH), 0.06])
+
+
+def part(name, model, active=None):
+    return node(name, model=model, active=active)
+
+
+def offer_icon(name, icon_type, plate):
+    """An offer's 3D icon: the plate, the three star rows, the four type marks, the bonus mark and
+    the placing pin, named as the site icon shows and hides them."""
+    children = [part("Plate", plate)]
+    children += [part("star_%d" % n, "IconStars%d" % n) for n in (1, 2, 3)]
+    children += [part("icon%d" % (t + 1), m) for t, m in
+                 enumerate(("IconMarkKill", "IconMarkTime", "IconMarkProtect", "IconMarkCarry"))]
+    children.append(part("bonus", "IconBonus"))
+    children.append(part("Pin", "IconPin"))
+    components = [comp("CitySiteIcon", indicatorIndex=-1)]
+    if icon_type is not None:
+        components.append(comp("CityStoryMissionIcon", IconType=icon_type, bg=ref(name + "/Plate"),
+                               OldObjects=[ref(name + "/Pin")]))
+    components.append(tap_collider())
+    return node(name, components=components, children=children)
+
+
+def bonus_icon():
+    name = "CityBonusIcon"
+    return node(name, components=[comp("CitySiteIcon", indicatorIndex=-1), tap_collider()],
+                children=[part("Plate", "IconPlateMoney"), part("iconDollar", "IconDollar")])
+
+
+def special_site_icon():
+    name = "CitySpecialIcon"
+    marks = [("iconShop", "IconDollar"), ("iconEquip", "IconMarkProtect"), ("iconCasino", "IconStars1"),
+             ("iconHideout", "IconMarkCarry"), ("iconBank", "IconDollar"), ("iconPost", "IconMarkTime")]
+    return node(name, components=[comp("CitySiteIcon", indicatorIndex=-1), tap_collider()],
+                children=[part("Plate", "IconPlateSpecial")] + [part(n, m) for n, m in marks])
+
+
+TEMPLATE_HEADER = """\
+A site icon of the city map, placed by the site manager on a slot and turned 270 degrees about x so
+that it lies on the ground facing up. Its parts are named as the site icon shows and hides them:
+"star_1".."star_3" the difficulty, "icon1".."icon4" the mission type (kill, time, protect, carry),
+"bonus" the special reward's mark; "Plate" stays; "Pin" helps placing by hand and hides at start.
+Written by tools/levelgen/levelgen.py; edit the generator, not this file."""
+
+
+def templates():
+    return {
+        "CityMissionIcon": offer_icon("CityMissionIcon", "MISSION_ICON", "IconPlateMission"),
+        "CityStoryMissionIcon": offer_icon("CityStoryMissionIcon", "STORY_MISSION_ICON", "IconPlateStory"),
+        "CityBonusIcon": bonus_icon(),
+        "CitySpecialIcon": special_site_icon(),
+    }
+
+
+# ----- Picture templates ------------------------------------------------------------------------
+
+
+def picture_template(name):
+    """A picture the dialogs name: a GUI widget whose image name is the sprite's."""
+    return {"name": name, "components": [{"type": "GUIBase_Widget", "fields": {"ImageName": name}}]}
+
+
+# ----- Output -----------------------------------------------------------------------------------
+
+
+def json_text(header, value):
+    lines = ["// " + line if line else "//" for line in header.split("\n")]
+    return ("\n".join(lines) + "\n" + json.dumps(value, indent=1) + "\n").encode()
+
+
+def outputs(lg, data_dir, previews, portraits):
+    files = {}
+    for name, mesh in sorted(city_models(lg).items()):
+        files["%s/%s.glb" % (MODEL_DIR, name)] = lg.glb(name, mesh)
+    sheet = gs.Sheet(data_dir, gs.SHEET)
+    files["Scenes/City.json"] = gs.scene_text(SCENE_HEADER, scene(sheet))
+    for name, value in templates().items():
+        files["Resources/City/%s.json" % name] = json_text(TEMPLATE_HEADER, value)
+    files["Resources/City/Helicopter.json"] = json_text(
+        "The supply helicopter the city places on a free helipad when its visit is due.\n"
+        "Written by tools/levelgen/levelgen.py; edit the generator, not this file.",
+        node("Helicopter", model="Helicopter"))
+    for name in previews:
+        files["Resources/MissionPreviews/%s.json" % name] = json_text(
+            "A level preview of the mission start dialog; the sprite of that name is on images/nahledy.\n"
+            "Written by tools/levelgen/levelgen.py; edit the generator, not this file.", picture_template(name))
+    for name in portraits:
+        files["Resources/BriefingPortraits/%s.json" % name] = json_text(
+            "A portrait of the story dialogs; the sprite of that name is on images/t_dialogportraits.\n"
+            "Written by tools/levelgen/levelgen.py; edit the generator, not this file.", picture_template(name))
+    return files
