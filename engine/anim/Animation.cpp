@@ -660,6 +660,15 @@ void Animation::DistributeByLayer() {
 void Animation::Sample() { ApplyPoses(); }
 
 void Animation::ApplyPoses() {
+    // Room for every state blending at once, taken when the states outgrow it, so that a frame
+    // blending more states than any before grows none of the lists.
+    if (m_blended.capacity() < m_states.size()) {
+        const size_t n = m_states.size();
+        for (auto* list : {&m_blended, &m_additive}) list->reserve(n);
+        for (auto* list : {&m_layers, &m_subset}) list->reserve(n);
+        for (auto* list : {&m_shares, &m_rankTotal, &m_rankScale, &m_rankRemaining}) list->reserve(n);
+        for (auto* list : {&m_planKey, &m_planKeyNow}) list->reserve(2 + 4 * n);  // as PlanBlend() fills them
+    }
     m_blended.clear();
     m_additive.clear();
     for (const auto& s : m_states) {
