@@ -349,7 +349,12 @@ void Animation::SyncLayer(int layer) {
 }
 
 void Animation::RemoveFinishedClones() {
-    RemoveStates([](const AnimationState& s) { return s.m_isClone && !s.m_waiting && !s.m_enabled; });
+    auto finished = [](const AnimationState& s) { return s.m_isClone && !s.m_waiting && !s.m_enabled; };
+    // Most frames finish none: a look first spares them the removal pass.
+    const bool any =
+        std::any_of(m_states.begin(), m_states.end(), [&](const auto& s) { return finished(*s); }) ||
+        std::any_of(m_queue.begin(), m_queue.end(), [&](const QueuedPlay& q) { return finished(*q.clone); });
+    if (any) RemoveStates(finished);
 }
 
 // ----- the update -----
