@@ -9,6 +9,7 @@
 #include "game/hud/GuiHUD.h"
 #include "game/hud/Indicators.h"
 #include "game/hud/Radar.h"
+#include "game/hud/ReviveDialog.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("Crosshair", &Hud::Crosshair)
                         .Field("Radar", &Hud::Radar)
                         .Field("Indicators", &Hud::Indicators)
+                        .Field("ReviveDialog", &Hud::ReviveDialog)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
                         .Method("OnReloadButton", &Hud::OnReloadButton)
@@ -94,6 +96,19 @@ void Hud::SetMissionResultText(int id) {
     engine::Text* text = MissionResult.Get();
     const TextDatabase* texts = TextDatabase::GetInstance();
     if (text != nullptr && texts != nullptr) text->SetText(texts->Item(id));
+}
+
+void Hud::SetMissionResultText(const std::string& line) {
+    if (engine::Text* text = MissionResult.Get()) text->SetText(line);
+}
+
+void Hud::ShowReviveDialog(bool show, std::function<void()> callback) {
+    if (game::ReviveDialog* dialog = ReviveDialog.Get()) dialog->Show(show, std::move(callback));
+}
+
+bool Hud::ReviveDialogShown() const {
+    const game::ReviveDialog* dialog = ReviveDialog.Get();
+    return dialog != nullptr && dialog->hasBeenShown;
 }
 
 void HudFireButtonHandler::OnPointerDown(engine::PointerEventData& /*data*/) {

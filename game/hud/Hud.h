@@ -4,6 +4,8 @@
 // them and drive the views. The own-GUI layer (y down) and the engine's UI layer (y up) meet through
 // ConvertToScreenPos.
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@ namespace game {
 class Crosshair;
 class Radar;
 class Indicators;
+class ReviveDialog;
 
 class Hud : public Component {
 public:
@@ -34,6 +37,7 @@ public:
     Ref<game::Crosshair> Crosshair;
     Ref<game::Radar> Radar;
     Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
+    Ref<game::ReviveDialog> ReviveDialog;  // the revive offer; unset: a dying player dies at once
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
@@ -51,8 +55,14 @@ public:
     void UseButtonDelegate();          // not bound in code; a button of the scene may call it
     void OnPause();                    // the pause menu
 
-    // The result line shows the localised text `id`.
+    // The result line shows the localised text `id`, or `text` as it is.
     void SetMissionResultText(int id);
+    void SetMissionResultText(const std::string& text);
+
+    // Opens (true) or closes the revive offer, whose refusal runs `callback`; nothing without one.
+    void ShowReviveDialog(bool show, std::function<void()> callback);
+    // Whether the revive offer is open.
+    bool ReviveDialogShown() const;
 
     // An own-GUI position (y growing downwards) on the engine's UI layer: mirrored about the world
     // y of the Hud's parent, (x, 2 p - y, z).

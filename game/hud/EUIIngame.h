@@ -1,0 +1,38 @@
+#pragma once
+// The root of the in-mission menus on the engine's UI layer: the pause menu, the options panel
+// and the help panel, set on the component in the mission's GUI scene.
+//
+// The options panel is held by its object: the in-mission options view puts itself in its
+// in-mission mode.
+//
+// Level data: {"type": "EUIIngame", "fields": {"Menu": {"ref": ..., "component": "EUIIngameMenu"},
+// "MainOptions": {"ref": ...}, "Help": {"ref": ..., "component": "HelpPanel"}}}.
+
+#include "game/foundation/Engine.h"
+
+namespace game {
+
+class EUIIngameMenu;
+class HelpPanel;
+
+class EUIIngame : public Component {
+public:
+    // ----- Data (set in the scene; each may be unset) -----
+    Ref<EUIIngameMenu> Menu;
+    Ref<SceneObject> MainOptions;  // the in-mission options panel
+    Ref<HelpPanel> Help;
+
+    // The live root: the first one made whose object is not destroyed.
+    static EUIIngame* Instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Deactivates the options and help panels (each that exists).
+    void ClosePanels();
+
+private:
+    static inline Ref<EUIIngame> s_Instance;
+};
+
+}  // namespace game
