@@ -3,7 +3,8 @@
 additively (the GUI manager, the fonts, the own-GUI platform with its pivots, layouts and widgets,
 and the HUD: its hub and the canvas of its views on the engine's UI layer), and
 data/Scenes/DemoMenu.json, the demo level menu over the underpass, with its camera's fly-through
-clips (data/Resources/DemoMenu/*.anim.json).
+clips (data/Resources/DemoMenu/*.anim.json), and the loading scenes LoadingCity and LoadingMission
+with their hint.
 
 One function per screen or HUD controller returns its objects; the small builders below make scene
 objects, components, own-GUI widgets and engine-UI elements, so a new screen is a new function and
@@ -938,6 +939,44 @@ def demo_outputs():
     return files
 
 
+# ----- The loading scenes: "LoadingCity" and "LoadingMission" --------------------------------------
+# Shown by the run-wide Game while a scene change loads its target: a black screen, the word of
+# loading and one hint drawn at random from the texts (GuiLoading), in the own-GUI layout "Hints".
+
+LOADING_SCENES = {
+    "LoadingCity": "Shown while a scene change leads back to the city (or anywhere but a level).",
+    "LoadingMission": "Shown while a scene change leads from the city into a level.",
+}
+
+
+def loading_platform():
+    hint = label_widget("GUIBase_Label", (480, 470, 0), 2, m_TextID=0, scale=(0.6, 0.6, 1))
+    return platform("Gui_Loading", 960, 540, [pivot("LoadingPivot", [
+        layout("Loading_Layout", 8, [label_widget("Loading_Label", (480, 250, 0), 2, m_TextID=MENU_TEXTS["loading"])]),
+        layout("Hints", 9, [hint]),
+    ])])
+
+
+def loading_scene():
+    camera = obj("LoadingCamera", [comp("Camera", m_ClearFlags="SolidColor", m_BackgroundColor=[0, 0, 0, 1],
+                                        m_CullingMask=0)])
+    return {"objects": [obj("Loading", [comp("GuiLoading", FirstHintTextIndex=3070001)]), camera, gui_manager(),
+                        language_manager(), font_manager(), loading_platform()]}
+
+
+def loading_header(what):
+    return what + """
+A black screen with the word of loading and one hint drawn at random from the hint texts (ids from
+3070001 up while they exist), faded in by GuiLoading in the own-GUI layout "Hints" of the platform
+"Gui_Loading".
+Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
+
+
+def loading_outputs():
+    return {"Scenes/%s.json" % name: scene_text(loading_header(what), loading_scene())
+            for name, what in LOADING_SCENES.items()}
+
+
 # ----- Writing ----------------------------------------------------------------------------------
 
 
@@ -985,6 +1024,7 @@ def outputs(data_dir):
     sheet = Sheet(data_dir, SHEET)
     files = {"Scenes/Gui_16_9.json": scene_text(GUI_16_9_HEADER, gui_16_9(sheet))}
     files.update(demo_outputs())
+    files.update(loading_outputs())
     return files
 
 
