@@ -673,7 +673,7 @@ def mission_result_pivot():
 
 MENUS_PATH = "Hud/Menus"
 DIM_COLOUR = (0, 0, 0, 0.55)
-MENU_PANEL_COLOUR = (0.09, 0.11, 0.1, 0.92)
+MENU_PANEL_COLOUR = (0.09, 0.11, 0.1, 1)  # opaque: a panel over the pause menu hides it
 MENU_BUTTON_COLOUR = (0.42, 0.14, 0.1, 1)
 MENU_BUTTON_SIZE = (440, 76)  # canvas units
 TITLE_COLOUR = (1, 0.85, 0.45, 1)
@@ -951,24 +951,29 @@ LOADING_SCENES = {
 
 def loading_platform():
     hint = label_widget("GUIBase_Label", (480, 470, 0), 2, m_TextID=0, scale=(0.6, 0.6, 1))
-    return platform("Gui_Loading", 960, 540, [pivot("LoadingPivot", [
-        layout("Loading_Layout", 8, [label_widget("Loading_Label", (480, 250, 0), 2, m_TextID=MENU_TEXTS["loading"])]),
-        layout("Hints", 9, [hint]),
-    ])])
+    return platform("Gui_Loading", 960, 540, [pivot("LoadingPivot", [layout("Hints", 9, [hint])])])
+
+
+def loading_word():
+    """The word of loading on the engine's UI layer, on view from the scene's first frame."""
+    return obj("LoadingCanvas", [
+        rect(),
+        comp("Canvas", renderMode="ScreenSpaceOverlay", referenceResolution=list(CANVAS), matchWidthOrHeight=0.5),
+    ], [ui_label("LoadingText", canvas_pos((480, 250)), (600, 80), 44, MENU_TEXTS["loading"])], layer=UI_LAYER)
 
 
 def loading_scene():
     camera = obj("LoadingCamera", [comp("Camera", m_ClearFlags="SolidColor", m_BackgroundColor=[0, 0, 0, 1],
                                         m_CullingMask=0)])
     return {"objects": [obj("Loading", [comp("GuiLoading", FirstHintTextIndex=3070001)]), camera, gui_manager(),
-                        language_manager(), font_manager(), loading_platform()]}
+                        language_manager(), font_manager(), loading_platform(), loading_word()]}
 
 
 def loading_header(what):
     return what + """
-A black screen with the word of loading and one hint drawn at random from the hint texts (ids from
-3070001 up while they exist), faded in by GuiLoading in the own-GUI layout "Hints" of the platform
-"Gui_Loading".
+A black screen with the word of loading (on the canvas "LoadingCanvas") and one hint drawn at
+random from the hint texts (ids from 3070001 up while they exist), faded in by GuiLoading in the
+own-GUI layout "Hints" of the platform "Gui_Loading".
 Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
 
 

@@ -16,6 +16,7 @@
 #include "game/hud/EUIIngame.h"
 #include "game/hud/EUIIngameMenu.h"
 #include "game/hud/GuiHUD.h"
+#include "game/hud/HelpPanel.h"
 #include "game/hud/Hud.h"
 #include "game/hud/ReviveDialog.h"
 #include "support/ScreenshotSupport.h"
@@ -80,6 +81,15 @@ TEST_F(UnderpassMenusScreenshotTest, ThePauseMenuOverThePausedStreet) {
         Changed(with, without, kWidth / 2 - 150, kHeight / 2 - 150, kWidth / 2 + 150, kHeight / 2 + 150),
         60000);
     EXPECT_GT(Changed(with, without, 0, 0, 200, 200), 20000) << "the street is dimmed";
+
+    // The help panel over the menu.
+    menu->HelpButton->onClick.Invoke();
+    engine::SceneObject& help = game::EUIIngame::Instance()->Help->Owner();
+    ASSERT_TRUE(help.ActiveSelf());
+    auto [withHelp, withoutHelp] = WithAndWithout(help, "underpass-help-panel.png");
+    EXPECT_GT(Changed(withHelp, withoutHelp, kWidth / 2 - 420, kHeight / 2 - 250, kWidth / 2 + 420,
+                      kHeight / 2 + 250),
+              100000);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
