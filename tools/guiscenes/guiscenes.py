@@ -641,8 +641,8 @@ def loading_pivot():
 
 
 def help_text(text_id):
-    return widget("Text_Label", (480, 262, 0), 520, 190, 2, [comp(
-        "GUIBase_TextArea", m_TextID=text_id, m_FontName=FONT_NAME, m_Alignment="Left", m_TextScale=[0.6, 0.6])],
+    return widget("Text_Label", (480, 276, 0), 520, 150, 2, [comp(
+        "GUIBase_TextArea", m_TextID=text_id, m_FontName=FONT_NAME, m_Alignment="Left", m_TextScale=[0.52, 0.52])],
         material=FONT)
 
 

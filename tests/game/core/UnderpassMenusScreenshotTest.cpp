@@ -120,4 +120,18 @@ TEST_F(UnderpassMenusScreenshotTest, TheReviveOfferAndTheFailureLineAfterADeclin
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+TEST_F(UnderpassMenusScreenshotTest, TheFirstHelpOverThePausedStreet) {
+    PlayUntilFaded();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<Color32> before = Shoot("underpass-before-first-help.png");
+    game::Mission::Instance()->ShowHelpFirstTime();
+    Step(test::kUnderpassFrame);
+    Step(test::kUnderpassFrame);
+    const std::vector<Color32> help = Shoot("underpass-first-help.png");
+    // The page's panel at the centre (the HUD around it is hidden as well).
+    EXPECT_GT(Changed(help, before, kWidth / 2 - 300, kHeight / 2 - 150, kWidth / 2 + 300, kHeight / 2 + 150),
+              80000);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 }  // namespace

@@ -11,11 +11,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeManager.h"
+#include "game/gui/GUIBase_Button.h"
+#include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_Widget.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/gui/TextDatabase.h"
 #include "game/hud/EUIIngame.h"
 #include "game/hud/EUIIngameMenu.h"
 #include "game/hud/GuiHUD.h"
+#include "game/hud/GuiHelpMenu.h"
 #include "game/hud/GuiIngameMenu.h"
 #include "game/hud/HelpPanel.h"
 #include "game/hud/Hud.h"
@@ -243,6 +247,35 @@ TEST_F(UnderpassMenusTest, OkWithoutAVideoRunsTheDeclineOnTheNextFrame) {
     ASSERT_TRUE(StepUntil([&] { return hud->MissionResult->Owner().ActiveInHierarchy(); }, 10.f))
         << log.Text();
     EXPECT_EQ(hud->MissionResult->text, game::TextDatabase::GetInstance()->Item(3000020));
+}
+
+}  // namespace
+
+namespace {
+
+// The first help of a mission: its own-GUI page over the paused game, its back switch to play.
+TEST_F(UnderpassMenusTest, TheFirstHelpPausesTheGameUntilItsBackButton) {
+    Play();
+    ASSERT_FALSE(HasFatalFailure());
+    game::GuiHelpMenu* help = game::GuiHelpMenu::Instance();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->HelpLayout(), nullptr) << log.Text();
+    mission->ShowHelpFirstTime();
+    Step(test::kUnderpassFrame);
+    EXPECT_TRUE(help->HelpLayout()->IsVisible());
+    EXPECT_EQ(State(), game::E_GameState::IngameMenu);
+    EXPECT_TRUE(Paused());
+    // The pause menu cannot open over it.
+    game::GuiHUD::Instance()->SwitchToIngameMenu();
+    EXPECT_FALSE(view->IsShown());
+    game::GUIBase_Widget* back = help->HelpLayout()->GetWidget("Back_Button", false);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->GetComponent<game::GUIBase_Button>(), nullptr);
+    game::GuiHUD::Instance()->SwitchBackFromFirstHelp();
+    Step(test::kUnderpassFrame);
+    EXPECT_FALSE(help->HelpLayout()->IsVisible());
+    EXPECT_EQ(State(), game::E_GameState::Game);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 }  // namespace
