@@ -26,7 +26,9 @@
 #include "game/foundation/Log.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiHUD.h"
+#include "game/hud/GuiCustomizeControls.h"
 #include "game/hud/GuiIngameMenu.h"
+#include "game/hud/GuiOptionsMenu.h"
 #include "game/hud/GuiSubtitlesRenderer.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
@@ -112,8 +114,7 @@ std::vector<std::function<void()>>& Game::LevelPools() {
 std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
     // In the order they are dropped. The per-level managers still to come take their places
     // around these: the game camera before the projectiles; after the
-    // level flags' blackboard the weapons and the control customisation; the options menu before
-    // the subtitles renderer.
+    // level flags' blackboard the weapons.
     static std::vector<LevelSingleton> singletons{
         {"Player", [] { return static_cast<Component*>(Player::Instance()); }, [] { Player::ClearInstance(); }},
         Singleton<CombatEffectsManager>("CombatEffectsManager"),
@@ -126,8 +127,10 @@ std::vector<Game::LevelSingleton>& Game::LevelSingletons() {
         Singleton<CamExplosionFXMgr>("CamExplosionFXMgr"),
         Singleton<GameBlackboard>("GameBlackboard"),
         Singleton<WeaponManager>("WeaponManager"),
+        Singleton<GuiCustomizeControls>("GuiCustomizeControls"),
         Singleton<GuiHUD>("GuiHUD"),
         Singleton<GuiIngameMenu>("GuiIngameMenu"),
+        Singleton<GuiOptionsMenu>("GuiOptionsMenu"),
         Singleton<GuiSubtitlesRenderer>("GuiSubtitlesRenderer"),
         Singleton<QVGuiManager>("QVGuiManager"),
     };

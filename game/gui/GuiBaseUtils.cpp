@@ -46,6 +46,18 @@ GUIBase_Button* GuiBaseUtils::GetButton(GUIBase_Layout* layout, const std::strin
     return widget != nullptr ? widget->GetComponent<GUIBase_Button>() : nullptr;
 }
 
+GUIBase_Button* GuiBaseUtils::RegisterReleaseInside(GUIBase_Layout* layout, const std::string& buttonName,
+                                                    std::function<void()> action) {
+    GUIBase_Button* button = GetButton(layout, buttonName);
+    if (button == nullptr) return nullptr;
+    const Ref<GUIBase_Button> self(button);
+    button->RegisterReleaseDelegate([self, action = std::move(action)](bool released) {
+        const GUIBase_Button* live = self.Get();
+        if (released && live != nullptr && live->IsReleaseInside() && action) action();
+    });
+    return button;
+}
+
 GUIBase_Label* GuiBaseUtils::PrepareLabel(GUIBase_Layout* layout, const std::string& name) {
     GUIBase_Widget* widget = FindWidget(layout, name, LogLevel::Warning);
     return widget != nullptr ? widget->GetComponent<GUIBase_Label>() : nullptr;

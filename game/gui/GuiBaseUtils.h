@@ -8,6 +8,7 @@
 // button and lifted beside it still reports a release (true), so hold-to-act controls always see
 // their touch end.
 
+#include <functional>
 #include <string>
 
 #include "game/foundation/Engine.h"
@@ -56,6 +57,11 @@ public:
     // Shows or hides the pivot, then every active widget under it (queued), whatever the state of
     // each widget's own layout.
     static void ShowPivotWidgets(GUIBase_Pivot* p, bool show);
+
+    // Registers `action` to run when a touch that began on the button lifts inside it (a release
+    // beside it, or a cancel, runs nothing). Replaces the button's release delegate.
+    static GUIBase_Button* RegisterReleaseInside(GUIBase_Layout* layout, const std::string& buttonName,
+                                                 std::function<void()> action);
 
 private:
     // The layout's widget of that name; null, logged at the level given, when there is none.

@@ -2,6 +2,7 @@
 
 #include "game/hud/EUIIngameMenu.h"
 #include "game/hud/HelpPanel.h"
+#include "game/hud/MainOption.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,7 @@ EUIIngame* EUIIngame::Instance() {
 
 void EUIIngame::Awake() {
     if (Instance() == nullptr) s_Instance = this;
+    if (MainOption* options = MainOptions.Get()) options->optionType = MainOption::OptionType::IngameOption;
 }
 
 void EUIIngame::OnDestroy() {
@@ -27,7 +29,8 @@ void EUIIngame::OnDestroy() {
 }
 
 void EUIIngame::ClosePanels() {
-    if (SceneObject* options = MainOptions.Get()) options->SetActive(false);
+    if (MainOption* options = MainOptions.Get(); options != nullptr && options->Owner().ActiveSelf())
+        options->Close();
     if (HelpPanel* help = Help.Get()) help->SetActive(false);
 }
 

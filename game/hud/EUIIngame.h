@@ -2,11 +2,11 @@
 // The root of the in-mission menus on the engine's UI layer: the pause menu, the options panel
 // and the help panel, set on the component in the mission's GUI scene.
 //
-// The options panel is held by its object: the in-mission options view puts itself in its
-// in-mission mode.
+// When made it puts the options panel in its in-mission mode.
 //
 // Level data: {"type": "EUIIngame", "fields": {"Menu": {"ref": ..., "component": "EUIIngameMenu"},
-// "MainOptions": {"ref": ...}, "Help": {"ref": ..., "component": "HelpPanel"}}}.
+// "MainOptions": {"ref": ..., "component": "MainOption"}, "Help": {"ref": ..., "component":
+// "HelpPanel"}}}.
 
 #include "game/foundation/Engine.h"
 
@@ -14,12 +14,13 @@ namespace game {
 
 class EUIIngameMenu;
 class HelpPanel;
+class MainOption;
 
 class EUIIngame : public Component {
 public:
     // ----- Data (set in the scene; each may be unset) -----
     Ref<EUIIngameMenu> Menu;
-    Ref<SceneObject> MainOptions;  // the in-mission options panel
+    Ref<MainOption> MainOptions;  // the in-mission options panel
     Ref<HelpPanel> Help;
 
     // The live root: the first one made whose object is not destroyed.
@@ -28,7 +29,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Deactivates the options and help panels (each that exists).
+    // Closes the options panel when it is open (which stores the options, as its own close button
+    // does) and deactivates the help panel.
     void ClosePanels();
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/hud/EUIIngame.h"
 #include "game/hud/HelpPanel.h"
+#include "game/hud/MainOption.h"
 #include "game/online/PavlixSdk.h"
 
 namespace game {
@@ -82,13 +83,13 @@ void EUIIngameMenu::OnOptionsButton() {
     PlatformLog::Info("++++++++++++++++++++++++++++++ AD Settings !!!!");
     if (PavlixSdk* ads = PavlixSdk::Instance()) ads->ShowInterstitial();
     EUIIngame* root = EUIIngame::Instance();
-    SceneObject* options = root != nullptr ? root->MainOptions.Get() : nullptr;
+    MainOption* options = root != nullptr ? root->MainOptions.Get() : nullptr;
     if (options == nullptr) {
         PlatformLog::Warning(
             "EUIIngameMenu::OnOptionsButton() ... the in-mission root has no options panel; nothing opens");
         return;
     }
-    options->SetActive(true);
+    options->Owner().SetActive(true);
 }
 
 }  // namespace game

@@ -144,6 +144,7 @@ void GuiHUD::OnDestroy() {
     m_hudPause = nullptr;
     m_hudIndicators = nullptr;
     for (auto& component : m_HudComponents) component.reset();
+    DetachFromOptions();
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 
@@ -244,6 +245,28 @@ void GuiHUD::Init(Mission& mission) {
         if (component) component->StoreControlsOrigPositions();
     if (GuiOptions::leftHandControlsNeedUpdate) GuiOptions::SwitchLeftHandAimingControls();
     UpdateControlsPosition();
+    AttachToOptions();
+}
+
+void GuiHUD::AttachToOptions() {
+    // From now on a change of hand in the options mirrors the controls at once and moves them here.
+    DetachFromOptions();
+    const Ref<GuiHUD> self(this);
+    GuiOptions::SetHudReadyQuery([self] {
+        const GuiHUD* hub = self.Get();
+        return hub != nullptr && hub->m_Initialised && !hub->m_LayoutMain.IsNull();
+    });
+    m_MirroredToken = GuiOptions::ControlsMirrored().Add([self] {
+        if (GuiHUD* hub = self.Get()) hub->UpdateControlsPosition();
+    });
+    m_AttachedToOptions = true;
+}
+
+void GuiHUD::DetachFromOptions() {
+    if (!m_AttachedToOptions) return;
+    GuiOptions::ControlsMirrored().Remove(m_MirroredToken);
+    GuiOptions::SetHudReadyQuery(nullptr);
+    m_AttachedToOptions = false;
 }
 
 void GuiHUD::UpdateControlsPosition() {

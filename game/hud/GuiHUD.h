@@ -299,6 +299,10 @@ private:
     void UpdatePadControls();
     // Hides and suspends (or shows and resumes) the running subtitles.
     static void SuspendSubtitles(bool suspend);
+    // The options store's hooks while this hub is initialised: it answers that the HUD is ready, and
+    // mirrored controls move at once.
+    void AttachToOptions();
+    void DetachFromOptions();
 
     static inline Ref<GuiHUD> s_Instance;
     std::array<std::unique_ptr<HudComponent>, kHudComponentCount> m_HudComponents;
@@ -329,6 +333,8 @@ private:
     int m_SimulatedActions = 0;
     HudContest m_Contest;
     HudContestButtons m_ContestButtons;
+    EventToken m_MirroredToken{};
+    bool m_AttachedToOptions = false;
 
     Ref<Mission> m_Mission;
     bool m_Initialised = false;

@@ -10,7 +10,9 @@
 #include "game/gui/QVGuiManager.h"
 #include "game/hud/EUIIngame.h"
 #include "game/hud/EUIIngameMenu.h"
+#include "game/hud/GuiCustomizeControls.h"
 #include "game/hud/GuiHUD.h"
+#include "game/hud/GuiOptionsMenu.h"
 #include "game/online/PavlixSdk.h"
 
 namespace game {
@@ -41,6 +43,15 @@ GUIBase_Layout* GuiIngameMenu::HelpLayout() const {
 
 void GuiIngameMenu::Awake() {
     s_Instance = this;
+}
+
+void GuiIngameMenu::Start() {
+    // The own-GUI options screen tells this menu when it has gone.
+    const Ref<GuiIngameMenu> self = this;
+    if (GuiOptionsMenu* options = GuiOptionsMenu::Instance())
+        options->m_OnHideDelegate = [self] {
+            if (GuiIngameMenu* menu = self.Get()) menu->OnOptionsHide();
+        };
 }
 
 void GuiIngameMenu::OnDestroy() {
@@ -88,6 +99,12 @@ void GuiIngameMenu::Init(Mission& mission) {
             if (GuiIngameMenu* menu = self.Get()) (menu->*handler)(inside);
         });
     }
+    // The options screen in its in-mission mode, then the control layout editor.
+    if (GuiOptionsMenu* options = GuiOptionsMenu::Instance()) {
+        options->IsIngameMenu = true;
+        options->LateInitialize();
+    }
+    if (GuiCustomizeControls* editor = GuiCustomizeControls::Instance()) editor->LateInitialize();
     m_IsInitialized = true;
 
     if (EUIIngameMenu* menu = EngineMenu()) {
@@ -156,8 +173,7 @@ void GuiIngameMenu::OptButtonDelegate(bool inside) {
     if (!inside) return;
     if (GUIBase_Pivot* pivot = m_Pivot.Get()) pivot->EnableControls(false);
     PlatformLog::Info("++++++++++++++++++++++++++++++ AD Settings !!!!");
-    // The own-GUI options screen opens here once it exists; until then the engine-UI panel does.
-    if (EUIIngameMenu* menu = EngineMenu()) menu->OnOptionsButton();
+    if (GuiOptionsMenu* options = GuiOptionsMenu::Instance()) options->Show();
     if (PavlixSdk* ads = PavlixSdk::Instance()) ads->ShowInterstitial();
 }
 

@@ -45,6 +45,8 @@ public:
     static void SetLeaveKeyEnabled(bool on) { s_LeaveKeyEnabled = on; }
 
     void Awake() override;
+    // Gives the own-GUI options screen its close callback (OnOptionsHide).
+    void Start() override;
     void OnDestroy() override;
     // The M key (see LeaveKeyEnabled).
     void Update() override;
@@ -52,7 +54,8 @@ public:
     void LateUpdate() override;
 
     // Once per mission, after the HUD's Init: the look-ups above, the own-GUI buttons' release
-    // callbacks, then the engine-UI menu's buttons. The mission is kept for the restart button.
+    // callbacks, the options screen in its in-mission mode and the control layout editor set up,
+    // then the engine-UI menu's buttons. The mission is kept for the restart button.
     void Init(Mission& mission);
     // The engine-UI menu shown (or hidden); the own GUI's pause layout is left to its data.
     void Show();

@@ -6,6 +6,7 @@
 #include "game/characters/Player.h"
 #include "game/gui/TextDatabase.h"
 #include "game/hud/Crosshair.h"
+#include "game/hud/EUIComputer.h"
 #include "game/hud/GuiHUD.h"
 #include "game/hud/Indicators.h"
 #include "game/hud/Radar.h"
@@ -25,6 +26,7 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("Radar", &Hud::Radar)
                         .Field("Indicators", &Hud::Indicators)
                         .Field("ReviveDialog", &Hud::ReviveDialog)
+                        .Field("Computer", &Hud::Computer)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
                         .Method("OnReloadButton", &Hud::OnReloadButton)
@@ -40,13 +42,17 @@ PlayerControlStates* Controls() {
 
 }  // namespace
 
-Hud* Hud::Instance() { return s_Instance.Get(); }
+Hud* Hud::Instance() {
+    return s_Instance.Get();
+}
 
 void Hud::Awake() {
     const struct {
         Ref<engine::Button>* button;
         void (Hud::*handler)();
-    } clicks[] = {{&ReloadButton, &Hud::OnReloadButton}, {&AimButton, &Hud::OnAimButton}, {&PauseButton, &Hud::OnPause}};
+    } clicks[] = {{&ReloadButton, &Hud::OnReloadButton},
+                  {&AimButton, &Hud::OnAimButton},
+                  {&PauseButton, &Hud::OnPause}};
     for (const auto& click : clicks) {
         engine::Button* button = click.button->Get();
         if (button == nullptr) continue;
@@ -55,7 +61,8 @@ void Hud::Awake() {
             if (Hud* hud = Hud::Instance()) (hud->*handler)();
         }));
     }
-    if (engine::Button* fire = FireButton.Get(); fire != nullptr && fire->GetComponent<HudFireButtonHandler>() == nullptr)
+    if (engine::Button* fire = FireButton.Get();
+        fire != nullptr && fire->GetComponent<HudFireButtonHandler>() == nullptr)
         fire->Owner().AddComponent<HudFireButtonHandler>();
     s_Instance = this;
 }

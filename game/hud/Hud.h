@@ -21,6 +21,7 @@ class Text;
 namespace game {
 
 class Crosshair;
+class EUIComputer;
 class Radar;
 class Indicators;
 class ReviveDialog;
@@ -36,8 +37,9 @@ public:
     Ref<engine::Text> MissionResult;  // the result line at the end of a mission
     Ref<game::Crosshair> Crosshair;
     Ref<game::Radar> Radar;
-    Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
+    Ref<game::Indicators> Indicators;      // health, money, counter, shields, repair
     Ref<game::ReviveDialog> ReviveDialog;  // the revive offer; unset: a dying player dies at once
+    Ref<game::EUIComputer> Computer;       // the terminal message
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
@@ -51,9 +53,9 @@ public:
     void AttackButtonBeginDelegate();  // fire down
     void AttackButtonEndDelegate();    // fire up
     void OnReloadButton();
-    void OnAimButton();                // the iron sight
-    void UseButtonDelegate();          // not bound in code; a button of the scene may call it
-    void OnPause();                    // the pause menu
+    void OnAimButton();        // the iron sight
+    void UseButtonDelegate();  // not bound in code; a button of the scene may call it
+    void OnPause();            // the pause menu
 
     // The result line shows the localised text `id`, or `text` as it is.
     void SetMissionResultText(int id);
@@ -74,7 +76,9 @@ private:
 };
 
 // On the fire button's object: pressing starts firing, releasing stops it (through Hud::Instance()).
-class HudFireButtonHandler : public Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class HudFireButtonHandler : public Component,
+                             public engine::IPointerDownHandler,
+                             public engine::IPointerUpHandler {
 public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;

@@ -6,6 +6,7 @@
 #include "game/characters/ComponentWeapons.h"
 #include "game/characters/Player.h"
 #include "game/combat/WeaponBase.h"
+#include "game/foundation/GuiOptions.h"
 #include "game/gui/GUIBase_Button.h"
 #include "game/gui/GUIBase_Widget.h"
 #include "game/hud/Hud.h"
@@ -35,7 +36,49 @@ void HideButton(const Ref<GUIBase_Button>& button) {
     if (GUIBase_Button* live = button.Get()) HudWidgets::Show(live->Widget(), false, false);
 }
 
+// Own-GUI space (pixels, y down) and the screen (pixels, y up) mirror each other.
+Vector2 Flip(Vector2 p) { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
+
+GUIBase_Widget* WidgetOf(const Ref<GUIBase_Button>& button) {
+    GUIBase_Button* live = button.Get();
+    return live != nullptr ? live->Widget() : nullptr;
+}
+
+void StoreHome(GuiOptions::ControlPos& control, const Ref<GUIBase_Button>& gui, const Ref<engine::Button>& view) {
+    if (const GUIBase_Widget* widget = WidgetOf(gui)) {
+        const Vector3 p = widget->GetTransform().Position();
+        control.OrigPos = Vector2(p.x, p.y);
+    } else if (const engine::Button* button = view.Get()) {
+        control.OrigPos = Flip(HudWidgets::ScreenPosition(button->Owner()));
+    }
+}
+
+void MoveTo(const GuiOptions::ControlPos& control, GUIBase_Widget* widget, const Ref<engine::Button>& view) {
+    const Vector2 at = control.Positon();
+    if (widget != nullptr) {
+        const Vector3 now = widget->GetTransform().Position();
+        if (now.x != at.x || now.y != at.y) {
+            widget->GetTransform().SetPosition({at.x, at.y, now.z});
+            widget->SetModify();
+        }
+    }
+    if (engine::Button* button = view.Get()) HudWidgets::PlaceAtScreen(&button->Owner(), Flip(at));
+}
+
 }  // namespace
+
+void HudActions::StoreControlsOrigPositions() {
+    StoreHome(GuiOptions::FireUseButton, m_AttackButton, FireButton);
+    StoreHome(GuiOptions::ReloadButton, m_ReloadButton, ReloadButton);
+    StoreHome(GuiOptions::AimButton, m_AimButton, AimButton);
+}
+
+void HudActions::UpdateControlsPosition() {
+    MoveTo(GuiOptions::FireUseButton, WidgetOf(m_AttackButton), FireButton);
+    MoveTo(GuiOptions::FireUseButton, WidgetOf(m_UseButton), Ref<engine::Button>());
+    MoveTo(GuiOptions::ReloadButton, WidgetOf(m_ReloadButton), ReloadButton);
+    MoveTo(GuiOptions::AimButton, WidgetOf(m_AimButton), AimButton);
+}
 
 void HudActions::AttackButtonBeginDelegate() {
     if (PlayerControlStates* states = States()) states->FireDownDelegate();

@@ -4,6 +4,11 @@
 // "AimButton" of "HUD_Layout" stay hidden but pass their touches to the player's control states the
 // same way. Each frame the engine-UI reload button is enabled exactly when a reload can help: the
 // held weapon has spare ammunition and its magazine is not full.
+//
+// The fire, reload and aim buttons are movable controls of the options store (FireUseButton,
+// ReloadButton, AimButton): their laid-out places are recorded as the controls' homes, and both
+// layers' buttons move to home plus the player's offset, so the control layout editor moves them as
+// it moves the pad and the gadgets. The use button shares the fire button's place and moves with it.
 
 #include "game/foundation/Engine.h"
 #include "game/hud/HudComponent.h"
@@ -27,6 +32,11 @@ public:
     void LateUpdate(float deltaTime) override;
     void Reset() override {}
     void ShowWidgets(bool on) override;
+    // Home of each of the three controls: its own-GUI button's place, else its engine-UI button's
+    // place on the screen (turned into GUI space); a control without either keeps its home.
+    void StoreControlsOrigPositions() override;
+    // Both layers' buttons of each control to its position in the options store.
+    void UpdateControlsPosition() override;
     bool VisibleOnStart() override { return true; }
 
     // The own-GUI buttons' handlers, acting on the player's control states (none without a player).

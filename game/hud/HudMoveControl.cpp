@@ -31,19 +31,8 @@ void HudMoveControl::Init() {
     m_DPadjoy = HudWidgets::Widget(layout, s_DPadJoyName);
     const Hud* hud = Hud::Instance();
     m_Dpad = hud != nullptr ? hud->Dpad : Ref<SceneObject>();
-    if (m_Dpad.Get() != nullptr) {
-        // The pad's laid-out place until the stick's position is known.
-        Vector2 screen;
-        const Vector3 p = m_Dpad.Get()->GetTransform().Position();
-        if (const engine::Canvas* canvas = m_Dpad.Get()->GetComponentInParent<engine::Canvas>();
-            canvas != nullptr && canvas->DrawingCamera() != nullptr) {
-            const Vector3 s = canvas->DrawingCamera()->WorldToScreenPoint(p);
-            screen = {s.x, s.y};
-        } else {
-            screen = {p.x, p.y};
-        }
-        m_Base = m_Thumb = screen;
-    }
+    // The pad's laid-out place until the stick's position is known.
+    if (const SceneObject* pad = m_Dpad.Get()) m_Base = m_Thumb = HudWidgets::ScreenPosition(*pad);
 }
 
 SceneObject* HudMoveControl::Thumb() const {
@@ -54,15 +43,7 @@ SceneObject* HudMoveControl::Thumb() const {
     return nullptr;
 }
 
-void HudMoveControl::PlaceAt(SceneObject* object, Vector2 screen) {
-    if (object == nullptr) return;
-    Transform& t = object->GetTransform();
-    const Transform* parent = t.Parent();
-    Vector2 local;
-    if (parent == nullptr || !engine::Canvas::ScreenPointToLocalPoint(*parent, screen, local)) return;
-    const Vector3 now = t.LocalPosition();
-    if (now.x != local.x || now.y != local.y) t.SetLocalPosition({local.x, local.y, now.z});
-}
+void HudMoveControl::PlaceAt(SceneObject* object, Vector2 screen) { HudWidgets::PlaceAtScreen(object, screen); }
 
 void HudMoveControl::ShowWidgets(bool on) {
     if (FixedStick()) {

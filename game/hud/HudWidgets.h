@@ -23,6 +23,13 @@ public:
 
     // Null-safe queued show and hide of a widget.
     static void Show(GUIBase_Widget* widget, bool show, bool recursive);
+
+    // Moves an engine-UI object (its z kept) so that it stands at a screen point (pixels, y up);
+    // nothing for a null object or one without a parent rectangle.
+    static void PlaceAtScreen(SceneObject* object, Vector2 screen);
+    // Where an engine-UI object stands on the screen (pixels, y up): through its canvas's drawing
+    // camera when it has one, else its world position.
+    static Vector2 ScreenPosition(const SceneObject& object);
 };
 
 }  // namespace game

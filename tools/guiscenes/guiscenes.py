@@ -597,7 +597,8 @@ def hud_views(sheet):
                Crosshair=ref(HUD_PATH + "/Crosshair", "Crosshair"),
                Radar=ref(HUD_PATH + "/Radar", "Radar"),
                Indicators=ref(HUD_PATH + "/Indicators", "Indicators"),
-               ReviveDialog=ref(MENUS_PATH + "/ReviveDialog", "ReviveDialog"))
+               ReviveDialog=ref(MENUS_PATH + "/ReviveDialog", "ReviveDialog"),
+               Computer=ref("Hud/Computer", "EUIComputer"))
     return hud, views
 
 
@@ -611,7 +612,7 @@ def hud(sheet):
         comp("GuiHUD"), comp("GuiIngameMenu"), comp("GuiHelpMenu"),
         rect(),
         comp("Canvas", renderMode="ScreenSpaceOverlay", referenceResolution=list(CANVAS), matchWidthOrHeight=0.5),
-    ], [root, ingame_menus_view()], layer=UI_LAYER)
+    ], [root, ingame_menus_view()] + options_views(), layer=UI_LAYER)
 
 
 # ----- The in-mission menus: pause menu, help, revive offer, result -------------------------------
@@ -734,12 +735,309 @@ def ingame_menus_view():
     """The in-mission menus on the HUD's canvas, over the HUD's views: the root EUIIngame with the
     pause menu, the help panel and the revive offer, all hidden until opened."""
     root = comp("EUIIngame", Menu=ref(MENUS_PATH + "/Menu", "EUIIngameMenu"),
-                Help=ref(MENUS_PATH + "/Help", "HelpPanel"))
+                MainOptions=ref("Hud/MainOption", "MainOption"), Help=ref(MENUS_PATH + "/Help", "HelpPanel"))
     return ui("Menus", [rect(stretch=True), root], [pause_menu_view(), help_view(), revive_view()])
 
 
 def ingame_menu_pivots():
     return [ingame_menu_pivot(), loading_pivot(), main_help(), main_help_first(), mission_result_pivot()]
+
+
+# ----- The options screens and the control layout editor ----------------------------------------
+# The own-GUI options screen "MainOpt" (GuiOptionsMenu) and the layout editor "Customize"
+# (GuiCustomizeControls) under the platform; the engine-UI options panel "MainOption" and the
+# terminal message "Computer" on the HUD's canvas. Texts 2010001..2010024 are the options' texts.
+
+OPTIONS_LAYOUT_LAYER = 6
+CUSTOMIZE_LAYOUT_LAYER = 7
+SLIDER_TRACK = atlas_cell(256, 64, 128, 16)
+SLIDER_BAR = atlas_cell(256, 80, 128, 16)
+OPTIONS_ROW_X = 300  # design pixels: captions left, values right
+OPTIONS_VALUE_X = 620
+OPTIONS_ROW_Y = (150, 210, 270, 330)  # design pixels: the rows below the panel's title band
+VALUE_BACKING = (0.08, 0.1, 0.14, 0.85)  # the tint of an enum's or a switch's backing cell
+
+
+def options_button(path, name, position, text, size=(200, 50), shown=True):
+    """A plain own-GUI button with a label (a text id, or a string shown as it is); `path` is its
+    parent's scene path."""
+    label = name + "_Label"
+    shown_text = {"m_TextID": text} if isinstance(text, int) else {"m_Text": text}
+    return widget(name, (*position, 0), *size, 2, [comp("GUIBase_Button", idleLabel=ref(path + "/" + name + "/" + label,
+                                                                                           "GUIBase_Widget"))],
+                  cell=BUTTON_IDLE, shown=shown, children=[
+                      label_widget(label, (0, 0, 0), 3, shown=shown, scale=(0.7, 0.7, 1), **shown_text)])
+
+
+def options_caption(name, y, text_id, x=OPTIONS_ROW_X):
+    return label_widget(name, (x, y, 0), 2, m_TextID=text_id, scale=(0.7, 0.7, 1))
+
+
+def options_slider(path, name, y, bottom=0, top=1):
+    """A slider whose value is the option itself, from `bottom` to `top`."""
+    bar = name + "_Bar"
+    return widget(name, (OPTIONS_VALUE_X, y, 0), 256, 24, 2, [comp("GUIBase_Slider", m_MinValue=bottom, m_MaxValue=top,
+                                                                   m_BarSprite=ref(path + "/" + name + "/" + bar,
+                                                                                   "GUIBase_Sprite"))],
+                  cell=SLIDER_TRACK, children=[widget(bar, (0, 0, 0), 256, 24, 3, [comp("GUIBase_Sprite")],
+                                                      cell=SLIDER_BAR, shown=False)])
+
+
+def options_switch(path, name, y):
+    """A switch of two child buttons: "Off" (value 0) and "On" (value 1)."""
+    me = path + "/" + name
+    buttons = []
+    for i, (child, text_id) in enumerate((("Off", 2010009), ("On", 2010008))):
+        buttons.append(widget(child, (0, 0, 0), 160, 44, 3, [comp(
+            "GUIBase_Button", m_ParentWidget=ref(me, "GUIBase_Switch"), m_ValueChangedInParent=1 - i)],
+            cell=BUTTON_IDLE, shown=False, children=[
+                label_widget(child + "_Label", (0, 0, 0), 4, shown=False, m_TextID=text_id, scale=(0.6, 0.6, 1))]))
+    switch = widget(name, (OPTIONS_VALUE_X, y, 0), 160, 44, 2, [comp(
+        "GUIBase_Switch", m_Buttons=[ref(me + "/Off", "GUIBase_Button"), ref(me + "/On", "GUIBase_Button")])],
+        cell=WHITE_CELL, children=buttons)
+    switch["components"][0]["fields"]["m_Color"] = vec(VALUE_BACKING)
+    return switch
+
+
+def options_enum(path, name, y, text_ids):
+    """An enum: one label per value, "Prev" and "Next" buttons that step it."""
+    me = path + "/" + name
+    values = [label_widget("Value%d" % i, (0, 0, 0), 3, shown=False, m_TextID=t, scale=(0.6, 0.6, 1))
+              for i, t in enumerate(text_ids)]
+    steps = [widget(child, (dx, 0, 0), 44, 44, 3, [comp("GUIBase_Button", m_ParentWidget=ref(me, "GUIBase_Enum"),
+                                                        m_ValueChangedInParent=v)], cell=BUTTON_IDLE)
+             for child, dx, v in (("Prev", -130, -1), ("Next", 130, 1))]
+    enum = widget(name, (OPTIONS_VALUE_X, y, 0), 200, 44, 2, [comp(
+        "GUIBase_Enum", m_EnumWidgets=[ref(me + "/Value%d" % i, "GUIBase_Widget") for i in range(len(text_ids))])],
+        cell=WHITE_CELL, children=values + steps)
+    enum["components"][0]["fields"]["m_Color"] = vec(VALUE_BACKING)
+    return enum
+
+
+def main_opt():
+    """The own-GUI options screen: the buttons' layout shown with the pivot, page 0 (controls) and
+    page 1 (sound and graphics; its graphics group is the pivot "GraphicDetails_Pivot")."""
+    base = "Gui_16_9/MainOpt/"
+    buttons_path = base + "01Buttons_Layout"
+    buttons = [widget("Panel", (480, 270, 0), 860, 500, 0, cell=PANEL)]
+    buttons += [options_button(buttons_path, name, (x, 490), text_id, size=(160, 44))
+                for name, x, text_id in (("Prev_Button", 160, "<"),
+                                         ("Reset_Button", 380, 2010018), ("Next_Button", 580, ">"),
+                                         ("Back_Button", 800, 2010019))]
+    controls_path = base + "00Controls_Layout"
+    y = OPTIONS_ROW_Y
+    controls = [
+        options_caption("Caption", 60, 2010001, x=480),
+        options_caption("Sensitivity_Caption", y[0], 2010005),
+        options_slider(controls_path, "Sensitivity_Slider", y[0], bottom=1, top=10),
+        options_caption("InvertY_Caption", y[1], 2010006), options_switch(controls_path, "InvertY_Switch", y[1]),
+        options_caption("Lefthanded_Caption", y[2], 2010007),
+        options_switch(controls_path, "Lefthanded_Switch", y[2]),
+        options_caption("ControlScheme_Caption", y[3], 2010002),
+        options_enum(controls_path, "ControlScheme_Enum", y[3], (2010003, 2010004)),
+        options_button(controls_path, "CustomiseButton", (220, 410), 2010011, size=(240, 50)),
+        options_button(controls_path, "GamepadButton", (480, 410), 2010012, size=(240, 50)),
+        options_button(controls_path, "Help_Button", (740, 410), 2010010, size=(240, 50)),
+    ]
+    sounds_path = base + "00Sounds_Layout"
+    graphics = obj("GraphicDetails_Pivot", [animation(), comp("GUIBase_Pivot")], [
+        options_caption("GraphDetails_Caption", OPTIONS_ROW_Y[2], 2010016),
+        options_enum(sounds_path + "/GraphicDetails_Pivot", "GraphDetails_Enum", OPTIONS_ROW_Y[2],
+                     (2010022, 2010023, 2010024, 2010024)),
+        options_button(sounds_path + "/GraphicDetails_Pivot", "DetectGraphic_Button",
+                       (OPTIONS_VALUE_X, OPTIONS_ROW_Y[3]), 2010017),
+    ])
+    sounds = [
+        options_caption("Caption", 60, 2010013, x=480),
+        options_caption("Music_Caption", OPTIONS_ROW_Y[0], 2010014),
+        options_slider(sounds_path, "Music_Slider", OPTIONS_ROW_Y[0]),
+        options_caption("MusicOn_Caption", OPTIONS_ROW_Y[1], 2010015),
+        options_switch(sounds_path, "MusicOn_Switch", OPTIONS_ROW_Y[1]),
+        graphics,
+    ]
+    return pivot("MainOpt", [layout("01Buttons_Layout", OPTIONS_LAYOUT_LAYER, buttons),
+                             layout("00Controls_Layout", OPTIONS_LAYOUT_LAYER + 1, controls),
+                             layout("00Sounds_Layout", OPTIONS_LAYOUT_LAYER + 1, sounds)])
+
+
+CUSTOMIZE_DUMMIES = [  # dummy, the HUD control it stands for (its design place), design size, tint
+    ("FireDummy", (862, 424), (112, 112), (1, 0.35, 0.25, 0.85)),
+    ("ReloadDummy", (890, 316), (64, 64), (0.35, 0.8, 1, 0.85)),
+    ("AimDummy", (752, 470), (72, 72), (1, 0.85, 0.3, 0.85)),
+    ("DpadMoveDummy", (118, 424), (150, 150), (0.7, 0.7, 0.7, 0.75)),
+    ("GadgetDummy1", (640, 500), (56, 56), (0.5, 1, 0.5, 0.85)),
+    ("GadgetDummy2", (580, 500), (56, 56), (0.5, 1, 0.5, 0.85)),
+    ("GadgetDummy3", (520, 500), (56, 56), (0.5, 1, 0.5, 0.85)),
+    ("GadgetDummy4", (460, 500), (56, 56), (0.5, 1, 0.5, 0.85)),
+]
+
+
+def customize():
+    """The control layout editor: a hint, the reset and confirm buttons and one tinted disc per
+    movable control, which the editor places at the control's position."""
+    path = "Gui_16_9/Customize/Customize_Layout"
+    widgets = [label_widget("Hint_Label", (480, 150, 0), 2, m_TextID=2010020, scale=(0.7, 0.7, 1)),
+               options_button(path, "ResetButton", (380, 220), 2010021),
+               options_button(path, "BackButton", (600, 220), 2010019)]
+    for name, position, size, tint in CUSTOMIZE_DUMMIES:
+        dummy = widget(name, (*position, 0), *size, 4, [comp("GUIBase_Sprite")], cell=CONTEST_DISC)
+        dummy["components"][0]["fields"]["m_Color"] = vec(tint)
+        widgets.append(dummy)
+    return pivot("Customize", [layout("Customize_Layout", CUSTOMIZE_LAYOUT_LAYER, widgets)])
+
+
+def options_pivots():
+    return [main_opt(), customize()]
+
+
+def options_components():
+    """The object of the two own-GUI option screens' controllers."""
+    return obj("OptionsMenus", [comp("GuiOptionsMenu"), comp("GuiCustomizeControls")])
+
+
+OPTION_PANEL = (1000, 620)  # canvas units
+OPTION_TEXT = (1, 0.95, 0.85, 1)
+OPTION_BUTTON = (0.2, 0.32, 0.45, 0.95)
+
+
+def option_text(name, position, size, font_size, text_id=0, alignment="MiddleCenter", active=None):
+    components = [rect(position, size), comp("Text", text="", fontSize=font_size, alignment=alignment,
+                                              color=vec(OPTION_TEXT), raycastTarget=False)]
+    if text_id:
+        components.append(comp("LanguageText", TextID=text_id))
+    return ui(name, components, active=active)
+
+
+def option_button(path, name, position, size, text_id=0, caption=None, font_size=26):
+    """An engine-UI button: a tinted image and its text (a database text, or `caption` as it is)."""
+    me = path + "/" + name
+    text = option_text("Text", (0, 0), size, font_size, text_id)
+    if caption is not None:
+        text["components"][1]["fields"]["text"] = caption
+    return ui(name, [rect(position, size), comp("Image", color=vec(OPTION_BUTTON), raycastTarget=True),
+                     comp("Button", targetGraphic=ref(me, "Image"))], [text])
+
+
+def option_row(path, name, y, caption_id, value):
+    """A row of the panel: its caption on the left, its value and the row's "-" and "+" buttons."""
+    me = path + "/" + name
+    return ui(name, [rect((0, y), (900, 60))], [
+        option_text("Caption", (-250, 0), (400, 56), 28, caption_id, alignment="MiddleLeft"),
+        value,
+        option_button(me, name + "-", (70, 0), (56, 56), caption="-", font_size=34),
+        option_button(me, name + "+", (370, 0), (56, 56), caption="+", font_size=34),
+    ])
+
+
+def option_slider(path, name, position):
+    me = path + "/" + name
+    return ui(name, [rect(position, (240, 24)), comp("Image", color=[0.1, 0.1, 0.12, 0.9], raycastTarget=True),
+                     comp("Slider", minValue=0, maxValue=1, value=0, fillRect=ref(me + "/Fill", "RectTransform"),
+                          handleRect=ref(me + "/Handle", "RectTransform"))], [
+        ui("Fill", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], sizeDelta=[0, 0]),
+                    comp("Image", color=[0.35, 0.75, 1, 1])]),
+        ui("Handle", [comp("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], sizeDelta=[20, 36]),
+                      comp("Image", color=[1, 1, 1, 1])]),
+    ])
+
+
+def option_toggle_row(path, name, y, caption_id, button):
+    me = path + "/" + name
+    return ui(name, [rect((0, y), (900, 60))], [
+        option_text("Caption", (-250, 0), (400, 56), 28, caption_id, alignment="MiddleLeft"),
+        option_button(me, button, (220, 0), (240, 56)),
+    ])
+
+
+def main_option_view(option_type):
+    """The options panel on the engine's UI layer (MainOption), inactive until an opener activates
+    it: page "Index1" (scheme, sensitivity, invert, left hand, help, layout editor) and page
+    "index2" (volume, music, graphics, detection), the caption, previous, next, reset and close."""
+    path = "Hud/MainOption"
+    panel_path = path + "/Panel"
+    p1 = panel_path + "/Index1"
+    p2 = panel_path + "/index2"
+    scheme_row = option_row(p1, "SchemeRow", 170, 2010002, ui("Value", [rect((220, 0), (240, 56))], [
+        option_text("ControlSchemeVal", (0, 0), (240, 56), 28)]))
+    sensitivity_row = option_row(p1, "SensitivityRow", 90, 2010005, ui("Bar", [rect((220, 0), (240, 56))], [
+        option_slider(p1 + "/SensitivityRow/Bar", "AimSensitivitySlider", (0, 0))]))
+    page1 = ui("Index1", [rect(stretch=True)], [
+        scheme_row, sensitivity_row,
+        option_toggle_row(p1, "InvertRow", 10, 2010006, "InvertVerticalBtn"),
+        option_toggle_row(p1, "LeftHandRow", -70, 2010007, "LeftHandAimBtn"),
+        option_button(p1, "HelpButton", (-160, -160), (280, 56), 2010010),
+        option_button(p1, "CustomizeLayoutButton", (160, -160), (280, 56), 2010011),
+    ])
+    volume_row = ui("VolumeRow", [rect((0, 170), (900, 60))], [
+        option_text("Caption", (-250, 0), (400, 56), 28, 2010014, alignment="MiddleLeft"),
+        option_slider(p2 + "/VolumeRow", "MusicVolumeSlider", (220, 0)),
+        option_button(p2 + "/VolumeRow", "Volume-", (70, 0), (56, 56), caption="-", font_size=34),
+        option_button(p2 + "/VolumeRow", "Volume+", (370, 0), (56, 56), caption="+", font_size=34),
+    ])
+    graphics_row = option_row(p2, "GraphicsRow", 10, 2010016, ui("Value", [rect((220, 0), (240, 56))], [
+        option_text("GraphicDetailsText", (0, 0), (240, 56), 28)]))
+    page2 = ui("index2", [rect(stretch=True)], [
+        volume_row,
+        option_toggle_row(p2, "MusicRow", 90, 2010015, "EnableMusicBtn"),
+        graphics_row,
+        option_button(p2, "DetectGraphicButton", (220, -70), (240, 56), 2010017),
+    ], active=False)
+    backing = comp("Image", color=[0.08, 0.1, 0.13, 0.94], raycastTarget=True)
+    panel = ui("Panel", [rect((0, 0), OPTION_PANEL), backing], [
+        option_text("Caption", (0, 260), (700, 64), 38),
+        page1, page2,
+        option_button(panel_path, "Prev", (-380, -260), (120, 56), caption="<", font_size=34),
+        option_button(panel_path, "Next", (380, -260), (120, 56), caption=">", font_size=34),
+        option_button(panel_path, "Reset", (-130, -260), (220, 56), 2010018),
+        option_button(panel_path, "Close", (130, -260), (220, 56), 2010019),
+    ])
+    fields = {
+        "optionType": option_type,
+        "Caption": ref(panel_path + "/Caption", "Text"),
+        "closeBtn": ref(panel_path + "/Close", "Button"),
+        "Index1": ref(p1),
+        "ControlSchemeVal": ref(p1 + "/SchemeRow/Value/ControlSchemeVal", "Text"),
+        "AimSensitivitySlider": ref(p1 + "/SensitivityRow/Bar/AimSensitivitySlider", "Slider"),
+        "InvertVerticalBtn": ref(p1 + "/InvertRow/InvertVerticalBtn", "Button"),
+        "LeftHandAimBtn": ref(p1 + "/LeftHandRow/LeftHandAimBtn", "Button"),
+        "HelpButton": ref(p1 + "/HelpButton", "Button"),
+        "CustomizeLayoutButton": ref(p1 + "/CustomizeLayoutButton", "Button"),
+        "index2": ref(p2),
+        "MusicVolumeSlider": ref(p2 + "/VolumeRow/MusicVolumeSlider", "Slider"),
+        "EnableMusicBtn": ref(p2 + "/MusicRow/EnableMusicBtn", "Button"),
+        "GraphicDetailsText": ref(p2 + "/GraphicsRow/Value/GraphicDetailsText", "Text"),
+        "DetectGraphicButton": ref(p2 + "/DetectGraphicButton", "Button"),
+        "prevBtn": ref(panel_path + "/Prev", "Button"),
+        "nextBtn": ref(panel_path + "/Next", "Button"),
+        "resetBtn": ref(panel_path + "/Reset", "Button"),
+    }
+    # Its dimmed backdrop takes the touches meant for the game beneath.
+    return ui("MainOption", [rect(stretch=True), comp("Image", color=[0, 0, 0, 0.55], raycastTarget=True),
+                             comp("MainOption", **fields)], [panel], active=False)
+
+
+def computer_view():
+    """The terminal message: a caption and a description in a box, closed by a press anywhere (the
+    full-screen button, drawn clear)."""
+    path = "Hud/Computer"
+    message = ui("Message", [rect((0, 0), (900, 420)), comp("Image", color=[0.05, 0.12, 0.08, 0.92])], [
+        option_text("Caption", (0, 160), (840, 60), 36),
+        ui("Description", [rect((0, -30), (840, 300)), comp("Text", text="", fontSize=28, alignment="UpperLeft",
+                                                             wrap=True, color=[0.6, 1, 0.7, 1], raycastTarget=False)]),
+    ], active=False)
+    button = ui("FullScreenButton", [rect(stretch=True), comp("Image", color=[0, 0, 0, 0], raycastTarget=True),
+                                     comp("Button", targetGraphic=ref(path + "/FullScreenButton", "Image"))],
+                active=False)
+    return ui("Computer", [rect(stretch=True), comp("EUIComputer", Message=ref(path + "/Message"),
+                                                    Caption=ref(path + "/Message/Caption", "Text"),
+                                                    Description=ref(path + "/Message/Description", "Text"),
+                                                    FullScreenButton=ref(path + "/FullScreenButton", "Button"))],
+              [message, button])
+
+
+def options_views():
+    """The HUD canvas's children of the options: the in-mission options panel and the terminal."""
+    return [main_option_view("IngameOption"), computer_view()]
 
 
 # ----- The scene "Gui_16_9" ---------------------------------------------------------------------
@@ -807,13 +1105,19 @@ The in-mission menus: the own-GUI pivots "IngameMenu" ("Menu_Layout" with the pa
 first help, shown over the paused mission) and "MissionResult" ("Result"), hidden but the first
 help; the views on the canvas "Hud" under "Menus" (EUIIngame): the pause menu, the help panel and
 the revive offer, each hidden until opened, over the HUD's views.
+The options: the own-GUI options screen "MainOpt" (layouts "01Buttons_Layout", "00Controls_Layout"
+and "00Sounds_Layout", whose graphics group is the pivot "GraphicDetails_Pivot") and the control
+layout editor "Customize" (its layout "Customize_Layout": "ResetButton", "BackButton" and eight
+dummies), driven by "OptionsMenus"; on the HUD's canvas the options panel "MainOption" (in-mission
+mode, inactive until opened, over the pause menu) and the terminal message "Computer".
 Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
 
 
 def gui_16_9(sheet):
     pivots = [exit_confirm(), ok_dialog(), confirm_dialog(), contest(), main_hud()] + ingame_menu_pivots()
+    pivots += options_pivots()
     return {"objects": [gui_manager(), language_manager(), font_manager(), platform("Gui_16_9", 960, 540, pivots),
-                        event_system(), sprite_manager(), hud(sheet)]}
+                        event_system(), sprite_manager(), hud(sheet), options_components()]}
 
 
 # ----- The scene "DemoMenu": the demo level menu over a fly-through of the underpass --------------

@@ -23,6 +23,7 @@
 #include "game/hud/GuiIngameMenu.h"
 #include "game/hud/HelpPanel.h"
 #include "game/hud/Hud.h"
+#include "game/hud/MainOption.h"
 #include "game/hud/ReviveDialog.h"
 
 namespace {
@@ -107,26 +108,33 @@ TEST_F(UnderpassMenusTest, ResumingClosesThePanelsOpenOverThePauseMenu) {
     Play();
     ASSERT_FALSE(HasFatalFailure());
     game::HelpPanel* help = root->Help.Get();
+    game::MainOption* options = root->MainOptions.Get();
     ASSERT_NE(help, nullptr);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->optionType, game::MainOption::OptionType::IngameOption);
     struct Case {
         const char* what;
+        bool options;  // the options panel, else the help panel
         bool byEscape;
     };
-    for (const Case c : {Case{"Escape", true}, Case{"the resume button", false}}) {
+    for (const Case c :
+         {Case{"help, Escape", false, true}, Case{"help, the resume button", false, false},
+          Case{"options, Escape", true, true}, Case{"options, the resume button", true, false}}) {
         SCOPED_TRACE(c.what);
         game::GuiHUD::Instance()->SwitchToIngameMenu();
         Step(test::kUnderpassFrame);
         Step(test::kUnderpassFrame);
-        Click(view->HelpButton.Get());
+        Click(c.options ? view->OptionsButton.Get() : view->HelpButton.Get());
         Step(test::kUnderpassFrame);
-        EXPECT_TRUE(help->Owner().ActiveSelf());
+        engine::SceneObject& panel = c.options ? options->Owner() : help->Owner();
+        EXPECT_TRUE(panel.ActiveSelf());
         EXPECT_TRUE(view->IsShown());  // the menu stays beneath
         if (c.byEscape)
             Press(KeyCode::Escape);
         else
             Click(view->ResumeButton.Get());
         EXPECT_FALSE(view->IsShown());
-        EXPECT_FALSE(help->Owner().ActiveSelf()) << "a panel left up would take the clicks of play";
+        EXPECT_FALSE(panel.ActiveSelf()) << "a panel left up would take the clicks of play";
         EXPECT_EQ(State(), game::E_GameState::Game);
     }
     // The help panel's own back button closes it alone.
