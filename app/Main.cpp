@@ -34,6 +34,7 @@
 #include "engine/window/FrameTimeReadout.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
+#include "game/core/Game.h"
 #include "game/core/Loader.h"
 #include "game/core/Mission.h"
 #include "game/foundation/GuiOptions.h"
@@ -185,6 +186,9 @@ int Run(const Options& options) {
         }
         FrameTimeReadout readout;
         LevelWatch level(options.scene);  // written to by the loader's and the mission's reports
+        // Booted into the demo menu, the levels it starts come back to it instead of the city.
+        game::Game::SetMainMenuLevelName(options.scene == app::kDemoMenuScene ? std::string(app::kDemoMenuScene)
+                                                                              : std::string());
         const std::string first = ProjectSettings::Current().FirstScene();
         if (first.empty()) {
             PlatformLog::Error("korvanth ... the project settings list no scene; there is nothing to run");

@@ -1,10 +1,13 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -38,6 +41,34 @@ bool ReadNumber(const std::string& text, float& value) {
     if (std::fabs(read) > static_cast<double>(std::numeric_limits<float>::max())) return false;
     value = static_cast<float>(read);
     return true;
+}
+
+// Whether the scene document holds a mission anywhere in its object tree.
+bool HoldsMission(const nlohmann::json& objects) {
+    if (!objects.is_array()) return false;
+    for (const nlohmann::json& object : objects) {
+        if (!object.is_object()) continue;
+        if (const auto components = object.find("components"); components != object.end() && components->is_array())
+            for (const nlohmann::json& component : *components)
+                if (component.is_object() && component.value("type", std::string()) == "Mission") return true;
+        if (const auto children = object.find("children"); children != object.end() && HoldsMission(*children))
+            return true;
+    }
+    return false;
+}
+
+// Whether the scene file may be a level: false only for a scene document that holds no mission.
+// A file that cannot be read as one is left to the scene loader, which says what is wrong with it
+// (a damaged level ends the run with its own exit code, not as a bad option).
+bool MayBeLevelFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return true;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Scenes begin with comment lines; a damaged file gives a discarded value, not an exception.
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false, true);
+    if (!document.is_object()) return true;
+    const auto objects = document.find("objects");
+    return objects == document.end() || !objects->is_array() || HoldsMission(*objects);
 }
 
 ParsedOptions Refuse(std::string message) {
@@ -78,6 +109,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         parsed.exitCode = 0;
         parsed.message = cli.help();
         return parsed;
+    } catch (const CLI::ArgumentMismatch& error) {
+        // An option given without its value is a bad value like any other.
+        return Refuse(std::string(error.what()) + " (the option needs a value)");
     } catch (const CLI::ParseError& error) {
         parsed.exitCode = error.get_exit_code();
         parsed.message = error.what();
@@ -110,16 +144,22 @@ ParsedOptions CheckScene(const std::string& scene, const std::filesystem::path& 
     std::error_code error;
     if (scene == firstScene)
         return Refuse("--scene: '" + scene + "' is the first scene, which every run boots; leave --scene out");
-    if (std::filesystem::is_regular_file(folder / (scene + ".json"), error)) return {};
+    const bool exists = std::filesystem::is_regular_file(folder / (scene + ".json"), error);
+    if (exists && (scene == kDemoMenuScene || MayBeLevelFile(folder / (scene + ".json")))) return {};
+    // What --scene takes there: the levels and the demo menu.
     std::vector<std::string> names;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && it->path().extension() == ".json" && it->path().stem() != firstScene)
-            names.push_back(it->path().stem().string());
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".json" || it->path().stem() == firstScene) continue;
+        if (it->path().stem() == kDemoMenuScene || MayBeLevelFile(it->path())) names.push_back(it->path().stem().string());
+    }
     std::sort(names.begin(), names.end());
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-    return Refuse("--scene: no scene '" + scene + "' in " + folder.string() +
-                  (list.empty() ? " (it holds none)" : " (scenes there: " + list + ")"));
+    const std::string offer = list.empty() ? " (it holds none)" : " (there: " + list + ")";
+    if (exists)
+        return Refuse("--scene: '" + scene + "' is not a level (no mission in it); --scene takes a level or " +
+                      std::string(kDemoMenuScene) + offer);
+    return Refuse("--scene: no scene '" + scene + "' in " + folder.string() + offer);
 }
 
 }  // namespace app

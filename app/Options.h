@@ -17,9 +17,10 @@ struct Options {
     std::string device = "Desktop";
     std::string screenshot;  // PNG of the last frame; needs a window
     bool frameTimes = false; // log a frame-time line every 120 frames
-    // A scene of data/Scenes booted in place of the first level (the city): the first scene still
-    // makes the run-wide objects, then its loader goes straight to this scene, which is played as a
-    // standalone mission. Empty: the city.
+    // A level of data/Scenes (a scene with a mission) or the demo level menu, booted in place of the
+    // first level (the city): the first scene still makes the run-wide objects, then its loader goes
+    // straight to this scene. A level is played as a standalone mission; from the demo menu the
+    // levels it starts return to it. Empty: the city.
     std::string scene;
 };
 
@@ -34,9 +35,13 @@ struct ParsedOptions {
 // `args` without the program name.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
+// The front end that --scene may boot besides the levels.
+inline constexpr std::string_view kDemoMenuScene = "DemoMenu";
+
 // Whether `scene` can be booted from the data folder `dataRoot`, whose first scene (the one every
-// run boots) is `firstScene`: refused (exit code as a bad value, the message naming the scenes
-// there) when no file Scenes/<scene>.json exists or the scene is the first scene itself.
+// run boots) is `firstScene`: refused (exit code as a bad value, the message naming the levels and
+// the demo menu there) when no file Scenes/<scene>.json exists, the scene is the first scene
+// itself, or it is neither a level (no object of it has a "Mission" component) nor the demo menu.
 ParsedOptions CheckScene(const std::string& scene, const std::filesystem::path& dataRoot, std::string_view firstScene);
 
 }  // namespace app

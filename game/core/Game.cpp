@@ -91,9 +91,21 @@ Game* Game::Instance() {
     return s_instance.Get();
 }
 
-const std::string& Game::MainMenuLevelName() {
-    static const std::string name(MainLevel);
+namespace {
+
+std::string& MainMenuLevel() {
+    static std::string name(Game::MainLevel);
     return name;
+}
+
+}  // namespace
+
+const std::string& Game::MainMenuLevelName() {
+    return MainMenuLevel();
+}
+
+void Game::SetMainMenuLevelName(std::string name) {
+    MainMenuLevel() = name.empty() ? std::string(MainLevel) : std::move(name);
 }
 
 std::vector<std::function<void()>>& Game::LevelPools() {
@@ -248,7 +260,7 @@ void Game::ClearInstances() {
 
 std::string Game::LoadingScreen() const {
     const std::vector<std::string>& list =
-        SceneLoader::LoadedLevelName() == MainLevel ? loadingScreens.ForMission : loadingScreens.ForCity;
+        SceneLoader::LoadedLevelName() == MainMenuLevelName() ? loadingScreens.ForMission : loadingScreens.ForCity;
     if (list.empty()) return "empty";
     const int count = static_cast<int>(list.size());
     return list[static_cast<size_t>(Random::Range(0, count - 1))];

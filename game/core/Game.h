@@ -65,7 +65,10 @@ public:
 
     // The one Game; null before the first scene made it.
     static Game* Instance();
+    // The scene that leaving or ending a mission returns to: the city, unless a run that booted
+    // another front end (the demo level menu) names it. An empty name brings the city back.
     static const std::string& MainMenuLevelName();
+    static void SetMainMenuLevelName(std::string name);
 
     // ----- Entry points -----
     // Creation: shader quality by the device, the slide-out-pad phone test, then either this becomes

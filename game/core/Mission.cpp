@@ -1,6 +1,7 @@
 #include "game/core/Mission.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/AudioListener.h"
 #include "game/ai/ArenaDirector.h"
@@ -41,6 +42,13 @@ const auto s_type = ComponentType<Mission>("Mission")
                         .Method("WaitForLogGui", &Mission::WaitForLogGui)
                         .Method("RestartCheckpoint", &Mission::RestartCheckpoint);
 
+// Seconds to one decimal ("41.2").
+std::string Tenths(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(seconds));
+    return text;
+}
+
 }  // namespace
 
 Mission* Mission::Instance() {
@@ -54,6 +62,11 @@ void Mission::ClearInstance() {
 Event<const std::string&>& Mission::CannotStart() {
     static Event<const std::string&> event;
     return event;
+}
+
+std::string Mission::EndLine(const std::string& level, bool success, float seconds, int kills) {
+    return "Mission ... '" + level + "' ended: " + (success ? "success" : "failure") + " (time " +
+           Tenths(seconds) + " s, kills " + std::to_string(kills) + ")";
 }
 
 void Mission::Awake() {
@@ -213,8 +226,13 @@ void Mission::EndOfMission(bool success, TouchDelegate touchDelegate) {
     }
     PlatformLog::Info(success ? "+++++++++++++++++++++++ AD Success !!!!" : "+++++++++++++++++++++++ AD Failed !!!!");
     if (PavlixSdk* ads = PavlixSdk::Instance()) ads->ShowInterstitial();
-    if (Game* game = Game::Instance())
+    if (Game* game = Game::Instance()) {
         game->MissionResultData.Result = success ? MissionResult::Type::SUCCESS : MissionResult::Type::FAIL;
+        PlatformLog::Info(EndLine(SceneLoader::LoadedLevelName(), success, game->MissionResultData.MissionTime,
+                                  game->MissionResultData.KilledZombies));
+    } else {
+        PlatformLog::Info(EndLine(SceneLoader::LoadedLevelName(), success, 0.f, 0));
+    }
     if (audio != nullptr) {
         const std::shared_ptr<AudioClip>& clip = success ? m_MissionSuccessSound : m_MissionFailedSound;
         if (clip != nullptr) {

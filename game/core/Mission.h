@@ -50,6 +50,10 @@ public:
     // Raised, with the reason, when a mission cannot start (no player to spawn), after the error
     // is logged: a run that plays one level ends on it.
     static Event<const std::string&>& CannotStart();
+    // The line every mission's end writes (information), with its level and result, so a script
+    // running a level can tell how it ended:
+    //   "Mission ... 'underpass' ended: failure (time 41.2 s, kills 7)".
+    static std::string EndLine(const std::string& level, bool success, float seconds, int kills);
 
     void Awake() override;
     void Start() override;

@@ -9,6 +9,7 @@
 #include "game/gui/EUIManager.h"
 #include "game/gui/ExitDialog.h"
 #include "game/gui/UIScreen.h"
+#include "game/hud/GuiMainMenu.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,7 @@ void ScreenManager::ShowScreen(const std::string& name) {
         // The first screen over the map.
         if (MainBottom* bottom = MainBottom::Instance()) bottom->Show(false);
         if (CityManager* city = CityManager::Instance()) city->DisableInputAndIndicators();
+        if (GuiMainMenu* menu = GuiMainMenu::Instance()) menu->HACK_disableInputForOneTick = false;
     }
 }
 

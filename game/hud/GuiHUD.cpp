@@ -24,6 +24,8 @@
 #include "game/hud/HudMoveControl.h"
 #include "game/hud/HudPause.h"
 #include "game/hud/HudRadar.h"
+#include "game/hud/Hud.h"
+#include "game/hud/ReviveDialog.h"
 #include "game/online/PavlixSdk.h"
 
 namespace game {
@@ -372,7 +374,20 @@ void GuiHUD::OnAgentHit(AgentHuman* /*agent*/, E_BodyPart bodyPart, bool bodyPar
     if (m_hudCrosshair != nullptr) m_hudCrosshair->TargetHit();
 }
 
+namespace {
+
+ReviveDialog* ReviveView() {
+    Hud* hud = Hud::Instance();
+    return hud != nullptr ? hud->ReviveDialog.Get() : nullptr;
+}
+
+}  // namespace
+
 void GuiHUD::ShowReviveDialog(bool show, std::function<void()> callback) {
+    if (ReviveDialog* view = ReviveView()) {
+        view->Show(show, std::move(callback));
+        return;
+    }
     if (show) {
         if (m_ReviveDialogShown) return;
         Hide();
@@ -391,13 +406,26 @@ void GuiHUD::ShowReviveDialog(bool show, std::function<void()> callback) {
     m_ReviveCallback = nullptr;
 }
 
+bool GuiHUD::ReviveDialogShown() const {
+    if (const ReviveDialog* view = ReviveView()) return view->hasBeenShown;
+    return m_ReviveDialogShown;
+}
+
 void GuiHUD::ReviveDialogOk() {
+    if (ReviveDialog* view = ReviveView()) {
+        view->OnOk();
+        return;
+    }
     ShowReviveDialog(false, nullptr);
     ComponentPlayer* player = Player::Instance();
     if (AgentHuman* agent = player != nullptr ? player->Owner() : nullptr) agent->ReviveAndKill();
 }
 
 void GuiHUD::ReviveDialogCancel() {
+    if (ReviveDialog* view = ReviveView()) {
+        view->OnCancel();
+        return;
+    }
     std::function<void()> callback = std::move(m_ReviveCallback);
     ShowReviveDialog(false, nullptr);
     if (callback) callback();

@@ -191,14 +191,16 @@ public:
     };
     void OnAgentHit(AgentHuman* agent, E_BodyPart bodyPart, bool bodyPartRemoved);
     const std::vector<AgentHit>& AgentHits() const { return m_AgentHits; }
-    // Opens the revive offer (HUD hidden, game state IngameMenu, audio and time paused) and keeps the
-    // callback that its refusal runs; an offer already open stays as it is. false closes it (time and
-    // audio back, HUD shown) and drops the callback.
+    // The revive offer: the Hud's ReviveDialog view when the scene has one (see ReviveDialog);
+    // without the view the hub holds the offer itself, paused the same way, for code that answers
+    // it. Opening keeps the callback that its refusal runs; an offer already open stays as it is.
+    // false closes it (time and audio back, HUD shown) and drops the callback.
     void ShowReviveDialog(bool show, std::function<void()> callback);
     // Whether the revive offer is open.
-    bool ReviveDialogShown() const { return m_ReviveDialogShown; }
-    // The offer's answers: OK revives the player (after the rewarded video), Cancel runs the kept
-    // callback; both close the offer first.
+    bool ReviveDialogShown() const;
+    // The offer's answers. OK: the view asks for the rewarded video (revival when it is watched,
+    // the refusal otherwise); without the view the revival follows at once. Cancel runs the kept
+    // callback while still paused. Both close the offer.
     void ReviveDialogOk();
     void ReviveDialogCancel();
 

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "game/gui/GUIBase_Button.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/GUIBase_Pivot.h"
+#include "game/gui/GuiBaseUtils.h"
 #include "game/gui/QVGuiManager.h"
+#include "game/hud/GuiHUD.h"
 
 namespace game {
 namespace {
@@ -40,9 +43,11 @@ void GuiHelpMenu::Init() {
         PlatformLog::Error(std::string("'") + PivotName + "' not found!");
         return;
     }
-    m_HelpLayout = pivot->GetLayout(LayoutName);
-    if (m_HelpLayout.IsNull())
-        PlatformLog::Error(std::string("'") + LayoutName + "' not found in pivot '" + PivotName + "'!");
+    m_HelpLayout = GuiBaseUtils::GetLayout(LayoutName, pivot);
+    if (GUIBase_Layout* layout = m_HelpLayout.Get())
+        GuiBaseUtils::RegisterButtonDelegate(layout, BackButtonName, GUIBase_Button::TouchDelegate{}, [](bool inside) {
+            if (GuiHUD* hud = GuiHUD::Instance(); hud != nullptr && inside) hud->SwitchBackFromFirstHelp();
+        });
 }
 
 void GuiHelpMenu::Show() {

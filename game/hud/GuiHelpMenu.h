@@ -1,7 +1,8 @@
 #pragma once
 // The first-help screen of a mission: the own-GUI layout "01Buttons_Layout" of the pivot
 // "MainHelpFirst", shown while the mission's GUI state is the first help and hidden when it is
-// left. One per mission GUI scene, reached through Instance().
+// left; its "Back_Button" returns to play (GuiHUD::SwitchBackFromFirstHelp). One per mission GUI
+// scene, reached through Instance().
 //
 // Level data: {"type": "GuiHelpMenu"} in the mission's GUI scene.
 
@@ -15,6 +16,7 @@ class GuiHelpMenu : public Component {
 public:
     static constexpr const char* PivotName = "MainHelpFirst";
     static constexpr const char* LayoutName = "01Buttons_Layout";
+    static constexpr const char* BackButtonName = "Back_Button";  // released inside: back to play
 
     static GuiHelpMenu* Instance();
     static void ClearInstance();

@@ -10,6 +10,7 @@
 #include "game/hud/GuiHUD.h"
 #include "game/hud/Indicators.h"
 #include "game/hud/Radar.h"
+#include "game/hud/ReviveDialog.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("Crosshair", &Hud::Crosshair)
                         .Field("Radar", &Hud::Radar)
                         .Field("Indicators", &Hud::Indicators)
+                        .Field("ReviveDialog", &Hud::ReviveDialog)
                         .Field("Computer", &Hud::Computer)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
@@ -40,13 +42,17 @@ PlayerControlStates* Controls() {
 
 }  // namespace
 
-Hud* Hud::Instance() { return s_Instance.Get(); }
+Hud* Hud::Instance() {
+    return s_Instance.Get();
+}
 
 void Hud::Awake() {
     const struct {
         Ref<engine::Button>* button;
         void (Hud::*handler)();
-    } clicks[] = {{&ReloadButton, &Hud::OnReloadButton}, {&AimButton, &Hud::OnAimButton}, {&PauseButton, &Hud::OnPause}};
+    } clicks[] = {{&ReloadButton, &Hud::OnReloadButton},
+                  {&AimButton, &Hud::OnAimButton},
+                  {&PauseButton, &Hud::OnPause}};
     for (const auto& click : clicks) {
         engine::Button* button = click.button->Get();
         if (button == nullptr) continue;
@@ -55,7 +61,8 @@ void Hud::Awake() {
             if (Hud* hud = Hud::Instance()) (hud->*handler)();
         }));
     }
-    if (engine::Button* fire = FireButton.Get(); fire != nullptr && fire->GetComponent<HudFireButtonHandler>() == nullptr)
+    if (engine::Button* fire = FireButton.Get();
+        fire != nullptr && fire->GetComponent<HudFireButtonHandler>() == nullptr)
         fire->Owner().AddComponent<HudFireButtonHandler>();
     s_Instance = this;
 }
@@ -96,6 +103,19 @@ void Hud::SetMissionResultText(int id) {
     engine::Text* text = MissionResult.Get();
     const TextDatabase* texts = TextDatabase::GetInstance();
     if (text != nullptr && texts != nullptr) text->SetText(texts->Item(id));
+}
+
+void Hud::SetMissionResultText(const std::string& line) {
+    if (engine::Text* text = MissionResult.Get()) text->SetText(line);
+}
+
+void Hud::ShowReviveDialog(bool show, std::function<void()> callback) {
+    if (game::ReviveDialog* dialog = ReviveDialog.Get()) dialog->Show(show, std::move(callback));
+}
+
+bool Hud::ReviveDialogShown() const {
+    const game::ReviveDialog* dialog = ReviveDialog.Get();
+    return dialog != nullptr && dialog->hasBeenShown;
 }
 
 void HudFireButtonHandler::OnPointerDown(engine::PointerEventData& /*data*/) {

@@ -4,6 +4,8 @@
 // them and drive the views. The own-GUI layer (y down) and the engine's UI layer (y up) meet through
 // ConvertToScreenPos.
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@ class Crosshair;
 class EUIComputer;
 class Radar;
 class Indicators;
+class ReviveDialog;
 
 class Hud : public Component {
 public:
@@ -34,8 +37,9 @@ public:
     Ref<engine::Text> MissionResult;  // the result line at the end of a mission
     Ref<game::Crosshair> Crosshair;
     Ref<game::Radar> Radar;
-    Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
-    Ref<game::EUIComputer> Computer;   // the terminal message
+    Ref<game::Indicators> Indicators;      // health, money, counter, shields, repair
+    Ref<game::ReviveDialog> ReviveDialog;  // the revive offer; unset: a dying player dies at once
+    Ref<game::EUIComputer> Computer;       // the terminal message
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
@@ -49,12 +53,18 @@ public:
     void AttackButtonBeginDelegate();  // fire down
     void AttackButtonEndDelegate();    // fire up
     void OnReloadButton();
-    void OnAimButton();                // the iron sight
-    void UseButtonDelegate();          // not bound in code; a button of the scene may call it
-    void OnPause();                    // the pause menu
+    void OnAimButton();        // the iron sight
+    void UseButtonDelegate();  // not bound in code; a button of the scene may call it
+    void OnPause();            // the pause menu
 
-    // The result line shows the localised text `id`.
+    // The result line shows the localised text `id`, or `text` as it is.
     void SetMissionResultText(int id);
+    void SetMissionResultText(const std::string& text);
+
+    // Opens (true) or closes the revive offer, whose refusal runs `callback`; nothing without one.
+    void ShowReviveDialog(bool show, std::function<void()> callback);
+    // Whether the revive offer is open.
+    bool ReviveDialogShown() const;
 
     // An own-GUI position (y growing downwards) on the engine's UI layer: mirrored about the world
     // y of the Hud's parent, (x, 2 p - y, z).
@@ -66,7 +76,9 @@ private:
 };
 
 // On the fire button's object: pressing starts firing, releasing stops it (through Hud::Instance()).
-class HudFireButtonHandler : public Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class HudFireButtonHandler : public Component,
+                             public engine::IPointerDownHandler,
+                             public engine::IPointerUpHandler {
 public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;

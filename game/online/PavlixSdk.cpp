@@ -28,8 +28,8 @@ PavlixSdk* PavlixSdk::Instance() {
     return s_instance.Get();
 }
 
-void PavlixSdk::PlayVideo(std::function<void()> completion) {
-    engine::AdService::ShowRewardedVideo(std::move(completion));
+void PavlixSdk::PlayVideo(std::function<void()> completion, std::function<void()> refused) {
+    engine::AdService::ShowRewardedVideo(std::move(completion), std::move(refused));
 }
 
 void PavlixSdk::Awake() {

@@ -21,8 +21,9 @@ public:
     // which becomes registered; null when there is none.
     static PavlixSdk* Instance();
     // Plays a rewarded video when one is available; `completion` (may be empty) runs once the video
-    // has been watched to the end, never during this call and never when no video can play.
-    static void PlayVideo(std::function<void()> completion);
+    // has been watched to the end, never during this call and never when no video can play. Else
+    // `refused` (may be empty) runs, also after this call: no video, or one not watched to the end.
+    static void PlayVideo(std::function<void()> completion, std::function<void()> refused = {});
     // The ad unit id of the rewarded video, copied from the first instance when it is created.
     static const std::string& ad_video() { return s_ad_video; }
 

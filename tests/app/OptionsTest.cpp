@@ -39,8 +39,9 @@ TEST(Options, RefusalsSayWhatIsWrongInWords) {
         {{"--scene", "../Start"}, 105, "--scene: '../Start' is not a plain scene name"},
         {{"--scene", "Levels/underpass"}, 105, "is not a plain scene name"},
         {{"--scene", ".."}, 105, "is not a plain scene name"},
-        {{"--scene"}, kLibraryRefusal, ""},
-        {{"--frames"}, kLibraryRefusal, ""},
+        {{"--scene"}, 105, "--scene: 1 required NAME missing (the option needs a value)"},
+        {{"--frames"}, 105, "(the option needs a value)"},
+        {{"--headless", "--frames"}, 105, "(the option needs a value)"},
         {{"--help"}, 0, "--screenshot"},
         {{"--headless", "--frames", "60"}, -1, ""},
         {{"--headless", "--scene", "underpass"}, -1, ""},
@@ -78,7 +79,15 @@ TEST(Options, ASceneIsCheckedAgainstTheDataFolderBeforeTheRun) {
     const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "korvanth-scene-check";
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Scenes" / "Old.json");  // a folder, not a scene
-    for (const char* name : {"Start", "City", "underpass"}) std::ofstream(root / "Scenes" / (std::string(name) + ".json")) << "{}";
+    for (const char* name : {"Start", "DemoMenu"}) std::ofstream(root / "Scenes" / (std::string(name) + ".json")) << "{}";
+    std::ofstream(root / "Scenes" / "City.json") << "// the city\n{\"objects\": [{\"name\": \"Map\"}]}";
+    // A level: a mission somewhere in its tree, after the comment lines scenes begin with.
+    std::ofstream(root / "Scenes" / "underpass.json")
+        << "// a level\n{\"objects\": [{\"name\": \"Level\", \"children\": [{\"name\": \"Mission\", "
+           "\"components\": [{\"type\": \"Mission\"}]}]}]}";
+    std::ofstream(root / "Scenes" / "Gui_16_9.json") << "{\"objects\": [{\"name\": \"Hud\", \"components\": [{\"type\": \"GuiHUD\"}]}]}";
+    std::ofstream(root / "Scenes" / "Broken.json") << "{\"objects\": [";
+    std::ofstream(root / "Scenes" / "Smoke.json") << "{\"objects\": [{\"name\": \"Smoke\"}]}";
     std::ofstream(root / "Scenes" / "notes.txt") << "not a scene";
 
     struct SceneCase {
@@ -88,8 +97,12 @@ TEST(Options, ASceneIsCheckedAgainstTheDataFolderBeforeTheRun) {
     };
     const SceneCase cases[] = {
         {"underpass", -1, ""},
-        {"City", -1, ""},
-        {"Underpass", 105, "--scene: no scene 'Underpass' in " + (root / "Scenes").string() + " (scenes there: City, underpass)"},
+        {"DemoMenu", -1, ""},
+        {"City", 105, "--scene: 'City' is not a level (no mission in it); --scene takes a level or DemoMenu (there: Broken, DemoMenu, underpass)"},
+        {"Gui_16_9", 105, "'Gui_16_9' is not a level"},
+        {"Smoke", 105, "'Smoke' is not a level"},
+        {"Broken", -1, ""},  // the loader says what is wrong with a damaged level
+        {"Underpass", 105, "--scene: no scene 'Underpass' in " + (root / "Scenes").string() + " (there: Broken, DemoMenu, underpass)"},
         {"Old", 105, "no scene 'Old'"},
         {"notes", 105, "no scene 'notes'"},
         {"Start", 105, "--scene: 'Start' is the first scene, which every run boots; leave --scene out"},

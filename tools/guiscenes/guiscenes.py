@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the GUI scenes: data/Scenes/Gui_16_9.json, the mission's GUI scene that the mission loads
 additively (the GUI manager, the fonts, the own-GUI platform with its pivots, layouts and widgets,
-and the HUD: its hub and the canvas of its views on the engine's UI layer).
+and the HUD: its hub and the canvas of its views on the engine's UI layer), and
+data/Scenes/DemoMenu.json, the demo level menu over the underpass, with its camera's fly-through
+clips (data/Resources/DemoMenu/*.anim.json), and the loading scenes LoadingCity and LoadingMission
+with their hint.
 
 One function per screen or HUD controller returns its objects; the small builders below make scene
 objects, components, own-GUI widgets and engine-UI elements, so a new screen is a new function and
@@ -594,6 +597,7 @@ def hud_views(sheet):
                Crosshair=ref(HUD_PATH + "/Crosshair", "Crosshair"),
                Radar=ref(HUD_PATH + "/Radar", "Radar"),
                Indicators=ref(HUD_PATH + "/Indicators", "Indicators"),
+               ReviveDialog=ref(MENUS_PATH + "/ReviveDialog", "ReviveDialog"),
                Computer=ref("Hud/Computer", "EUIComputer"))
     return hud, views
 
@@ -605,10 +609,138 @@ def hud(sheet):
     hud_component, views = hud_views(sheet)
     root = ui("Views", [rect(stretch=True), hud_component], views)
     return obj("Hud", [
-        comp("GuiHUD"), comp("GuiIngameMenu"),
+        comp("GuiHUD"), comp("GuiIngameMenu"), comp("GuiHelpMenu"),
         rect(),
         comp("Canvas", renderMode="ScreenSpaceOverlay", referenceResolution=list(CANVAS), matchWidthOrHeight=0.5),
-    ], [root] + options_views(), layer=UI_LAYER)
+    ], [root, ingame_menus_view()] + options_views(), layer=UI_LAYER)
+
+
+# ----- The in-mission menus: pause menu, help, revive offer, result -------------------------------
+# Own-GUI pivots that the menus' controllers look up by name (hidden: the player sees the views on
+# the engine's UI layer below), and the first help, an own-GUI page the player does see.
+
+MENU_TEXTS = {  # text ids of the in-mission menus (data/Resources/Texts/Texts.*)
+    "success": 3000010, "paused": 3000011, "resume": 3000012, "options": 3000013, "help": 3000014,
+    "leave": 3000015, "help_caption": 3000016, "back": 3000017, "loading": 3000018,
+    "failure": 3000020, "revive_caption": 3000021, "revive_text": 3000022, "revive_ok": 3000023,
+    "revive_cancel": 3000024, "arena": 3000025, "arena_score": 3000026,
+}
+HELP_PAGE = 3000030  # the help page's text (a text area: one text with line breaks)
+HELP_PAGE_PAD = 3000031  # the same page for the phone with the slide-out game pad
+
+
+def ingame_menu_pivot():
+    """The own-GUI pause layout: its buttons carry the actions for GUI data that shows it."""
+    buttons = [hidden_button(name, (480, 170 + 70 * i), (260, 56)) for i, name in
+               enumerate(("ResumeButton", "OptButton", "HelpButton", "ExitButton"))]
+    return pivot("IngameMenu", [layout("Menu_Layout", 6, buttons)])
+
+
+def loading_pivot():
+    return pivot("Loading", [layout("Loading_Layout", 9, [
+        label_widget("Loading_Label", (480, 270, 0), 2, m_TextID=MENU_TEXTS["loading"])])])
+
+
+def help_text(text_id):
+    return widget("Text_Label", (480, 276, 0), 520, 150, 2, [comp(
+        "GUIBase_TextArea", m_TextID=text_id, m_FontName=FONT_NAME, m_Alignment="Left", m_TextScale=[0.52, 0.52])],
+        material=FONT)
+
+
+def help_layout(pivot_name, layout_name, text_id):
+    return popup(pivot_name, layout_name, MENU_TEXTS["help_caption"], help_text(text_id),
+                 [("Back_Button", 480, MENU_TEXTS["back"])])["children"][0]
+
+
+def main_help():
+    """The pause menu's own-GUI help page, one layout per kind of device."""
+    return pivot("MainHelp", [help_layout("MainHelp", "01Buttons_Layout", HELP_PAGE),
+                              help_layout("MainHelp", "Xperia_Layout", HELP_PAGE_PAD)])
+
+
+def main_help_first():
+    """The first help of a mission: shown over the paused mission, its back button returns to play."""
+    return pivot("MainHelpFirst", [help_layout("MainHelpFirst", "01Buttons_Layout", HELP_PAGE)])
+
+
+def mission_result_pivot():
+    """The own-GUI part of the result, kept hidden: the HUD's result line is what shows."""
+    return pivot("MissionResult", [layout("Result", 7, [
+        widget("Background2", (480, 200, 0), 600, 90, 0, [comp("GUIBase_Sprite")], cell=WHITE_CELL, shown=False),
+        label_widget("Text", (480, 180, 0), 2, m_TextID=0),
+        label_widget("Text2", (480, 222, 0), 2, shown=False, scale=(0.7, 0.7, 1), m_TextID=0),
+    ])])
+
+
+MENUS_PATH = "Hud/Menus"
+DIM_COLOUR = (0, 0, 0, 0.55)
+MENU_PANEL_COLOUR = (0.09, 0.11, 0.1, 1)  # opaque: a panel over the pause menu hides it
+MENU_BUTTON_COLOUR = (0.42, 0.14, 0.1, 1)
+MENU_BUTTON_SIZE = (440, 76)  # canvas units
+TITLE_COLOUR = (1, 0.85, 0.45, 1)
+
+
+def ui_label(name, position, size, font_size, text_id, colour=TEXT_COLOUR, alignment="MiddleCenter"):
+    """A text of the engine's UI layer filled from the text database."""
+    return ui(name, [rect(position, size), comp("Text", text="", fontSize=font_size, alignment=alignment, wrap=True,
+                                                color=vec(colour), raycastTarget=False),
+                     comp("LanguageText", TextID=text_id)])
+
+
+def menu_button(path, name, position, text_id, size=MENU_BUTTON_SIZE):
+    here = path + "/" + name
+    return ui(name, [rect(position, size), image(None, None, color=MENU_BUTTON_COLOUR, raycast=True),
+                     comp("Button", targetGraphic=ref(here, "Image"), pressedColor=[0.7, 0.7, 0.7, 1])],
+              [ui_label("Label", (0, 0), size, 34, text_id)])
+
+
+def dimmed_panel(name, components, size, children, active=False):
+    """A view over the whole canvas: the dimmed screen, then a panel of `size` at its centre."""
+    panel = ui("Panel", [rect((0, 0), size), image(None, None, color=MENU_PANEL_COLOUR)], children)
+    return ui(name, [rect(stretch=True), image(None, None, color=DIM_COLOUR, raycast=True)] + components, [panel],
+              active=active)
+
+
+def pause_menu_view():
+    path = MENUS_PATH + "/Menu/Panel"
+    names = (("ResumeButton", "resume"), ("OptionsButton", "options"), ("HelpButton", "help"),
+             ("ExitButton", "leave"))
+    buttons = [menu_button(path, name, (0, 110 - 100 * i), MENU_TEXTS[key]) for i, (name, key) in enumerate(names)]
+    fields = {name: ref(path + "/" + name, "Button") for name, _ in names}
+    return dimmed_panel("Menu", [comp("EUIIngameMenu", **fields)], (560, 560),
+                        [ui_label("Title", (0, 220), (520, 70), 46, MENU_TEXTS["paused"], TITLE_COLOUR)] + buttons)
+
+
+def help_view():
+    path = MENUS_PATH + "/Help/Panel"
+    return dimmed_panel("Help", [comp("HelpPanel", BackButton=ref(path + "/BackButton", "Button"))], (900, 600), [
+        ui_label("Title", (0, 245), (860, 70), 44, MENU_TEXTS["help_caption"], TITLE_COLOUR),
+        ui_label("Text", (0, 20), (820, 360), 28, HELP_PAGE, alignment="UpperLeft"),
+        menu_button(path, "BackButton", (0, -230), MENU_TEXTS["back"], (300, 70)),
+    ])
+
+
+def revive_view():
+    path = MENUS_PATH + "/ReviveDialog/Panel"
+    return dimmed_panel("ReviveDialog", [comp("ReviveDialog", okBtn=ref(path + "/OkButton", "Button"),
+                                              cancelBtn=ref(path + "/CancelButton", "Button"))], (760, 420), [
+        ui_label("Title", (0, 150), (720, 70), 46, MENU_TEXTS["revive_caption"], TITLE_COLOUR),
+        ui_label("Text", (0, 40), (680, 130), 30, MENU_TEXTS["revive_text"]),
+        menu_button(path, "OkButton", (-180, -130), MENU_TEXTS["revive_ok"], (320, 76)),
+        menu_button(path, "CancelButton", (180, -130), MENU_TEXTS["revive_cancel"], (320, 76)),
+    ])
+
+
+def ingame_menus_view():
+    """The in-mission menus on the HUD's canvas, over the HUD's views: the root EUIIngame with the
+    pause menu, the help panel and the revive offer, all hidden until opened."""
+    root = comp("EUIIngame", Menu=ref(MENUS_PATH + "/Menu", "EUIIngameMenu"),
+                MainOptions=ref("Hud/MainOption", "MainOption"), Help=ref(MENUS_PATH + "/Help", "HelpPanel"))
+    return ui("Menus", [rect(stretch=True), root], [pause_menu_view(), help_view(), revive_view()])
+
+
+def ingame_menu_pivots():
+    return [ingame_menu_pivot(), loading_pivot(), main_help(), main_help_first(), mission_result_pivot()]
 
 
 # ----- The options screens and the control layout editor ----------------------------------------
@@ -968,19 +1100,190 @@ The pivot "MainHUD" holds the HUD's own-GUI widgets in the layout "HUD_Layout", 
 the positions, sizes and colours that the HUD's controllers compute. The player sees the views on
 the canvas of "Hud" (1280 x 720 units): crosshair, radar, indicators, move pad and the fire, aim,
 reload and pause buttons, drawn from the sprite sheet "images/gui_game".
+The in-mission menus: the own-GUI pivots "IngameMenu" ("Menu_Layout" with the pause buttons),
+"Loading", "MainHelp" (help pages "01Buttons_Layout" and "Xperia_Layout"), "MainHelpFirst" (the
+first help, shown over the paused mission) and "MissionResult" ("Result"), hidden but the first
+help; the views on the canvas "Hud" under "Menus" (EUIIngame): the pause menu, the help panel and
+the revive offer, each hidden until opened, over the HUD's views.
 The options: the own-GUI options screen "MainOpt" (layouts "01Buttons_Layout", "00Controls_Layout"
 and "00Sounds_Layout", whose graphics group is the pivot "GraphicDetails_Pivot") and the control
 layout editor "Customize" (its layout "Customize_Layout": "ResetButton", "BackButton" and eight
 dummies), driven by "OptionsMenus"; on the HUD's canvas the options panel "MainOption" (in-mission
-mode, inactive until opened) and the terminal message "Computer".
+mode, inactive until opened, over the pause menu) and the terminal message "Computer".
 Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
 
 
 def gui_16_9(sheet):
-    pivots = [exit_confirm(), ok_dialog(), confirm_dialog(), contest(), main_hud()]
+    pivots = [exit_confirm(), ok_dialog(), confirm_dialog(), contest(), main_hud()] + ingame_menu_pivots()
     pivots += options_pivots()
     return {"objects": [gui_manager(), language_manager(), font_manager(), platform("Gui_16_9", 960, 540, pivots),
                         event_system(), sprite_manager(), hud(sheet), options_components()]}
+
+
+# ----- The scene "DemoMenu": the demo level menu over a fly-through of the underpass --------------
+# Its own GUI manager, fonts and platform "DemoMenu" (960 x 540): the pivot "MenuPivot" with the
+# full-screen fade "Fade_Layout" and the six level buttons of "Play_Layout", and the pivot "Loading".
+# Behind it the underpass's buildings and street (the level's geometry without its colliders), seen
+# by a camera whose rig plays the fly-through clips that the slideshow loops.
+
+DEMO_PLATFORM = "DemoMenu"
+DEMO_TEXTS = {"caption": 3000040, "buttons": [3000041, 3000042, 3000043, 3000044, 3000045, 3000046]}
+DEMO_BUTTONS = ["PlayLevel1_1Button", "PlayLevel1_2Button", "PlayLevel1_3Button",
+                "PlayLevel2_1Button", "PlayLevel2_2Button", "PlayLevel2_3Button"]
+DEMO_CLIP_DIR = "DemoMenu"
+# Fly-throughs: (name, seconds, keys of (time, camera position, yaw degrees, pitch degrees)).
+DEMO_FLYBYS = [
+    ("Flyby1", 8.0, [(0.0, (0.0, 2.2, -6.0), 0, 4), (8.0, (0.0, 2.6, 26.0), 0, 2)]),
+    ("Flyby2", 8.0, [(0.0, (-3.5, 1.6, 24.0), 20, 0), (8.0, (3.0, 2.0, 46.0), -15, -2)]),
+    ("Flyby3", 8.0, [(0.0, (6.5, 7.0, 64.0), 200, 18), (8.0, (-4.0, 5.0, 48.0), 160, 12)]),
+]
+
+
+def demo_button(path, name, position, text_id, shown=True):
+    here = path + "/" + name
+    label = name.replace("Button", "_Label")
+    return widget(name, position, 320, 56, 1, [comp(
+        "GUIBase_Button",
+        buttonDownSprite=ref(path + "/ButtonDown_Look", "GUIBase_Sprite"),
+        disabledSprite=ref(path + "/ButtonDisabled_Look", "GUIBase_Sprite"),
+        idleLabel=ref(here + "/" + label, "GUIBase_Widget"),
+        autoColorLabels=True)], cell=BUTTON_IDLE, children=[
+        label_widget(label, (0, 0, 0), 3, m_TextID=text_id, scale=(0.62, 0.62, 1))])
+
+
+def demo_menu_pivot():
+    path = DEMO_PLATFORM + "/MenuPivot/Play_Layout"
+    widgets = [
+        widget("ButtonDown_Look", (480, 270, 0), 320, 56, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DOWN, shown=False),
+        widget("ButtonDisabled_Look", (480, 270, 0), 320, 56, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DISABLED,
+               shown=False),
+        label_widget("Caption_Label", (480, 120, 0), 2, m_TextID=DEMO_TEXTS["caption"]),
+    ]
+    for i, (name, text_id) in enumerate(zip(DEMO_BUTTONS, DEMO_TEXTS["buttons"])):
+        column, row = i // 3, i % 3
+        widgets.append(demo_button(path, name, (300 + 360 * column, 220 + 80 * row, 0), text_id))
+    fade = widget("Fade", (480, 270, 0), 960, 540, 0, [comp("GUIBase_Sprite")], cell=WHITE_CELL)
+    fade["components"][0]["fields"]["m_Color"] = [0, 0, 0, 1]
+    return pivot("MenuPivot", [layout("Fade_Layout", 0, [fade]), layout("Play_Layout", 5, widgets)])
+
+
+def demo_loading_pivot():
+    return pivot("Loading", [layout("Loading_Layout", 9, [
+        label_widget("Loading_Label", (480, 270, 0), 2, m_TextID=MENU_TEXTS["loading"])])])
+
+
+def strip_components(o):
+    """A copy of a level object tree without its components (colliders and navigation sources):
+    what is left is the models the backdrop shows."""
+    copy = {k: v for k, v in o.items() if k not in ("components", "children")}
+    if "children" in o:
+        copy["children"] = [strip_components(child) for child in o["children"]]
+    return copy
+
+
+def look_rotation(yaw, pitch):
+    """The quaternion (x, y, z, w) of a camera turned `yaw` degrees about y, then `pitch` down."""
+    import math
+    cy, sy = math.cos(math.radians(yaw) / 2), math.sin(math.radians(yaw) / 2)
+    cp, sp = math.cos(math.radians(pitch) / 2), math.sin(math.radians(pitch) / 2)
+    return (cy * sp, sy * cp, -sy * sp, cy * cp)
+
+
+def demo_clip(length, keys):
+    positions = [[num(t)] + vec(at) for t, at, _, _ in keys]
+    rotations = [[num(t)] + vec(look_rotation(yaw, pitch)) for t, _, yaw, pitch in keys]
+    return {"length": num(length), "wrapMode": "Once",
+            "curves": [{"path": "MainCamera", "position": positions, "rotation": rotations}]}
+
+
+def demo_camera():
+    clips = [resource("%s/%s" % (DEMO_CLIP_DIR, name)) for name, _, _ in DEMO_FLYBYS]
+    camera = obj("MainCamera", [
+        comp("Camera", m_FieldOfView=60, m_NearClipPlane=0.1, m_FarClipPlane=200, m_ClearFlags="SolidColor",
+             m_BackgroundColor=[0.55, 0.6, 0.66, 1]),
+        comp("AudioListener")], position=DEMO_FLYBYS[0][2][0][1])
+    camera["tag"] = "MainCamera"
+    return obj("CameraRig", [
+        comp("Animation", m_Animations=clips, m_PlayAutomatically=False),
+        comp("CameraSlideshow", fadeWIdget=ref(DEMO_PLATFORM + "/MenuPivot/Fade_Layout/Fade", "GUIBase_Widget"),
+             fadeTime=1)], [camera])
+
+
+def demo_menu(backdrop):
+    return {"objects": [gui_manager(), language_manager(), font_manager(),
+                        platform(DEMO_PLATFORM, 960, 540, [demo_menu_pivot(), demo_loading_pivot()]),
+                        obj("DemoMenu", [comp("GuiDemoMenu")]), demo_camera(), backdrop]}
+
+
+DEMO_MENU_HEADER = """\
+The demo level menu, a scene of its own (booted with --scene DemoMenu): six buttons start fixed
+levels with fixed mission types and subtypes, without the city map; a level not shipped shows its
+button disabled. The GUI manager, the fonts and the platform "DemoMenu" (960 x 540) hold the pivot
+"MenuPivot" (the slideshow's full-screen fade "Fade_Layout/Fade" and the buttons of "Play_Layout")
+and the pivot "Loading". Behind them the underpass (the level's buildings and street without
+colliders) is seen by the camera of "CameraRig", whose fly-through clips "DemoMenu/Flyby1" ..
+"Flyby3" the slideshow plays in a loop with a fade to black between two.
+Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
+
+
+def demo_backdrop():
+    """The underpass's geometry from the level generator, without its physics."""
+    sys.path.insert(0, str(ROOT / "tools" / "levelgen"))
+    import levelgen  # noqa: E402 (the level's one description, shared rather than copied)
+    backdrop = strip_components(levelgen.geometry(levelgen.models()))
+    backdrop["name"] = "Backdrop"
+    return backdrop
+
+
+def demo_outputs():
+    files = {"Scenes/DemoMenu.json": scene_text(DEMO_MENU_HEADER, demo_menu(demo_backdrop()))}
+    for name, length, keys in DEMO_FLYBYS:
+        files["Resources/%s/%s.anim.json" % (DEMO_CLIP_DIR, name)] = (
+            json.dumps(demo_clip(length, keys), indent=1) + "\n").encode()
+    return files
+
+
+# ----- The loading scenes: "LoadingCity" and "LoadingMission" --------------------------------------
+# Shown by the run-wide Game while a scene change loads its target: a black screen, the word of
+# loading and one hint drawn at random from the texts (GuiLoading), in the own-GUI layout "Hints".
+
+LOADING_SCENES = {
+    "LoadingCity": "Shown while a scene change leads back to the city (or anywhere but a level).",
+    "LoadingMission": "Shown while a scene change leads from the city into a level.",
+}
+
+
+def loading_platform():
+    hint = label_widget("GUIBase_Label", (480, 470, 0), 2, m_TextID=0, scale=(0.6, 0.6, 1))
+    return platform("Gui_Loading", 960, 540, [pivot("LoadingPivot", [layout("Hints", 9, [hint])])])
+
+
+def loading_word():
+    """The word of loading on the engine's UI layer, on view from the scene's first frame."""
+    return obj("LoadingCanvas", [
+        rect(),
+        comp("Canvas", renderMode="ScreenSpaceOverlay", referenceResolution=list(CANVAS), matchWidthOrHeight=0.5),
+    ], [ui_label("LoadingText", canvas_pos((480, 250)), (600, 80), 44, MENU_TEXTS["loading"])], layer=UI_LAYER)
+
+
+def loading_scene():
+    camera = obj("LoadingCamera", [comp("Camera", m_ClearFlags="SolidColor", m_BackgroundColor=[0, 0, 0, 1],
+                                        m_CullingMask=0)])
+    return {"objects": [obj("Loading", [comp("GuiLoading", FirstHintTextIndex=3070001)]), camera, gui_manager(),
+                        language_manager(), font_manager(), loading_platform(), loading_word()]}
+
+
+def loading_header(what):
+    return what + """
+A black screen with the word of loading (on the canvas "LoadingCanvas") and one hint drawn at
+random from the hint texts (ids from 3070001 up while they exist), faded in by GuiLoading in the
+own-GUI layout "Hints" of the platform "Gui_Loading".
+Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
+
+
+def loading_outputs():
+    return {"Scenes/%s.json" % name: scene_text(loading_header(what), loading_scene())
+            for name, what in LOADING_SCENES.items()}
 
 
 # ----- Writing ----------------------------------------------------------------------------------
@@ -1028,7 +1331,10 @@ def scene_text(header, scene):
 
 def outputs(data_dir):
     sheet = Sheet(data_dir, SHEET)
-    return {"Scenes/Gui_16_9.json": scene_text(GUI_16_9_HEADER, gui_16_9(sheet))}
+    files = {"Scenes/Gui_16_9.json": scene_text(GUI_16_9_HEADER, gui_16_9(sheet))}
+    files.update(demo_outputs())
+    files.update(loading_outputs())
+    return files
 
 
 def main():

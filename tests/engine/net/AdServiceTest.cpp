@@ -8,6 +8,9 @@
 
 #include "engine/net/AdService.h"
 #include "engine/core/PlatformLog.h"
+#include "engine/core/Runtime.h"
+
+#include <stdexcept>
 
 using namespace engine;
 
@@ -16,7 +19,7 @@ namespace {
 class RecordingAdBackend final : public AdBackend {
 public:
     void ShowInterstitial() override { ++interstitials; }
-    void ShowRewardedVideo(std::function<void()> onRewarded) override { pending.push_back(std::move(onRewarded)); }
+    void ShowRewardedVideo(std::function<void()> onRewarded, std::function<void()> /*onRefused*/) override { pending.push_back(std::move(onRewarded)); }
 
     int interstitials = 0;
     std::vector<std::function<void()>> pending;
@@ -59,6 +62,34 @@ TEST_F(AdServiceTest, InstalledBackendGetsEveryRequestOnceAndRestoringBringsTheD
     std::unique_ptr<AdBackend> removed = AdService::SetBackend(nullptr);
     EXPECT_EQ(removed.get(), backend);
     EXPECT_NE(dynamic_cast<NullAdBackend*>(&AdService::Backend()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The default backend answers a video request with its refusal, on the next frame and once, so a
+// caller waiting for the video's outcome goes on; without a frame loop it says why nothing comes.
+TEST_F(AdServiceTest, DefaultBackendReportsTheRefusedVideoOnTheNextFrameOnce) {
+    int rewarded = 0, refused = 0;
+    {
+        Runtime runtime;
+        AdService::ShowRewardedVideo([&] { ++rewarded; }, [&] { ++refused; });
+        EXPECT_EQ(refused, 0) << "never inside the request";
+        runtime.Step();
+        EXPECT_EQ(refused, 1);
+        runtime.StepFrames(3);
+        EXPECT_EQ(refused, 1);
+        // A refusal that throws is reported and the frame goes on.
+        AdService::ShowRewardedVideo({}, [] { throw std::runtime_error("declined"); });
+        runtime.Step();
+        EXPECT_EQ(log.Count(LogLevel::Error, "Exception in AdService: the refusal of a rewarded video of (no component): declined"), 1);
+    }
+    EXPECT_EQ(rewarded, 0);
+    AdService::ShowRewardedVideo({}, [&] { ++refused; });
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "AdService::ShowRewardedVideo() ... no frame loop runs; the refusal of the video is not reported"),
+              1);
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ class CountingAdBackend final : public engine::AdBackend {
 public:
     explicit CountingAdBackend(int& interstitials) : m_interstitials(interstitials) {}
     void ShowInterstitial() override { ++m_interstitials; }
-    void ShowRewardedVideo(std::function<void()> /*onRewarded*/) override {}
+    void ShowRewardedVideo(std::function<void()> /*onRewarded*/, std::function<void()> /*onRefused*/) override {}
 
 private:
     int& m_interstitials;

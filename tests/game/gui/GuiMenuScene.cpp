@@ -13,7 +13,7 @@
 
 namespace test {
 
-bool GuiMenuScene::Load() {
+bool GuiMenuScene::Load(const std::string& fixture) {
     engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
     engine::Resources::Clear();
     {
@@ -26,12 +26,12 @@ bool GuiMenuScene::Load() {
     // The menu stands alone here: the HUD's views, which a mission shows, stay off.
     if (engine::SceneObject* hud = engine::SceneObject::Find("Hud"))
         if (auto* canvas = hud->GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
-    const std::string path = std::string(KORVANTH_TEST_DATA_DIR) + "/gui/Scenes/GuiMenuFixture.json";
+    const std::string path = std::string(KORVANTH_TEST_DATA_DIR) + "/gui/Scenes/" + fixture + ".json";
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
     std::string error;
-    const auto document = engine::SceneDocument::Parse(text.str(), "Scenes/GuiMenuFixture.json",
+    const auto document = engine::SceneDocument::Parse(text.str(), "Scenes/" + fixture + ".json",
                                                        engine::SceneDocument::Form::Scene, error);
     if (!document) {
         engine::PlatformLog::Error("GuiMenuScene::Load(): " + error);

@@ -12,8 +12,9 @@ namespace test {
 
 class GuiMenuScene {
 public:
-    // Loads both; false (with the reason logged) when something is missing.
-    static bool Load();
+    // Loads both (or the shipped GUI scene and the fixture scene `fixture` of tests/data/gui/Scenes);
+    // false (with the reason logged) when something is missing.
+    static bool Load(const std::string& fixture = "GuiMenuFixture");
     // The host of the fixture's menu (null before Load).
     static TestMenuHost* Host();
 };

@@ -73,7 +73,7 @@ const auto s_countingScreen = engine::ComponentType<CountingScreen>("CountingScr
 class RecordingAdBackend final : public engine::AdBackend {
 public:
     void ShowInterstitial() override {}
-    void ShowRewardedVideo(std::function<void()> onRewarded) override { videos.push_back(std::move(onRewarded)); }
+    void ShowRewardedVideo(std::function<void()> onRewarded, std::function<void()> /*onRefused*/) override { videos.push_back(std::move(onRewarded)); }
     std::vector<std::function<void()>> videos;
 };
 

@@ -17,7 +17,7 @@ namespace {
 class RecordingAdBackend final : public engine::AdBackend {
 public:
     void ShowInterstitial() override { ++interstitials; }
-    void ShowRewardedVideo(std::function<void()> onRewarded) override { videos.push_back(std::move(onRewarded)); }
+    void ShowRewardedVideo(std::function<void()> onRewarded, std::function<void()> /*onRefused*/) override { videos.push_back(std::move(onRewarded)); }
     int interstitials = 0;
     std::vector<std::function<void()>> videos;
 };

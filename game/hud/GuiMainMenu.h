@@ -1,0 +1,71 @@
+#pragma once
+// The city map's own-GUI menu host (one per city GUI scene), reached through Instance(). It makes
+// the city's own-GUI screens and popups on its object, registers them by name and runs them as a
+// stack: Escape goes back one screen (except in the first after-frame pass after a screen opened
+// on an empty stack, so the key press that opened it does not close it), opening the first screen
+// suspends the city map and closing the last resumes it (through the callbacks the city installs).
+//
+// Registered now: "OkDialog", "NewsScreen" and "ExitConfirm". The shop, loadout, bank and shop
+// popups join the registry as their screens are built; until then their names are reported once
+// as missing when the host starts, and opening one is refused with the stack left as it was.
+//
+// Level data: {"type": "GuiMainMenu"} on an object of the city's GUI scene.
+
+#include <functional>
+#include <string>
+
+#include "game/gui/BaseMenu.h"
+#include "game/gui/GuiBaseUtils.h"
+
+namespace game {
+
+class GuiNewsScreen;
+
+class GuiMainMenu : public BaseMenu {
+public:
+    using MenuDelegate = std::function<void()>;
+
+    // Set by the city controller to its map-suspend and map-resume operations.
+    static inline MenuDelegate m_OnCityMapResume;
+    static inline MenuDelegate m_OnCityMapSuspend;
+
+    bool HACK_disableInputForOneTick = false;  // the next after-frame pass reads no input
+
+    static GuiMainMenu* Instance();
+
+    void Awake() override;
+    // Makes and registers the screens.
+    void Start() override;
+    void OnDestroy() override;
+    // The first pass initialises the screens; later ones update them and read Escape.
+    void LateUpdate() override;
+
+    // ----- IScreenOwner -----
+    // A name not registered is refused before the stack changes (the city stays usable).
+    void ShowScreen(const std::string& inScreenName, bool inClearStack) override;
+    void ShowPopup(const std::string& inPopupName, const std::string& inCaption, const std::string& inText,
+                   PopupHandler inHandler) override;
+    void Back() override;
+    void DoCommand(const std::string& inCommand) override;
+    void Exit() override;
+
+    bool IsScreenActive(const std::string& screenName) const;
+    // With two or more screens stacked: pops the top one, uncovering the one below.
+    void RemoveTopFromStackHack() { _Back(); }
+    bool AnyUnreadNews() const;
+
+    bool IsInitialized() const { return m_IsInitialized; }
+    GuiNewsScreen* NewsScreen() const;
+
+private:
+    // Whether `name` is registered; logs the refusal when not.
+    bool Known(const std::string& name) const;
+    void AfterOpen(int depthBefore);
+
+    static inline Ref<GuiMainMenu> s_Instance;
+    bool m_IsInitialized = false;
+    Ref<GuiNewsScreen> m_GuiNewsScreen;
+    MenuController MenuCtrl;
+};
+
+}  // namespace game
