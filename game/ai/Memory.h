@@ -1,11 +1,9 @@
 #pragma once
 // An agent's memory: at most one fact per kind of event, owned while held and given back to the
 // fact pool when it is replaced, removed, forgotten or the memory is reset. Facts are visited in
-// the order of their event kinds. Each kind has its slot, so holding and forgetting facts
-// allocates nothing.
+// the order of their event kinds.
 
-#include <array>
-#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,18 +34,12 @@ public:
     void Reset();
     // "Memory : " and " <type> belief + <belief> delay <delay>" per fact.
     std::string ToString() const;
-    size_t Count() const { return m_count; }
+    size_t Count() const { return Facts.size(); }
 
 private:
-    static constexpr size_t kKinds = static_cast<size_t>(E_EventTypes::ContestLost) + 1;
-
     static void DeleteFact(std::unique_ptr<Fact> fact);
-    // The slot of a kind; null for a value outside the list.
-    std::unique_ptr<Fact>* Slot(E_EventTypes type);
-    const std::unique_ptr<Fact>* Slot(E_EventTypes type) const;
 
-    std::array<std::unique_ptr<Fact>, kKinds> Facts;  // by event kind
-    size_t m_count = 0;                               // facts held
+    std::map<E_EventTypes, std::unique_ptr<Fact>> Facts;
 };
 
 }  // namespace game
