@@ -402,9 +402,11 @@ void CityManager::OnClickIcon(CitySiteIcon* icon) {
 }
 
 void CityManager::ShowMissionStart(CityMissionInfo& offer) {
-    // The mission start dialog comes with the city's dialogs; until then the site stays active and
-    // the map locked, as while the dialog is open.
-    Log::Info(E_LogGroup::Quill, "CityManager::OnClickIcon(): " + offer.ToString());
+    // The city has no mission start dialog yet: a tapped offer is accepted at once, so a tap leads
+    // into its mission instead of leaving the map locked with nothing on screen to close.
+    Log::Info(E_LogGroup::Quill, "CityManager::OnClickIcon(): " + offer.ToString() +
+                                     "; no mission start dialog, the mission starts at once");
+    MissionStartAccept();
 }
 
 void CityManager::CameraMoveEvent(Vector3) {
@@ -521,6 +523,7 @@ void CityManager::MissionStartAccept() {
                      "no mission starts");
         return;
     }
+    if (m_MissionLoading) return;  // a second accept (a double tap) before the level loads
     StopChopperMission();
     Game* game = Game::Instance();
     if (game == nullptr) return;
@@ -530,6 +533,7 @@ void CityManager::MissionStartAccept() {
         ShowMissionResult();
         return;
     }
+    m_MissionLoading = true;
     Save();
     StartRoutine(LoadMission(offer->level(), offer->missionType(), offer->missionSubtype(),
                              static_cast<int>(offer->difficulty())),

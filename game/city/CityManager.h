@@ -253,6 +253,7 @@ private:
     Routine ChopperVisit();
 
     static inline Ref<CityManager> s_Instance;
+    bool m_MissionLoading = false;  // an accepted mission's level load is under way: later accepts are ignored
     Ref<CityInput> m_Input;
     Ref<CityCamera> m_CityCamera;
     Ref<Casino> m_Casino;
