@@ -121,6 +121,7 @@ private:
 
     // Refusal test shared by buying: whether the article may be bought now; logs the reason.
     bool CanBuy(const ShopItemId& itemId, const ShopItemInfo& info) const;
+    static bool HasRecord(const ShopItemId& itemId);
     void RemoveFunds(int cost, bool gold);
     void AddToPlayerInventory(const ShopItemId& itemId);
     void SetOwnedItemCount(E_ItemID id, int newCount);
