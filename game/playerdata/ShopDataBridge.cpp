@@ -79,7 +79,8 @@ GUIBase_Widget* ShopDataBridge::MissingWidget() {
     if (const std::shared_ptr<Prefab> prefab = Resources::Load<Prefab>(kMissingWidgetPath)) {
         holder = &Instantiate(*prefab);
         if (holder->GetComponent<GUIBase_Widget>() == nullptr) {
-            Log::Error(E_LogGroup::Quill, "ShopDataBridge::MissingWidget(): '" + std::string(kMissingWidgetPath) +
+            Log::Error(E_LogGroup::Quill, "ShopDataBridge::MissingWidget(): '" +
+                                              std::string(kMissingWidgetPath) +
                                               "' carries no GUIBase_Widget; a plain widget stands in");
             holder->AddComponent<GUIBase_Widget>();
         }
@@ -146,11 +147,16 @@ bool ShopDataBridge::HasOwnedUpgrade(E_UpgradeID id) const {
 ShopItemInfo ShopDataBridge::GetItemInfo(const ShopItemId& itemId) {
     if (!itemId.IsEmpty()) {
         switch (itemId.ItemType()) {
-            case Kind::Weapon: return GetWeaponInfo(itemId.Id());
-            case Kind::Item: return GetItemInfoOfItem(itemId.Id());
-            case Kind::Fund: return GetFundInfo(itemId.Id());
-            case Kind::Upgrade: return GetUpgradeInfo(itemId.Id());
-            case Kind::None: break;
+            case Kind::Weapon:
+                return GetWeaponInfo(itemId.Id());
+            case Kind::Item:
+                return GetItemInfoOfItem(itemId.Id());
+            case Kind::Fund:
+                return GetFundInfo(itemId.Id());
+            case Kind::Upgrade:
+                return GetUpgradeInfo(itemId.Id());
+            case Kind::None:
+                break;
         }
         Log::Error(E_LogGroup::Quill, "TODO: Unsupported type" + GuiShop::ItemTypeName(itemId.ItemType()));
     }
@@ -260,7 +266,8 @@ ShopItemInfo ShopDataBridge::GetFundInfo(int id) {
     if (record->SaleInPercent > 0) {
         info.PriceSale = true;
         const TextDatabase* texts = TextDatabase::GetInstance();
-        info.DiscountTag = texts != nullptr ? texts->Item(GameTexts::ShopSale) : std::string(TextDatabase::UnknownText);
+        info.DiscountTag =
+            texts != nullptr ? texts->Item(GameTexts::ShopSale) : std::string(TextDatabase::UnknownText);
         ReplaceAll(info.DiscountTag, "%d1", std::to_string(record->SaleInPercent));
     }
     if (record->GoldCost > 0) {
@@ -296,7 +303,8 @@ std::vector<ShopItemId> ShopDataBridge::GetOwnedWeapons() const {
 std::vector<ShopItemId> ShopDataBridge::GetOwnedItems() const {
     std::vector<ShopItemId> keys;
     if (const PlayerPersistantInfo* ppi = PPI())
-        for (const PPIItemData& item : ppi->InventoryList.Items) keys.emplace_back(static_cast<int>(item.ID), Kind::Item);
+        for (const PPIItemData& item : ppi->InventoryList.Items)
+            keys.emplace_back(static_cast<int>(item.ID), Kind::Item);
     return keys;
 }
 
@@ -393,12 +401,16 @@ void ShopDataBridge::RemoveFunds(int cost, bool gold) {
 
 bool ShopDataBridge::HasRecord(const ShopItemId& itemId) {
     switch (itemId.ItemType()) {
-        case Kind::Weapon: return WeaponSettingsManager::Instance().Objects.contains(static_cast<E_WeaponID>(itemId.Id()));
-        case Kind::Item: return ItemSettingsManager::Instance().Objects.contains(static_cast<E_ItemID>(itemId.Id()));
+        case Kind::Weapon:
+            return WeaponSettingsManager::Instance().Objects.contains(static_cast<E_WeaponID>(itemId.Id()));
+        case Kind::Item:
+            return ItemSettingsManager::Instance().Objects.contains(static_cast<E_ItemID>(itemId.Id()));
         case Kind::Upgrade:
             return UpgradeSettingsManager::Instance().Objects.contains(static_cast<E_UpgradeID>(itemId.Id()));
-        case Kind::Fund: return FundSettingsManager::Instance().Objects.contains(static_cast<E_FundID>(itemId.Id()));
-        case Kind::None: break;
+        case Kind::Fund:
+            return FundSettingsManager::Instance().Objects.contains(static_cast<E_FundID>(itemId.Id()));
+        case Kind::None:
+            break;
     }
     return false;
 }
@@ -406,7 +418,8 @@ bool ShopDataBridge::HasRecord(const ShopItemId& itemId) {
 bool ShopDataBridge::CanBuy(const ShopItemId& itemId, const ShopItemInfo& info) const {
     const std::string what = itemId.ToString();
     auto refuse = [&what](const std::string& why) {
-        Log::Error(E_LogGroup::Quill, "ShopDataBridge::SynchroniseBoughtItem(): " + what + " " + why + "; nothing bought");
+        Log::Error(E_LogGroup::Quill,
+                   "ShopDataBridge::SynchroniseBoughtItem(): " + what + " " + why + "; nothing bought");
         return false;
     };
     if (PPI() == nullptr) return refuse("has no player record to go to");
@@ -425,20 +438,22 @@ bool ShopDataBridge::CanBuy(const ShopItemId& itemId, const ShopItemInfo& info) 
             if (info.Cost <= 0) return refuse("is a store pack, not paid with the game's currencies");
             break;
         case Kind::None:
-            Log::Error(E_LogGroup::Quill, "Invalid or unhandled item type: " + GuiShop::ItemTypeName(itemId.ItemType()));
+            Log::Error(E_LogGroup::Quill,
+                       "Invalid or unhandled item type: " + GuiShop::ItemTypeName(itemId.ItemType()));
             return false;
     }
     if (info.Locked) return refuse("is locked until rank " + std::to_string(info.RequiredLevel));
     const int balance = info.GoldCurrency ? PlayerGold() : PlayerMoney();
     if (balance < info.Cost)
-        return refuse("costs " + std::to_string(info.Cost) + (info.GoldCurrency ? " gold" : " money") + " and " +
-                      std::to_string(balance) + " are held");
+        return refuse("costs " + std::to_string(info.Cost) + (info.GoldCurrency ? " gold" : " money") +
+                      " and " + std::to_string(balance) + " are held");
     return true;
 }
 
 bool ShopDataBridge::SynchroniseBoughtItem(const ShopItemId& itemId) {
     if (itemId.IsEmpty() || itemId.ItemType() == Kind::None) {
-        Log::Error(E_LogGroup::Quill, "Invalid or unhandled item type: " + GuiShop::ItemTypeName(itemId.ItemType()));
+        Log::Error(E_LogGroup::Quill,
+                   "Invalid or unhandled item type: " + GuiShop::ItemTypeName(itemId.ItemType()));
         return false;
     }
     const ShopItemInfo info = GetItemInfo(itemId);
@@ -488,22 +503,26 @@ void ShopDataBridge::AddToPlayerInventory(const ShopItemId& itemId) {
         case Kind::Fund:
             Log::Error(E_LogGroup::Quill, "Invalid operation: Trying to add Funds to Inventory!");
             return;
-        case Kind::None: break;
+        case Kind::None:
+            break;
     }
-    Log::Error(E_LogGroup::Quill, "Invalid or unhandled item type: " + GuiShop::ItemTypeName(itemId.ItemType()));
+    Log::Error(E_LogGroup::Quill,
+               "Invalid or unhandled item type: " + GuiShop::ItemTypeName(itemId.ItemType()));
 }
 
 void ShopDataBridge::SetOwnedItemCount(E_ItemID id, int newCount) {
     PlayerPersistantInfo* ppi = PPI();
     auto& items = ppi->InventoryList.Items;
-    const auto owned = std::find_if(items.begin(), items.end(), [id](const PPIItemData& i) { return i.ID == id; });
+    const auto owned =
+        std::find_if(items.begin(), items.end(), [id](const PPIItemData& i) { return i.ID == id; });
     if (owned == items.end()) {
         Log::Error(E_LogGroup::Quill, "Item not found in inventory: " + EnumText::Name(id));
         return;
     }
     owned->Count = newCount;
     auto& equipped = ppi->EquipList.Items;
-    const auto slot = std::find_if(equipped.begin(), equipped.end(), [id](const PPIItemData& i) { return i.ID == id; });
+    const auto slot =
+        std::find_if(equipped.begin(), equipped.end(), [id](const PPIItemData& i) { return i.ID == id; });
     if (slot != equipped.end()) slot->Count = newCount;
 }
 
@@ -550,8 +569,8 @@ bool ShopDataBridge::UpgradeWeapon(const ShopItemId& itemId) {
     const int cost = gold ? data.GoldCost : data.MoneyCost;
     if (PlayerLevel() < data.UpgradeRank) {
         Log::Error(E_LogGroup::Quill, "ShopDataBridge::UpgradeWeapon(): " + itemId.ToString() + " level " +
-                                          std::to_string(next + 1) + " needs rank " + std::to_string(data.UpgradeRank) +
-                                          "; nothing upgraded");
+                                          std::to_string(next + 1) + " needs rank " +
+                                          std::to_string(data.UpgradeRank) + "; nothing upgraded");
         return false;
     }
     const int balance = gold ? PlayerGold() : PlayerMoney();
@@ -574,21 +593,23 @@ ShopItemId ShopDataBridge::FindFundsItem(int fundsRequest, bool isGold) const {
         const int amount = gold ? pack->AddGold : pack->AddMoney;
         if (pack->MoneyCost > 0 || pack->GoldCost > 0 || gold != isGold) continue;
         const bool biggerWhileShort = bestAmount < fundsRequest && amount > bestAmount;
-        const bool smallerStillCovering = amount < bestAmount && bestAmount > fundsRequest && amount >= fundsRequest;
+        const bool smallerStillCovering =
+            amount < bestAmount && bestAmount > fundsRequest && amount >= fundsRequest;
         if (biggerWhileShort || smallerStillCovering) {
             best = pack;
             bestAmount = amount;
         }
     }
-    Log::Info(E_LogGroup::Quill, "Best funds found: " + (best != nullptr ? best->GetIdAsStr() : std::string("none")) +
-                                     " requested " + std::to_string(fundsRequest));
+    Log::Info(E_LogGroup::Quill,
+              "Best funds found: " + (best != nullptr ? best->GetIdAsStr() : std::string("none")) +
+                  " requested " + std::to_string(fundsRequest));
     if (best == nullptr) return ShopItemId::EmptyId();
     return ShopItemId(static_cast<int>(best->ID), Kind::Fund);
 }
 
 bool ShopDataBridge::IsFreeGold(const ShopItemId& item) {
-    return item.ItemType() == Kind::Fund &&
-           (item.Id() == static_cast<int>(E_FundID::TapJoyWeb) || item.Id() == static_cast<int>(E_FundID::TapJoyInApp));
+    return item.ItemType() == Kind::Fund && (item.Id() == static_cast<int>(E_FundID::TapJoyWeb) ||
+                                             item.Id() == static_cast<int>(E_FundID::TapJoyInApp));
 }
 
 }  // namespace game

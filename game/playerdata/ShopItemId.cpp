@@ -11,7 +11,9 @@ namespace game {
 
 namespace {
 
-int Compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Compare(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 template <class E>
 int Compare(E a, E b) {
@@ -28,11 +30,16 @@ auto RecordOf(Manager& registry, int id) {
 
 std::string GuiShop::ItemTypeName(E_ItemType type) {
     switch (type) {
-        case E_ItemType::None: return "None";
-        case E_ItemType::Weapon: return "Weapon";
-        case E_ItemType::Item: return "Item";
-        case E_ItemType::Fund: return "Fund";
-        case E_ItemType::Upgrade: return "Upgrade";
+        case E_ItemType::None:
+            return "None";
+        case E_ItemType::Weapon:
+            return "Weapon";
+        case E_ItemType::Item:
+            return "Item";
+        case E_ItemType::Fund:
+            return "Fund";
+        case E_ItemType::Upgrade:
+            return "Upgrade";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -94,7 +101,8 @@ int ShopItemId::CompareTo(const ShopItemId& other) const {
             if (const int c = Compare(a->AddGold, b->AddGold); c != 0) return c;
             return Compare(a->AddMoney, b->AddMoney);
         }
-        case Kind::None: break;
+        case Kind::None:
+            break;
     }
     Log::Error(E_LogGroup::Quill, "TODO: Unhandled type");
     return 0;

@@ -39,7 +39,9 @@ public:
     bool IsEmpty() const { return m_Empty; }
 
     // Same Id and kind (the empty mark plays no part).
-    bool Equals(const ShopItemId& other) const { return m_Id == other.m_Id && m_ItemType == other.m_ItemType; }
+    bool Equals(const ShopItemId& other) const {
+        return m_Id == other.m_Id && m_ItemType == other.m_ItemType;
+    }
     friend bool operator==(const ShopItemId& a, const ShopItemId& b) { return a.Equals(b); }
     int GetHashCode() const { return m_Id ^ static_cast<int>(m_ItemType); }
     // "ShopItemId: 12 Weapon".

@@ -14,12 +14,12 @@ struct ShopItemInfo {
     // The article's shop widget, or the service's fallback widget when the record has none; never
     // null in a record that GetItemInfo gives while the runtime lives.
     Ref<GUIBase_Widget> SpriteWidget;
-    int NameTextId = 0;  // 210000 in the empty-slot record
-    int Upgrade = 0;     // weapons: owned upgrade level 0 (Mk1) .. MaxUpgrade; 0 when not owned
-    int MaxUpgrade = 0;  // weapons: upgrade levels in the settings minus 1; 0 for the other kinds
-    int NextUpgrade = 0; // weapons: Upgrade + 1, at most MaxUpgrade
-    bool Owned = false;  // weapons, items, upgrades: in the inventory or upgrade list
-    bool Locked = false; // weapons, items, upgrades: the player's rank is below RequiredLevel
+    int NameTextId = 0;   // 210000 in the empty-slot record
+    int Upgrade = 0;      // weapons: owned upgrade level 0 (Mk1) .. MaxUpgrade; 0 when not owned
+    int MaxUpgrade = 0;   // weapons: upgrade levels in the settings minus 1; 0 for the other kinds
+    int NextUpgrade = 0;  // weapons: Upgrade + 1, at most MaxUpgrade
+    bool Owned = false;   // weapons, items, upgrades: in the inventory or upgrade list
+    bool Locked = false;  // weapons, items, upgrades: the player's rank is below RequiredLevel
     int RequiredLevel = 0;
     bool NewInShop = false;
     bool PriceSale = false;     // fund packs: SaleInPercent above 0
@@ -30,9 +30,10 @@ struct ShopItemInfo {
     int Description = 0;        // text id
     int UpgradeCost = 0;        // weapons: price of the next level
     bool UpgradeGoldCurrency = false;
-    int UpgradeRank = 0;        // weapons: rank the next level requires
+    int UpgradeRank = 0;  // weapons: rank the next level requires
     int WeaponAccuracy = 0, WeaponDamage = 0, WeaponRange = 0, WeaponClip = 0;  // owned (or first) level
-    int WeaponAccuracyMax = 0, WeaponDamageMax = 0, WeaponRangeMax = 0, WeaponClipMax = 0;  // level NextUpgrade
+    int WeaponAccuracyMax = 0, WeaponDamageMax = 0, WeaponRangeMax = 0,
+        WeaponClipMax = 0;  // level NextUpgrade
     // No article fills the extra parameter row, so views never show it.
     bool ItemParam1 = false;
     int ItemParam1Name = 0;
@@ -40,7 +41,7 @@ struct ShopItemInfo {
     int OwnedCount = 0;  // items: the count held (0 when not owned or used up)
     int ShopCount = 0;   // items: how many one purchase adds
     bool InfiniteUse = false;
-    int AddGold = 0;     // fund packs
+    int AddGold = 0;  // fund packs
     int AddMoney = 0;
     std::string ImageName;  // the picture on the engine-UI screens
 };

@@ -63,6 +63,8 @@ struct WeaponCase {
 };
 
 TEST_F(ShopItemInfoTest, WeaponInformation) {
+    // One row per case, in the columns of WeaponCase.
+    // clang-format off
     const WeaponCase cases[] = {
         {"unowned", E_WeaponID::Colt1911, std::nullopt, 1, 0, 3, 1, false, true, 300, false, 150, false, 2,
          25, 65, 55, 100, 19, 19, 8, 10},
@@ -79,6 +81,7 @@ TEST_F(ShopItemInfoTest, WeaponInformation) {
         {"saved level beyond the table", E_WeaponID::Uzi, E_UpgradeLevel::Mk4, 2, 1, 1, 1, false, true, 200,
          false, 100, false, 0, 0, 0, 100, 100, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const WeaponCase& c : cases) {
         SCOPED_TRACE(c.what);
         ppi->InventoryList = {};
@@ -199,7 +202,8 @@ TEST(ShopRatings, DamageAccuracyRangeAndDamageText) {
     };
     for (const Damage& c : {Damage{10.f, 0.5f, 25}, Damage{50.f, 1.5f, 65}, Damage{30.f, 0.1f, 300},
                             Damage{25.75f, 0.25f, 100}, Damage{26.5f, 0.25f, 110}, Damage{12.f, 0.f, 10}})
-        EXPECT_EQ(ShopDataBridge::DamageRating(c.damage, c.fireTime), c.rating) << c.damage << " / " << c.fireTime;
+        EXPECT_EQ(ShopDataBridge::DamageRating(c.damage, c.fireTime), c.rating)
+            << c.damage << " / " << c.fireTime;
     EXPECT_EQ(ShopDataBridge::AccuracyRating(0.f, 0.f, 0.f), 100);
     EXPECT_EQ(ShopDataBridge::AccuracyRating(11.f, 0.f, 0.f), 55);
     EXPECT_EQ(ShopDataBridge::AccuracyRating(1.f, 4.f, 8.f), 55);  // 8 + 1 + 0.5 x 4
@@ -235,7 +239,8 @@ TEST_F(ShopItemInfoTest, SortOrderAndLists) {
 
     OwnItem(E_ItemID::Mine, 0);
     OwnItem(E_ItemID::Bandage, 3);
-    EXPECT_EQ(Shop().GetOwnedItems(), (std::vector<ShopItemId>{Item(E_ItemID::Mine), Item(E_ItemID::Bandage)}));
+    EXPECT_EQ(Shop().GetOwnedItems(),
+              (std::vector<ShopItemId>{Item(E_ItemID::Mine), Item(E_ItemID::Bandage)}));
     EXPECT_EQ(Shop().GetItems().size(), 4u);
     EXPECT_EQ(Shop().GetUpgrades().size(), 2u);
     EXPECT_EQ(Shop().GetFunds().size(), 5u);
@@ -268,7 +273,8 @@ TEST_F(ShopItemInfoTest, MissingFallbackResourceStandsInAPlainWidget) {
     engine::Resources::Clear();
     ShopDataBridge::DestroyInstance();
     ASSERT_NE(Shop().MissingWidget(), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error, "ShopDataBridge::MissingWidget(): no resource 'Gui/EmptyWidget'"), 1) << log.Text();
+    EXPECT_EQ(log.Count(LogLevel::Error, "ShopDataBridge::MissingWidget(): no resource 'Gui/EmptyWidget'"), 1)
+        << log.Text();
     EXPECT_FALSE(Shop().GetItemInfo(ShopItemId::EmptyId()).SpriteWidget.IsNull());
 }
 

@@ -40,7 +40,8 @@ TEST_F(ShopRulesTest, BuyingChecksKindLockOwnershipAndFundsFirst) {
         {"gold price, money held", Weapon(E_WeaponID::Remington870), 1, 500, 0, {}, false, 500, 0},
         {"upgrade", Upgrade(E_UpgradeID::WeaponSlot1), 1, 2500, 0, {}, true, 500, 0},
         {"upgrade owned already", Upgrade(E_UpgradeID::WeaponSlot1), 1, 2500, 0,
-         [](test::ShopTest& t) { t.ppi->Upgrades.Upgrades.push_back({E_UpgradeID::WeaponSlot1}); }, false, 2500, 0},
+         [](test::ShopTest& t) { t.ppi->Upgrades.Upgrades.push_back({E_UpgradeID::WeaponSlot1}); }, false,
+         2500, 0},
         {"locked upgrade", Upgrade(E_UpgradeID::HealthExclusive), 2, 0, 40, {}, false, 0, 40},
         {"free item", Item(E_ItemID::Bait), 1, 0, 0, {}, true, 0, 0},
         {"never used up and owned", Item(E_ItemID::CutterLaser), 1, 0, 30,
@@ -78,13 +79,15 @@ TEST_F(ShopRulesTest, BoughtArticlesAreHandedOverOnce) {
     ASSERT_TRUE(Shop().SynchroniseBoughtItem(Weapon(E_WeaponID::Colt1911)));
     ASSERT_EQ(ppi->InventoryList.Weapons.size(), 1u);
     EXPECT_EQ(ppi->InventoryList.Weapons[0],
-              (game::PPIWeaponData{.ID = E_WeaponID::Colt1911, .UpgradeLevel = E_UpgradeLevel::Mk1, .EquipSlotIdx = -1}));
+              (game::PPIWeaponData{
+                  .ID = E_WeaponID::Colt1911, .UpgradeLevel = E_UpgradeLevel::Mk1, .EquipSlotIdx = -1}));
     EXPECT_FALSE(Shop().SynchroniseBoughtItem(Weapon(E_WeaponID::Colt1911)));
     EXPECT_EQ(ppi->InventoryList.Weapons.size(), 1u);
 
     ASSERT_TRUE(Shop().SynchroniseBoughtItem(Item(E_ItemID::Mine)));
     ASSERT_EQ(ppi->InventoryList.Items.size(), 1u);
-    EXPECT_EQ(ppi->InventoryList.Items[0], (game::PPIItemData{.ID = E_ItemID::Mine, .EquipSlotIdx = -1, .Count = 2}));
+    EXPECT_EQ(ppi->InventoryList.Items[0],
+              (game::PPIItemData{.ID = E_ItemID::Mine, .EquipSlotIdx = -1, .Count = 2}));
 }
 
 TEST_F(ShopRulesTest, BuyingAnEquippedItemRaisesBothCounts) {
@@ -129,7 +132,8 @@ struct UpgradeCase {
 TEST_F(ShopRulesTest, UpgradingChecksLevelRankAndFunds) {
     const UpgradeCase cases[] = {
         {"Mk1 to Mk2", E_WeaponID::Colt1911, E_UpgradeLevel::Mk1, 2, 200, 0, true, 50, 0, ""},
-        {"below the required rank", E_WeaponID::Colt1911, E_UpgradeLevel::Mk1, 1, 200, 0, false, 200, 0, "needs rank 2"},
+        {"below the required rank", E_WeaponID::Colt1911, E_UpgradeLevel::Mk1, 1, 200, 0, false, 200, 0,
+         "needs rank 2"},
         {"one short", E_WeaponID::Colt1911, E_UpgradeLevel::Mk1, 2, 149, 0, false, 149, 0, "costs 150 money"},
         {"Mk2 to Mk3 in gold", E_WeaponID::Colt1911, E_UpgradeLevel::Mk2, 4, 900, 4, true, 900, 0, ""},
         {"at Mk4", E_WeaponID::Colt1911, E_UpgradeLevel::Mk4, 4, 1000, 10, false, 1000, 10,
@@ -171,9 +175,9 @@ TEST_F(ShopRulesTest, FundsPackForAShortfall) {
         ShopItemId expected;
     };
     const Case cases[] = {
-        {100, true, Fund(E_FundID::Gold299)},   {400, true, Fund(E_FundID::Gold999)},
-        {50, true, Fund(E_FundID::Gold099)},    {0, true, ShopItemId::EmptyId()},
-        {-5, true, ShopItemId::EmptyId()},      {5000, false, Fund(E_FundID::Money99)},
+        {100, true, Fund(E_FundID::Gold299)}, {400, true, Fund(E_FundID::Gold999)},
+        {50, true, Fund(E_FundID::Gold099)},  {0, true, ShopItemId::EmptyId()},
+        {-5, true, ShopItemId::EmptyId()},    {5000, false, Fund(E_FundID::Money99)},
     };
     for (const Case& c : cases) {
         const ShopItemId found = Shop().FindFundsItem(c.request, c.gold);
