@@ -1,0 +1,133 @@
+#pragma once
+// The shop service: item information and catalogue lists, funds checks, buying and upgrading,
+// always against the player's record of Game::Instance() and the settings registries. One service
+// lives for the run, made on first use (Instance()); it owns its fallback icon, an object kept
+// outside every scene, which is made again when a new runtime dropped the old one. The service
+// keeps no other state. Saving after a purchase or an upgrade is the calling screen's step.
+// Messages go to the log group Quill. Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/combat/E_WeaponID.h"
+#include "game/foundation/Engine.h"
+#include "game/gui/GUIBase_Widget.h"
+#include "game/gui/GameTexts.h"
+#include "game/playerdata/E_FundID.h"
+#include "game/playerdata/E_ItemID.h"
+#include "game/playerdata/E_UpgradeID.h"
+#include "game/playerdata/PPIItemData.h"
+#include "game/playerdata/PPIWeaponData.h"
+#include "game/playerdata/ShopItemId.h"
+#include "game/playerdata/ShopItemInfo.h"
+
+namespace game {
+
+class PlayerPersistantInfo;
+
+class ShopDataBridge {
+public:
+    static constexpr std::string_view kMissingWidgetPath = "Gui/EmptyWidget";
+
+    ShopDataBridge(const ShopDataBridge&) = delete;
+    ShopDataBridge& operator=(const ShopDataBridge&) = delete;
+    ~ShopDataBridge();
+
+    // The service of the run, made on first use; its fallback widget is made again when it has
+    // gone with an earlier runtime.
+    static ShopDataBridge& Instance();
+    // Makes the service when there is none; calling it again keeps the one service.
+    static void CreateInstance();
+    // Drops the service and its fallback widget (tests, the end of a run).
+    static void DestroyInstance();
+
+    // The fallback picture of articles without a shop widget: the instance of "Gui/EmptyWidget"
+    // or, when that resource or its widget is missing (logged once per making), a plain widget.
+    GUIBase_Widget* MissingWidget();
+
+    // ----- The player -----
+    // The record of Game::Instance(); null without a Game.
+    PlayerPersistantInfo* PPI() const;
+    int PlayerLevel() const;  // rank; 0 without a record
+    int PlayerMoney() const;
+    int PlayerGold() const;
+
+    // ----- Information -----
+    ShopItemInfo GetItemInfo(const ShopItemId& itemId);
+    // Keys of the enabled records of each registry, in registry order.
+    std::vector<ShopItemId> GetWeapons() const;
+    std::vector<ShopItemId> GetItems() const;
+    std::vector<ShopItemId> GetUpgrades() const;
+    std::vector<ShopItemId> GetFunds() const;
+    // Keys of the inventory's weapons or items, in inventory order (items held 0 times included).
+    std::vector<ShopItemId> GetOwnedWeapons() const;
+    std::vector<ShopItemId> GetOwnedItems() const;
+    // The record's ImageName; "" without a record.
+    std::string GetWeaponSpriteNameById(E_WeaponID id) const;
+    std::string GetItemSpriteNameById(E_ItemID id) const;
+    // Below 1000 the number; from 1000 on thousands with one decimal and "k" ("1.5k").
+    static std::string FormatDamage(int dmg);
+    // Some weapon, item or upgrade record (disabled ones too) has this Rank; fund packs don't count.
+    bool NewItemsUnlocked(int rank) const;
+
+    // A copy of the first inventory entry of the id; an all-zero (not valid) entry when not owned.
+    PPIWeaponData GetOwnedWeaponData(E_WeaponID id) const;
+    PPIItemData GetOwnedItemData(E_ItemID id) const;
+    bool HasOwnedUpgrade(E_UpgradeID id) const;
+
+    // ----- Funds -----
+    // The article's price and currency.
+    void RequiredFunds(const ShopItemId& itemId, int& fundsNeeded, bool& isGold);
+    // The weapon's next-level price and currency.
+    void RequiredFundsForUpgrade(const ShopItemId& itemId, int& fundsNeeded, bool& isGold);
+    // The balance in the price's currency covers the price.
+    bool HaveEnoughMoney(const ShopItemId& itemId);
+    bool HaveEnoughMoneyForUpgrade(const ShopItemId& itemId);
+
+    // ----- Buying and upgrading -----
+    // Buys the article: a weapon, an item, an upgrade or a pack paid with the game's currencies.
+    // Refused (false, logged, nothing changes) for another kind, an unknown record, a locked
+    // article, an owned weapon or upgrade, an owned item of unlimited use, a pack not paid with
+    // the game's currencies, and when the balance is short. Otherwise pays, hands the article
+    // over (a pack adds what it grants) and gives true.
+    bool SynchroniseBoughtItem(const ShopItemId& itemId);
+    // Raises an owned weapon by one level and pays that level's price. Refused (false, logged,
+    // nothing changes) for another kind, a weapon not owned, one at Mk4 or at its last defined
+    // level, a rank below the level's UpgradeRank, and when the balance is short.
+    bool UpgradeWeapon(const ShopItemId& itemId);
+    // The pack offered for a shortfall of `fundsRequest` in gold or money: among the store packs
+    // of that currency (no price in the game's currencies), the smallest covering the request,
+    // else the largest; the first of equal ones. EmptyId when none is chosen (a request <= 0).
+    ShopItemId FindFundsItem(int fundsRequest, bool isGold) const;
+    // Kind Fund and identifier TapJoyWeb or TapJoyInApp.
+    static bool IsFreeGold(const ShopItemId& item);
+
+    // ----- Ratings of one weapon level (exposed for the views and tests) -----
+    static int DamageRating(float damage, float fireTime);
+    static int AccuracyRating(float dispersion, float dispersionAddMove, float dispersionAddShoot);
+    static int RangeRating(float effectiveRange, float maxRange);
+
+private:
+    ShopDataBridge() = default;
+
+    ShopItemInfo GetWeaponInfo(int id);
+    ShopItemInfo GetItemInfoOfItem(int id);
+    ShopItemInfo GetUpgradeInfo(int id);
+    ShopItemInfo GetFundInfo(int id);
+    // The widget of the record, else MissingWidget().
+    Ref<GUIBase_Widget> WidgetOr(GUIBase_Widget* widget);
+
+    // Refusal test shared by buying: whether the article may be bought now; logs the reason.
+    bool CanBuy(const ShopItemId& itemId, const ShopItemInfo& info) const;
+    static bool HasRecord(const ShopItemId& itemId);
+    void RemoveFunds(int cost, bool gold);
+    void AddToPlayerInventory(const ShopItemId& itemId);
+    void SetOwnedItemCount(E_ItemID id, int newCount);
+    void SetOwnedWeaponUpgrade(E_WeaponID id, int upgLevel);
+
+    Ref<SceneObject> m_MissingWidgetObject;  // kept outside every scene
+    Ref<GUIBase_Widget> m_MissingWidget;
+};
+
+}  // namespace game
