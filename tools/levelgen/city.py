@@ -842,9 +842,9 @@ def shop_tile(sheet, path, gun):
                                                                fallback=[0.85, 0.2, 0.2, 1])],
               [shop_text("Label", (0, 0), (52, 22), 14, text_id=TEXT_SHOP_NEW)], active=False),
         gs.ui("UpgradeLevel", [rect((-78, 30), (36, 24))], [shop_text("Level", (0, 0), (36, 24), 18)], active=False),
-        gs.ui("RankBadge", [rect((0, 14), (64, 40)), gs.image(sheet, "White", color=[0, 0, 0, 0.7],
+        gs.ui("RankBadge", [rect((-70, 42), (48, 34)), gs.image(sheet, "White", color=[0, 0, 0, 0.7],
                                                                fallback=[0, 0, 0, 0.7])],
-              [shop_text("RequestRank", (0, 0), (64, 40), 24, colour=GOLD_COLOUR)], active=False),
+              [shop_text("RequestRank", (0, 0), (48, 34), 22, colour=GOLD_COLOUR)], active=False),
         shop_text("AddCount", (70, -30), (60, 24), 18, align="MiddleRight", active=False),
     ]
     tile = gs.ui("Tile", [rect((0, 0), SHOP_TILE, pivot=(0, 0.5)),
@@ -882,7 +882,7 @@ def shop_strip(sheet, panel_path, name, gun):
 
 def shop_bar(sheet, path, name, y):
     bar = path + "/" + name
-    return gs.ui(name, [rect((150, y), (300, 16)), gs.image(sheet, "White", color=BAR_BACK, fallback=BAR_BACK),
+    return gs.ui(name, [rect((210, y), (300, 16)), gs.image(sheet, "White", color=BAR_BACK, fallback=BAR_BACK),
                         comp("Slider", interactable=False, fillRect=ref(bar + "/Fill", "RectTransform"))],
                  [gs.ui("Fill", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], sizeDelta=[0, 0]),
                                  gs.image(sheet, "White", color=BAR_FILL, fallback=BAR_FILL)])])
@@ -905,7 +905,7 @@ def shop_panel(sheet, kind):
                                                                    fallback=[0, 0, 0, 0.7])],
               [shop_text("RequestRank", (0, 0), (120, 64), 40, colour=GOLD_COLOUR)], active=False),
         gs.ui("PriceGroup", [rect((-300, -60), (300, 48))], shop_currency(sheet, (0, 0))),
-        shop_text("ItemInfo", (250, -40) if gun else (250, 60), (600, 80), 20, align="UpperLeft"),
+        shop_text("ItemInfo", (250, -80) if gun else (250, 60), (600, 80), 20, align="UpperLeft"),
         button(sheet, info, "EquipBtn", (-420, buttons_y), (200, 60), TEXT_SHOP_EQUIP),
         button(sheet, info, "BuyBtn", (-180, buttons_y), (220, 60), TEXT_SHOP_BUY),
         button(sheet, info, "UpgradeBtn", (-180, buttons_y), (220, 60), TEXT_SHOP_UPGRADE),
@@ -930,10 +930,10 @@ def shop_panel(sheet, kind):
         for i, (stat, field) in enumerate(zip(("Damage", "Accuracy", "Clip", "Range"),
                                               ("DamageVal", "AccurayVal", "ClipVal", "RangeVal"))):
             y = 120 - 40 * i
-            children += [shop_text(stat + "Label", (20, y), (160, 32), 22, align="MiddleLeft",
+            children += [shop_text(stat + "Label", (-20, y), (150, 32), 22, align="MiddleLeft",
                                    text_id=TEXT_SHOP_STATS[i]),
                          shop_bar(sheet, info, stat + "Bar", y),
-                         shop_text(field, (360, y), (90, 32), 22, align="MiddleRight")]
+                         shop_text(field, (420, y), (90, 32), 22, align="MiddleRight")]
         fields.update(GunName=ref(info + "/GunName", "Text"), UpgradeLevel=ref(info + "/UpgradeLevel"),
                       DamageVal=ref(info + "/DamageVal", "Text"), AccurayVal=ref(info + "/AccurayVal", "Text"),
                       ClipVal=ref(info + "/ClipVal", "Text"), RangeVal=ref(info + "/RangeVal", "Text"),
@@ -951,7 +951,7 @@ def shop_panel(sheet, kind):
                       itemScroller=ref(path + "/" + strip_name, "EUIScroller"))
         component = "ItemsContent" if kind == "Items" else "CharacterContent"
     return gs.ui(kind + "Content", [rect(stretch=True), comp(component, **fields)],
-                 [gs.ui(kind + "Info", [rect((0, 40), (CANVAS[0], 420))], children),
+                 [gs.ui(kind + "Info", [rect((0, 0), (CANVAS[0], 420))], children),
                   shop_strip(sheet, path, strip_name, gun)], active=None if gun else False)
 
 
@@ -1021,8 +1021,8 @@ def shop_screen(sheet):
         shop_tab_button(sheet, "CharacterBtn", 300, TEXT_SHOP_CHARACTER),
     ])
     children = [
-        gs.ui("MidBg", [rect((0, -40), (CANVAS[0], 640)), gs.image(sheet, "White", color=[0.07, 0.09, 0.13, 0.97],
-                                                                    fallback=[0.07, 0.09, 0.13, 0.97], raycast=True)]),
+        gs.ui("MidBg", [rect((0, -40), (CANVAS[0], 640)), gs.image(sheet, "White", color=[0.07, 0.09, 0.13, 1],
+                                                                    fallback=[0.07, 0.09, 0.13, 1], raycast=True)]),
         shop_panel(sheet, "Guns"), shop_panel(sheet, "Items"), shop_panel(sheet, "Character"),
         header,
         button(sheet, SHOP_PATH, "CloseBtn", (590, 250), (80, 56), 0, sprite="ButtonBack"),
