@@ -27,6 +27,15 @@ struct GameTexts {
     static constexpr int AmmoBoxPicked = 3001030;
     static constexpr int Money_Briefcase = 3001050;    // "%d": the money picked up
     static constexpr int Money_Pickup = 3001060;       // "%d": the money picked up
+
+    // The shop
+    static constexpr int ShopEmptySlot = 210000;        // the name of the empty key's article
+    static constexpr int ShopBuyCaption = 2030025;      // the buy dialog's caption, before the name
+    static constexpr int ShopUpgradeCaption = 2030026;  // the upgrade dialog's caption, before the level
+    static constexpr int ShopUpgradeOf = 2030029;       // between the next level and the number of levels
+    static constexpr int ShopMissingFunds = 2030037;    // the missing-funds caption, before the name
+    static constexpr int ShopNew = 2030063;             // the mark of a just unlocked article
+    static constexpr int ShopSale = 2030064;            // a fund pack's sale label; "%d1": the percentage
 };
 
 }  // namespace game

@@ -156,7 +156,7 @@ ShopItemInfo ShopDataBridge::GetItemInfo(const ShopItemId& itemId) {
     }
     ShopItemInfo info;
     info.EmptySlot = true;
-    info.NameTextId = kEmptySlotNameText;
+    info.NameTextId = GameTexts::ShopEmptySlot;
     info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
     return info;
 }
@@ -260,7 +260,7 @@ ShopItemInfo ShopDataBridge::GetFundInfo(int id) {
     if (record->SaleInPercent > 0) {
         info.PriceSale = true;
         const TextDatabase* texts = TextDatabase::GetInstance();
-        info.DiscountTag = texts != nullptr ? texts->Item(kSaleLabelText) : std::string(TextDatabase::UnknownText);
+        info.DiscountTag = texts != nullptr ? texts->Item(GameTexts::ShopSale) : std::string(TextDatabase::UnknownText);
         ReplaceAll(info.DiscountTag, "%d1", std::to_string(record->SaleInPercent));
     }
     if (record->GoldCost > 0) {

@@ -13,6 +13,7 @@
 #include "game/combat/E_WeaponID.h"
 #include "game/foundation/Engine.h"
 #include "game/gui/GUIBase_Widget.h"
+#include "game/gui/GameTexts.h"
 #include "game/playerdata/E_FundID.h"
 #include "game/playerdata/E_ItemID.h"
 #include "game/playerdata/E_UpgradeID.h"
@@ -28,8 +29,6 @@ class PlayerPersistantInfo;
 class ShopDataBridge {
 public:
     static constexpr std::string_view kMissingWidgetPath = "Gui/EmptyWidget";
-    static constexpr int kEmptySlotNameText = 210000;
-    static constexpr int kSaleLabelText = 2030064;  // "%d1": the sale percentage
 
     ShopDataBridge(const ShopDataBridge&) = delete;
     ShopDataBridge& operator=(const ShopDataBridge&) = delete;
