@@ -82,6 +82,9 @@ TEST_F(ShopScreenTest, TheQuickShopButtonOpensTheGunsTabWithAWeaponInTheWindow) 
     EXPECT_EQ(shop.GunsContent->currentShopItemId, selected->ItemId());
     EXPECT_FALSE(shop.GunsContent->ItemName->GetText().empty());
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    // The shop leaves with its object: its instance does not outlive it.
+    engine::DestroyImmediate(shop.Owner());
+    EXPECT_EQ(game::Shop::Instance(), nullptr);
 }
 
 TEST_F(ShopScreenTest, BuyingWithTheExactPricePaysHandsTheWeaponOverAndSaves) {

@@ -7,7 +7,10 @@
 #include "engine/data/SceneLoader.h"
 #include "game/combat/WeaponSettingsManager.h"
 #include "game/core/Game.h"
+#include "game/playerdata/FundSettingsManager.h"
+#include "game/playerdata/ItemSettingsManager.h"
 #include "game/playerdata/ShopDataBridge.h"
+#include "game/playerdata/UpgradeSettingsManager.h"
 #include "tests/game/core/CoreFixture.h"
 
 namespace {
@@ -20,8 +23,17 @@ using game::ShopItemId;
 // The shop service over the shipped content while the run changes scenes.
 class ShopServiceScenesTest : public test::CoreTest {
 protected:
-    ShopServiceScenesTest() { ShopDataBridge::DestroyInstance(); }
-    ~ShopServiceScenesTest() override { ShopDataBridge::DestroyInstance(); }
+    ShopServiceScenesTest() { Reset(); }
+    ~ShopServiceScenesTest() override { Reset(); }
+    // The service and the settings registries it reads: an earlier test may have left a registry
+    // loaded from another folder.
+    static void Reset() {
+        ShopDataBridge::DestroyInstance();
+        game::WeaponSettingsManager::ResetInstance();
+        game::ItemSettingsManager::ResetInstance();
+        game::UpgradeSettingsManager::ResetInstance();
+        game::FundSettingsManager::ResetInstance();
+    }
 
     bool StepUntilLevel(const std::string& level, int limit = 900) {
         for (int i = 0; i < limit && SceneLoader::LoadedLevelName() != level; ++i) Step(1.f / 30.f);
