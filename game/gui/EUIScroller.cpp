@@ -11,6 +11,7 @@
 #include "game/gui/Content.h"
 #include "game/gui/EUIScrollItem.h"
 #include "game/gui/EUISpriteManager.h"
+#include "game/gui/GameTexts.h"
 #include "game/gui/ScrollSelection.h"
 #include "game/gui/ShopViews.h"
 #include "game/gui/TextDatabase.h"
@@ -31,8 +32,6 @@ using views::SetPicture;
 using views::SetText;
 using views::Show;
 using views::ShowBadge;
-
-constexpr int kNewIconText = 2030063;  // the label of a just unlocked upgrade's new mark
 
 // A weapon or an item in the player's loadout; other kinds never are.
 bool IsEquiped(const ShopItemId& id) {
@@ -165,7 +164,7 @@ void EUIScroller::SetInfoToItem(EUIScrollItem& item, const ShopItemId& itemid) {
             SetText(item.ItemText, GameText(info.NameTextId));
             SetPicture(item.ItemImage, false, info.ImageName);
             Show(item.NewIcon, info.JustUnlocked && !info.Owned);
-            SetChildText(item.NewIcon, GameText(kNewIconText));
+            SetChildText(item.NewIcon, GameText(GameTexts::ShopNew));
             SetText(item.RequestRank, std::to_string(info.RequiredLevel));
             ShowBadge(item.RequestRank, info.Locked);
             Show(item.Equiped, equiped);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/gui/EUISpriteManager.h"
+#include "game/gui/GameTexts.h"
 #include "game/gui/GunsContent.h"
 #include "game/gui/ItemsContent.h"
 #include "game/gui/Shop.h"
@@ -79,7 +80,7 @@ void ItemsBuyDialog::Start() {
 void ItemsBuyDialog::ShowInfo(const ShopItemId& id) {
     itemid = id;
     const ShopItemInfo info = ShopDataBridge::Instance().GetItemInfo(id);
-    views::SetText(Caption, views::GameText(kCaptionText) + views::GameText(info.NameTextId));
+    views::SetText(Caption, views::GameText(GameTexts::ShopBuyCaption) + views::GameText(info.NameTextId));
     views::Show(GoldIcon, info.GoldCurrency);
     views::Show(MoneyIcon, !info.GoldCurrency);
     views::SetText(PriceVal, std::to_string(info.Cost));
@@ -150,9 +151,10 @@ void WeaponsUpgradeDialog::SetInfo(const ShopItemId& id) {
     itemid = id;
     ShopDataBridge& bridge = ShopDataBridge::Instance();
     const ShopItemInfo info = bridge.GetItemInfo(id);
-    views::SetText(Caption, views::GameText(kCaptionText) + " " + std::to_string(info.NextUpgrade) +
-                                views::GameText(kCaptionLevelsText) + " " + std::to_string(info.MaxUpgrade) +
-                                "/ " + views::GameText(info.NameTextId));
+    views::SetText(Caption, views::GameText(GameTexts::ShopUpgradeCaption) + " " +
+                                std::to_string(info.NextUpgrade) + views::GameText(GameTexts::ShopUpgradeOf) +
+                                " " + std::to_string(info.MaxUpgrade) + "/ " +
+                                views::GameText(info.NameTextId));
     SetDialogPicture(ItemImage, id, info.ImageName);
     const bool rankLow = bridge.PlayerLevel() < info.UpgradeRank;
     views::Show(RequestRank, rankLow);
@@ -212,7 +214,7 @@ void FundsNotEnoughDialog::Start() {
 void FundsNotEnoughDialog::SetInfo(const ShopItemId& id) {
     itemid = id;
     const ShopItemInfo info = ShopDataBridge::Instance().GetItemInfo(id);
-    views::SetText(Caption, views::GameText(kCaptionText) + views::GameText(info.NameTextId));
+    views::SetText(Caption, views::GameText(GameTexts::ShopMissingFunds) + views::GameText(info.NameTextId));
     SetDialogPicture(ItemImg, id, info.ImageName);
 }
 

@@ -15,8 +15,6 @@ namespace game {
 
 class ItemsBuyDialog : public Component {
 public:
-    static constexpr int kCaptionText = 2030025;  // the caption's first word, the name follows directly
-
     // ----- Data (set in the scene) -----
     Ref<engine::Text> Caption;
     Ref<engine::Button> CloseBtn, AcceptBtn;
@@ -36,9 +34,6 @@ public:
 
 class WeaponsUpgradeDialog : public Component {
 public:
-    static constexpr int kCaptionText = 2030026;        // "upgrade"
-    static constexpr int kCaptionLevelsText = 2030029;  // "of"
-
     // ----- Data (set in the scene) -----
     Ref<engine::Text> Caption;
     Ref<engine::Button> CloseBtn, AcceptBtn;
@@ -62,8 +57,6 @@ public:
 
 class FundsNotEnoughDialog : public Component {
 public:
-    static constexpr int kCaptionText = 2030037;  // the caption's first words, the name follows directly
-
     // ----- Data (set in the scene) -----
     Ref<engine::Text> Caption;
     Ref<engine::Button> CloseBtn;
