@@ -1191,6 +1191,41 @@ std::vector<HudSprite> HudSprites(const std::vector<Icon>& shopIcons) {
     return sprites;
 }
 
+// The shop's pictures on the engine UI, by the settings records' ImageName: the weapons on
+// "images/weapons_shop" ("Weapon_<name>", as on the HUD); the items ("Item_<name>") on
+// "images/items_shop"; the character upgrades ("Upgrade_<name>") and the fund packs
+// ("Fund_<name>") on "images/items2_shop". The items, upgrades and packs are the shop icons.
+std::vector<HudSprite> WeaponShopSprites() {
+    std::vector<HudSprite> sprites;
+    for (const std::string& name : WeaponNames())
+        sprites.push_back({"Weapon_" + name, kWeaponW, kWeaponH, [name](const Pen& p) { WeaponLook(name, p); }});
+    return sprites;
+}
+
+// Icons [first, last) of the shop icons, each named `prefix` + its name.
+std::vector<HudSprite> IconSprites(const std::vector<Icon>& icons, size_t first, size_t last, const std::string& prefix) {
+    std::vector<HudSprite> sprites;
+    for (size_t i = first; i < last && i < icons.size(); ++i) {
+        const Icon& icon = icons[i];
+        sprites.push_back({prefix + icon.name, kIconSize, kIconSize, [&icon](const Pen& p) { icon.draw(p.c, p.ox, p.oy); }});
+    }
+    return sprites;
+}
+
+constexpr size_t kShopItemIcons = 19;     // Bandage .. LaserTurret
+constexpr size_t kShopUpgradeIcons = 14;  // WeaponSlot1 .. UnlockAll, then the fund packs
+
+std::vector<HudSprite> ItemShopSprites(const std::vector<Icon>& icons) {
+    return IconSprites(icons, 0, kShopItemIcons, "Item_");
+}
+
+std::vector<HudSprite> Item2ShopSprites(const std::vector<Icon>& icons) {
+    std::vector<HudSprite> sprites = IconSprites(icons, kShopItemIcons, kShopItemIcons + kShopUpgradeIcons, "Upgrade_");
+    std::vector<HudSprite> funds = IconSprites(icons, kShopItemIcons + kShopUpgradeIcons, icons.size(), "Fund_");
+    sprites.insert(sprites.end(), funds.begin(), funds.end());
+    return sprites;
+}
+
 struct Placed {
     int x, y;  // top-left corner, pixels from the texture's top-left
 };
@@ -1297,6 +1332,9 @@ int main(int argc, char** argv) {
     AddSheet(files, "images/gui_game", HudSprites(icons), list, preview);
     AddSheet(files, "images/nahledy", PreviewSprites(), list, "");
     AddSheet(files, "images/t_dialogportraits", PortraitSprites(), list, "");
+    AddSheet(files, "images/weapons_shop", WeaponShopSprites(), list, "");
+    AddSheet(files, "images/items_shop", ItemShopSprites(icons), list, "");
+    AddSheet(files, "images/items2_shop", Item2ShopSprites(icons), list, "");
     if (list) return 0;
     return toolsupport::WriteOrCheck(files, out, check, "korvanth_guiatlas");
 }

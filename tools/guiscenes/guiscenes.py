@@ -1329,9 +1329,29 @@ def scene_text(header, scene):
     return ("\n".join(out) + "\n").encode()
 
 
+EMPTY_WIDGET_HEADER = """\
+The shop's fallback picture for an article whose settings record names no shop widget: a hidden
+own-GUI widget on the shop icon page's last cell, which no article uses (so it draws nothing).
+Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
+
+
+def empty_widget():
+    cell = atlas_cell(448, 448, 64, 64)
+    return widget("EmptyWidget", None, 64, 64, 1, material="Gui/ShopIcons", cell=cell, shown=False)
+
+
+def prefab_text(header, root):
+    out = ["// " + line if line else "//" for line in header.split("\n")]
+    buf = []
+    write_object(root, 0, buf)
+    out.append("\n".join(buf))
+    return ("\n".join(out) + "\n").encode()
+
+
 def outputs(data_dir):
     sheet = Sheet(data_dir, SHEET)
-    files = {"Scenes/Gui_16_9.json": scene_text(GUI_16_9_HEADER, gui_16_9(sheet))}
+    files = {"Scenes/Gui_16_9.json": scene_text(GUI_16_9_HEADER, gui_16_9(sheet)),
+             "Resources/Gui/EmptyWidget.json": prefab_text(EMPTY_WIDGET_HEADER, empty_widget())}
     files.update(demo_outputs())
     files.update(loading_outputs())
     return files

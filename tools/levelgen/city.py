@@ -727,8 +727,12 @@ def status_bar(sheet):
 
 
 def main_bottom(sheet):
+    # The quick shop button at the bar's right end.
+    path = CANVAS_PATH + "/MainBottom"
     return gs.ui("MainBottom", [rect((0, 30), (CANVAS[0], 60), anchor=(0.5, 0)), comp("MainBottom"),
-                                gs.image(sheet, "White", color=[0.06, 0.08, 0.12, 0.6], fallback=[0.06, 0.08, 0.12, 0.6])])
+                                gs.image(sheet, "White", color=[0.06, 0.08, 0.12, 0.6], fallback=[0.06, 0.08, 0.12, 0.6]),
+                                comp("QuickButton", ShopButton=ref(path + "/ShopButton", "Button"))],
+                 [button(sheet, path, "ShopButton", (CANVAS[0] / 2 - 130, 0), (220, 50), TEXT_SHOP, label_size=24)])
 
 
 def city_objective():
@@ -775,6 +779,273 @@ def special_icon_template(sheet):
                  [gs.ui("Caption", [rect(stretch=True), text("", 28, colour=[0.12, 0.1, 0.08, 1])])], active=False)
 
 
+# ----- The shop screen (engine UI) --------------------------------------------------------------
+# Three tabs (guns, items, character upgrades), each a panel with its information column and its
+# tile strip, and the buy, upgrade and missing-funds dialogs inside the screen.
+
+TEXT_SHOP_GUNS, TEXT_SHOP_ITEMS, TEXT_SHOP_CHARACTER = 4010200, 4010201, 4010202
+TEXT_SHOP_BUY, TEXT_SHOP_UPGRADE, TEXT_SHOP_EQUIP = 4010203, 4010204, 4010205
+TEXT_SHOP_LOCKED, TEXT_SHOP_MAXED, TEXT_SHOP_OWNED, TEXT_SHOP_EQUIPPED = 4010206, 4010207, 4010208, 4010209
+TEXT_SHOP_STATS = (4010210, 4010211, 4010212, 4010213)  # damage, accuracy, clip, range
+TEXT_SHOP_UNLIMITED, TEXT_SHOP_NEW = 4010214, 4010215
+SHOP_PATH = CANVAS_PATH + "/Shop"
+SHOP_TILE = (200, 150)       # a strip tile; the selection window is as wide, so slots are 200 apart
+SHOP_STRIP_Y = -262          # the strip's centre, canvas units from the screen's centre
+GOLD_COLOUR = [1, 0.8, 0.25, 1]
+MONEY_COLOUR = [0.45, 0.85, 0.4, 1]
+BAR_BACK = [0.16, 0.2, 0.26, 1]
+BAR_FILL = [0.95, 0.62, 0.2, 1]
+
+
+def shop_text(name, position, size, font, content="", align="MiddleCenter", colour=TEXT_COLOUR, text_id=None,
+              active=None):
+    comps = [rect(position, size), text(content, font, align=align, colour=colour, wrap=False, overflow="Truncate")]
+    if text_id:
+        comps.append(comp("LanguageText", TextID=text_id))
+    return gs.ui(name, comps, active=active)
+
+
+def shop_mark(sheet, name, position, size, colour, active=None, children=None):
+    return gs.ui(name, [rect(position, size), gs.image(sheet, "White", color=colour, fallback=colour)], children, active)
+
+
+def shop_currency(sheet, position):
+    """The gold and money marks and the price, in the price group."""
+    return [shop_mark(sheet, "GoldIcon", (position[0] - 70, position[1]), (32, 32), GOLD_COLOUR),
+            shop_mark(sheet, "MoneyIcon", (position[0] - 70, position[1]), (32, 32), MONEY_COLOUR),
+            shop_text("PriceVal", (position[0] + 20, position[1]), (140, 40), 30, align="MiddleLeft")]
+
+
+def shop_tab_button(sheet, name, x, label):
+    path = SHOP_PATH + "/Header/" + name
+    grey = gs.ui("grey", [rect((0, -26), (240, 6)), gs.image(sheet, "White", color=[1, 0.78, 0.3, 1],
+                                                              fallback=[1, 0.78, 0.3, 1])])
+    b = button(sheet, SHOP_PATH + "/Header", name, (x, 0), (250, 56), label)
+    b["children"].append(grey)
+    assert b["components"][2]["fields"]["targetGraphic"] == ref(path, "Image")
+    return b
+
+
+def shop_tile(sheet, path, gun):
+    """The strip's tile template (tile 0): picture, name and the marks."""
+    p = path + "/Viewport/Content/Tile"
+    picture = (170, 70) if gun else (80, 80)
+    children = [
+        gs.ui("Frame", [rect(stretch=True), gs.image(sheet, "White", color=[0.13, 0.17, 0.23, 0.95],
+                                                      fallback=[0.13, 0.17, 0.23, 0.95])]),
+        gs.ui("ItemImage", [rect((0, 14), picture), dict(gs.image(sheet, None, fallback=[1, 1, 1, 1]))]),
+        shop_text("ItemText", (0, -52), (190, 30), 20),
+        shop_mark(sheet, "GoldIcon", (82, 58), (20, 20), GOLD_COLOUR, active=False),
+        shop_text("Equiped", (-40, 58), (110, 24), 16, colour=[0.5, 0.9, 1, 1], text_id=TEXT_SHOP_EQUIPPED, active=False),
+        shop_text("Owned", (-40, 58), (110, 24), 16, colour=[0.6, 1, 0.6, 1], text_id=TEXT_SHOP_OWNED, active=False),
+        gs.ui("NewIcon", [rect((70, 30), (52, 22)), gs.image(sheet, "White", color=[0.85, 0.2, 0.2, 1],
+                                                               fallback=[0.85, 0.2, 0.2, 1])],
+              [shop_text("Label", (0, 0), (52, 22), 14, text_id=TEXT_SHOP_NEW)], active=False),
+        gs.ui("UpgradeLevel", [rect((-78, 30), (36, 24))], [shop_text("Level", (0, 0), (36, 24), 18)], active=False),
+        gs.ui("RankBadge", [rect((-70, 42), (48, 34)), gs.image(sheet, "White", color=[0, 0, 0, 0.7],
+                                                               fallback=[0, 0, 0, 0.7])],
+              [shop_text("RequestRank", (0, 0), (48, 34), 22, colour=GOLD_COLOUR)], active=False),
+        shop_text("AddCount", (70, -30), (60, 24), 18, align="MiddleRight", active=False),
+    ]
+    tile = gs.ui("Tile", [rect((0, 0), SHOP_TILE, pivot=(0, 0.5)),
+                          comp("EUIScrollItem", NewIcon=ref(p + "/NewIcon"), GoldIcon=ref(p + "/GoldIcon", "Image"),
+                               Equiped=ref(p + "/Equiped", "Text"), Owned=ref(p + "/Owned", "Text"),
+                               ItemImage=ref(p + "/ItemImage", "Image"), ItemText=ref(p + "/ItemText", "Text"),
+                               UpgradeLevel=ref(p + "/UpgradeLevel"),
+                               RequestRank=ref(p + "/RankBadge/RequestRank", "Text"),
+                               AddCount=ref(p + "/AddCount", "Text"))], children)
+    # The tile's picture keeps its sprite's proportions.
+    tile["children"][1]["components"][1]["fields"]["preserveAspect"] = True
+    return tile
+
+
+def shop_strip(sheet, panel_path, name, gun):
+    """A tab's strip: a scroll view across the screen's foot, its selection window at the centre."""
+    path = panel_path + "/" + name
+    window_left = -SHOP_TILE[0] / 2
+    viewport = gs.ui("Viewport", [rect(stretch=True), comp("RectMask2D")], [
+        gs.ui("Selection", [rect((window_left, 0), (SHOP_TILE[0], SHOP_TILE[1] + 10), pivot=(0, 0.5)),
+                            gs.image(sheet, "White", color=[1, 0.78, 0.3, 0.25], fallback=[1, 0.78, 0.3, 0.25]),
+                            comp("ScrollSelection", Viewport=ref(path + "/Viewport"))]),
+        gs.ui("Content", [rect((window_left, 0), (SHOP_TILE[0] * 20, SHOP_TILE[1]), pivot=(0, 0.5)),
+                          comp("HorizontalLayoutGroup", childAlignment="MiddleLeft")], [shop_tile(sheet, path, gun)]),
+    ])
+    return gs.ui(name, [rect((0, SHOP_STRIP_Y), (CANVAS[0], SHOP_TILE[1] + 24)),
+                        gs.image(sheet, "White", color=[0.04, 0.06, 0.09, 0.9], fallback=[0.04, 0.06, 0.09, 0.9],
+                                 raycast=True),
+                        comp("ScrollRect", content=ref(path + "/Viewport/Content", "RectTransform"),
+                             viewport=ref(path + "/Viewport", "RectTransform"), horizontal=True, vertical=False,
+                             movementType="Unrestricted", inertia=True),
+                        comp("EUIScroller", ScrollerContent=ref(path + "/Viewport/Content"),
+                             ItemOriginal=ref(path + "/Viewport/Content/Tile", "EUIScrollItem"))], [viewport])
+
+
+def shop_bar(sheet, path, name, y):
+    bar = path + "/" + name
+    return gs.ui(name, [rect((210, y), (300, 16)), gs.image(sheet, "White", color=BAR_BACK, fallback=BAR_BACK),
+                        comp("Slider", interactable=False, fillRect=ref(bar + "/Fill", "RectTransform"))],
+                 [gs.ui("Fill", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], sizeDelta=[0, 0]),
+                                 gs.image(sheet, "White", color=BAR_FILL, fallback=BAR_FILL)])])
+
+
+def shop_panel(sheet, kind):
+    """The panel of a tab: kind "Guns", "Items" or "Character"."""
+    gun = kind == "Guns"
+    path = SHOP_PATH + "/" + kind + "Content"
+    info = path + "/" + kind + "Info"
+    strip_name = {"Guns": "GunsScroller", "Items": "ItemsScoller", "Character": "CharacterScoller"}[kind]
+    buttons_y = -130
+    children = [
+        gs.ui("ItemImage", [rect((-300, 60), (420, 150) if gun else (180, 180)),
+                            dict(gs.image(sheet, None, fallback=[1, 1, 1, 1]))]),
+        shop_text("ItemName", (-300, 175), (460, 48), 36),
+        shop_mark(sheet, "OwnedIcon", (-80, 175), (28, 28), [0.6, 1, 0.6, 1], active=False),
+        shop_mark(sheet, "RequestFlag", (-520, 175), (28, 28), [0.85, 0.2, 0.2, 1], active=False),
+        gs.ui("RankBadge", [rect((-300, 60), (120, 64)), gs.image(sheet, "White", color=[0, 0, 0, 0.7],
+                                                                   fallback=[0, 0, 0, 0.7])],
+              [shop_text("RequestRank", (0, 0), (120, 64), 40, colour=GOLD_COLOUR)], active=False),
+        gs.ui("PriceGroup", [rect((-300, -60), (300, 48))], shop_currency(sheet, (0, 0))),
+        shop_text("ItemInfo", (250, -80) if gun else (250, 60), (600, 80), 20, align="UpperLeft"),
+        button(sheet, info, "EquipBtn", (-420, buttons_y), (200, 60), TEXT_SHOP_EQUIP),
+        button(sheet, info, "BuyBtn", (-180, buttons_y), (220, 60), TEXT_SHOP_BUY),
+        button(sheet, info, "UpgradeBtn", (-180, buttons_y), (220, 60), TEXT_SHOP_UPGRADE),
+        button(sheet, info, "LockedBtn", (-180, buttons_y), (220, 60), TEXT_SHOP_LOCKED),
+        button(sheet, info, "MaxedBtn", (-180, buttons_y), (220, 60), TEXT_SHOP_MAXED),
+        button(sheet, info, "CloseBtn", (560, 175), (80, 56), 0),
+    ]
+    for b in children[-5:]:
+        b["active"] = False
+    fields = dict(ItemName=ref(info + "/ItemName", "Text"), ItemImage=ref(info + "/ItemImage", "Image"),
+                  OwnedIcon=ref(info + "/OwnedIcon", "Image"), RequestRank=ref(info + "/RankBadge/RequestRank", "Text"),
+                  RequestFlag=ref(info + "/RequestFlag", "Image"), PriceVal=ref(info + "/PriceGroup/PriceVal", "Text"),
+                  GoldIcon=ref(info + "/PriceGroup/GoldIcon", "Image"),
+                  MoneyIcon=ref(info + "/PriceGroup/MoneyIcon", "Image"), ItemInfo=ref(info + "/ItemInfo", "Text"),
+                  EquipBtn=ref(info + "/EquipBtn", "Button"), CloseBtn=ref(info + "/CloseBtn", "Button"),
+                  BuyBtn=ref(info + "/BuyBtn", "Button"), UpgradeBtn=ref(info + "/UpgradeBtn", "Button"),
+                  LockedBtn=ref(info + "/LockedBtn", "Button"), MaxedBtn=ref(info + "/MaxedBtn", "Button"))
+    if gun:
+        children += [shop_text("GunName", (250, 175), (500, 44), 30, align="MiddleLeft"),
+                     gs.ui("UpgradeLevel", [rect((-480, 60), (80, 40))], [shop_text("Level", (0, 0), (80, 40), 26,
+                                                                                     colour=GOLD_COLOUR)], active=False)]
+        for i, (stat, field) in enumerate(zip(("Damage", "Accuracy", "Clip", "Range"),
+                                              ("DamageVal", "AccurayVal", "ClipVal", "RangeVal"))):
+            y = 120 - 40 * i
+            children += [shop_text(stat + "Label", (-20, y), (150, 32), 22, align="MiddleLeft",
+                                   text_id=TEXT_SHOP_STATS[i]),
+                         shop_bar(sheet, info, stat + "Bar", y),
+                         shop_text(field, (420, y), (90, 32), 22, align="MiddleRight")]
+        fields.update(GunName=ref(info + "/GunName", "Text"), UpgradeLevel=ref(info + "/UpgradeLevel"),
+                      DamageVal=ref(info + "/DamageVal", "Text"), AccurayVal=ref(info + "/AccurayVal", "Text"),
+                      ClipVal=ref(info + "/ClipVal", "Text"), RangeVal=ref(info + "/RangeVal", "Text"),
+                      slidercanshu=[ref(info + "/%sBar" % s, "Slider") for s in ("Damage", "Accuracy", "Clip", "Range")],
+                      weaponScroller=ref(path + "/" + strip_name, "EUIScroller"))
+        component = "GunsContent"
+    else:
+        children += [shop_text("OwnedCount", (-160, 175), (100, 40), 26, align="MiddleRight"),
+                     shop_text("InfiniteUse", (-300, -20), (300, 30), 20, colour=[0.6, 1, 0.6, 1],
+                               text_id=TEXT_SHOP_UNLIMITED, active=False),
+                     button(sheet, info, "OwnedBtn", (-180, buttons_y), (220, 60), TEXT_SHOP_OWNED)]
+        children[-1]["active"] = False
+        fields.update(OwnedCount=ref(info + "/OwnedCount", "Text"), InfiniteUse=ref(info + "/InfiniteUse"),
+                      OwnedBtn=ref(info + "/OwnedBtn", "Button"),
+                      itemScroller=ref(path + "/" + strip_name, "EUIScroller"))
+        component = "ItemsContent" if kind == "Items" else "CharacterContent"
+    return gs.ui(kind + "Content", [rect(stretch=True), comp(component, **fields)],
+                 [gs.ui(kind + "Info", [rect((0, 0), (CANVAS[0], 420))], children),
+                  shop_strip(sheet, path, strip_name, gun)], active=None if gun else False)
+
+
+def shop_dialog_frame(sheet, name, size, children, component, active=False):
+    return gs.ui(name, [rect(stretch=True), component], [
+        gs.ui("Shade", [rect(stretch=True), gs.image(sheet, "White", color=[0, 0, 0, 0.5], fallback=[0, 0, 0, 0.5],
+                                                      raycast=True)]),
+        panel(sheet, "Panel", (0, 40), size)] + children, active=active)
+
+
+def shop_dialogs(sheet):
+    buy = SHOP_PATH + "/ItemsBuyDialog"
+    up = SHOP_PATH + "/WeaponsUpgradeDialog"
+    funds = SHOP_PATH + "/FundsNotEnoughDialog"
+    buy_dialog = shop_dialog_frame(sheet, "ItemsBuyDialog", (640, 380), [
+        shop_text("Caption", (0, 180), (580, 50), 32),
+        gs.ui("ItemImg", [rect((0, 80), (300, 110)), dict(gs.image(sheet, None, fallback=[1, 1, 1, 1]))]),
+        gs.ui("PriceGroup", [rect((0, -10), (300, 48))], shop_currency(sheet, (0, 0))),
+        button(sheet, buy, "AcceptBtn", (-140, -90), (220, 64), TEXT_SHOP_BUY),
+        button(sheet, buy, "CloseBtn", (140, -90), (220, 64), TEXT_CANCEL),
+    ], comp("ItemsBuyDialog", Caption=ref(buy + "/Caption", "Text"), CloseBtn=ref(buy + "/CloseBtn", "Button"),
+            AcceptBtn=ref(buy + "/AcceptBtn", "Button"), ItemImg=ref(buy + "/ItemImg", "Image"),
+            GoldIcon=ref(buy + "/PriceGroup/GoldIcon", "Image"), MoneyIcon=ref(buy + "/PriceGroup/MoneyIcon", "Image"),
+            PriceVal=ref(buy + "/PriceGroup/PriceVal", "Text")))
+    rows = []
+    for i, (stat, field) in enumerate(zip(("Damage", "Accuracy", "Clip", "Range"),
+                                          ("Damage", "Accuracy", "Clip", "Range"))):
+        y = 110 - 36 * i
+        rows += [shop_text(stat + "Label", (-60, y), (180, 32), 22, align="MiddleLeft", text_id=TEXT_SHOP_STATS[i]),
+                 shop_text("Old" + field, (90, y), (80, 32), 22, align="MiddleRight"),
+                 shop_text("New" + field, (200, y), (80, 32), 22, align="MiddleRight", colour=MONEY_COLOUR)]
+    up_dialog = shop_dialog_frame(sheet, "WeaponsUpgradeDialog", (760, 420), [
+        shop_text("Caption", (0, 200), (700, 50), 30),
+        gs.ui("ItemImage", [rect((-220, 80), (280, 100)), dict(gs.image(sheet, None, fallback=[1, 1, 1, 1]))]),
+        shop_text("UpgradeLevel", (-220, 10), (120, 36), 26, colour=GOLD_COLOUR),
+        gs.ui("RequestRank", [rect((-220, 80), (100, 60)), gs.image(sheet, "White", color=[0, 0, 0, 0.7],
+                                                                     fallback=[0, 0, 0, 0.7])], active=False),
+        gs.ui("LockIcon", [rect((-220, 80), (100, 60))], [shop_text("Rank", (0, 0), (100, 60), 34, colour=GOLD_COLOUR)],
+              active=False),
+        shop_mark(sheet, "GoldItem", (-10, -40), (32, 32), GOLD_COLOUR),
+        shop_mark(sheet, "MoneyIcon", (-10, -40), (32, 32), MONEY_COLOUR),
+        shop_text("PriceVal", (80, -40), (140, 40), 30, align="MiddleLeft"),
+        button(sheet, up, "AcceptBtn", (-140, -110), (220, 64), TEXT_SHOP_UPGRADE),
+        button(sheet, up, "CloseBtn", (140, -110), (220, 64), TEXT_CANCEL),
+    ] + rows, comp("WeaponsUpgradeDialog", Caption=ref(up + "/Caption", "Text"), CloseBtn=ref(up + "/CloseBtn", "Button"),
+                   AcceptBtn=ref(up + "/AcceptBtn", "Button"), ItemImage=ref(up + "/ItemImage", "Image"),
+                   RequestRank=ref(up + "/RequestRank"), LockIcon=ref(up + "/LockIcon"),
+                   UpgradeLevel=ref(up + "/UpgradeLevel", "Text"), PriceVal=ref(up + "/PriceVal", "Text"),
+                   GoldItem=ref(up + "/GoldItem"), MoneyIcon=ref(up + "/MoneyIcon"),
+                   **{n + s: ref(up + "/" + n + s, "Text") for n in ("Old", "New")
+                      for s in ("Damage", "Accuracy", "Clip", "Range")}))
+    funds_dialog = shop_dialog_frame(sheet, "FundsNotEnoughDialog", (640, 320), [
+        shop_text("Caption", (0, 150), (580, 50), 28),
+        gs.ui("ItemImg", [rect((0, 60), (260, 100)), dict(gs.image(sheet, None, fallback=[1, 1, 1, 1]))]),
+        button(sheet, funds, "CloseBtn", (0, -60), (220, 64), TEXT_OK),
+    ], comp("FundsNotEnoughDialog", Caption=ref(funds + "/Caption", "Text"), CloseBtn=ref(funds + "/CloseBtn", "Button"),
+            ItemImg=ref(funds + "/ItemImg", "Image")))
+    return [buy_dialog, up_dialog, funds_dialog]
+
+
+def shop_screen(sheet):
+    header = gs.ui("Header", [rect((0, 250), (CANVAS[0], 64))], [
+        gs.ui("Band", [rect(stretch=True), gs.image(sheet, "White", color=[0.05, 0.07, 0.1, 0.9],
+                                                     fallback=[0.05, 0.07, 0.1, 0.9])]),
+        shop_tab_button(sheet, "GunsBtn", -300, TEXT_SHOP_GUNS),
+        shop_tab_button(sheet, "ItemsBtn", 0, TEXT_SHOP_ITEMS),
+        shop_tab_button(sheet, "CharacterBtn", 300, TEXT_SHOP_CHARACTER),
+    ])
+    children = [
+        gs.ui("MidBg", [rect((0, -40), (CANVAS[0], 640)), gs.image(sheet, "White", color=[0.07, 0.09, 0.13, 1],
+                                                                    fallback=[0.07, 0.09, 0.13, 1], raycast=True)]),
+        shop_panel(sheet, "Guns"), shop_panel(sheet, "Items"), shop_panel(sheet, "Character"),
+        header,
+        button(sheet, SHOP_PATH, "CloseBtn", (590, 250), (80, 56), 0, sprite="ButtonBack"),
+        button(sheet, SHOP_PATH, "back_btn", (-590, 250), (80, 56), 0, sprite="ButtonBack"),
+    ] + shop_dialogs(sheet)
+    s = SHOP_PATH
+    return gs.ui("Shop", [rect(stretch=True), comp(
+        "Shop", MidBg=ref(s + "/MidBg", "Image"), Header=ref(s + "/Header"),
+        GunsBtn=ref(s + "/Header/GunsBtn", "Button"), ItemsBtn=ref(s + "/Header/ItemsBtn", "Button"),
+        CharacterBtn=ref(s + "/Header/CharacterBtn", "Button"), CloseBtn=ref(s + "/CloseBtn", "Button"),
+        back_btn=ref(s + "/back_btn", "Button"),
+        GunsContent=ref(s + "/GunsContent", "GunsContent"), ItemsContent=ref(s + "/ItemsContent", "ItemsContent"),
+        CharacterContent=ref(s + "/CharacterContent", "CharacterContent"),
+        GunsInfo=ref(s + "/GunsContent/GunsInfo"), ItemsInfo=ref(s + "/ItemsContent/ItemsInfo"),
+        CharacterInfo=ref(s + "/CharacterContent/CharacterInfo"),
+        GunsScroller=ref(s + "/GunsContent/GunsScroller", "EUIScroller"),
+        ItemsScoller=ref(s + "/ItemsContent/ItemsScoller", "EUIScroller"),
+        CharacterScoller=ref(s + "/CharacterContent/CharacterScoller", "EUIScroller"),
+        ItemsBuyDialog=ref(s + "/ItemsBuyDialog", "ItemsBuyDialog"),
+        FundsNotEnoughDialog=ref(s + "/FundsNotEnoughDialog", "FundsNotEnoughDialog"),
+        WeaponsUpgradeDialog=ref(s + "/WeaponsUpgradeDialog", "WeaponsUpgradeDialog"))], children, active=False)
+
+
 def city_canvas(sheet):
     children = [
         gs.ui("SiteIcons", [rect(stretch=True)], [story_icon_template(sheet)]),
@@ -784,6 +1055,7 @@ def city_canvas(sheet):
         status_bar(sheet),
         dialog_background(sheet, "DialogBg1"),
         dialog_background(sheet, "DialogBg2"),
+        shop_screen(sheet),
         exit_dialog(sheet),
     ]
     fires = [ref("Geometry/Fires/%s/%s" % (n, part), "ParticleSystem") for n, _ in FIRES for part in ("Flames", "Smoke")]
@@ -793,6 +1065,7 @@ def city_canvas(sheet):
                    DialogBg1=ref(CANVAS_PATH + "/DialogBg1"),
                    DialogBg2=ref(CANVAS_PATH + "/DialogBg2"),
                    ExitDialog=ref(CANVAS_PATH + "/ExitDialog", "ExitDialog"),
+                   shop=ref(SHOP_PATH, "Shop"),
                    CityObjective=ref(CANVAS_PATH + "/CityObjective", "Text"),
                    CityCanvasRect=ref(CANVAS_PATH, "RectTransform"),
                    CitySpecialIcon=ref(CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"),

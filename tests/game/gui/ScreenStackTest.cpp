@@ -536,10 +536,9 @@ TEST_F(ScreenStackTest, TheHudSheetHoldsEveryNamedSprite) {
 
 TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) {
     EUISpriteManager& sprites = SceneObject::Create("Sprites").AddComponent<EUISpriteManager>();
-    // The shop's sheets and the single portrait are not shipped yet: one line each, when loading.
-    for (const char* path : {"images/weapons_shop", "images/items_shop", "images/items2_shop", "images/fisher"})
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning, std::string("'") + path + "'"), 1) << path << "\n" << log.Text();
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << log.Text();
+    // The single portrait is not shipped yet: one line, when loading.
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'images/fisher'"), 1) << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << log.Text();
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 
     struct Case {
@@ -547,8 +546,8 @@ TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) 
         std::function<std::shared_ptr<engine::Sprite>()> lookUp;
     };
     const std::vector<Case> cases = {
-        {"weapon", [&] { return sprites.GetWeaponSprite("Weapon_AK47"); }},
-        {"item", [&] { return sprites.GetItemSprite("Item_MedKit"); }},
+        {"weapon, unknown name", [&] { return sprites.GetWeaponSprite("Weapon_Musket"); }},
+        {"item, a weapon's name", [&] { return sprites.GetItemSprite("Weapon_AK47"); }},
         {"level preview, unknown name", [&] { return sprites.GetLevelPreviewSprite("City"); }},
         {"portrait", [&] { return sprites.GetPortraitsSprite("fisher"); }},
         {"HUD, unknown name", [&] { return sprites.GetHudSprite("NoSuchSprite"); }},
@@ -559,12 +558,16 @@ TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) 
         EXPECT_EQ(c.lookUp(), nullptr) << c.what;
         EXPECT_EQ(c.lookUp(), nullptr) << c.what;
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << "look-ups log nothing\n" << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "look-ups log nothing\n" << log.Text();
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_NE(sprites.GetHudSprite("Dpad"), nullptr);
     // The city's sheets are shipped: a level preview and a story portrait by name.
     EXPECT_NE(sprites.GetLevelPreviewSprite("Underpass1"), nullptr);
     EXPECT_NE(sprites.GetPortraitsSprite("Commander"), nullptr);
+    // The shop's sheets: a weapon, an item of the first item sheet and a pack of the second.
+    EXPECT_NE(sprites.GetWeaponSprite("Weapon_AK47"), nullptr);
+    EXPECT_NE(sprites.GetItemSprite("Item_MedKit"), nullptr);
+    EXPECT_NE(sprites.GetItemSprite("Fund_Gold099"), nullptr);
 }
 
 }  // namespace
