@@ -36,6 +36,7 @@ public:
     Ref<game::Radar> Radar;
     Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
     Ref<game::EUIComputer> Computer;   // the terminal message
+    std::vector<Ref<SceneObject>> Tutorials;  // the tutorial hint overlays 1..4, by index
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
