@@ -17,15 +17,15 @@
 #include "game/hud/GuiIngameMenu.h"
 #include "game/hud/GuiSubtitles.h"
 #include "game/hud/GuiSubtitlesRenderer.h"
-#include "game/hud/HudComponent.h"
 #include "game/hud/HudActions.h"
-#include "game/hud/HudCrosshair.h"
 #include "game/hud/HudArena.h"
+#include "game/hud/HudComponent.h"
+#include "game/hud/HudCrosshair.h"
 #include "game/hud/HudIndicators.h"
-#include "game/hud/HudTutorial.h"
 #include "game/hud/HudMoveControl.h"
 #include "game/hud/HudPause.h"
 #include "game/hud/HudRadar.h"
+#include "game/hud/HudTutorial.h"
 #include "game/online/PavlixSdk.h"
 
 namespace game {
@@ -37,7 +37,9 @@ constexpr float kNeverTicked = 0.00001f;  // seconds: a stamp below this never r
 
 using Layer = HudComponent::EnableLayer;
 
-constexpr int L(Layer layer) { return static_cast<int>(layer); }
+constexpr int L(Layer layer) {
+    return static_cast<int>(layer);
+}
 
 // The stamp of a tick that ran at `t`: one period on, so the tick keeps its phase, unless it ran
 // early or more than a period late, when it starts again from `t`.
@@ -169,15 +171,17 @@ void GuiHUD::OnDestroy() {
 }
 
 void GuiHUD::LateUpdate() {
-    m_Contest.LateUpdate(Time::DeltaTime());
+    const TimeManager* time = TimeManager::Instance();
+    const float realDeltaTime = time != nullptr ? time->GetRealDeltaTime() : Time::DeltaTime();
+    // The contest's windows keep their real length in slow motion and stand still while the HUD is
+    // hidden (a cutscene, the pause menu), as the refresh of the other controllers does.
+    m_Contest.LateUpdate(m_IsHidden ? 0.f : TimeManager::RealFrameTime());
     const bool wasReady = m_ContestButtons.Ready();
     m_ContestButtons.Update(m_Contest, !m_IsHidden);
     // The contest layout holds its own touches, which the player's controls leave alone.
     if (!wasReady && m_ContestButtons.Ready()) AddLayout(m_ContestButtons.Layout());
 
-    const TimeManager* time = TimeManager::Instance();
     const float t = time != nullptr ? time->timeSinceLevelLoad() : Time::TimeSinceLevelLoad();
-    const float realDeltaTime = time != nullptr ? time->GetRealDeltaTime() : Time::DeltaTime();
     Refresh(t, realDeltaTime);
 }
 
@@ -211,8 +215,10 @@ void GuiHUD::UpdatePadControls() {
         on = false;
     } else if (ComponentPlayer* player = Player::Instance(); player != nullptr && game != nullptr) {
         const PlayerControlScheme* touch = player->Controls.TouchControls.get();
-        const float lastTouch = touch != nullptr ? touch->LastTouchControlTime() : PlayerControlScheme::kNoTouchTime;
-        if (lastTouch + kPadIdleTime < Time::TimeSinceLevelLoad() && game->IsGamepadConnectedCached()) on = false;
+        const float lastTouch =
+            touch != nullptr ? touch->LastTouchControlTime() : PlayerControlScheme::kNoTouchTime;
+        if (lastTouch + kPadIdleTime < Time::TimeSinceLevelLoad() && game->IsGamepadConnectedCached())
+            on = false;
     }
     EnableLayer({kMoveControl, kActions, kPause}, L(Layer::Controls), on);
 }
@@ -353,7 +359,8 @@ void GuiHUD::SwitchToIngameMenu() {
     if (mission == nullptr || (game != nullptr && game->GameState() == E_GameState::IngameMenu)) return;
     if (const QVGuiManager* manager = QVGuiManager::Instance()) {
         const QVGuiManager::E_Fading fade = manager->FadeState();
-        if (fade == QVGuiManager::E_Fading::IntoTransparent || fade == QVGuiManager::E_Fading::OutToBlack) return;
+        if (fade == QVGuiManager::E_Fading::IntoTransparent || fade == QVGuiManager::E_Fading::OutToBlack)
+            return;
     }
     PlatformLog::Info("++++++++++++++++++++++++++ AD Pause !!!!");
     if (PavlixSdk* ads = PavlixSdk::Instance()) ads->ShowInterstitial();
@@ -466,7 +473,8 @@ void GuiHUD::AddLayout(GUIBase_Layout* layout) {
 
 bool GuiHUD::FingerIdInUse(int fingerId) const {
     for (const Ref<GUIBase_Layout>& layout : m_Layouts)
-        if (const GUIBase_Layout* live = layout.Get(); live != nullptr && live->FingerIdInUse(fingerId)) return true;
+        if (const GUIBase_Layout* live = layout.Get(); live != nullptr && live->FingerIdInUse(fingerId))
+            return true;
     return false;
 }
 
@@ -572,7 +580,8 @@ void GuiHUD::SetObjectHP(SceneObject* object, float hp, bool highlight) {
 }
 
 void GuiHUD::UnregisterObjectHP(SceneObject* object) {
-    std::erase_if(m_ObjectHPs, [&](const ObjectHP& bar) { return bar.object.IsNull() || bar.object.Get() == object; });
+    std::erase_if(m_ObjectHPs,
+                  [&](const ObjectHP& bar) { return bar.object.IsNull() || bar.object.Get() == object; });
     if (m_hudIndicators != nullptr) m_hudIndicators->UnregisterObjectHP(object);
 }
 

@@ -56,7 +56,8 @@ TEST_F(HudContestButtonsTest, OpenButtonsStandOverTheirPointsAndTakeTouchesAsPre
         EXPECT_FALSE(Shown(Element(position).TrueIndex)) << "not open yet";
     SceneObject* firstPoint = first.Parent.Get();
     EXPECT_TRUE(Covers(first.TrueIndex, OnScreen(*firstPoint)));
-    EXPECT_EQ(Button(first.TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::InProgress));
+    EXPECT_EQ(Button(first.TrueIndex)->m_Color,
+              HudContestButtons::StateColor(HudContest::E_ElementState::InProgress));
 
     // The button follows its point.
     firstPoint->GetTransform().SetPosition(firstPoint->GetTransform().Position() + Vector3(0.3f, -0.4f, 0.f));
@@ -68,7 +69,8 @@ TEST_F(HudContestButtonsTest, OpenButtonsStandOverTheirPointsAndTakeTouchesAsPre
     ASSERT_EQ(results.size(), 1u) << log.Text();
     EXPECT_EQ(results[0].first, firstPoint);
     EXPECT_EQ(results[0].second, Result::PartialSucess);
-    EXPECT_EQ(Button(first.TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::Success));
+    EXPECT_EQ(Button(first.TrueIndex)->m_Color,
+              HudContestButtons::StateColor(HudContest::E_ElementState::Success));
 
     // A touch on an open button that is not the expected one fails the contest.
     UntilOpen(2);
@@ -78,7 +80,8 @@ TEST_F(HudContestButtonsTest, OpenButtonsStandOverTheirPointsAndTakeTouchesAsPre
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1].first, nullptr);
     EXPECT_EQ(results[1].second, Result::Fail);
-    EXPECT_EQ(Button(Element(2).TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::Fail));
+    EXPECT_EQ(Button(Element(2).TrueIndex)->m_Color,
+              HudContestButtons::StateColor(HudContest::E_ElementState::Fail));
 
     // The buttons fade out and the layout goes with the contest.
     StepFrames(30);
@@ -129,6 +132,36 @@ TEST_F(HudContestButtonsTest, AHiddenHudHidesTheButtons) {
     hud->Show();
     Step();
     EXPECT_TRUE(Shown(k));
+}
+
+// The contest's clock is the HUD's real time: slow motion keeps the windows' real length, and a
+// hidden HUD (a cutscene, the pause menu) stops it.
+TEST_F(HudContestButtonsTest, TheClockRunsOnRealTimeAndStandsStillWhileTheHudIsHidden) {
+    ASSERT_TRUE(built) << log.Text();
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool hidden;
+        float advance;  // contest seconds after 0.5 s of real time
+    };
+    const Case cases[] = {
+        {"normal", 1.f, false, 0.5f}, {"slow motion", 0.5f, false, 0.5f}, {"hidden", 1.f, true, 0.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartContest(points);
+        Step();
+        const float opened = Element(0).TimeFromStart;
+        engine::Time::SetTimeScale(c.timeScale);
+        if (c.hidden) hud->Hide();
+        const float before = hud->Contest().Clock();
+        StepFrames(30, 1.f / 60.f);
+        EXPECT_NEAR(hud->Contest().Clock() - before, c.advance, 1e-3f);
+        EXPECT_EQ(Element(0).TimeFromStart, opened);
+        engine::Time::SetTimeScale(1.f);
+        hud->Show();
+        hud->StopContest();
+        StepFrames(30);
+    }
 }
 
 // Without the contest pivot in the GUI scene the contest still runs and says once what is missing.
