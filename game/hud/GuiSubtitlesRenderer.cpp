@@ -1,16 +1,20 @@
 #include "game/hud/GuiSubtitlesRenderer.h"
 
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
 #include "game/foundation/GuiOptions.h"
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/QVGuiManager.h"
+#include "game/hud/GuiHUD.h"
 #include "game/hud/GuiSubtitles.h"
 
 namespace game {
 namespace {
 
-const auto s_type =
-    ComponentType<GuiSubtitlesRenderer>("GuiSubtitlesRenderer").Field("m_Background", &GuiSubtitlesRenderer::m_Background);
+const auto s_type = ComponentType<GuiSubtitlesRenderer>("GuiSubtitlesRenderer")
+                        .Field("m_Background", &GuiSubtitlesRenderer::m_Background);
 
 bool LinesShown(const GuiSubtitles& subtitles) {
     return GuiOptions::subtitles || subtitles.ForceShow;
@@ -88,6 +92,13 @@ bool GuiSubtitlesRenderer::ShowBackground(bool show) {
 
 Routine GuiSubtitlesRenderer::RunSubtitlesSequence(Ref<GuiSubtitles> subtitles) {
     if (subtitles.IsNull()) co_return;
+    if (subtitles->ForceWalkOnPlayer) {
+        // The end gives the controls back however the sequence ends (also when it is stopped).
+        m_ForcedWalk = true;
+        if (ComponentPlayer* player = Player::Instance())
+            if (AgentHuman* agent = player->Owner()) agent->BlackBoard.Desires.WeaponTriggerOn = false;
+        if (GuiHUD* hud = GuiHUD::Instance()) hud->HideWeaponControls();
+    }
     // Without a GUI manager nothing would ever show the background: it is not waited for.
     if (CanShowBackground(*subtitles) && ShowBackground(true)) {
         while (!m_Background.IsNull() && !m_Background->ShowDone()) co_await WaitSeconds(LayoutPollPeriod);
@@ -110,11 +121,16 @@ Routine GuiSubtitlesRenderer::RunSubtitlesSequence(Ref<GuiSubtitles> subtitles) 
     if (ShowBackground(false)) {
         while (!m_Background.IsNull() && !m_Background->HideDone()) co_await WaitSeconds(LayoutPollPeriod);
     }
-    while (!m_Audio.IsNull() && (m_Audio->IsPlaying() || m_Audio->IsPaused())) co_await WaitSeconds(VoicePollPeriod);
+    while (!m_Audio.IsNull() && (m_Audio->IsPlaying() || m_Audio->IsPaused()))
+        co_await WaitSeconds(VoicePollPeriod);
     OnSequenceEnd();
 }
 
 void GuiSubtitlesRenderer::OnSequenceEnd() {
+    if (m_ForcedWalk) {
+        m_ForcedWalk = false;
+        if (GuiHUD* hud = GuiHUD::Instance()) hud->ShowWeaponControls();
+    }
     if (!m_Background.IsNull() && m_Background->IsVisible()) ShowBackground(false);
     m_CurrentSubtitles = nullptr;
     SetEnabled(false);
@@ -126,7 +142,8 @@ void GuiSubtitlesRenderer::DeactivateInternal() {
     if (m_CurrentSubtitles.IsNull() && !Enabled()) return;
     StopAllRoutines();
     ShowBackground(false);
-    if (engine::AudioSource* audio = m_Audio.Get(); audio != nullptr && audio->Clip() != nullptr) audio->Stop();
+    if (engine::AudioSource* audio = m_Audio.Get(); audio != nullptr && audio->Clip() != nullptr)
+        audio->Stop();
     OnSequenceEnd();
 }
 

@@ -25,7 +25,7 @@ class GuiSubtitles;
 
 class GuiSubtitlesRenderer : public Component {
 public:
-    static constexpr float LineGap = 0.3f;        // seconds the label stays empty after a line
+    static constexpr float LineGap = 0.3f;           // seconds the label stays empty after a line
     static constexpr float LayoutPollPeriod = 0.1f;  // seconds
     static constexpr float VoicePollPeriod = 0.2f;   // seconds
 
@@ -70,6 +70,7 @@ private:
     Ref<GuiSubtitles> m_CurrentSubtitles;
     Ref<GUIBase_Label> m_Label;
     bool wasAudioPlaying = false;
+    bool m_ForcedWalk = false;  // the running sequence took the player's weapon controls away
 };
 
 }  // namespace game
