@@ -417,10 +417,10 @@ def hud_indicators_widgets():
 # the player sees the overlays of the engine's UI layer (Hud.Tutorials), rings about the move pad,
 # the fire button, the aim button and the reload button.
 
-ARENA_PANEL = (480, 36)  # design pixels, the panel's centre
+ARENA_PANEL = (480, 62)  # design pixels, the panel's centre: below the health segments
 ARENA_PANEL_SIZE = (150, 40)
 ARENA_PANEL_CELL = atlas_cell(0, 128, 384, 224)
-TUTORIAL_RING_COLOUR = (1.0, 0.85, 0.2, 0.45)
+TUTORIAL_RING_COLOUR = (1.0, 0.85, 0.2, 0.9)
 
 
 def hud_arena_widgets():
@@ -447,7 +447,7 @@ def tutorial_views(sheet):
     views = []
     for i, (position, size) in enumerate(tutorial_targets()):
         ring = (size[0] * 1.4, size[1] * 1.4)
-        views.append(ui_image(sheet, "Tutorial%d" % (i + 1), None, canvas_pos(position), canvas_size(ring),
+        views.append(ui_image(sheet, "Tutorial%d" % (i + 1), "RadarPulse", canvas_pos(position), canvas_size(ring),
                               color=TUTORIAL_RING_COLOUR, active=False))
     return views
 
