@@ -10,6 +10,7 @@
 #include "game/city/CityGUIResources.h"
 #include "game/core/Game.h"
 #include "game/gui/GUIBase_Label.h"
+#include "game/gui/GUIBase_Layout.h"
 #include "game/gui/GUIBase_Widget.h"
 #include "game/hud/Hud.h"
 #include "game/hud/HudArena.h"
@@ -36,6 +37,23 @@ TEST(AnimateNumberSteps, CountsInAtMostFifteenStepsNeverPastTheEnd) {
         for (int v = c.from; v != c.to && shown.size() < 40;)
             shown.push_back(v = CityGUIResources::NextNumber(c.from, c.to, v));
         EXPECT_EQ(shown, c.shown) << c.from << " -> " << c.to;
+    }
+}
+
+TEST(DialogAnimation, ShowGrowsAndFadesInFasterHideDoesTheReverse) {
+    struct Case {
+        float progress;
+        bool show;
+        float scale, alpha;
+    };
+    const Case cases[] = {{0.f, true, 0.85f, 0.f},  {0.5f, true, 0.925f, 0.75f}, {0.7f, true, 0.955f, 1.f},
+                          {1.f, true, 1.f, 1.f},    {0.f, false, 1.f, 1.f},      {0.5f, false, 0.925f, 0.25f},
+                          {1.f, false, 0.85f, 0.f}, {2.f, false, 0.85f, 0.f}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(CityGUIResources::DialogScale(c.progress, c.show), c.scale, 1e-5f)
+            << c.progress << c.show;
+        EXPECT_NEAR(CityGUIResources::DialogAlpha(c.progress, c.show), c.alpha, 1e-5f)
+            << c.progress << c.show;
     }
 }
 
@@ -95,6 +113,34 @@ TEST_F(HudArenaTest, ThePanelShowsOnlyInArenaPlayAndWhenTheDirectorWantsIt) {
     hud->ShowArenaScore(false);
     Frames(2);
     EXPECT_FALSE(arena.ArenaWidget()->IsVisible());
+}
+
+TEST_F(HudArenaTest, ADialogGrowsInAboutTheScreenCentreAndShrinksOutToItsPlace) {
+    ASSERT_TRUE(built) << log.Text();
+    engine::SceneObject* object = engine::SceneObject::Find("Contest_Layout");
+    ASSERT_NE(object, nullptr);
+    auto* layout = object->GetComponent<game::GUIBase_Layout>();
+    ASSERT_NE(layout, nullptr);
+    const engine::Vector3 orig = layout->GetTransform().Position();
+    const engine::Ref<game::GUIBase_Layout> ref(layout);
+    hud->StartRoutine(CityGUIResources::InternalShowHideDialog(ref, orig, 0.1f, true, 0.f));
+    StepFrames(2, 0.02f);
+    EXPECT_TRUE(layout->IsVisible());
+    EXPECT_LT(layout->GetTransform().LocalScale().x, 1.f) << "still growing";
+    EXPECT_LT(layout->m_FadeAlpha, 1.f);
+    StepFrames(10, 0.02f);
+    EXPECT_EQ(layout->GetTransform().Position(), orig);
+    EXPECT_FLOAT_EQ(layout->GetTransform().LocalScale().x, 1.f);
+    EXPECT_FLOAT_EQ(layout->m_FadeAlpha, 1.f);
+
+    hud->StartRoutine(CityGUIResources::InternalShowHideDialog(ref, orig, 0.15f, false, 0.f));
+    StepFrames(3, 0.02f);
+    EXPECT_TRUE(layout->IsVisible()) << "hidden only at the end";
+    EXPECT_LT(layout->m_FadeAlpha, 1.f);
+    StepFrames(12, 0.02f);
+    EXPECT_FALSE(layout->IsVisible());
+    EXPECT_EQ(layout->GetTransform().Position(), orig);
+    EXPECT_FLOAT_EQ(layout->m_FadeAlpha, 1.f);
 }
 
 TEST_F(HudArenaTest, AHintSwitchesItsOverlayAtOnceAndTheHudKeepsTheWantedOnes) {
