@@ -316,13 +316,17 @@ void ArenaDirector::StartNewWave() {
 
     if (GuiHUD* hud = GuiHUD::Instance()) hud->SetMissionType(E_MissionType::KillZombies);
     m_KilledCounterUpdated = true;
+    m_ShownCounter = -1;
     UpdateWave(0.f);
 }
 
 void ArenaDirector::UpdateWave(float /*deltaTime*/) {
     if (!m_KilledCounterUpdated) return;
     const int left = m_WaveSize - m_WaveKilledEnemies;
-    if (GuiHUD* hud = GuiHUD::Instance()) hud->SetCounter(left);
+    // The counter is written only when it changes: a steady frame sets no text.
+    if (left != m_ShownCounter)
+        if (GuiHUD* hud = GuiHUD::Instance()) hud->SetCounter(left);
+    m_ShownCounter = left;
     if (left <= 0) {
         DetachFromDeaths();
         WaveFinished();

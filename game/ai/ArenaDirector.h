@@ -158,6 +158,7 @@ private:
     int m_WaveSize = ENEMIES_IN_WAVE;
     int m_WaveMoneyBagsReward = BASE_MONEY_BAGS_WAVE_REWARD;
     int m_SettingIndex = -1;
+    int m_ShownCounter = -1;  // the kills left last written to the HUD counter; -1 at a wave's start
     bool m_NoSettingsLogged = false;
     EventToken m_DeathToken{};
     bool m_AttachedToDeaths = false;

@@ -156,11 +156,18 @@ TEST_F(ArenaWavesTest, AWaveShowsItsCounterLateScoresItsKillsAndCountsDownToTheN
     director.OnEnemyDeath(nullptr);
     Step(kStep);
     EXPECT_EQ(hub->Counter(), 24);
+    // The counter is written on a change only: another writer's value stays until the next kill.
+    hub->SetCounter(99);
+    StepFrames(4, kStep);
+    EXPECT_EQ(hub->Counter(), 99);
+    director.OnEnemyDeath(nullptr);
+    Step(kStep);
+    EXPECT_EQ(hub->Counter(), 23);
     // Difficulty 1.0 at the first wave plus the rank's part: 5 a kill, 100 the wave, each times that.
     const float modifier = director.ScoreModifier();
     EXPECT_FLOAT_EQ(modifier, 1.f + static_cast<float>(rank) * 0.005f);
-    EXPECT_FLOAT_EQ(director.Score(), 5.f * modifier);
-    for (int i = 1; i < 25; ++i) director.OnEnemyDeath(nullptr);
+    EXPECT_FLOAT_EQ(director.Score(), 10.f * modifier);
+    for (int i = 2; i < 25; ++i) director.OnEnemyDeath(nullptr);
     Step(kStep);
     const int expected = static_cast<int>(std::ceil(225.f * modifier - 1e-3f));
     EXPECT_EQ(director.GetScore(), expected);
