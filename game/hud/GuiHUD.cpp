@@ -37,9 +37,7 @@ constexpr float kNeverTicked = 0.00001f;  // seconds: a stamp below this never r
 
 using Layer = HudComponent::EnableLayer;
 
-constexpr int L(Layer layer) {
-    return static_cast<int>(layer);
-}
+constexpr int L(Layer layer) { return static_cast<int>(layer); }
 
 // The stamp of a tick that ran at `t`: one period on, so the tick keeps its phase, unless it ran
 // early or more than a period late, when it starts again from `t`.
@@ -215,10 +213,8 @@ void GuiHUD::UpdatePadControls() {
         on = false;
     } else if (ComponentPlayer* player = Player::Instance(); player != nullptr && game != nullptr) {
         const PlayerControlScheme* touch = player->Controls.TouchControls.get();
-        const float lastTouch =
-            touch != nullptr ? touch->LastTouchControlTime() : PlayerControlScheme::kNoTouchTime;
-        if (lastTouch + kPadIdleTime < Time::TimeSinceLevelLoad() && game->IsGamepadConnectedCached())
-            on = false;
+        const float lastTouch = touch != nullptr ? touch->LastTouchControlTime() : PlayerControlScheme::kNoTouchTime;
+        if (lastTouch + kPadIdleTime < Time::TimeSinceLevelLoad() && game->IsGamepadConnectedCached()) on = false;
     }
     EnableLayer({kMoveControl, kActions, kPause}, L(Layer::Controls), on);
 }
@@ -359,8 +355,7 @@ void GuiHUD::SwitchToIngameMenu() {
     if (mission == nullptr || (game != nullptr && game->GameState() == E_GameState::IngameMenu)) return;
     if (const QVGuiManager* manager = QVGuiManager::Instance()) {
         const QVGuiManager::E_Fading fade = manager->FadeState();
-        if (fade == QVGuiManager::E_Fading::IntoTransparent || fade == QVGuiManager::E_Fading::OutToBlack)
-            return;
+        if (fade == QVGuiManager::E_Fading::IntoTransparent || fade == QVGuiManager::E_Fading::OutToBlack) return;
     }
     PlatformLog::Info("++++++++++++++++++++++++++ AD Pause !!!!");
     if (PavlixSdk* ads = PavlixSdk::Instance()) ads->ShowInterstitial();
@@ -473,8 +468,7 @@ void GuiHUD::AddLayout(GUIBase_Layout* layout) {
 
 bool GuiHUD::FingerIdInUse(int fingerId) const {
     for (const Ref<GUIBase_Layout>& layout : m_Layouts)
-        if (const GUIBase_Layout* live = layout.Get(); live != nullptr && live->FingerIdInUse(fingerId))
-            return true;
+        if (const GUIBase_Layout* live = layout.Get(); live != nullptr && live->FingerIdInUse(fingerId)) return true;
     return false;
 }
 
@@ -580,8 +574,7 @@ void GuiHUD::SetObjectHP(SceneObject* object, float hp, bool highlight) {
 }
 
 void GuiHUD::UnregisterObjectHP(SceneObject* object) {
-    std::erase_if(m_ObjectHPs,
-                  [&](const ObjectHP& bar) { return bar.object.IsNull() || bar.object.Get() == object; });
+    std::erase_if(m_ObjectHPs, [&](const ObjectHP& bar) { return bar.object.IsNull() || bar.object.Get() == object; });
     if (m_hudIndicators != nullptr) m_hudIndicators->UnregisterObjectHP(object);
 }
 

@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-const auto s_type = ComponentType<GuiSubtitlesRenderer>("GuiSubtitlesRenderer")
-                        .Field("m_Background", &GuiSubtitlesRenderer::m_Background);
+const auto s_type =
+    ComponentType<GuiSubtitlesRenderer>("GuiSubtitlesRenderer").Field("m_Background", &GuiSubtitlesRenderer::m_Background);
 
 bool LinesShown(const GuiSubtitles& subtitles) {
     return GuiOptions::subtitles || subtitles.ForceShow;
@@ -121,8 +121,7 @@ Routine GuiSubtitlesRenderer::RunSubtitlesSequence(Ref<GuiSubtitles> subtitles) 
     if (ShowBackground(false)) {
         while (!m_Background.IsNull() && !m_Background->HideDone()) co_await WaitSeconds(LayoutPollPeriod);
     }
-    while (!m_Audio.IsNull() && (m_Audio->IsPlaying() || m_Audio->IsPaused()))
-        co_await WaitSeconds(VoicePollPeriod);
+    while (!m_Audio.IsNull() && (m_Audio->IsPlaying() || m_Audio->IsPaused())) co_await WaitSeconds(VoicePollPeriod);
     OnSequenceEnd();
 }
 
@@ -142,8 +141,7 @@ void GuiSubtitlesRenderer::DeactivateInternal() {
     if (m_CurrentSubtitles.IsNull() && !Enabled()) return;
     StopAllRoutines();
     ShowBackground(false);
-    if (engine::AudioSource* audio = m_Audio.Get(); audio != nullptr && audio->Clip() != nullptr)
-        audio->Stop();
+    if (engine::AudioSource* audio = m_Audio.Get(); audio != nullptr && audio->Clip() != nullptr) audio->Stop();
     OnSequenceEnd();
 }
 

@@ -25,7 +25,7 @@ class GuiSubtitles;
 
 class GuiSubtitlesRenderer : public Component {
 public:
-    static constexpr float LineGap = 0.3f;           // seconds the label stays empty after a line
+    static constexpr float LineGap = 0.3f;        // seconds the label stays empty after a line
     static constexpr float LayoutPollPeriod = 0.1f;  // seconds
     static constexpr float VoicePollPeriod = 0.2f;   // seconds
 

@@ -56,8 +56,7 @@ TEST_F(HudContestButtonsTest, OpenButtonsStandOverTheirPointsAndTakeTouchesAsPre
         EXPECT_FALSE(Shown(Element(position).TrueIndex)) << "not open yet";
     SceneObject* firstPoint = first.Parent.Get();
     EXPECT_TRUE(Covers(first.TrueIndex, OnScreen(*firstPoint)));
-    EXPECT_EQ(Button(first.TrueIndex)->m_Color,
-              HudContestButtons::StateColor(HudContest::E_ElementState::InProgress));
+    EXPECT_EQ(Button(first.TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::InProgress));
 
     // The button follows its point.
     firstPoint->GetTransform().SetPosition(firstPoint->GetTransform().Position() + Vector3(0.3f, -0.4f, 0.f));
@@ -69,8 +68,7 @@ TEST_F(HudContestButtonsTest, OpenButtonsStandOverTheirPointsAndTakeTouchesAsPre
     ASSERT_EQ(results.size(), 1u) << log.Text();
     EXPECT_EQ(results[0].first, firstPoint);
     EXPECT_EQ(results[0].second, Result::PartialSucess);
-    EXPECT_EQ(Button(first.TrueIndex)->m_Color,
-              HudContestButtons::StateColor(HudContest::E_ElementState::Success));
+    EXPECT_EQ(Button(first.TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::Success));
 
     // A touch on an open button that is not the expected one fails the contest.
     UntilOpen(2);
@@ -80,8 +78,7 @@ TEST_F(HudContestButtonsTest, OpenButtonsStandOverTheirPointsAndTakeTouchesAsPre
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1].first, nullptr);
     EXPECT_EQ(results[1].second, Result::Fail);
-    EXPECT_EQ(Button(Element(2).TrueIndex)->m_Color,
-              HudContestButtons::StateColor(HudContest::E_ElementState::Fail));
+    EXPECT_EQ(Button(Element(2).TrueIndex)->m_Color, HudContestButtons::StateColor(HudContest::E_ElementState::Fail));
 
     // The buttons fade out and the layout goes with the contest.
     StepFrames(30);
