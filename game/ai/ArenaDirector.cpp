@@ -287,7 +287,8 @@ void ArenaDirector::StartNewWave() {
     m_WaveKilledEnemies = 0;
     m_WaveSize = ENEMIES_IN_WAVE;
     ShowText(kTextWaveStart, m_Wave, true);
-    if (index <= 0) {
+    // The first wave and every return to the first setting (without settings only the first wave).
+    if (n > 0 ? index == 0 : w == 0) {
         if (w > 0) ShowTextSmall(kTextStrongerWave, 0, true);
         IncreaseWaveDifficulty();
     }

@@ -195,6 +195,7 @@ TEST_F(ArenaWavesTest, WithoutSpawnSettingsTheWavesRunAndSpawnNothing) {
     ASSERT_TRUE(RunUntil(director, State::WaveStart));
     ASSERT_TRUE(RunUntil(director, State::WaveInProgress));
     EXPECT_EQ(director.GetWave(), 2);
+    EXPECT_EQ(game::GameplayData::Instance().StrongerWave(), 1) << "only the first wave raises the difficulty";
     int said = 0;
     for (const auto& entry : log.Entries()) said += entry.text.find("spawns nothing") != std::string::npos;
     EXPECT_EQ(said, 1) << "logged once";
