@@ -17,8 +17,9 @@
 #include "game/hud/GuiIngameMenu.h"
 #include "game/hud/GuiSubtitles.h"
 #include "game/hud/GuiSubtitlesRenderer.h"
-#include "game/hud/HudComponent.h"
 #include "game/hud/HudActions.h"
+#include "game/hud/HudArena.h"
+#include "game/hud/HudComponent.h"
 #include "game/hud/HudCrosshair.h"
 #include "game/hud/HudIndicators.h"
 #include "game/hud/HudMoveControl.h"
@@ -26,6 +27,7 @@
 #include "game/hud/HudRadar.h"
 #include "game/hud/Hud.h"
 #include "game/hud/ReviveDialog.h"
+#include "game/hud/HudTutorial.h"
 #include "game/online/PavlixSdk.h"
 
 namespace game {
@@ -84,6 +86,16 @@ HudPause* GuiHUD::hudPause() {
     return hub != nullptr ? hub->m_hudPause : nullptr;
 }
 
+HudArena* GuiHUD::hudArena() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudArena : nullptr;
+}
+
+HudTutorial* GuiHUD::hudTutorial() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudTutorial : nullptr;
+}
+
 HudIndicators* GuiHUD::hudIndicators() {
     GuiHUD* hub = Instance();
     return hub != nullptr ? hub->m_hudIndicators : nullptr;
@@ -114,6 +126,12 @@ void GuiHUD::CreateHudComponents() {
     auto indicators = std::make_unique<HudIndicators>();
     m_hudIndicators = indicators.get();
     m_HudComponents[kIndicators] = std::move(indicators);
+    auto arena = std::make_unique<HudArena>();
+    m_hudArena = arena.get();
+    m_HudComponents[kArena] = std::move(arena);
+    auto tutorial = std::make_unique<HudTutorial>();
+    m_hudTutorial = tutorial.get();
+    m_HudComponents[kTutorial] = std::move(tutorial);
 }
 
 HudComponent* GuiHUD::GetHudComponent(int slot) const {
@@ -129,6 +147,8 @@ void GuiHUD::SetHudComponent(int slot, std::unique_ptr<HudComponent> component) 
     if (slot == kActions) m_hudActions = dynamic_cast<HudActions*>(component.get());
     if (slot == kPause) m_hudPause = dynamic_cast<HudPause*>(component.get());
     if (slot == kIndicators) m_hudIndicators = dynamic_cast<HudIndicators*>(component.get());
+    if (slot == kArena) m_hudArena = dynamic_cast<HudArena*>(component.get());
+    if (slot == kTutorial) m_hudTutorial = dynamic_cast<HudTutorial*>(component.get());
     m_HudComponents[static_cast<size_t>(slot)] = std::move(component);
 }
 
@@ -143,21 +163,25 @@ void GuiHUD::OnDestroy() {
     m_hudActions = nullptr;
     m_hudPause = nullptr;
     m_hudIndicators = nullptr;
+    m_hudArena = nullptr;
+    m_hudTutorial = nullptr;
     for (auto& component : m_HudComponents) component.reset();
     DetachFromOptions();
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 
 void GuiHUD::LateUpdate() {
-    m_Contest.LateUpdate(Time::DeltaTime());
+    const TimeManager* time = TimeManager::Instance();
+    const float realDeltaTime = time != nullptr ? time->GetRealDeltaTime() : Time::DeltaTime();
+    // The contest's windows keep their real length in slow motion and stand still while the HUD is
+    // hidden (a cutscene, the pause menu), as the refresh of the other controllers does.
+    m_Contest.LateUpdate(m_IsHidden ? 0.f : TimeManager::RealFrameTime());
     const bool wasReady = m_ContestButtons.Ready();
     m_ContestButtons.Update(m_Contest, !m_IsHidden);
     // The contest layout holds its own touches, which the player's controls leave alone.
     if (!wasReady && m_ContestButtons.Ready()) AddLayout(m_ContestButtons.Layout());
 
-    const TimeManager* time = TimeManager::Instance();
     const float t = time != nullptr ? time->timeSinceLevelLoad() : Time::TimeSinceLevelLoad();
-    const float realDeltaTime = time != nullptr ? time->GetRealDeltaTime() : Time::DeltaTime();
     Refresh(t, realDeltaTime);
 }
 
@@ -484,15 +508,30 @@ void GuiHUD::ReleaseFinger(const Touch& touch) {
 
 void GuiHUD::ShowTutorial(int index, bool show) {
     if (index < 0 || index >= TutorialCount) return;
+    if (m_hudTutorial != nullptr) {
+        m_hudTutorial->ShowTutorial(index, show);
+        return;
+    }
     m_Tutorials[static_cast<size_t>(index)] = show;
 }
 
 void GuiHUD::HideTutorials() {
+    if (m_hudTutorial != nullptr) m_hudTutorial->HideTutorials();
     m_Tutorials.fill(false);
 }
 
 bool GuiHUD::TutorialShown(int index) const {
-    return index >= 0 && index < TutorialCount && m_Tutorials[static_cast<size_t>(index)];
+    if (index < 0 || index >= TutorialCount) return false;
+    if (m_hudTutorial != nullptr) return m_hudTutorial->Entry(index).m_Activated;
+    return m_Tutorials[static_cast<size_t>(index)];
+}
+
+void GuiHUD::SetArenaScore(int score) {
+    if (m_hudArena != nullptr) m_hudArena->SetScore(score);
+}
+
+void GuiHUD::ShowArenaScore(bool show) {
+    if (m_hudArena != nullptr) m_hudArena->ShowArena(show);
 }
 
 void GuiHUD::RegisterRadarObject(SceneObject* object, E_RadarObjectType type) {

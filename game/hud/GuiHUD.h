@@ -35,11 +35,13 @@ class GUIBase_Layout;
 class GUIBase_Pivot;
 class HudComponent;
 class HudActions;
+class HudArena;
 class HudCrosshair;
 class HudIndicators;
 class HudMoveControl;
 class HudPause;
 class HudRadar;
+class HudTutorial;
 class Mission;
 
 class GuiHUD : public Component {
@@ -83,6 +85,8 @@ public:
     static HudActions* hudActions();
     static HudPause* hudPause();
     static HudIndicators* hudIndicators();
+    static HudArena* hudArena();
+    static HudTutorial* hudTutorial();
 
     // Sets Instance and constructs the controllers.
     void Awake() override;
@@ -146,10 +150,14 @@ public:
     void SwitchToGame();
     int IngameMenuOpenings() const { return m_IngameMenuOpenings; }
 
-    // Tutorial panels 0..3 (others are ignored).
+    // Tutorial panels 0..3 (others are ignored), through the tutorial controller when it exists.
     void ShowTutorial(int index, bool show);
     void HideTutorials();
     bool TutorialShown(int index) const;
+
+    // ----- The arena score (the arena director's calls) -----
+    void SetArenaScore(int score);
+    void ShowArenaScore(bool show);
     // Layer Tutorial of the actions, the pause button, the radar, the gadget buttons, the
     // indicators and the crosshair.
     void EnableControlsTutorial(bool on);
@@ -312,6 +320,8 @@ private:
     HudActions* m_hudActions = nullptr;
     HudPause* m_hudPause = nullptr;
     HudIndicators* m_hudIndicators = nullptr;
+    HudArena* m_hudArena = nullptr;
+    HudTutorial* m_hudTutorial = nullptr;
     Ref<GUIBase_Pivot> m_PivotMain;
     Ref<GUIBase_Layout> m_LayoutMain;
     float m_Last100msUpdate = 0.f;

@@ -1,9 +1,13 @@
 #include "game/hud/GuiSubtitlesRenderer.h"
 
+#include "game/characters/AgentHuman.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
 #include "game/foundation/GuiOptions.h"
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/QVGuiManager.h"
+#include "game/hud/GuiHUD.h"
 #include "game/hud/GuiSubtitles.h"
 
 namespace game {
@@ -88,6 +92,13 @@ bool GuiSubtitlesRenderer::ShowBackground(bool show) {
 
 Routine GuiSubtitlesRenderer::RunSubtitlesSequence(Ref<GuiSubtitles> subtitles) {
     if (subtitles.IsNull()) co_return;
+    if (subtitles->ForceWalkOnPlayer) {
+        // The end gives the controls back however the sequence ends (also when it is stopped).
+        m_ForcedWalk = true;
+        if (ComponentPlayer* player = Player::Instance())
+            if (AgentHuman* agent = player->Owner()) agent->BlackBoard.Desires.WeaponTriggerOn = false;
+        if (GuiHUD* hud = GuiHUD::Instance()) hud->HideWeaponControls();
+    }
     // Without a GUI manager nothing would ever show the background: it is not waited for.
     if (CanShowBackground(*subtitles) && ShowBackground(true)) {
         while (!m_Background.IsNull() && !m_Background->ShowDone()) co_await WaitSeconds(LayoutPollPeriod);
@@ -115,6 +126,10 @@ Routine GuiSubtitlesRenderer::RunSubtitlesSequence(Ref<GuiSubtitles> subtitles) 
 }
 
 void GuiSubtitlesRenderer::OnSequenceEnd() {
+    if (m_ForcedWalk) {
+        m_ForcedWalk = false;
+        if (GuiHUD* hud = GuiHUD::Instance()) hud->ShowWeaponControls();
+    }
     if (!m_Background.IsNull() && m_Background->IsVisible()) ShowBackground(false);
     m_CurrentSubtitles = nullptr;
     SetEnabled(false);

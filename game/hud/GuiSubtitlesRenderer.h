@@ -70,6 +70,7 @@ private:
     Ref<GuiSubtitles> m_CurrentSubtitles;
     Ref<GUIBase_Label> m_Label;
     bool wasAudioPlaying = false;
+    bool m_ForcedWalk = false;  // the running sequence took the player's weapon controls away
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ public:
     Ref<game::Indicators> Indicators;      // health, money, counter, shields, repair
     Ref<game::ReviveDialog> ReviveDialog;  // the revive offer; unset: a dying player dies at once
     Ref<game::EUIComputer> Computer;       // the terminal message
+    std::vector<Ref<SceneObject>> Tutorials;  // the tutorial hint overlays 1..4, by index
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();

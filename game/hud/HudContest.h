@@ -60,6 +60,8 @@ public:
     void LateUpdate(float dt);
 
     E_ContestState State() const { return m_State; }
+    // The contest's own clock (seconds of the HUD's real time).
+    float Clock() const { return m_Clock; }
     // The contest in its shuffled order.
     const std::vector<Element>& Elements() const { return m_Elements; }
     // The button expected next (its number), 0 when none.

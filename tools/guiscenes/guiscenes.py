@@ -414,9 +414,51 @@ def hud_indicators_widgets():
     return widgets
 
 
+# ----- The HUD: tutorial hints and the arena score ---------------------------------------------
+# The arena score is drawn on the own GUI only: the panel "Arena" at the top centre with its label
+# "Score" (shown in arena play). The hints "Tutorial1".."Tutorial4" are looked up but never shown;
+# the player sees the overlays of the engine's UI layer (Hud.Tutorials), rings about the move pad,
+# the fire button, the aim button and the reload button.
+
+ARENA_PANEL = (480, 62)  # design pixels, the panel's centre: below the health segments
+ARENA_PANEL_SIZE = (150, 40)
+ARENA_PANEL_CELL = atlas_cell(0, 128, 384, 224)
+TUTORIAL_RING_COLOUR = (1.0, 0.85, 0.2, 0.9)
+
+
+def hud_arena_widgets():
+    score = label_widget("Score", (0, 0, 0), 4, m_Text="0")
+    return [widget("Arena", (*ARENA_PANEL, 0), *ARENA_PANEL_SIZE, 3, [comp("GUIBase_Sprite")], cell=ARENA_PANEL_CELL,
+                   shown=False, children=[score])]
+
+
+def tutorial_targets():
+    """The controls the four hints point at: (design centre, design size), by hint."""
+    by_name = {b[0]: b for b in BUTTONS}
+    targets = [DPAD]
+    for name in ("FireButton", "AimButton", "ReloadButton"):
+        targets.append((by_name[name][2], by_name[name][3]))
+    return targets
+
+
+def hud_tutorial_widgets():
+    return [hidden_sprite("Tutorial%d" % (i + 1), (*position, 0), *size, layer=4)
+            for i, (position, size) in enumerate(tutorial_targets())]
+
+
+def tutorial_views(sheet):
+    views = []
+    for i, (position, size) in enumerate(tutorial_targets()):
+        ring = (size[0] * 1.4, size[1] * 1.4)
+        views.append(ui_image(sheet, "Tutorial%d" % (i + 1), "RadarPulse", canvas_pos(position), canvas_size(ring),
+                              color=TUTORIAL_RING_COLOUR, active=False))
+    return views
+
+
 def main_hud():
     widgets = (hud_crosshair_widgets() + hud_radar_widgets() + hud_move_control_widgets() + hud_actions_widgets()
                + hud_pause_widgets() + hud_indicators_widgets())
+    widgets += hud_arena_widgets() + hud_tutorial_widgets()
     return pivot("MainHUD", [layout("HUD_Layout", HUD_LAYOUT_LAYER, widgets)])
 
 
@@ -587,6 +629,7 @@ def hud_views(sheet):
     views = [crosshair_view(sheet), radar_view(sheet), indicators_view(sheet), dpad_view(sheet)]
     views += [button_view(sheet, *b) for b in BUTTONS]
     views.append(mission_result_view())
+    views += tutorial_views(sheet)
     hud = comp("Hud",
                Dpad=ref(HUD_PATH + "/Dpad"),
                FireButton=ref(HUD_PATH + "/FireButton", "Button"),
@@ -598,7 +641,8 @@ def hud_views(sheet):
                Radar=ref(HUD_PATH + "/Radar", "Radar"),
                Indicators=ref(HUD_PATH + "/Indicators", "Indicators"),
                ReviveDialog=ref(MENUS_PATH + "/ReviveDialog", "ReviveDialog"),
-               Computer=ref("Hud/Computer", "EUIComputer"))
+               Computer=ref("Hud/Computer", "EUIComputer"),
+               Tutorials=[ref(HUD_PATH + "/Tutorial%d" % (i + 1)) for i in range(4)])
     return hud, views
 
 

@@ -42,6 +42,7 @@ protected:
         root.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.f, 180.f, 0.f));
         Spawn();
         hud = &engine::SceneObject::Create("HUD").AddComponent<game::GuiHUD>();
+        hud->Show();  // the contest's clock runs only while the HUD is shown
         zombie = &MakeZombie("Zombie");
         StepFrames(2);
     }

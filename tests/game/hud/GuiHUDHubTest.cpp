@@ -33,7 +33,8 @@ TEST_F(HudHubTest, InitInitialisesEveryControllerAndShowsThoseVisibleOnStart) {
     for (int slot = 0; slot < GuiHUD::kHudComponentCount; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_TRUE(Slot(slot).IsEnabled());
-        EXPECT_TRUE(Slot(slot).IsVisible());
+        // The arena score shows only in arena play.
+        EXPECT_EQ(Slot(slot).IsVisible(), slot != GuiHUD::kArena);
         if (Probe(slot) != nullptr) {
             EXPECT_EQ(Probe(slot)->inits, 1);
             EXPECT_TRUE(Probe(slot)->shown);
@@ -69,7 +70,7 @@ TEST_F(HudHubTest, LayersSwitchExactlyTheirControllers) {
         for (int slot = 0; slot < GuiHUD::kHudComponentCount; ++slot) {
             const bool off = c.slots.count(slot) != 0;
             EXPECT_EQ(Slot(slot).IsEnabled(), !off) << "slot " << slot;
-            EXPECT_TRUE(Slot(slot).IsVisible()) << "slot " << slot << " keeps wanting to be shown";
+            EXPECT_EQ(Slot(slot).IsVisible(), slot != GuiHUD::kArena) << "slot " << slot << " keeps its wish";
             if (Probe(slot) != nullptr) {
                 EXPECT_EQ(Probe(slot)->shown, !off) << "slot " << slot;
             }
@@ -221,12 +222,15 @@ TEST_F(HudHubTest, ShowIsRefusedDuringACutscene) {
     EXPECT_TRUE(Probe(GuiHUD::kMessages)->shown);
 
     // A reset after a checkpoint reload ends a cutscene too and resets every controller.
+    auto probe = std::make_unique<ProbeHudComponent>();
+    const ProbeHudComponent& resetProbe = *probe;
+    hud->SetHudComponent(GuiHUD::kTutorial, std::move(probe));
     hud->PlayCutsceneBegin();
     hud->Hide();
     hud->Reset();
     hud->Show();
     EXPECT_FALSE(hud->IsHidden());
-    EXPECT_EQ(Probe(GuiHUD::kTutorial)->resets, 1);
+    EXPECT_EQ(resetProbe.resets, 1);
 }
 
 TEST_F(HudHubTest, ActionsReachEveryControllerAndAHitRaisesTheCrosshairsMarks) {

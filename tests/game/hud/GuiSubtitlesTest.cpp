@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "game/foundation/GuiOptions.h"
+#include "game/hud/GuiHUD.h"
+#include "game/hud/HudComponent.h"
 #include "game/hud/GuiSubtitles.h"
 #include "game/hud/GuiSubtitlesRenderer.h"
 #include "support/EngineFixture.h"
@@ -81,6 +83,44 @@ TEST_F(GuiSubtitlesTest, DeactivateAllRuningStopsTheSequenceAlsoWhileItIsHidden)
     EXPECT_FALSE(renderer->InProgress()) << "nothing left to show";
     StepFrames(60, 0.1f);
     EXPECT_EQ(renderer->CurrentSubtitles(), nullptr) << "the stopped routine does not come back";
+}
+
+// A sequence that forces the player to walk hides the weapon controls for its whole length and
+// gives them back when it ends, whether it runs out or is stopped.
+TEST_F(GuiSubtitlesTest, ForcedWalkHidesTheWeaponControlsUntilTheSequenceEndsOrStops) {
+    game::GuiHUD& hub = engine::SceneObject::Create("HudHub").AddComponent<game::GuiHUD>();
+    const int slots[] = {game::GuiHUD::kActions, game::GuiHUD::kCrosshair};
+    for (int slot : slots) hub.GetHudComponent(slot)->Show(true);
+    auto controlsShown = [&] {
+        bool shown = true;
+        for (int slot : slots) shown = shown && hub.GetHudComponent(slot)->IsVisible();
+        return shown;
+    };
+    GuiSubtitles& walk = MakeSequence("Walk", {{3000100, 1.f}});
+    walk.ForceWalkOnPlayer = true;
+    GuiSubtitles& plain = MakeSequence("Plain", {{3000101, 1.f}});
+    Step();
+
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "runs out");
+        walk.Activate();
+        EXPECT_FALSE(controlsShown());
+        StepFrames(5, 0.1f);
+        EXPECT_FALSE(controlsShown()) << "for the whole sequence";
+        if (stopped) {
+            GuiSubtitles::DeactivateAllRuning();
+        } else {
+            StepFrames(20, 0.1f);
+        }
+        EXPECT_FALSE(renderer->InProgress());
+        EXPECT_TRUE(controlsShown());
+    }
+    // A sequence without the flag leaves them alone, also when it replaces a forcing one.
+    walk.Activate();
+    plain.Activate();
+    EXPECT_TRUE(controlsShown()) << "the stopped forcing sequence gave them back";
+    StepFrames(20, 0.1f);
+    EXPECT_TRUE(controlsShown());
 }
 
 TEST_F(GuiSubtitlesTest, WithTheOptionOffAndNoVoiceTheSequenceEndsAtOnce) {

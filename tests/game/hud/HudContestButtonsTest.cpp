@@ -131,6 +131,36 @@ TEST_F(HudContestButtonsTest, AHiddenHudHidesTheButtons) {
     EXPECT_TRUE(Shown(k));
 }
 
+// The contest's clock is the HUD's real time: slow motion keeps the windows' real length, and a
+// hidden HUD (a cutscene, the pause menu) stops it.
+TEST_F(HudContestButtonsTest, TheClockRunsOnRealTimeAndStandsStillWhileTheHudIsHidden) {
+    ASSERT_TRUE(built) << log.Text();
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool hidden;
+        float advance;  // contest seconds after 0.5 s of real time
+    };
+    const Case cases[] = {
+        {"normal", 1.f, false, 0.5f}, {"slow motion", 0.5f, false, 0.5f}, {"hidden", 1.f, true, 0.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartContest(points);
+        Step();
+        const float opened = Element(0).TimeFromStart;
+        engine::Time::SetTimeScale(c.timeScale);
+        if (c.hidden) hud->Hide();
+        const float before = hud->Contest().Clock();
+        StepFrames(30, 1.f / 60.f);
+        EXPECT_NEAR(hud->Contest().Clock() - before, c.advance, 1e-3f);
+        EXPECT_EQ(Element(0).TimeFromStart, opened);
+        engine::Time::SetTimeScale(1.f);
+        hud->Show();
+        hud->StopContest();
+        StepFrames(30);
+    }
+}
+
 // Without the contest pivot in the GUI scene the contest still runs and says once what is missing.
 TEST_F(HudContestButtonsTest, AGuiSceneWithoutTheButtonsIsReportedOnce) {
     ASSERT_TRUE(built) << log.Text();

@@ -1,0 +1,50 @@
+#pragma once
+// Routines the city's screens and the HUD share for their own-GUI pieces: a number counted up on a
+// label with a pulse, and a dialog layout grown in and shrunk out.
+
+#include <string>
+
+#include "game/foundation/Engine.h"
+#include "game/gui/AnimatedNumber.h"
+
+namespace game {
+
+class GUIBase_Layout;
+
+class CityGUIResources {
+public:
+    static constexpr int kNumberSteps = 15;           // a count takes at most this many steps
+    static constexpr float kNumberStepTime = 0.033f;  // seconds of real time between two steps
+    static constexpr float kNumberStartScale = 1.6f;  // times the kept scale at the first step
+    static constexpr float kNumberEndWait = 0.15f;    // seconds waited after the last step
+
+    // The next value a count from `current` towards `finalValue` shows: steps of 1 while the whole
+    // difference `initValue` to `finalValue` is at most 15, else of the difference / 15 rounded up;
+    // never past `finalValue`. Counts downwards the same way.
+    static int NextNumber(int initValue, int finalValue, int current);
+
+    // Counts the label of `number` from `initValue` to `finalValue`, one step every 0.033 s of real
+    // time, each showing the value followed by `suffix`, while the label shrinks from 1.6 times its
+    // kept scale back to it by 1/15 of the extra per step; then the kept scale and a wait of
+    // 0.15 s. Equal values show the value at once. Nothing when the label is gone.
+    static Routine AnimateNumber(int initValue, int finalValue, AnimatedNumber number, std::string suffix);
+
+    static constexpr float kDialogStepTime = 0.02f;  // seconds of real time between two steps
+    static constexpr float kDialogSmallScale = 0.85f;
+    static constexpr float kDialogFadeSpeed = 1.5f;  // the fade runs this much faster than the scale
+
+    // The layout's scale and fade at `progress` (0..1) of a show (growing from 0.85 to 1 while the
+    // fade rises from 0, 1.5 times faster) or of a hide (the reverse).
+    static float DialogScale(float progress, bool show);
+    static float DialogAlpha(float progress, bool show);
+    // After `initDelay` seconds, animates the layout in steps of 0.02 s of real time over
+    // `totalTime`: a show shows it first and grows it about the screen centre while it fades in; a
+    // hide shrinks and fades it, then hides it. It ends with the layout at `origPos`, scale 1 and
+    // fade 1. Nothing once the layout is gone.
+    static Routine InternalShowHideDialog(Ref<GUIBase_Layout> layout, Vector3 origPos, float totalTime,
+                                          bool show, float initDelay);
+    // Puts the layout at `origPos` with scale 1 and fade 1, then waits for the end of the frame.
+    static Routine Reset(Ref<GUIBase_Layout> layout, Vector3 origPos);
+};
+
+}  // namespace game
