@@ -10,6 +10,7 @@
 #include "game/hud/GuiHUD.h"
 #include "game/hud/Indicators.h"
 #include "game/hud/Radar.h"
+#include "game/hud/WeaponSelector.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,7 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("Radar", &Hud::Radar)
                         .Field("Indicators", &Hud::Indicators)
                         .Field("Computer", &Hud::Computer)
+                        .Field("WeaponSelector", &Hud::WeaponSelector)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
                         .Method("OnReloadButton", &Hud::OnReloadButton)

@@ -22,6 +22,7 @@ class Crosshair;
 class EUIComputer;
 class Radar;
 class Indicators;
+class WeaponSelector;
 
 class Hud : public Component {
 public:
@@ -36,6 +37,7 @@ public:
     Ref<game::Radar> Radar;
     Ref<game::Indicators> Indicators;  // health, money, counter, shields, repair
     Ref<game::EUIComputer> Computer;   // the terminal message
+    Ref<game::WeaponSelector> WeaponSelector;  // the weapon slots and the held weapon's panel
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
