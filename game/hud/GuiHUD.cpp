@@ -21,6 +21,7 @@
 #include "game/hud/HudArena.h"
 #include "game/hud/HudComponent.h"
 #include "game/hud/HudCrosshair.h"
+#include "game/hud/HudGadgets.h"
 #include "game/hud/HudIndicators.h"
 #include "game/hud/HudMoveControl.h"
 #include "game/hud/HudPause.h"
@@ -28,6 +29,7 @@
 #include "game/hud/Hud.h"
 #include "game/hud/ReviveDialog.h"
 #include "game/hud/HudTutorial.h"
+#include "game/hud/HudWeaponSelector.h"
 #include "game/online/PavlixSdk.h"
 
 namespace game {
@@ -101,6 +103,16 @@ HudIndicators* GuiHUD::hudIndicators() {
     return hub != nullptr ? hub->m_hudIndicators : nullptr;
 }
 
+HudWeaponSelector* GuiHUD::hudWeaponSelector() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudWeaponSelector : nullptr;
+}
+
+HudGadgets* GuiHUD::hudGadgets() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudGadgets : nullptr;
+}
+
 void GuiHUD::Awake() {
     s_Instance = this;
     m_ContestButtons.SetPressDelegate([this](int k) { ContestButtonDelegate(k); });
@@ -114,6 +126,9 @@ void GuiHUD::CreateHudComponents() {
     auto radar = std::make_unique<HudRadar>();
     m_hudRadar = radar.get();
     m_HudComponents[kRadar] = std::move(radar);
+    auto weaponSelector = std::make_unique<HudWeaponSelector>();
+    m_hudWeaponSelector = weaponSelector.get();
+    m_HudComponents[kWeaponSelector] = std::move(weaponSelector);
     auto move = std::make_unique<HudMoveControl>();
     m_hudMoveControl = move.get();
     m_HudComponents[kMoveControl] = std::move(move);
@@ -132,6 +147,9 @@ void GuiHUD::CreateHudComponents() {
     auto tutorial = std::make_unique<HudTutorial>();
     m_hudTutorial = tutorial.get();
     m_HudComponents[kTutorial] = std::move(tutorial);
+    auto gadgets = std::make_unique<HudGadgets>();
+    m_hudGadgets = gadgets.get();
+    m_HudComponents[kGadgets] = std::move(gadgets);
 }
 
 HudComponent* GuiHUD::GetHudComponent(int slot) const {
@@ -149,6 +167,8 @@ void GuiHUD::SetHudComponent(int slot, std::unique_ptr<HudComponent> component) 
     if (slot == kIndicators) m_hudIndicators = dynamic_cast<HudIndicators*>(component.get());
     if (slot == kArena) m_hudArena = dynamic_cast<HudArena*>(component.get());
     if (slot == kTutorial) m_hudTutorial = dynamic_cast<HudTutorial*>(component.get());
+    if (slot == kWeaponSelector) m_hudWeaponSelector = dynamic_cast<HudWeaponSelector*>(component.get());
+    if (slot == kGadgets) m_hudGadgets = dynamic_cast<HudGadgets*>(component.get());
     m_HudComponents[static_cast<size_t>(slot)] = std::move(component);
 }
 
@@ -165,6 +185,8 @@ void GuiHUD::OnDestroy() {
     m_hudIndicators = nullptr;
     m_hudArena = nullptr;
     m_hudTutorial = nullptr;
+    m_hudWeaponSelector = nullptr;
+    m_hudGadgets = nullptr;
     for (auto& component : m_HudComponents) component.reset();
     DetachFromOptions();
     if (s_Instance.Get() == this) s_Instance = nullptr;
@@ -455,7 +477,27 @@ void GuiHUD::ReviveDialogCancel() {
     if (callback) callback();
 }
 
+void GuiHUD::SetWeapons(std::vector<E_WeaponID> weapons) {
+    m_Weapons = std::move(weapons);
+    if (m_hudWeaponSelector != nullptr) m_hudWeaponSelector->SetWeapons(m_Weapons);
+}
+
+void GuiHUD::OnCurrentWeaponChanged(E_WeaponID weapon) {
+    m_CurrentWeapon = weapon;
+    if (m_hudWeaponSelector != nullptr) m_hudWeaponSelector->OnCurrentWeaponChanged(weapon);
+}
+
+E_WeaponID GuiHUD::WeaponID(int index) const {
+    return m_hudWeaponSelector != nullptr ? m_hudWeaponSelector->WeaponID(index) : E_WeaponID::None;
+}
+
+void GuiHUD::SetGadgets(std::vector<E_ItemID> gadgets) {
+    m_Gadgets = std::move(gadgets);
+    if (m_hudGadgets != nullptr) m_hudGadgets->SetGadgets(m_Gadgets);
+}
+
 E_ItemID GuiHUD::ItemID(int slot) const {
+    if (m_hudGadgets != nullptr) return m_hudGadgets->GetGadgetID(slot);
     if (slot < 0 || static_cast<size_t>(slot) >= m_Gadgets.size()) return E_ItemID::None;
     return m_Gadgets[static_cast<size_t>(slot)];
 }

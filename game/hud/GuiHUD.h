@@ -42,6 +42,8 @@ class HudMoveControl;
 class HudPause;
 class HudRadar;
 class HudTutorial;
+class HudWeaponSelector;
+class HudGadgets;
 class Mission;
 
 class GuiHUD : public Component {
@@ -87,6 +89,8 @@ public:
     static HudIndicators* hudIndicators();
     static HudArena* hudArena();
     static HudTutorial* hudTutorial();
+    static HudWeaponSelector* hudWeaponSelector();
+    static HudGadgets* hudGadgets();
 
     // Sets Instance and constructs the controllers.
     void Awake() override;
@@ -174,9 +178,13 @@ public:
         bool permanent = false;
         float seconds = 0.f;
     };
-    void SetWeapons(std::vector<E_WeaponID> weapons) { m_Weapons = std::move(weapons); }
-    void OnCurrentWeaponChanged(E_WeaponID weapon) { m_CurrentWeapon = weapon; }
-    void SetGadgets(std::vector<E_ItemID> gadgets) { m_Gadgets = std::move(gadgets); }
+    // Both also reach the weapon selector.
+    void SetWeapons(std::vector<E_WeaponID> weapons);
+    void OnCurrentWeaponChanged(E_WeaponID weapon);
+    // The weapon in weapon-selector slot `index` (0..3), None without the selector.
+    E_WeaponID WeaponID(int index) const;
+    // Also reaches the gadget buttons.
+    void SetGadgets(std::vector<E_ItemID> gadgets);
     void ShowMessage(E_MessageType type, std::string text, bool permanent, float seconds) {
         m_Messages.push_back({type, std::move(text), permanent, seconds});
     }
@@ -322,6 +330,8 @@ private:
     HudIndicators* m_hudIndicators = nullptr;
     HudArena* m_hudArena = nullptr;
     HudTutorial* m_hudTutorial = nullptr;
+    HudWeaponSelector* m_hudWeaponSelector = nullptr;
+    HudGadgets* m_hudGadgets = nullptr;
     Ref<GUIBase_Pivot> m_PivotMain;
     Ref<GUIBase_Layout> m_LayoutMain;
     float m_Last100msUpdate = 0.f;

@@ -11,6 +11,7 @@
 #include "game/hud/Indicators.h"
 #include "game/hud/Radar.h"
 #include "game/hud/ReviveDialog.h"
+#include "game/hud/WeaponSelector.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,7 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("ReviveDialog", &Hud::ReviveDialog)
                         .Field("Computer", &Hud::Computer)
                         .Field("Tutorials", &Hud::Tutorials)
+                        .Field("WeaponSelector", &Hud::WeaponSelector)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
                         .Method("OnReloadButton", &Hud::OnReloadButton)

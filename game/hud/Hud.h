@@ -25,6 +25,7 @@ class EUIComputer;
 class Radar;
 class Indicators;
 class ReviveDialog;
+class WeaponSelector;
 
 class Hud : public Component {
 public:
@@ -41,6 +42,7 @@ public:
     Ref<game::ReviveDialog> ReviveDialog;  // the revive offer; unset: a dying player dies at once
     Ref<game::EUIComputer> Computer;       // the terminal message
     std::vector<Ref<SceneObject>> Tutorials;  // the tutorial hint overlays 1..4, by index
+    Ref<game::WeaponSelector> WeaponSelector;  // the weapon slots and the held weapon's panel
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();

@@ -455,9 +455,119 @@ def tutorial_views(sheet):
     return views
 
 
+# ----- The weapon selector (HudWeaponSelector, view WeaponSelector) ------------------------------
+# The held weapon's panel at the top right below the money, its four slots in a row under it (design
+# pixels, y down). The own-GUI buttons carry the positions and stay hidden.
+WEAPON_PANEL = (836, 96)
+WEAPON_PANEL_SIZE = (176, 56)
+WEAPON_PICTURE = (72, 40)
+WEAPON_SLOT_SIZE = (42, 32)
+WEAPON_SLOT_STEP = 46
+WEAPON_SLOT_Y = 150
+WEAPON_SLOTS = 4
+
+
+def weapon_slot_pos(i):
+    return (WEAPON_PANEL[0] - WEAPON_SLOT_STEP * (WEAPON_SLOTS - 1) / 2 + WEAPON_SLOT_STEP * i, WEAPON_SLOT_Y)
+
+
+def hud_weapon_selector_widgets():
+    picture_at = (-WEAPON_PANEL_SIZE[0] / 2 + WEAPON_PICTURE[0] / 2 + 4, 0, 0)
+    panel = widget("Weapon", (*WEAPON_PANEL, 0), *WEAPON_PANEL_SIZE, 2, [comp("GUIBase_Button")], cell=WHITE_CELL,
+                   shown=False, children=[
+                       hidden_sprite("Weapon_Image", picture_at, *WEAPON_PICTURE, layer=3),
+                       label_widget("Weapon_Ammo", (40, 10, 0), 4, shown=False, m_TextID=0),
+                       label_widget("Weapon_Text", (40, -14, 0), 4, shown=False, scale=(0.6, 0.6, 1), m_TextID=0),
+                   ])
+    slots = []
+    for i in range(WEAPON_SLOTS):
+        slots.append(widget("Weapon%d" % (i + 1), (*weapon_slot_pos(i), 0), *WEAPON_SLOT_SIZE, 2,
+                            [comp("GUIBase_Button")], cell=WHITE_CELL, shown=False, children=[
+                                hidden_sprite("Background", (0, 0, 0), *WEAPON_SLOT_SIZE, layer=2),
+                                hidden_sprite("Weapon_Image", (0, 0, 0), *WEAPON_SLOT_SIZE, layer=3),
+                            ]))
+    return [panel] + slots
+
+
+def weapon_selector_view(sheet):
+    path = HUD_PATH + "/WeaponSelector"
+    panel_size = canvas_size(WEAPON_PANEL_SIZE)
+    picture = canvas_size(WEAPON_PICTURE)
+    picture_x = -panel_size[0] / 2 + picture[0] / 2 + 6
+    text_x = picture_x + picture[0] / 2 + canvas_size((52, 0))[0]
+    panel = ui("WeaponInfo", [rect(canvas_pos(WEAPON_PANEL), panel_size),
+                              image(sheet, "IconBg", color=(0.05, 0.07, 0.1, 0.7))], [
+        ui_image(sheet, "WeaponImage", "Weapon_Colt1911", (picture_x, 0), picture, fallback=(0.7, 0.7, 0.7, 1)),
+        ui_text("BulletCount", (text_x, canvas_size((0, 9))[1]), canvas_size((96, 30)), 30, alignment="MiddleCenter"),
+        ui_text("WeaponName", (text_x, -canvas_size((0, 15))[1]), canvas_size((96, 20)), 16,
+                alignment="MiddleCenter", text=""),
+    ])
+    slot_size = canvas_size(WEAPON_SLOT_SIZE)
+    slots = []
+    for i in range(WEAPON_SLOTS):
+        slot_path = path + "/Slot%d" % (i + 1)
+        slots.append(ui("Slot%d" % (i + 1), [
+            rect(canvas_pos(weapon_slot_pos(i)), slot_size),
+            image(sheet, "IconBg", color=(0.05, 0.07, 0.1, 0.6), raycast=True),
+            comp("Button", targetGraphic=ref(slot_path, "Image")),
+        ], [
+            ui_image(sheet, "Selected", None, (0, 0), (slot_size[0] + 6, slot_size[1] + 6),
+                     fallback=(1, 0.8, 0.2, 0.45), active=i == 0),
+            ui_image(sheet, "Image", "Weapon_Colt1911", (0, 0), slot_size, fallback=(0.7, 0.7, 0.7, 1)),
+        ], active=False))
+    fields = {
+        "WeaponInfo": ref(path + "/WeaponInfo"),
+        "WeaponName": ref(path + "/WeaponInfo/WeaponName", "Text"),
+        "BulletCount": ref(path + "/WeaponInfo/BulletCount", "Text"),
+        "WeaponImage": ref(path + "/WeaponInfo/WeaponImage", "Image"),
+        "WeaponSelections": [ref(path + "/Slot%d/Selected" % (i + 1)) for i in range(WEAPON_SLOTS)],
+        "WeaponSlotImages": [ref(path + "/Slot%d/Image" % (i + 1), "Image") for i in range(WEAPON_SLOTS)],
+    }
+    return ui("WeaponSelector", [rect(stretch=True), comp("WeaponSelector", **fields)], [panel] + slots)
+
+
+# ----- The gadget buttons (HudGadgets, view EUIGadgets) -----------------------------------------
+# Five own-GUI buttons in a row along the bottom edge between the move pad and the aim button, where
+# the layout editor's gadget dummies stand; the view shows the first four.
+# Multiples of 3, so that they land on whole pixels on a 1280 x 720 screen.
+GADGET_BUTTONS = [(642, 501), (582, 501), (522, 501), (462, 501), (402, 501)]
+GADGET_SIZE = (56, 56)
+GADGET_ITEMS = 4
+
+
+def hud_gadget_widgets():
+    return [widget("Gadget%d" % (i + 1), (*at, 0), *GADGET_SIZE, 2, [comp("GUIBase_Button")], cell=WHITE_CELL,
+                   shown=False, children=[
+                       hidden_sprite("Gadget_Image", (0, 0, 0), *GADGET_SIZE, layer=3),
+                       label_widget("Gadget_Text", (18, 18, 0), 4, shown=False, scale=(0.6, 0.6, 1), m_TextID=0),
+                   ]) for i, at in enumerate(GADGET_BUTTONS)]
+
+
+def gadgets_view(sheet):
+    path = HUD_PATH + "/Gadgets"
+    size = canvas_size(GADGET_SIZE)
+    count_at = (size[0] / 2 - canvas_size((12, 0))[0], -size[1] / 2 + canvas_size((0, 10))[1])
+    items = []
+    for i in range(GADGET_ITEMS):
+        item_path = path + "/Gadget%d" % (i + 1)
+        items.append(ui("Gadget%d" % (i + 1), [
+            rect(canvas_pos(GADGET_BUTTONS[i]), size),
+            image(sheet, "IconBg", color=(0.05, 0.07, 0.1, 0.6), raycast=True),
+            comp("Button", targetGraphic=ref(item_path, "Image")),
+            comp("GadgetItem", GadgetImg=ref(item_path + "/GadgetImg", "Image"), Count=ref(item_path + "/Count", "Text")),
+        ], [
+            ui_image(sheet, "GadgetImg", "Item_GrenadeFrag", (0, 0), (size[0] - 8, size[1] - 8),
+                     fallback=(0.6, 0.8, 0.6, 1)),
+            ui_text("Count", count_at, canvas_size((30, 20)), 20, alignment="MiddleCenter"),
+        ], active=False))
+    fields = {"GadgetItems": [ref(path + "/Gadget%d" % (i + 1), "GadgetItem") for i in range(GADGET_ITEMS)]}
+    return ui("Gadgets", [rect(stretch=True), comp("EUIGadgets", **fields)], items)
+
+
 def main_hud():
     widgets = (hud_crosshair_widgets() + hud_radar_widgets() + hud_move_control_widgets() + hud_actions_widgets()
-               + hud_pause_widgets() + hud_indicators_widgets())
+               + hud_pause_widgets() + hud_indicators_widgets() + hud_weapon_selector_widgets()
+               + hud_gadget_widgets())
     widgets += hud_arena_widgets() + hud_tutorial_widgets()
     return pivot("MainHUD", [layout("HUD_Layout", HUD_LAYOUT_LAYER, widgets)])
 
@@ -627,6 +737,8 @@ def mission_result_view():
 def hud_views(sheet):
     """The Hud root's children, in drawing order, and the Hud component that holds them."""
     views = [crosshair_view(sheet), radar_view(sheet), indicators_view(sheet), dpad_view(sheet)]
+    views.append(weapon_selector_view(sheet))
+    views.append(gadgets_view(sheet))
     views += [button_view(sheet, *b) for b in BUTTONS]
     views.append(mission_result_view())
     views += tutorial_views(sheet)
@@ -642,7 +754,8 @@ def hud_views(sheet):
                Indicators=ref(HUD_PATH + "/Indicators", "Indicators"),
                ReviveDialog=ref(MENUS_PATH + "/ReviveDialog", "ReviveDialog"),
                Computer=ref("Hud/Computer", "EUIComputer"),
-               Tutorials=[ref(HUD_PATH + "/Tutorial%d" % (i + 1)) for i in range(4)])
+               Tutorials=[ref(HUD_PATH + "/Tutorial%d" % (i + 1)) for i in range(4)],
+               WeaponSelector=ref(HUD_PATH + "/WeaponSelector", "WeaponSelector"))
     return hud, views
 
 

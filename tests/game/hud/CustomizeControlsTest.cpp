@@ -93,7 +93,10 @@ TEST_F(CustomizeControlsTest, ADragMovesTheFirstDummyUnderTheFingerByTheFingersW
         editor->TouchBegin(At(later));
         editor->Drag(At(earlier));  // the later dummy put on the earlier one
         editor->TouchEnd();
-        ASSERT_EQ(At(later), At(earlier)) << c.over;
+        // Positions and offsets are floats: a laid-out position off the whole pixels may come back a
+        // rounding step away.
+        ASSERT_NEAR(At(later).x, At(earlier).x, 0.01f) << c.over;
+        ASSERT_NEAR(At(later).y, At(earlier).y, 0.01f) << c.over;
         editor->TouchBegin(At(earlier));
         EXPECT_EQ(editor->DraggingControl(), &earlier) << c.under << " under " << c.over;
         editor->TouchEnd();

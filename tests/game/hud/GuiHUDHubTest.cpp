@@ -95,7 +95,8 @@ TEST_F(HudHubTest, AfterAContestControllersComeBackAsTheyWereUnlessAnotherLayerI
     hud->StopContest();
     EXPECT_TRUE(Slot(GuiHUD::kMessages).IsEnabled());
     EXPECT_FALSE(Probe(GuiHUD::kMessages)->shown) << "it was hidden before the contest";
-    EXPECT_TRUE(Probe(GuiHUD::kWeaponSelector)->shown);
+    EXPECT_TRUE(Slot(GuiHUD::kWeaponSelector).IsEnabled());
+    EXPECT_TRUE(Slot(GuiHUD::kWeaponSelector).IsVisible());
     EXPECT_FALSE(Slot(GuiHUD::kActions).IsEnabled()) << "the tutorial still holds it";
     EXPECT_FALSE(Slot(GuiHUD::kCrosshair).IsEnabled());
     hud->EnableControlsTutorial(true);
@@ -156,7 +157,8 @@ TEST_F(HudHubTest, WithAPadAndNoTouchForTenSecondsTheTouchControlsHide) {
 
 TEST_F(HudHubTest, TicksAtSixtyFramesASecondKeepTheirMeanPeriodAndRestartAfterAStall) {
     ASSERT_TRUE(built) << log.Text();
-    const ProbeHudComponent& probe = *Probe(GuiHUD::kWeaponSelector);
+    ASSERT_NE(FirstProbe(), nullptr);
+    const ProbeHudComponent& probe = *FirstProbe();
     const int frames = 600;
     for (int i = 0; i < frames; ++i) Refresh(1.f / 60.f);
     EXPECT_EQ(probe.frames, frames);

@@ -62,6 +62,12 @@ protected:
         hud->Refresh(now, dt);
     }
     ProbeHudComponent* Probe(int slot) const { return probes[static_cast<size_t>(slot)]; }
+    // The probe of the first slot that has no built controller.
+    ProbeHudComponent* FirstProbe() const {
+        for (ProbeHudComponent* probe : probes)
+            if (probe != nullptr) return probe;
+        return nullptr;
+    }
     game::HudComponent& Slot(int slot) const { return *hud->GetHudComponent(slot); }
 
     bool built = false;
