@@ -349,7 +349,12 @@ void Animation::SyncLayer(int layer) {
 }
 
 void Animation::RemoveFinishedClones() {
-    RemoveStates([](const AnimationState& s) { return s.m_isClone && !s.m_waiting && !s.m_enabled; });
+    auto finished = [](const AnimationState& s) { return s.m_isClone && !s.m_waiting && !s.m_enabled; };
+    // Most frames finish none: a look first spares them the removal pass.
+    const bool any =
+        std::any_of(m_states.begin(), m_states.end(), [&](const auto& s) { return finished(*s); }) ||
+        std::any_of(m_queue.begin(), m_queue.end(), [&](const QueuedPlay& q) { return finished(*q.clone); });
+    if (any) RemoveStates(finished);
 }
 
 // ----- the update -----
@@ -660,6 +665,15 @@ void Animation::DistributeByLayer() {
 void Animation::Sample() { ApplyPoses(); }
 
 void Animation::ApplyPoses() {
+    // Room for every state blending at once, taken when the states outgrow it, so that a frame
+    // blending more states than any before grows none of the lists.
+    if (m_blended.capacity() < m_states.size()) {
+        const size_t n = m_states.size();
+        for (auto* list : {&m_blended, &m_additive}) list->reserve(n);
+        for (auto* list : {&m_layers, &m_subset}) list->reserve(n);
+        for (auto* list : {&m_shares, &m_rankTotal, &m_rankScale, &m_rankRemaining}) list->reserve(n);
+        for (auto* list : {&m_planKey, &m_planKeyNow}) list->reserve(2 + 4 * n);  // as PlanBlend() fills them
+    }
     m_blended.clear();
     m_additive.clear();
     for (const auto& s : m_states) {

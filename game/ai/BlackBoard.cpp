@@ -15,6 +15,8 @@
 namespace game {
 namespace {
 
+constexpr size_t kActiveActionsReserve = 16;  // actions out at once that fit without growing
+
 const auto s_base = RecordType<BlackBoard::BaseSettings>("BlackBoard.BaseSettings")
                         .Field("SightRangeInCombat", &BlackBoard::BaseSettings::SightRangeInCombat)
                         .Field("SightFovInCombat", &BlackBoard::BaseSettings::SightFovInCombat)
@@ -192,6 +194,12 @@ void BlackBoard::DesiredData::Reset() {
     Animation.clear();
     PatrolPoints.clear();
     InteractionObject = nullptr;
+}
+
+BlackBoard::BlackBoard() {
+    // Room for the actions an agent usually has out at once (a few; one is collected per update),
+    // so that a fight does not grow the list.
+    m_ActiveActions.reserve(kActiveActionsReserve);
 }
 
 BlackBoard::~BlackBoard() {

@@ -175,7 +175,7 @@ public:
 
     using ActionReceiver = std::function<void(AgentAction*)>;
 
-    BlackBoard() = default;
+    BlackBoard();
     ~BlackBoard();
 
     // Desires reset; the actions in progress go back to the pool (and the recon ring, when set,

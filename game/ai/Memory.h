@@ -1,9 +1,11 @@
 #pragma once
 // An agent's memory: at most one fact per kind of event, owned while held and given back to the
 // fact pool when it is replaced, removed, forgotten or the memory is reset. Facts are visited in
-// the order of their event kinds.
+// the order of their event kinds. Each kind has its slot, so holding and forgetting facts
+// allocates nothing.
 
-#include <map>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,12 +36,18 @@ public:
     void Reset();
     // "Memory : " and " <type> belief + <belief> delay <delay>" per fact.
     std::string ToString() const;
-    size_t Count() const { return Facts.size(); }
+    size_t Count() const { return m_count; }
 
 private:
-    static void DeleteFact(std::unique_ptr<Fact> fact);
+    static constexpr size_t kKinds = static_cast<size_t>(E_EventTypes::ContestLost) + 1;
 
-    std::map<E_EventTypes, std::unique_ptr<Fact>> Facts;
+    static void DeleteFact(std::unique_ptr<Fact> fact);
+    // The slot of a kind; null for a value outside the list.
+    std::unique_ptr<Fact>* Slot(E_EventTypes type);
+    const std::unique_ptr<Fact>* Slot(E_EventTypes type) const;
+
+    std::array<std::unique_ptr<Fact>, kKinds> Facts;  // by event kind
+    size_t m_count = 0;                               // facts held
 };
 
 }  // namespace game

@@ -123,6 +123,9 @@ void SpawnDirector::UpdateCombatIntensity() {
         }
     }
     m_CombatIntesity = std::clamp(m_CombatIntesity, 0.f, 1.f);
+    // The whole history at once, so that later ticks do not grow it.
+    if (m_CombatHistory.capacity() < static_cast<size_t>(std::max(m_CombatHistoryMaxValue, 0)))
+        m_CombatHistory.reserve(static_cast<size_t>(m_CombatHistoryMaxValue));
     if (static_cast<int>(m_CombatHistory.size()) >= m_CombatHistoryMaxValue)
         m_CombatHistory.erase(m_CombatHistory.begin());
     m_CombatHistory.push_back(m_CombatIntesity);

@@ -1,5 +1,6 @@
 #include "game/characters/AgentActionFactory.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -143,6 +144,12 @@ AgentAction* AgentActionFactory::Create(E_Type type) {
         }
         action = made.get();
         pools.all.push_back(std::move(made));
+        // Room for every action of the kind to come back at once, so that Return() never grows
+        // the free list in a fight.
+        const auto ofKind =
+            std::count_if(pools.all.begin(), pools.all.end(),
+                          [type](const std::unique_ptr<AgentAction>& a) { return a->Type == type; });
+        free.reserve(static_cast<size_t>(ofKind));
     }
     ++action->m_Serial;
     action->Reset();

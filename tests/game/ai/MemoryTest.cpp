@@ -63,6 +63,34 @@ TEST_F(MemoryTest, OneFactIsForgottenPerUpdate) {
     EXPECT_EQ(memory.ToString(), "Memory : ");
 }
 
+TEST_F(MemoryTest, FactsAreVisitedInKindOrderAndAKindOutsideTheListIsRefused) {
+    Memory memory(nullptr);
+    for (E_EventTypes type : {E_EventTypes::ContestLost, E_EventTypes::EnemyStep, E_EventTypes::Alert})
+        memory.AddFact(Make(type, 0.f));
+    EXPECT_EQ(memory.Count(), 3u);
+    EXPECT_EQ(memory.ToString(),
+              "Memory :  EnemyStep belief + 1 delay 0 Alert belief + 1 delay 0 ContestLost "
+              "belief + 1 delay 0");
+
+    for (int outside : {-1, static_cast<int>(E_EventTypes::ContestLost) + 1}) {
+        SCOPED_TRACE(outside);
+        std::unique_ptr<game::Fact> fact = Make(static_cast<E_EventTypes>(outside), 0.f);
+        const size_t free = FactsFactory::FreeCount();
+        memory.AddFact(std::move(fact));
+        EXPECT_EQ(memory.Count(), 3u);
+        EXPECT_EQ(memory.GetFact(static_cast<E_EventTypes>(outside)), nullptr);
+        EXPECT_EQ(FactsFactory::FreeCount(), free + 1);  // back in the pool
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Memory::AddFact"), 2);
+
+    memory.RemoveFact(E_EventTypes::Alert);
+    memory.RemoveFact(E_EventTypes::Alert);  // not held: nothing happens
+    EXPECT_EQ(memory.Count(), 2u);
+    memory.Reset();
+    EXPECT_EQ(memory.Count(), 0u);
+    EXPECT_EQ(memory.GetFact(E_EventTypes::EnemyStep), nullptr);
+}
+
 TEST_F(MemoryTest, ARecycledFactIsFreshButKeepsItsOldData) {
     {
         Memory memory(nullptr);
