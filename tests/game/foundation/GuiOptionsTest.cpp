@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -59,7 +60,7 @@ protected:
         GuiOptions::TouchControlsChanged().Add([this] { calls.push_back("OnControlSchemeChange"); });
     }
 
-    std::vector<std::string> calls;
+    std::vector<std::string_view> calls;  // the names are literals
 };
 
 TEST_F(GuiOptionsTest, FirstRunUsesDefaultsForEveryAbsentKey) {
@@ -248,7 +249,7 @@ TEST_F(GuiOptionsTest, LeftHandSwitchMirrorsSidedControls) {
         for (const auto& gadget : GuiOptions::GadgetButtons) EXPECT_FLOAT_EQ(gadget.Positon().x, s.gadget);
         EXPECT_FLOAT_EQ(GuiOptions::MoveStick.Offset.y, 30.f);  // y never changes
         EXPECT_FLOAT_EQ(GuiOptions::FireUseButton.Offset.y, 0.f);
-        EXPECT_EQ(calls, (std::vector<std::string>{"UpdateControlsPosition", "OnControlSchemeChange"}));
+        EXPECT_EQ(calls, (std::vector<std::string_view>{"UpdateControlsPosition", "OnControlSchemeChange"}));
         EXPECT_FALSE(GuiOptions::leftHandControlsNeedUpdate);
     }
 
@@ -279,7 +280,7 @@ TEST_F(GuiOptionsTest, LeftHandSwitchWithoutHudWaitsForIt) {
     GuiOptions::SwitchLeftHandAimingControls();
     EXPECT_FLOAT_EQ(GuiOptions::FireUseButton.Positon().x, 180.f);
     EXPECT_FALSE(GuiOptions::leftHandControlsNeedUpdate);
-    EXPECT_EQ(calls, std::vector<std::string>{"UpdateControlsPosition"});
+    EXPECT_EQ(calls, std::vector<std::string_view>{"UpdateControlsPosition"});
 }
 
 TEST_F(GuiOptionsTest, ResetToDefaultsKeepsOffsetsAndStoresNothing) {
