@@ -27,6 +27,7 @@
 #include "game/gui/EUIManager.h"
 #include "game/gui/ExitDialog.h"
 #include "game/gui/TextDatabase.h"
+#include "game/hud/GuiMainMenu.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
@@ -125,7 +126,15 @@ void CityManager::Awake() {
     s_Instance = this;
     // The input is taken at once: the screens over the map lock it through this controller.
     m_Input = GetComponent<CityInput>();
-    // The menus' suspend and resume hooks come with the main menu and the account menu.
+    // The main menu suspends the map when its first screen opens and resumes it when the player
+    // goes back from its last one; the hooks reach whichever city is loaded then. (The account
+    // menu's show and hide events join them with that menu.)
+    GuiMainMenu::m_OnCityMapSuspend = [] {
+        if (CityManager* city = Instance()) city->OnCityMapSuspend();
+    };
+    GuiMainMenu::m_OnCityMapResume = [] {
+        if (CityManager* city = Instance()) city->OnCityMapResume();
+    };
     const std::vector<AudioSource*> sources = Owner().GetComponents<AudioSource>();
     if (!sources.empty()) m_AudioMain = sources[0];
     if (sources.size() > 1) m_AudioSecond = sources[1];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CityControllerFixture.h"
+#include "game/hud/GuiMainMenu.h"
 #include "game/city/CityBaseScreen.h"
 #include "game/city/CityScreenTracker.h"
 #include "game/city/StoryFlowData.h"
@@ -67,12 +68,15 @@ TEST_F(CityControllerTest, TheBackKeyOpensTheExitDialogOnTheBareMapAndGoesToTheT
     pressBack();
     EXPECT_FALSE(exitDialog->isEnabled()) << "a locked map with an empty tracker: nothing";
 
-    // A menu over the map (a screen without close operation) ignores the back key.
+    // A menu over the map (a screen without close operation) ignores the back key; the main
+    // menu's hooks reach this city's suspend and resume.
     manager->EnableInput();
-    manager->OnCityMapSuspend();
+    ASSERT_TRUE(game::GuiMainMenu::m_OnCityMapSuspend);
+    game::GuiMainMenu::m_OnCityMapSuspend();
+    EXPECT_TRUE(manager->Input()->m_Disabled);
     pressBack();
     EXPECT_FALSE(exitDialog->isEnabled());
-    manager->OnCityMapResume();
+    game::GuiMainMenu::m_OnCityMapResume();
     EXPECT_FALSE(manager->Input()->m_Disabled);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
