@@ -95,8 +95,9 @@ void GuiIngameMenu::Init(Mission& mission) {
         GUIBase_Button* button = widget != nullptr ? widget->GetComponent<GUIBase_Button>() : nullptr;
         if (button == nullptr) continue;
         button->RegisterTouchDelegate(GUIBase_Button::TouchDelegate{});
-        button->RegisterReleaseDelegate([self, handler](bool inside) {
-            if (GuiIngameMenu* menu = self.Get()) (menu->*handler)(inside);
+        const Handler onRelease = handler;  // a copy: a structured binding cannot be captured everywhere
+        button->RegisterReleaseDelegate([self, onRelease](bool inside) {
+            if (GuiIngameMenu* menu = self.Get()) (menu->*onRelease)(inside);
         });
     }
     // The options screen in its in-mission mode, then the control layout editor.
