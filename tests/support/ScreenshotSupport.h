@@ -2,6 +2,8 @@
 // What the screenshot tests share: a hidden window with an OpenGL 3.3 context, opened once per
 // test suite, and the pictures they keep as PNG files.
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +60,20 @@ protected:
         EXPECT_EQ(width, kWidth);
         EXPECT_EQ(height, kHeight);
         return pixels;
+    }
+
+    // Pixels that differ (by more than 30 over the three channels) between two pictures in a box of
+    // the picture, in pixels from the bottom left; the box is clipped to the picture.
+    static int Changed(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b, int x0, int y0,
+                       int x1, int y1) {
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(kHeight, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(kWidth, x1); ++x) {
+                const engine::Color32 p = a[static_cast<size_t>(y * kWidth + x)],
+                                      q = b[static_cast<size_t>(y * kWidth + x)];
+                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
+            }
+        return n;
     }
 
     static inline std::unique_ptr<engine::Window> s_window;

@@ -42,18 +42,6 @@ constexpr int kLabelBox = 60;       // pixels above an icon's screen point where
 
 class CityScreenshotTest : public test::ScreenshotTest<test::CityTest, kPictures> {
 protected:
-    // Pixels that differ between two pictures in a box of the picture (pixels from the bottom left).
-    static int Changed(const std::vector<Color32>& a, const std::vector<Color32>& b, int x0, int y0, int x1,
-                       int y1) {
-        int n = 0;
-        for (int y = std::max(0, y0); y < std::min(kHeight, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(kWidth, x1); ++x) {
-                const Color32 p = a[static_cast<size_t>(y * kWidth + x)],
-                              q = b[static_cast<size_t>(y * kWidth + x)];
-                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
-            }
-        return n;
-    }
     // Draws or hides a site's 3D icon and its screen icon.
     static void Show(game::CitySiteIcon& icon, bool show) {
         for (engine::Renderer* renderer : icon.Owner().GetComponentsInChildren<engine::Renderer>(true))

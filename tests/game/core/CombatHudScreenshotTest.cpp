@@ -28,21 +28,7 @@ using engine::Color32;
 
 constexpr char kPictures[] = "KORVANTH_COMBAT_HUD_SCREENSHOTS";
 
-class CombatHudScreenshotTest : public test::ScreenshotTest<test::UnderpassTest, kPictures> {
-protected:
-    // Pixels that differ between two pictures in a rectangle of pixels from the bottom left.
-    static int Changed(const std::vector<Color32>& a, const std::vector<Color32>& b, int x0, int y0, int x1,
-                       int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Color32 p = a[static_cast<size_t>(y * kWidth + x)],
-                              q = b[static_cast<size_t>(y * kWidth + x)];
-                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
-            }
-        return n;
-    }
-};
+using CombatHudScreenshotTest = test::ScreenshotTest<test::UnderpassTest, kPictures>;
 
 TEST_F(CombatHudScreenshotTest, TheWeaponSlotsWithAmmunitionAndTheGadgetButtonsWithCounts) {
     Boot();

@@ -26,16 +26,6 @@ constexpr char kPictures[] = "KORVANTH_UNDERPASS_HUD_SCREENSHOTS";
 
 class UnderpassHudScreenshotTest : public test::ScreenshotTest<test::UnderpassTest, kPictures> {
 protected:
-    // Pixels that differ between two pictures in a rectangle of pixels from the bottom left.
-    static int Changed(const std::vector<Color32>& a, const std::vector<Color32>& b, int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Color32 p = a[static_cast<size_t>(y * kWidth + x)], q = b[static_cast<size_t>(y * kWidth + x)];
-                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
-            }
-        return n;
-    }
     // Zombies of the zone within the radar's range.
     int ZombiesNear(float range) const {
         int n = 0;
