@@ -149,6 +149,7 @@ void HudWeaponSelector::SetWeapons(const std::vector<E_WeaponID>& weapons) {
         const WeaponSettings* settings = WeaponSettingsManager::Instance().Get(weapons[i]);
         if (WeaponSelector* view = View(); view != nullptr && settings != nullptr)
             view->SetWeaponInSlotImage(static_cast<int>(i), settings->ImageName);
+        ShowHudIcon(m_SelectionWidgets[i].m_Weapon.Get(), settings);
     }
 }
 
@@ -156,6 +157,26 @@ void HudWeaponSelector::SetPanelWeapon(E_WeaponID weapon) {
     const WeaponSettings* settings = WeaponSettingsManager::Instance().Get(weapon);
     if (WeaponSelector* view = View(); view != nullptr && settings != nullptr)
         view->SetWeaponInfo(settings->ImageName, settings->Name);
+    ShowHudIcon(m_WeaponWidget.m_Weapon.Get(), settings);
+}
+
+const GUIBase_Widget* HudWeaponSelector::SlotPicture(int index) const {
+    if (index < 0 || index >= kSlots) return nullptr;
+    return m_SelectionWidgets[static_cast<size_t>(index)].m_Weapon.Get();
+}
+
+const GUIBase_Widget* HudWeaponSelector::PanelPicture() const {
+    return m_WeaponWidget.m_Weapon.Get();
+}
+
+void HudWeaponSelector::ShowHudIcon(GUIBase_Widget* picture, const WeaponSettings* settings) {
+    const GUIBase_Widget* icon = settings != nullptr ? settings->HudWidget() : nullptr;
+    if (picture == nullptr || icon == nullptr) return;
+    // Only on a change: a copy registers new quads with the icon page's renderer.
+    if (picture->GetTexture() == icon->GetTexture() && picture->m_InTexPos == icon->m_InTexPos &&
+        picture->m_InTexSize == icon->m_InTexSize)
+        return;
+    picture->CopyMaterialSettings(icon);
 }
 
 void HudWeaponSelector::HideSlots() {

@@ -25,6 +25,7 @@ class GUIBase_Label;
 class GUIBase_Layout;
 class GUIBase_Widget;
 class WeaponSelector;
+class WeaponSettings;
 
 class HudWeaponSelector : public HudComponent {
 public:
@@ -86,11 +87,17 @@ public:
     bool Locked() const { return m_WaitForEndOfWeaponChange.Get() != nullptr || m_Locked; }
     bool Blinking() const { return m_WeaponWidget.m_WeaponBlink; }
     WeaponSelector* View() const;
+    // The own-GUI pictures of slot `index` (0 to 3) and of the held weapon's panel; null when the
+    // HUD's layout lacks them.
+    const GUIBase_Widget* SlotPicture(int index) const;
+    const GUIBase_Widget* PanelPicture() const;
 
 private:
     void HideSlots();
     void ShowSlots();
     void SetPanelWeapon(E_WeaponID weapon);
+    // The own-GUI picture takes the weapon's HUD icon (its material and cell); nothing without either.
+    static void ShowHudIcon(GUIBase_Widget* picture, const WeaponSettings* settings);
     void LockButtons(bool lock);
     void UpdateAmmo(E_WeaponID weapon, WeaponWidgets& widgets, int slot);
     void StopBlink();

@@ -4,6 +4,7 @@
 //     slider track and bar, counter pips, a white cell, an item tile frame and a row of ten digits.
 //   Gui/ShopIcons_0.png (512 x 512): one 64 x 64 icon per shop article (items, upgrades, fund
 //     packs), eight to a row, in the order of the tables below.
+//   Gui/ShopIcons_1.png (512 x 512): a shop icon (128 x 64) and a HUD icon (128 x 32) per weapon.
 //   images/gui_game_atlas.png and images/gui_game.sheet.json: the HUD's sprite sheet on the engine
 //     UI (crosshair, radar, indicators, controls, digits, a picture per weapon and per item).
 // The rectangles are listed in README.md; the GUI scene, the settings templates and the HUD views
@@ -144,6 +145,39 @@ public:
         }
     }
     int Height() const { return m_h; }
+    int Width() const { return m_w; }
+    // Paints `src` scaled by `scale` (< 1 shrinks) with its top-left corner at (dx, dy), each
+    // target pixel the mean of 4 x 4 samples of the source, "over" what is there.
+    void Paste(const Canvas& src, int dx, int dy, float scale) {
+        constexpr int kSamples = 4;
+        const int w = static_cast<int>(std::lround(static_cast<float>(src.m_w) * scale));
+        const int h = static_cast<int>(std::lround(static_cast<float>(src.m_h) * scale));
+        for (int y = std::max(m_clip[1], dy); y < std::min(m_clip[3], dy + h); ++y) {
+            for (int x = std::max(m_clip[0], dx); x < std::min(m_clip[2], dx + w); ++x) {
+                Rgba sum;
+                for (int j = 0; j < kSamples; ++j) {
+                    for (int i = 0; i < kSamples; ++i) {
+                        const float sx = (static_cast<float>(x - dx) + (static_cast<float>(i) + 0.5f) / kSamples) / scale;
+                        const float sy = (static_cast<float>(y - dy) + (static_cast<float>(j) + 0.5f) / kSamples) / scale;
+                        const int px = std::clamp(static_cast<int>(sx), 0, src.m_w - 1);
+                        const int py = std::clamp(static_cast<int>(sy), 0, src.m_h - 1);
+                        const Rgba& p = src.m_px[static_cast<size_t>(py * src.m_w + px)];
+                        sum.r += p.r;
+                        sum.g += p.g;
+                        sum.b += p.b;
+                        sum.a += p.a;
+                    }
+                }
+                constexpr float kShare = 1.f / (kSamples * kSamples);
+                Rgba& d = m_px[static_cast<size_t>(y * m_w + x)];
+                const float a = sum.a * kShare;
+                d.r = sum.r * kShare + d.r * (1.f - a);
+                d.g = sum.g * kShare + d.g * (1.f - a);
+                d.b = sum.b * kShare + d.b * (1.f - a);
+                d.a = a + d.a * (1.f - a);
+            }
+        }
+    }
     // The canvas as PNG bytes.
     std::vector<uint8_t> Png() const {
         std::vector<uint8_t> bytes(m_px.size() * 4);
@@ -1202,6 +1236,41 @@ std::vector<HudSprite> WeaponShopSprites() {
     return sprites;
 }
 
+// The second page of the own GUI's shop icons (Gui/ShopIcons_1.png, 512 x 512), one shop icon and
+// one HUD icon per weapon in the order of WeaponNames(): the shop icons (128 x 64, the weapon on a
+// dark plate) four to a row from the top, then the HUD icons (128 x 32, the light weapon alone, so
+// the HUD's tint shows on it) four to a row below them. tools/weapongen/weapongen.py names the same
+// cells in the weapons' "ShopIcon" and "HudIcon" widgets.
+constexpr int kWeaponIconW = 128, kWeaponShopIconH = 64, kWeaponHudIconH = 32;  // pixels
+constexpr int kWeaponIconsPerRow = kAtlasSize / kWeaponIconW;
+constexpr float kWeaponShopIconScale = 0.625f;  // the 192 x 64 look to 120 x 40
+constexpr float kWeaponHudIconScale = 0.5f;     // the 192 x 64 look to 96 x 32
+
+Canvas WeaponIconPage(bool list) {
+    Canvas page(kAtlasSize, kAtlasSize);
+    const std::vector<std::string>& names = WeaponNames();
+    const int rows = (static_cast<int>(names.size()) + kWeaponIconsPerRow - 1) / kWeaponIconsPerRow;
+    const int hudTop = rows * kWeaponShopIconH;
+    for (size_t i = 0; i < names.size(); ++i) {
+        Canvas look(kWeaponW, kWeaponH);
+        WeaponLook(names[i], Pen{look, 0.f, 0.f});
+        const int column = static_cast<int>(i) % kWeaponIconsPerRow, row = static_cast<int>(i) / kWeaponIconsPerRow;
+        const int x = column * kWeaponIconW, y = row * kWeaponShopIconH, hudY = hudTop + row * kWeaponHudIconH;
+        page.Clip(x, y, x + kWeaponIconW, y + kWeaponShopIconH);
+        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        page.Fill(RoundRect(fx + 2.f, fy + 2.f, fx + 126.f, fy + 62.f, 10.f), Hex(0x8FA3B8));
+        page.Gradient(RoundRect(fx + 4.f, fy + 4.f, fx + 124.f, fy + 60.f, 8.f), Hex(0x34475E), Hex(0x18222F), x, y,
+                      x + kWeaponIconW, y + kWeaponShopIconH);
+        page.Paste(look, x + 4, y + 12, kWeaponShopIconScale);
+        page.Clip(x, hudY, x + kWeaponIconW, hudY + kWeaponHudIconH);
+        page.Paste(look, x + 16, hudY, kWeaponHudIconScale);
+        page.Clip();
+        if (list)
+            std::printf("%-20s shop %3d %3d  hud %3d %3d\n", names[i].c_str(), x, y, x, hudY);
+    }
+    return page;
+}
+
 // Icons [first, last) of the shop icons, each named `prefix` + its name.
 std::vector<HudSprite> IconSprites(const std::vector<Icon>& icons, size_t first, size_t last, const std::string& prefix) {
     std::vector<HudSprite> sprites;
@@ -1329,6 +1398,7 @@ int main(int argc, char** argv) {
     }
     files["Gui/MenuAtlas_0.png"] = menu.Png();
     files["Gui/ShopIcons_0.png"] = shop.Png();
+    files["Gui/ShopIcons_1.png"] = WeaponIconPage(list).Png();
     AddSheet(files, "images/gui_game", HudSprites(icons), list, preview);
     AddSheet(files, "images/nahledy", PreviewSprites(), list, "");
     AddSheet(files, "images/t_dialogportraits", PortraitSprites(), list, "");

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the weapon content the game loads by name: the settings template
-"_Settings/_WeaponSettings" (one record per hand weapon, four upgrade levels each), the weapon
+"_Settings/_WeaponSettings" (one record per hand weapon, four upgrade levels each, with its shop and
+HUD icon widgets on the second page of the shop icons), the weapon
 templates "Weapons/Weapon<Name>" and the ammunition box "Weapons/Ammo", under data/Resources.
 
 The output depends only on this file and on which generated sounds exist under
@@ -93,10 +94,36 @@ def upgrades(w):
     return entries
 
 
+# The weapons' icon widgets of the own GUI, on the second page of the shop icons
+# ("Gui/ShopIcons_1", 512 x 512, drawn by tools/guiatlas in the order of WEAPONS): the shop icons
+# (128 x 64) four to a row from the top, then the HUD icons (128 x 32) four to a row below them.
+ICON_PAGE = 512
+ICON_MATERIAL = "Gui/ShopIconsPage1"  # its texture: the page "Gui/ShopIcons_1"
+ICON_W, SHOP_ICON_H, HUD_ICON_H = 128, 64, 32
+ICONS_PER_ROW = ICON_PAGE // ICON_W
+
+
+def icon_widget(name, x, y, w, h):
+    return {"name": name, "components": [{"type": "GUIBase_Widget", "fields": {
+        "m_Material": {"resource": ICON_MATERIAL},
+        "m_InTexPos": [x / ICON_PAGE, y / ICON_PAGE], "m_InTexSize": [w / ICON_PAGE, h / ICON_PAGE],
+        "m_Width": w, "m_Height": h}}]}
+
+
+def icon_widgets(index):
+    rows = (len(WEAPONS) + ICONS_PER_ROW - 1) // ICONS_PER_ROW
+    column, row = index % ICONS_PER_ROW, index // ICONS_PER_ROW
+    x = column * ICON_W
+    return [icon_widget("ShopIcon", x, row * SHOP_ICON_H, ICON_W, SHOP_ICON_H),
+            icon_widget("HudIcon", x, rows * SHOP_ICON_H + row * HUD_ICON_H, ICON_W, HUD_ICON_H)]
+
+
 def settings_record(w):
     name, wid, _, wtype, ptype, auto, *_ = w
     rank = w[14]
-    return {"name": name, "components": [{"type": "WeaponSettings", "fields": {
+    return {"name": name, "children": icon_widgets(WEAPONS.index(w)), "components": [{"type": "WeaponSettings", "fields": {
+        "ShopWidgetPrefab": {"ref": "_WeaponSettings/" + name + "/ShopIcon"},
+        "HudWidgetPrefab": {"ref": "_WeaponSettings/" + name + "/HudIcon"},
         "ID": name, "DISABLED": False, "Name": 2000000 + 10 * wid, "Description": 2000000 + 10 * wid + 1,
         "Rank": rank, "NewInShop": False, "ImageName": "Weapon_" + name,
         "WeaponType": wtype, "ProjectileType": ptype, "FireType": "Auto" if auto else "Once",
@@ -152,7 +179,8 @@ def weapon_template(w):
 HEADER_SETTINGS = """// The hand weapons, one record per weapon with four upgrade levels (Mk1..Mk4). Entry 0 holds the
 // purchase price, the others the price of that upgrade; gold when GoldCost is 1 or more. Clip and
 // reserve are shots (reserve -1: unlimited); FireTime seconds between shots; ranges in metres;
-// dispersion in degrees. Name and Description are text ids (2000000 + 10 x id, + 1).
+// dispersion in degrees. Name and Description are text ids (2000000 + 10 x id, + 1). Each record's
+// children "ShopIcon" and "HudIcon" are its icon widgets of the own GUI (material "Gui/ShopIconsPage1" on the page "Gui/ShopIcons_1").
 // Written by tools/weapongen/weapongen.py: change the table there and run it again.
 """
 HEADER_WEAPON = """// The hand weapon {name} as the weapon pool makes it: its model with the clips of its own record,

@@ -16,6 +16,9 @@
 #include "game/hud/Hud.h"
 #include "game/hud/HudIndicators.h"
 #include "game/hud/HudMoveControl.h"
+#include "game/hud/HudWeaponSelector.h"
+#include "game/combat/WeaponSettingsManager.h"
+#include "game/gui/GUIBase_Widget.h"
 #include "game/hud/Indicators.h"
 
 namespace {
@@ -72,6 +75,36 @@ TEST_F(UnderpassHudTest, AHitShakesTheHealthAndAKillLowersTheKillCounter) {
     EXPECT_TRUE(shook) << "no hit shook the health segments";
     EXPECT_TRUE(flashed) << "no hit flashed the critical overlay";
     EXPECT_LT(lowest, startCount) << "no kill lowered the counter";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// The own-GUI pictures of the weapon selector show each weapon's HUD icon: its page and its cell.
+TEST_F(UnderpassHudTest, TheWeaponSelectorsPicturesAreTheWeaponsHudIcons) {
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    StepFrames(10, test::kUnderpassFrame);
+    const game::HudWeaponSelector* selector = game::GuiHUD::hudWeaponSelector();
+    ASSERT_NE(selector, nullptr);
+    const auto expectIcon = [](const game::GUIBase_Widget* picture, game::E_WeaponID weapon) {
+        SCOPED_TRACE(static_cast<int>(weapon));
+        const game::WeaponSettings* settings = game::WeaponSettingsManager::Instance().Get(weapon);
+        ASSERT_NE(settings, nullptr);
+        const game::GUIBase_Widget* icon = settings->HudWidget();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetTexture(), icon->GetTexture());
+        EXPECT_EQ(picture->m_InTexPos, icon->m_InTexPos);
+        EXPECT_EQ(picture->m_InTexSize, icon->m_InTexSize);
+    };
+    int filled = 0;
+    for (int slot = 0; slot < game::HudWeaponSelector::kSlots; ++slot) {
+        const game::E_WeaponID weapon = selector->WeaponID(slot);
+        if (weapon == game::E_WeaponID::None) continue;
+        expectIcon(selector->SlotPicture(slot), weapon);
+        ++filled;
+    }
+    EXPECT_GT(filled, 0);
+    expectIcon(selector->PanelPicture(), selector->WeaponID(selector->SelectedIndex()));
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
