@@ -788,6 +788,7 @@ TEXT_SHOP_BUY, TEXT_SHOP_UPGRADE, TEXT_SHOP_EQUIP = 4010203, 4010204, 4010205
 TEXT_SHOP_LOCKED, TEXT_SHOP_MAXED, TEXT_SHOP_OWNED, TEXT_SHOP_EQUIPPED = 4010206, 4010207, 4010208, 4010209
 TEXT_SHOP_STATS = (4010210, 4010211, 4010212, 4010213)  # damage, accuracy, clip, range
 TEXT_SHOP_UNLIMITED, TEXT_SHOP_NEW = 4010214, 4010215
+TEXT_FREE_GOLD = 2300120     # "Free Gold": the rewarded-video button's caption
 SHOP_PATH = CANVAS_PATH + "/Shop"
 SHOP_TILE = (200, 150)       # a strip tile; the selection window is as wide, so slots are 200 apart
 SHOP_STRIP_Y = -262          # the strip's centre, canvas units from the screen's centre
@@ -1012,6 +1013,16 @@ def shop_dialogs(sheet):
     return [buy_dialog, up_dialog, funds_dialog]
 
 
+# The city's rewarded-video button (EUIManager's AdButton), in the shop's header right of the tabs:
+# a watched video pays money and gold; it hides with the header while a dialog is open.
+AD_BUTTON_PATH = SHOP_PATH + "/Header/AdButton"
+
+
+def shop_ad_button(sheet):
+    return button(sheet, SHOP_PATH + "/Header", "AdButton", (488, 0), (120, 52), TEXT_FREE_GOLD, colour=GOLD_COLOUR,
+                  label_size=20)
+
+
 def shop_screen(sheet):
     header = gs.ui("Header", [rect((0, 250), (CANVAS[0], 64))], [
         gs.ui("Band", [rect(stretch=True), gs.image(sheet, "White", color=[0.05, 0.07, 0.1, 0.9],
@@ -1019,6 +1030,7 @@ def shop_screen(sheet):
         shop_tab_button(sheet, "GunsBtn", -300, TEXT_SHOP_GUNS),
         shop_tab_button(sheet, "ItemsBtn", 0, TEXT_SHOP_ITEMS),
         shop_tab_button(sheet, "CharacterBtn", 300, TEXT_SHOP_CHARACTER),
+        shop_ad_button(sheet),
     ])
     children = [
         gs.ui("MidBg", [rect((0, -40), (CANVAS[0], 640)), gs.image(sheet, "White", color=[0.07, 0.09, 0.13, 1],
@@ -1066,6 +1078,7 @@ def city_canvas(sheet):
                    DialogBg2=ref(CANVAS_PATH + "/DialogBg2"),
                    ExitDialog=ref(CANVAS_PATH + "/ExitDialog", "ExitDialog"),
                    shop=ref(SHOP_PATH, "Shop"),
+                   AdButton=ref(AD_BUTTON_PATH, "Button"),
                    CityObjective=ref(CANVAS_PATH + "/CityObjective", "Text"),
                    CityCanvasRect=ref(CANVAS_PATH, "RectTransform"),
                    CitySpecialIcon=ref(CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"),

@@ -1,7 +1,8 @@
 // The shop's guns tab drawn by the OpenGL renderer over the city map, opened by the quick shop
 // button: the weapon in the strip's window with its picture, name, filled stat bars, price and buy
-// button. Skipped without a display; CTest's shop_screenshot runs it under Xvfb and keeps the
-// picture (KORVANTH_SHOP_SCREENSHOTS names the folder).
+// button, and the free-gold button in the header. Skipped without a display; CTest's
+// shop_screenshot runs it under Xvfb and keeps the picture (KORVANTH_SHOP_SCREENSHOTS names the
+// folder).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +76,11 @@ TEST_F(ShopScreenshotTest, TheGunsTabShowsTheCentredWeaponWithItsPictureNameBars
             light += p.r + p.g + p.b > 600 ? 1 : 0;
         }
     EXPECT_GT(light, 500) << "the weapon's picture at " << cx << ", " << cy;
+    // The free-gold button stands in the header beside the tabs.
+    const engine::Button* freeGold = game::EUIManager::Instance()->AdButton.Get();
+    ASSERT_NE(freeGold, nullptr);
+    EXPECT_TRUE(freeGold->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(freeGold->GetTransform().IsChildOf(shop->Header->GetTransform()));
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
