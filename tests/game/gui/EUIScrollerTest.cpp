@@ -1,13 +1,24 @@
 // The engine-UI tile strip of the shop and the loadout screen: tile slots one window apart, the
-// strip held between the first and the last slot, the snap after a release and the tap on a tile.
+// strip held between the first and the last slot, the snap after a release and the tap on a tile;
+// the loadout's strip of owned articles with their counts and no shop marks, rebuilt when the owned
+// list grows.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/data/DataPath.h"
+#include "engine/data/Resources.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
+#include "game/core/Game.h"
 #include "game/gui/EUIScrollItem.h"
 #include "game/gui/EUIScroller.h"
 #include "game/gui/ScrollSelection.h"
+#include "game/playerdata/ItemSettingsManager.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
+#include "game/playerdata/ShopDataBridge.h"
 
 namespace {
 
@@ -134,6 +145,71 @@ TEST_F(EUIScrollerTest, ATappedTileComesIntoTheWindowAndIsSelectedTheNextFrame) 
     Step();
     EXPECT_EQ(Selected(scroller), 2);
     EXPECT_FALSE(scroller.items[0]->isSelected());
+}
+
+// The loadout mode over the shipped item records: one tile per owned item (one used up included),
+// each with its owned count and none of the shop's marks; a bought item rebuilds the strip with one
+// more tile, a shorter owned list leaves it as it is.
+TEST_F(EUIScrollerTest, TheLoadoutStripShowsOwnedCountsWithoutShopMarksAndGrowsWithTheOwnedList) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    engine::Resources::Clear();
+    game::ItemSettingsManager::ResetInstance();
+    game::ShopDataBridge::DestroyInstance();
+    game::Game& theGame = engine::SceneObject::Create("Game").AddComponent<game::Game>();
+    Step();
+    game::PlayerPersistantInfo& record = theGame.PlayerPersistentInfo();
+    record.InventoryList.Items.clear();
+    record.InventoryAddItem(game::E_ItemID::Bandage, 2);
+    record.InventoryAddItem(game::E_ItemID::GrenadeFrag, 0);
+
+    EUIScroller& scroller = MakeStrip(100.f, 0);
+    EUIScrollItem& original = *scroller.ItemOriginal;
+    engine::Image& tileImage = *original.GetComponent<engine::Image>();
+    const auto text = [&](const char* name) { return &MakeGraphic<engine::Text>(tileImage, name, {0, 0}, {50, 20}); };
+    original.AddCount = text("AddCount");
+    original.Owned = text("Owned");
+    original.Equiped = text("Equiped");
+    original.GoldIcon = &MakeGraphic<engine::Image>(tileImage, "GoldIcon", {0, 0}, {20, 20});
+    original.NewIcon = &MakeRect(tileImage, "NewIcon", {0, 0}, {20, 20}).Owner();
+    engine::RectTransform& badge = MakeRect(tileImage, "Badge", {0, 0}, {20, 20});
+    original.RequestRank = &MakeGraphic<engine::Text>(badge, "RequestRank", {0, 0}, {20, 20});
+
+    scroller.PushOwnedItemsIntoCateGory(game::E_ShopCategory::Items);
+    Step();
+    EXPECT_EQ(scroller.screenType, EUIScroller::ScreenType::EQUIP);
+    ASSERT_EQ(scroller.items.size(), 2u);
+    std::map<int, std::string> counts;
+    for (const auto& ref : scroller.items) {
+        const EUIScrollItem& tile = *ref;
+        SCOPED_TRACE(tile.ItemId().ToString());
+        EXPECT_TRUE(tile.AddCount->Owner().ActiveSelf());
+        counts[tile.ItemId().Id()] = tile.AddCount->GetText();
+        for (const engine::Component* mark : {static_cast<const engine::Component*>(tile.Owned.Get()),
+                                              static_cast<const engine::Component*>(tile.Equiped.Get()),
+                                              static_cast<const engine::Component*>(tile.GoldIcon.Get())})
+            EXPECT_FALSE(mark->Owner().ActiveSelf()) << mark->Owner().Name();
+        EXPECT_FALSE(tile.NewIcon->ActiveSelf());
+        EXPECT_FALSE(tile.RequestRank->GetTransform().Parent()->Owner().ActiveSelf());
+    }
+    EXPECT_EQ(counts, (std::map<int, std::string>{{static_cast<int>(game::E_ItemID::Bandage), "2"},
+                                                  {static_cast<int>(game::E_ItemID::GrenadeFrag), "0"}}));
+
+    record.InventoryAddItem(game::E_ItemID::MedKit, 1);  // bought in the shop
+    scroller.UpdateNewOwnedItems();
+    Step();
+    ASSERT_EQ(scroller.items.size(), 3u);
+    EXPECT_EQ(scroller.ItemIds.size(), 3u);
+    EXPECT_FLOAT_EQ(scroller.items[2]->SlotPosition, 100.f - 2 * kWindowWidth);
+
+    const EUIScrollItem* second = scroller.items[1].Get();
+    record.InventoryList.Items.pop_back();  // shorter: the strip is kept
+    scroller.UpdateNewOwnedItems();
+    Step();
+    ASSERT_EQ(scroller.items.size(), 3u);
+    EXPECT_EQ(scroller.items[1].Get(), second);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    game::ShopDataBridge::DestroyInstance();
+    game::ItemSettingsManager::ResetInstance();
 }
 
 }  // namespace
