@@ -90,6 +90,12 @@ void ShopGunsDraggedFrame(benchmark::State& state) {
                 input.Touch(0, finger, engine::TouchPhase::Moved);
                 run.runtime->Step(kFrame);
             }
+            // One whole sweep to and fro outside the count, so every list has grown to its size.
+            for (int i = 0; i < 2 * kDragFrames; ++i) {
+                finger.x += i < kDragFrames ? kDragStep : -kDragStep;
+                input.Touch(0, finger, engine::TouchPhase::Moved);
+                run.runtime->Step(kFrame);
+            }
             return;
         }
         finger.x += (tick++ / kDragFrames) % 2 == 0 ? kDragStep : -kDragStep;

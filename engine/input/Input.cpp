@@ -72,6 +72,9 @@ struct InputState {
     std::vector<float> axisValues;
 
     std::vector<InputEvent> deferred;  // events held back to the next frame, in order
+    // The frame's events: it trades buffers with `deferred` each frame, so both keep their room and
+    // a frame with input allocates nothing once they have grown.
+    std::vector<InputEvent> frameEvents;
     std::set<std::string> reported;    // unknown names already logged
     std::weak_ptr<TouchScreenKeyboard> keyboard;
 };
@@ -515,7 +518,8 @@ void Input::BeginFrame() {
         }
     }
 
-    std::vector<InputEvent> events;
+    std::vector<InputEvent>& events = s.frameEvents;
+    events.clear();
     events.swap(s.deferred);
     if (s.backend) s.backend->Poll(events);
     const double now = Time::RealtimeSinceStartupDouble();

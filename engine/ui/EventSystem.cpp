@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/FaultBoundary.h"
@@ -35,16 +36,27 @@ SceneObject* FindHandler(SceneObject* start) {
 template <class T, class F>
 void Execute(SceneObject* object, const char* entry, F&& call) {
     if (!object || !object->ActiveInHierarchy()) return;
-    // Handlers may add or remove components: walk a snapshot by handle.
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : object->Components())
-        if (dynamic_cast<T*>(c.get()) && c->IsActiveAndEnabled()) targets.emplace_back(c.get());
-    for (const Ref<Component>& target : targets) {
+    // Handlers may add or remove components: walk a snapshot by handle. The first handlers sit in
+    // a fixed array, so an event (a drag's every move) allocates nothing; more spill into a list.
+    constexpr size_t kInlineTargets = 8;
+    std::array<Ref<Component>, kInlineTargets> first;
+    size_t count = 0;
+    std::vector<Ref<Component>> more;
+    for (const auto& c : object->Components()) {
+        if (!dynamic_cast<T*>(c.get()) || !c->IsActiveAndEnabled()) continue;
+        if (count < kInlineTargets)
+            first[count++] = Ref<Component>(c.get());
+        else
+            more.emplace_back(c.get());
+    }
+    const auto run = [&](const Ref<Component>& target) {
         Component* component = target.Get();
-        if (!component || !component->IsActiveAndEnabled()) continue;
+        if (!component || !component->IsActiveAndEnabled()) return;
         T* handler = dynamic_cast<T*>(component);
         Guarded(component, entry, [&] { call(*handler); });
-    }
+    };
+    for (size_t i = 0; i < count; ++i) run(first[i]);
+    for (const Ref<Component>& target : more) run(target);
 }
 
 int CanvasRank(const Canvas& canvas) {

@@ -21,22 +21,32 @@ const auto s_type = ComponentType<EUIScrollItem>("EUIScrollItem")
 
 }  // namespace
 
+float EUIScrollItem::HalfWidth() const {
+    const engine::RectTransform* rect = GetComponent<engine::RectTransform>();
+    if (rect == nullptr) return 0.f;
+    if (rect->anchorMin.x == rect->anchorMax.x) return rect->sizeDelta.x * 0.5f;
+    return rect->Width() * 0.5f;
+}
+
 float EUIScrollItem::CenterXPos() const {
     const EUIScroller* scroller = Scroller();
     const ScrollSelection* window = scroller != nullptr ? scroller->selection.Get() : nullptr;
     const float x =
         window != nullptr ? window->InverseToViewportPosition(GetTransform()).x : GetTransform().Position().x;
-    const engine::RectTransform* rect = GetComponent<engine::RectTransform>();
-    return x + (rect != nullptr ? rect->Width() * 0.5f : 0.f);
+    return x + HalfWidth();
 }
 
 bool EUIScrollItem::IsInPointer() const {
     const EUIScroller* scroller = Scroller();
     const ScrollSelection* window = scroller != nullptr ? scroller->selection.Get() : nullptr;
     if (window == nullptr) return false;
-    const Vector2 range = window->XRange();
+    return IsInPointer(window->XRange());
+}
+
+bool EUIScrollItem::IsInPointer(Vector2 windowRange) const {
+    if (Scroller() == nullptr) return false;
     const float center = CenterXPos();
-    return center > range.x && center < range.y;
+    return center > windowRange.x && center < windowRange.y;
 }
 
 }  // namespace game

@@ -42,8 +42,15 @@ public:
     float CenterXPos() const;
     // CenterXPos lies strictly inside the scroller's selection window (false without a scroller).
     bool IsInPointer() const;
+    // The same against the window's range (left and right edge in the viewport's space), which the
+    // strip reads once a frame for all its tiles.
+    bool IsInPointer(Vector2 windowRange) const;
 
 private:
+    // Half the rectangle's width: from its size alone when its anchors share an x (the strip's
+    // tiles), which spares reading the parents' rectangles each frame.
+    float HalfWidth() const;
+
     bool m_isSelected = false;
     Ref<EUIScroller> m_Scroller;
     ShopItemId m_ItemId = ShopItemId::EmptyId();

@@ -220,10 +220,15 @@ void EUIScroller::Update() {
         else if (x < ScrollderContentXRange.y)
             SetStripX(ScrollderContentXRange.y);
     }
+    // The window stands still in the viewport while the strip moves: its range is read once.
+    const ScrollSelection* window = selection.Get();
+    const Vector2 range = window != nullptr ? window->XRange() : Vector2();
     for (const Ref<EUIScrollItem>& ref : items) {
         EUIScrollItem* tile = ref.Get();
         if (tile == nullptr || tile->Scroller() == nullptr) continue;
-        if (!tile->IsInPointer()) {
+        const bool inWindow =
+            tile->Scroller() == this ? window != nullptr && tile->IsInPointer(range) : tile->IsInPointer();
+        if (!inWindow) {
             tile->SetSelected(false);
             continue;
         }

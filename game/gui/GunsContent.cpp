@@ -41,8 +41,6 @@ const auto s_type = ComponentType<GunsContent>("GunsContent")
                         .Field("slidercanshu", &GunsContent::slidercanshu)
                         .Field("weaponScroller", &GunsContent::weaponScroller);
 
-constexpr std::string_view kBarRoutine = "DynamicIncrease";
-
 }  // namespace
 
 void GunsContent::Start() {
@@ -56,8 +54,19 @@ void GunsContent::Start() {
     TakePictureAnimation(ItemImage.Get());
 }
 
+void GunsContent::OnDisable() {
+    for (BarFillState& bar : m_Bars) bar.running = false;
+}
+
+void GunsContent::Update() {
+    const int frame = Time::FrameCount();
+    for (size_t i = 0; i < kBars; ++i)
+        if (m_Bars[i].running && m_Bars[i].startFrame != frame) StepBar(i, Time::DeltaTime());
+}
+
 void GunsContent::ShowCurrentInfo(const ShopItemId& id) {
-    ShowInfo(id, ShopDataBridge::Instance().GetItemInfo(id));
+    ShopDataBridge::Instance().GetItemInfo(id, m_Info);
+    ShowInfo(id, m_Info);
 }
 
 float GunsContent::BarFill(int value, int next) {
@@ -69,7 +78,7 @@ float GunsContent::BarFill(int value, int next) {
 void GunsContent::ShowInfo(const ShopItemId& id, const ShopItemInfo& info) {
     using views::Show;
     currentShopItemId = id;
-    const std::string name = views::GameText(info.NameTextId);
+    const std::string& name = views::GameText(info.NameTextId);
     views::SetText(ItemName, name);
     views::SetText(GunName, name);
     Show(OwnedIcon, info.Owned);
@@ -85,15 +94,16 @@ void GunsContent::ShowInfo(const ShopItemId& id, const ShopItemInfo& info) {
                             BarFill(info.WeaponAccuracy, info.WeaponAccuracyMax),
                             BarFill(info.WeaponClip, info.WeaponClipMax),
                             BarFill(info.WeaponRange, info.WeaponRangeMax)};
-    StopRoutine(kBarRoutine);  // a bar follows the article shown last
     const bool running = Owner().ActiveInHierarchy();
-    for (size_t i = 0; i < slidercanshu.size() && i < 4; ++i) {
+    for (size_t i = 0; i < slidercanshu.size() && i < kBars; ++i) {
         engine::Slider* bar = slidercanshu[i].Get();
         if (bar == nullptr) continue;
-        if (running)
-            StartRoutine(DynamicIncrease(slidercanshu[i], 0.f, fills[i]), std::string(kBarRoutine));
-        else
+        if (running) {
+            DynamicIncrease(i, 0.f, fills[i]);  // a bar follows the article shown last
+        } else {
+            m_Bars[i].running = false;
             bar->SetValue(fills[i]);  // a hidden panel shows the bar full at once
+        }
     }
 
     views::SetText(ItemInfo, views::GameText(info.Description));
@@ -130,14 +140,19 @@ void GunsContent::UpdateItemInfo() {
     }
 }
 
-engine::Routine GunsContent::DynamicIncrease(Ref<engine::Slider> slider, float min, float max) {
-    float timer = 0.f;
-    for (;;) {
-        timer += Time::DeltaTime();
-        if (engine::Slider* bar = slider.Get()) bar->SetValue(Mathf::Lerp(min, max, timer / kBarFillTime));
-        if (timer > kBarFillTime) co_return;
-        co_await NextFrame();
-    }
+void GunsContent::DynamicIncrease(size_t bar, float min, float max) {
+    if (bar >= kBars) return;
+    m_Bars[bar] = BarFillState{min, max, 0.f, Time::FrameCount(), true};
+    StepBar(bar, Time::DeltaTime());
+}
+
+void GunsContent::StepBar(size_t bar, float dt) {
+    BarFillState& state = m_Bars[bar];
+    state.timer += dt;
+    if (bar < slidercanshu.size())
+        if (engine::Slider* slider = slidercanshu[bar].Get())
+            slider->SetValue(Mathf::Lerp(state.min, state.max, state.timer / kBarFillTime));
+    if (state.timer > kBarFillTime) state.running = false;
 }
 
 }  // namespace game

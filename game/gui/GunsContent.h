@@ -3,9 +3,9 @@
 // upgrade level, price and the buttons that apply, and four stat bars (damage, accuracy, clip,
 // range) that fill in one second to the figure's share of the same figure at the next level.
 
+#include <array>
 #include <vector>
 
-#include "engine/core/Routine.h"
 #include "game/gui/Content.h"
 #include "game/playerdata/ShopItemInfo.h"
 
@@ -46,6 +46,10 @@ public:
 
     // Binds the buttons to the shop and takes the picture's animation.
     void Start() override;
+    // Moves the filling bars on by the frame's time.
+    void Update() override;
+    // A hidden panel's bars stop where they are (its next selection starts them again).
+    void OnDisable() override;
 
     void ShowCurrentInfo(const ShopItemId& id) override;
     // The panel for `id` from its information record.
@@ -57,8 +61,28 @@ public:
     // What a bar fills to: `value` / `next` in single precision, rounded to 2 decimals (a tie to the
     // even digit); 0 when `next` is 0, where the quotient has no meaning.
     static float BarFill(int value, int next);
-    // Moves `slider` from `min` to `max` over kBarFillTime, ending in the first frame after it.
-    engine::Routine DynamicIncrease(Ref<engine::Slider> slider, float min, float max);
+    // Starts moving `slider` from `min` to `max` over kBarFillTime: this frame and each later one
+    // adds the frame time to the bar's timer and sets the value at that point (clamped at `max`);
+    // the fill ends in the first frame after the timer has passed kBarFillTime. A bar that is
+    // filling starts again. Kept in the panel, not in a routine, so selecting an article while the
+    // strip is dragged allocates nothing.
+    void DynamicIncrease(size_t bar, float min, float max);
+    // True while bar `bar` (0..3) is filling.
+    bool BarFilling(size_t bar) const { return bar < m_Bars.size() && m_Bars[bar].running; }
+
+private:
+    static constexpr size_t kBars = 4;
+    struct BarFillState {
+        float min = 0.f, max = 0.f;
+        float timer = 0.f;  // seconds since the fill began
+        int startFrame = 0;  // the frame the fill began, which took its first step
+        bool running = false;
+    };
+    // One step of bar `bar`: the timer advances by `dt` and the slider takes its value.
+    void StepBar(size_t bar, float dt);
+
+    std::array<BarFillState, kBars> m_Bars;
+    ShopItemInfo m_Info;  // the record ShowCurrentInfo refills, keeping the room of its texts
 };
 
 }  // namespace game

@@ -59,7 +59,8 @@ void CharacterContent::OnBuy() {
 }
 
 void ItemsContent::ShowCurrentInfo(const ShopItemId& id) {
-    ShowInfo(id, ShopDataBridge::Instance().GetItemInfo(id));
+    ShopDataBridge::Instance().GetItemInfo(id, m_Info);
+    ShowInfo(id, m_Info);
 }
 
 void ItemsContent::ShowCommon(const ShopItemId& id, const ShopItemInfo& info) {

@@ -50,6 +50,9 @@ protected:
     // The pieces both panels show alike.
     void ShowCommon(const ShopItemId& id, const ShopItemInfo& info);
     virtual void OnBuy();
+
+private:
+    ShopItemInfo m_Info;  // the record ShowCurrentInfo refills, keeping the room of its texts
 };
 
 // The character upgrades tab's panel: as the items panel, without the unlimited-use mark; an

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/gui/EUISpriteManager.h"
 #include "game/gui/Shop.h"
 #include "game/gui/TextDatabase.h"
@@ -18,18 +19,36 @@ void ShowParent(const Ref<engine::Text>& text, bool show) {
     if (Transform* parent = t->GetTransform().Parent()) parent->Owner().SetActive(show);
 }
 
-void SetText(const Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->SetText(std::move(value));
+namespace {
+
+void Assign(engine::Text& text, std::string_view value) {
+    if (text.text != value) text.text.assign(value);
 }
 
-void SetChildText(const Ref<SceneObject>& object, std::string value) {
+// The first text of the object or below it, inactive ones included, in the order of
+// GetComponentInChildren but without the list that collects it.
+engine::Text* FirstText(const SceneObject& object) {
+    if (engine::Text* text = object.GetComponent<engine::Text>()) return text;
+    for (const Transform* child : object.GetTransform().Children())
+        if (engine::Text* text = FirstText(child->Owner())) return text;
+    return nullptr;
+}
+
+}  // namespace
+
+void SetText(const Ref<engine::Text>& text, std::string_view value) {
+    if (engine::Text* t = text.Get()) Assign(*t, value);
+}
+
+void SetChildText(const Ref<SceneObject>& object, std::string_view value) {
     if (SceneObject* o = object.Get())
-        if (engine::Text* t = o->GetComponentInChildren<engine::Text>(true)) t->SetText(std::move(value));
+        if (engine::Text* t = FirstText(*o)) Assign(*t, value);
 }
 
-std::string GameText(int id) {
+const std::string& GameText(int id) {
+    static const std::string kNone;
     const TextDatabase* texts = TextDatabase::GetInstance();
-    return texts != nullptr ? texts->Item(id) : std::string();
+    return texts != nullptr ? texts->Item(id) : kNone;
 }
 
 void SetPicture(const Ref<engine::Image>& image, bool weapon, const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/foundation/Engine.h"
 
@@ -26,11 +27,13 @@ void ShowParent(const Ref<engine::Text>& text, bool show);
 inline void ShowBadge(const Ref<engine::Text>& rank, bool show) {
     ShowParent(rank, show);
 }
-void SetText(const Ref<engine::Text>& text, std::string value);
+// The text's string becomes `value`, in the room it has (nothing is written when it is the same), so
+// a panel refilled with texts it showed before allocates nothing.
+void SetText(const Ref<engine::Text>& text, std::string_view value);
 // The first text among the object's children, inactive ones included.
-void SetChildText(const Ref<SceneObject>& object, std::string value);
+void SetChildText(const Ref<SceneObject>& object, std::string_view value);
 // The text of the id in the loaded language ("" without a text database).
-std::string GameText(int id);
+const std::string& GameText(int id);
 // The weapon sheet's (or the item sheets') sprite of that name; none when missing.
 void SetPicture(const Ref<engine::Image>& image, bool weapon, const std::string& name);
 // A panel's equip, close and buy buttons: the shop's OnEquipBtn and Close, and `buy`.

@@ -145,42 +145,46 @@ bool ShopDataBridge::HasOwnedUpgrade(E_UpgradeID id) const {
 // ----- Information -----
 
 ShopItemInfo ShopDataBridge::GetItemInfo(const ShopItemId& itemId) {
+    ShopItemInfo info;
+    GetItemInfo(itemId, info);
+    return info;
+}
+
+void ShopDataBridge::GetItemInfo(const ShopItemId& itemId, ShopItemInfo& info) {
+    info.Reset();
     if (!itemId.IsEmpty()) {
         switch (itemId.ItemType()) {
             case Kind::Weapon:
-                return GetWeaponInfo(itemId.Id());
+                return GetWeaponInfo(itemId.Id(), info);
             case Kind::Item:
-                return GetItemInfoOfItem(itemId.Id());
+                return GetItemInfoOfItem(itemId.Id(), info);
             case Kind::Fund:
-                return GetFundInfo(itemId.Id());
+                return GetFundInfo(itemId.Id(), info);
             case Kind::Upgrade:
-                return GetUpgradeInfo(itemId.Id());
+                return GetUpgradeInfo(itemId.Id(), info);
             case Kind::None:
                 break;
         }
         Log::Error(E_LogGroup::Quill, "TODO: Unsupported type" + GuiShop::ItemTypeName(itemId.ItemType()));
     }
-    ShopItemInfo info;
     info.EmptySlot = true;
     info.NameTextId = GameTexts::ShopEmptySlot;
     info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-    return info;
 }
 
-ShopItemInfo ShopDataBridge::GetWeaponInfo(int id) {
-    ShopItemInfo info;
+void ShopDataBridge::GetWeaponInfo(int id, ShopItemInfo& info) {
     const WeaponSettings* record = WeaponSettingsManager::Instance().Get(static_cast<E_WeaponID>(id));
     if (record == nullptr) {
         Log::Error(E_LogGroup::Quill, "Weapon not found: " + std::to_string(id));
         info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-        return info;
+        return;
     }
     FillCommon(info, *record, PlayerLevel());
     info.SpriteWidget = WidgetOr(record->ShopWidget());
     if (record->Upgrades.empty()) {
         Log::Error(E_LogGroup::Quill, "ShopDataBridge::GetItemInfo(): weapon " + record->ToString() +
                                           " has no upgrade levels; its figures and prices stay 0");
-        return info;
+        return;
     }
     const PPIWeaponData owned = GetOwnedWeaponData(record->ID);
     info.MaxUpgrade = static_cast<int>(record->Upgrades.size()) - 1;
@@ -207,16 +211,14 @@ ShopItemInfo ShopDataBridge::GetWeaponInfo(int id) {
     info.WeaponAccuracyMax = AccuracyRating(next.Dispersion, next.DispersionAddMove, next.DispersionAddShoot);
     info.WeaponRange = RangeRating(cur.EffectiveRange, cur.MaxRange);
     info.WeaponRangeMax = RangeRating(next.EffectiveRange, next.MaxRange);
-    return info;
 }
 
-ShopItemInfo ShopDataBridge::GetItemInfoOfItem(int id) {
-    ShopItemInfo info;
+void ShopDataBridge::GetItemInfoOfItem(int id, ShopItemInfo& info) {
     const ItemSettings* record = ItemSettingsManager::Instance().Get(static_cast<E_ItemID>(id));
     if (record == nullptr) {
         Log::Error(E_LogGroup::Quill, "Item not found: " + std::to_string(id));
         info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-        return info;
+        return;
     }
     FillCommon(info, *record, PlayerLevel());
     info.SpriteWidget = WidgetOr(record->ShopWidget());
@@ -229,32 +231,28 @@ ShopItemInfo ShopDataBridge::GetItemInfoOfItem(int id) {
         info.Owned = true;
         info.OwnedCount = owned.Count;
     }
-    return info;
 }
 
-ShopItemInfo ShopDataBridge::GetUpgradeInfo(int id) {
-    ShopItemInfo info;
+void ShopDataBridge::GetUpgradeInfo(int id, ShopItemInfo& info) {
     const UpgradeSettings* record = UpgradeSettingsManager::Instance().Get(static_cast<E_UpgradeID>(id));
     if (record == nullptr) {
         Log::Error(E_LogGroup::Quill, "Upgrade not found: " + std::to_string(id));
         info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-        return info;
+        return;
     }
     FillCommon(info, *record, PlayerLevel());
     info.SpriteWidget = WidgetOr(record->ShopWidget());
     info.GoldCurrency = record->GoldCost >= 1;
     info.Cost = info.GoldCurrency ? record->GoldCost : record->MoneyCost;
     info.Owned = HasOwnedUpgrade(record->ID);
-    return info;
 }
 
-ShopItemInfo ShopDataBridge::GetFundInfo(int id) {
-    ShopItemInfo info;
+void ShopDataBridge::GetFundInfo(int id, ShopItemInfo& info) {
     const FundSettings* record = FundSettingsManager::Instance().Get(static_cast<E_FundID>(id));
     if (record == nullptr) {
         Log::Error(E_LogGroup::Quill, "Fund not found: " + std::to_string(id));
         info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-        return info;
+        return;
     }
     info.NameTextId = record->Name;
     info.Description = record->Description;
@@ -276,7 +274,6 @@ ShopItemInfo ShopDataBridge::GetFundInfo(int id) {
     } else if (record->MoneyCost > 0) {
         info.Cost = record->MoneyCost;
     }
-    return info;
 }
 
 std::vector<ShopItemId> ShopDataBridge::GetWeapons() const {

@@ -55,6 +55,9 @@ public:
 
     // ----- Information -----
     ShopItemInfo GetItemInfo(const ShopItemId& itemId);
+    // The same into `info`, which keeps the room of its texts: a view that refills one record
+    // allocates nothing once its texts have grown to the longest.
+    void GetItemInfo(const ShopItemId& itemId, ShopItemInfo& info);
     // Keys of the enabled records of each registry, in registry order.
     std::vector<ShopItemId> GetWeapons() const;
     std::vector<ShopItemId> GetItems() const;
@@ -111,10 +114,10 @@ public:
 private:
     ShopDataBridge() = default;
 
-    ShopItemInfo GetWeaponInfo(int id);
-    ShopItemInfo GetItemInfoOfItem(int id);
-    ShopItemInfo GetUpgradeInfo(int id);
-    ShopItemInfo GetFundInfo(int id);
+    void GetWeaponInfo(int id, ShopItemInfo& info);
+    void GetItemInfoOfItem(int id, ShopItemInfo& info);
+    void GetUpgradeInfo(int id, ShopItemInfo& info);
+    void GetFundInfo(int id, ShopItemInfo& info);
     // The widget of the record, else MissingWidget().
     Ref<GUIBase_Widget> WidgetOr(GUIBase_Widget* widget);
 

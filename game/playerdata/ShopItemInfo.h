@@ -1,6 +1,7 @@
 #pragma once
 // What a shop or loadout screen shows about one article for the current player. Every query of
-// ShopDataBridge makes a fresh record; every field starts at 0, false or empty.
+// ShopDataBridge makes a fresh record (or refills the caller's); every field starts at 0, false or
+// empty.
 
 #include <string>
 
@@ -44,6 +45,18 @@ struct ShopItemInfo {
     int AddGold = 0;  // fund packs
     int AddMoney = 0;
     std::string ImageName;  // the picture on the engine-UI screens
+
+    // Every field back to its start value; the texts are emptied but keep their room.
+    void Reset() {
+        std::string tag = std::move(DiscountTag), param = std::move(ItemParam1Info), image = std::move(ImageName);
+        *this = ShopItemInfo{};
+        tag.clear();
+        param.clear();
+        image.clear();
+        DiscountTag = std::move(tag);
+        ItemParam1Info = std::move(param);
+        ImageName = std::move(image);
+    }
 };
 
 }  // namespace game
