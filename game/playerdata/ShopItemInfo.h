@@ -46,6 +46,8 @@ struct ShopItemInfo {
     int AddMoney = 0;
     std::string ImageName;  // the picture on the engine-UI screens
 
+    bool operator==(const ShopItemInfo&) const = default;
+
     // Every field back to its start value; the texts are emptied but keep their room.
     void Reset() {
         std::string tag = std::move(DiscountTag), param = std::move(ItemParam1Info), image = std::move(ImageName);

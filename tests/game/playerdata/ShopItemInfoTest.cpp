@@ -195,6 +195,20 @@ TEST_F(ShopItemInfoTest, ItemUpgradeAndFundInformation) {
     EXPECT_EQ(log.Count(LogLevel::Error, "Fund not found: 12"), 1);
 }
 
+// A view refills one record for each article it shows: nothing of the article before stays.
+TEST_F(ShopItemInfoTest, ARefilledRecordEqualsAFreshOne) {
+    OwnItem(E_ItemID::Bandage, 2);
+    OwnWeapon(E_WeaponID::Uzi, E_UpgradeLevel::Mk2);
+    SetPlayer(3, 0, 0);
+    ShopItemInfo kept;
+    for (const ShopItemId& id : {Fund(E_FundID::Gold299), Weapon(E_WeaponID::Uzi), Item(E_ItemID::Bandage),
+                                 ShopItemId::EmptyId(), Fund(E_FundID::Gold299), Upgrade(E_UpgradeID::WeaponSlot1),
+                                 Item(E_ItemID::Turret) /* no record */, Weapon(E_WeaponID::Colt1911)}) {
+        Shop().GetItemInfo(id, kept);
+        EXPECT_TRUE(kept == Shop().GetItemInfo(id)) << id.ToString();
+    }
+}
+
 TEST(ShopRatings, DamageAccuracyRangeAndDamageText) {
     struct Damage {
         float damage, fireTime;
