@@ -16,6 +16,7 @@
 #include "game/city/CitySiteManager.h"
 #include "game/city/CitySiteSlot.h"
 #include "game/city/MissionManager.h"
+#include "game/city/MissionResultDialog.h"
 #include "game/city/StatusBar.h"
 #include "game/core/DataFileJSON.h"
 #include "game/core/Game.h"
@@ -589,11 +590,13 @@ void CityManager::ShowMissionResult() {
     CityMissionInfo* offer = ActiveMission();
     if (game == nullptr) return;
     if (offer == nullptr) {
-        // The saved active site is gone (a save made with SaveProgress off, a damaged document):
-        // the result cannot be paid against an offer; the map goes on with its offers.
+        // The saved active site is gone (a save made with SaveProgress off, an unmatched slot id,
+        // an offer dropped at load): the result cannot be shown or paid against an offer; the
+        // result is dropped and the map goes on with its offers, unlocked.
         Log::Warning(E_LogGroup::Quill,
                      "CityManager::ShowMissionResult(): no active site for the mission just "
                      "played; its result is not paid out");
+        game->MissionResultData.Result = ResultType::NONE;
         SpawnNewMissions();
         ProgressDialogsClosed();
         return;
@@ -601,8 +604,16 @@ void CityManager::ShowMissionResult() {
     offer->set_missionResult(&game->MissionResultData);
     if (game->SimulateFPSMissions) MakeUpMissionResult();
     PlayCityMusic(game->MissionResultData.Result != ResultType::SUCCESS ? "lost_menu" : "win_menu");
-    // The result dialog comes with the city's dialogs; the chain goes on as its close would.
-    MissionResultClose();
+    // The debriefing calls MissionResultClose when it closes. Without one in the scene (or one
+    // that cannot be shown, logged by its show) the chain goes on at once as its close would.
+    EUIManager* root = EUIManager::Instance();
+    auto* dialog = root != nullptr ? dynamic_cast<MissionResultDialog*>(root->MissionResultDialog.Get()) : nullptr;
+    if (dialog != nullptr) dialog->Show();
+    if (dialog == nullptr || !dialog->isVisible()) {
+        MissionResultClose();
+        return;
+    }
+    dialog->SetInfo(*offer);
 }
 
 void CityManager::MakeUpMissionResult() {
@@ -643,6 +654,9 @@ void CityManager::ArenaMission_ResultClose(int money, int totalExperience, int b
     const bool madeUpWithoutKills = game->SimulateFPSMissions && game->MissionResultData.KilledZombies == 0;
     record->AddExperience(madeUpWithoutKills ? totalExperience : bonusExperience);
     m_Promoted = record->rank() > rank;
+    // Saved at once: the dialogs that follow may be left by quitting the game, and what the
+    // debriefing showed is the player's.
+    Save();
     if (bonus != static_cast<int>(SpecialReward::Type::None) &&
         game->MissionResultData.Result == ResultType::SUCCESS) {
         // Special rewards and their dialog come later; the chain goes on as the dialog's close would.

@@ -7,6 +7,7 @@
 //   Gui/ShopIcons_1.png (512 x 512): a shop icon (128 x 64) and a HUD icon (128 x 32) per weapon.
 //   images/gui_game_atlas.png and images/gui_game.sheet.json: the HUD's sprite sheet on the engine
 //     UI (crosshair, radar, indicators, controls, digits, a picture per weapon and per item).
+//   images/starfull.png and images/starhalf.png: the debriefing's earned and not-earned stars.
 // The rectangles are listed in README.md; the GUI scene, the settings templates and the HUD views
 // name them. With --check nothing is written; each file that differs from what this build would
 // write is reported and the exit code is 1.
@@ -1096,6 +1097,36 @@ void CitySprites(std::vector<HudSprite>& out) {
                    }});
 }
 
+// ----- The debriefing's stars ("images/starfull", "images/starhalf", plain images) -----
+
+constexpr int kResultStar = 96;  // pixels, square
+
+// An earned star: gold with a dark edge, a light facet and a glow; one not earned: the same edge
+// over a dim slate star with a faint gold rim, so the row still reads as five stars.
+std::vector<HudSprite> ResultStarImages() {
+    const float c = kResultStar / 2.f;
+    return {{"images/starfull", kResultStar, kResultStar, [c](const Pen& p) {
+                 p.Disc(c, c + 2.f, 46.f, 0xFFD23F, 0.18f);
+                 StarShape(p, c, c + 3.f, 44.f, 0x6B4A0C);
+                 StarShape(p, c, c + 3.f, 37.f, 0xFFC21F);
+                 StarShape(p, c - 4.f, c - 2.f, 16.f, 0xFFF3B0, 0.75f);
+             }},
+            {"images/starhalf", kResultStar, kResultStar, [c](const Pen& p) {
+                 StarShape(p, c, c + 3.f, 44.f, 0x2A2410);
+                 StarShape(p, c, c + 3.f, 39.f, 0x8A6A1C, 0.8f);
+                 StarShape(p, c, c + 3.f, 35.f, 0x3A3F48);
+             }}};
+}
+
+// Each picture on a texture of its own size, written as `name`.png.
+void AddImages(toolsupport::GeneratedFiles& files, const std::vector<HudSprite>& images) {
+    for (const HudSprite& image : images) {
+        Canvas canvas(image.w, image.h);
+        image.draw(Pen{canvas, 0.f, 0.f});
+        files[image.name + ".png"] = canvas.Png();
+    }
+}
+
 // ----- The level previews ("images/nahledy") and the story portraits ("images/t_dialogportraits") -----
 
 constexpr int kPreviewW = 256, kPreviewH = 160;   // pixels
@@ -1405,6 +1436,7 @@ int main(int argc, char** argv) {
     AddSheet(files, "images/weapons_shop", WeaponShopSprites(), list, "");
     AddSheet(files, "images/items_shop", ItemShopSprites(icons), list, "");
     AddSheet(files, "images/items2_shop", Item2ShopSprites(icons), list, "");
+    AddImages(files, ResultStarImages());
     if (list) return 0;
     return toolsupport::WriteOrCheck(files, out, check, "korvanth_guiatlas");
 }

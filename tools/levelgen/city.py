@@ -1058,6 +1058,104 @@ def shop_screen(sheet):
         WeaponsUpgradeDialog=ref(s + "/WeaponsUpgradeDialog", "WeaponsUpgradeDialog"))], children, active=False)
 
 
+# ----- The debriefing (engine UI) ---------------------------------------------------------------
+# The mission result dialog over dialog background 2: the caption and the mission's text, a row of
+# five stars (each with its effect), the favourite weapon and gadget, the mission's figures in two
+# columns (the mission's own on the left, the money it paid on the right), the experience and the
+# total money, and the close button. Its sound player plays the star clip.
+
+RESULT_PATH = CANVAS_PATH + "/MissionResultDialog"
+RESULT_STARS = 5
+RESULT_STAR_SIZE = 72   # canvas units
+RESULT_STAR_PITCH = 86  # canvas units between star centres
+RESULT_ROW = 40         # canvas units between the lines of figures
+# Labels of the debriefing, by id (Texts_CityMap.*): favourite weapon and gadget, mission time,
+# kills, accuracy, health lost, money not found, mission reward, head shots, removed limbs,
+# disintegrations, money found, experience, total money.
+TEXT_RESULT_WEAPON, TEXT_RESULT_ITEM = 4010300, 4010301
+TEXT_RESULT_LEFT = (4010302, 4010303, 4010304, 4010305, 4010306)
+TEXT_RESULT_RIGHT = (4010307, 4010308, 4010309, 4010310, 4010311)
+TEXT_RESULT_EXPERIENCE, TEXT_RESULT_TOTAL = 4010312, 4010313
+RESULT_LABEL_COLOUR = [0.72, 0.78, 0.86, 1]
+
+
+def result_text(name, position, size, font, align="MiddleCenter", colour=TEXT_COLOUR, text_id=None):
+    components = [rect(position, size), text("", font, align=align, colour=colour)]
+    if text_id is not None:
+        components.append(comp("LanguageText", TextID=text_id))
+    return gs.ui(name, components)
+
+
+def result_star(index):
+    x = (index - (RESULT_STARS - 1) / 2) * RESULT_STAR_PITCH
+    burst = comp("ParticleSystem", m_Duration=0.4, m_Loop=False, m_PlayOnAwake=False,
+                 m_StartLifetime={"min": 0.35, "max": 0.6}, m_StartSpeed={"min": 60, "max": 140},
+                 m_StartSize={"min": 6, "max": 14}, m_StartColor=[1, 0.86, 0.35, 1], m_MaxParticles=24,
+                 m_EmissionRate=0, m_Bursts=[{"time": 0, "count": 18}], m_Shape="Sphere", m_ShapeRadius=8,
+                 m_ColorOverLifetime={"keys": [{"time": 0, "color": [1, 1, 0.8, 1]}, {"time": 1, "color": [1, 0.6, 0.1, 0]}]},
+                 m_RandomSeed=900 + index, m_AutoRandomSeed=False, m_Material=resource("Effects/ParticleAdditive"))
+    return gs.ui("Star%d" % (index + 1), [
+        rect((x, 0), (RESULT_STAR_SIZE, RESULT_STAR_SIZE)),
+        comp("Image", sprite="images/starhalf", raycastTarget=False),
+    ], [gs.ui("Effect", [rect((0, 0), (10, 10)), burst])])
+
+
+def mission_result_dialog(sheet):
+    path = RESULT_PATH
+    left_x, left_val_x = -175, -5        # label and value of the mission's figures
+    right_x, count_x, money_x = 205, 350, 440  # label, count and money of the paid figures
+    top = 60
+    left_fields = ("MissionTimeVal", "KilledZombiesVal", "FireAccuracyVal", "HealthLostVal", "MoneyNotFoundVal")
+    right_rows = [("MissionReward", None, "MissionRewardVal"), ("HeadShots", "HeadsShotsVal", "HeadshotsMoney"),
+                  ("RemovedLimbs", "RemovedLimbsVal", "RemovedLimbsMoney"),
+                  ("Disintegrations", "DisintegrationsVal", "DisintegraionsMoney"), ("MoneyFound", None, "MoneyFoundVal")]
+    figures = []
+    for i, (field, label) in enumerate(zip(left_fields, TEXT_RESULT_LEFT)):
+        y = top - RESULT_ROW * i
+        figures += [result_text(field[:-3] + "Label", (left_x, y), (240, 36), 22, "MiddleLeft", RESULT_LABEL_COLOUR, label),
+                    result_text(field, (left_val_x, y), (100, 36), 24, "MiddleRight")]
+    for i, ((name, count, money), label) in enumerate(zip(right_rows, TEXT_RESULT_RIGHT)):
+        y = top - RESULT_ROW * i
+        figures.append(result_text(name + "Label", (right_x, y), (230, 36), 22, "MiddleLeft", RESULT_LABEL_COLOUR,
+                                   label))
+        if count:
+            figures.append(result_text(count, (count_x, y), (60, 36), 24, "MiddleRight"))
+        figures.append(result_text(money, (money_x, y), (100, 36), 24, "MiddleRight", MONEY_COLOUR))
+    totals_y = top - RESULT_ROW * 5 - 22
+    children = [
+        panel(sheet, "Panel", (0, -20), (1060, 600)),
+        result_text("Caption", (0, 240), (900, 56), 40, colour=GOLD_COLOUR),
+        result_text("Description", (0, 188), (940, 52), 22),
+        gs.ui("Stars", [rect((0, 122), (RESULT_STAR_PITCH * RESULT_STARS, RESULT_STAR_SIZE))],
+              [result_star(i) for i in range(RESULT_STARS)]),
+        result_text("WeaponLabel", (-410, top), (230, 32), 20, colour=RESULT_LABEL_COLOUR, text_id=TEXT_RESULT_WEAPON),
+        gs.ui("WeaponImage", [rect((-410, top - 44), (192, 64)), gs.image(sheet, None, fallback=[1, 1, 1, 1])]),
+        result_text("ItemLabel", (-410, top - 104), (230, 32), 20, colour=RESULT_LABEL_COLOUR, text_id=TEXT_RESULT_ITEM),
+        gs.ui("ItemImage", [rect((-410, top - 150), (64, 64)), gs.image(sheet, None, fallback=[1, 1, 1, 1])]),
+    ] + figures + [
+        result_text("ExperienceLabel", (-250, totals_y), (220, 44), 26, "MiddleRight", RESULT_LABEL_COLOUR,
+                    TEXT_RESULT_EXPERIENCE),
+        result_text("ExperienceVal", (-50, totals_y), (160, 44), 30, "MiddleLeft", GOLD_COLOUR),
+        result_text("MoneyLabel", (180, totals_y), (220, 44), 26, "MiddleRight", RESULT_LABEL_COLOUR, TEXT_RESULT_TOTAL),
+        result_text("MoneyVal", (380, totals_y), (160, 44), 30, "MiddleLeft", MONEY_COLOUR),
+        button(sheet, path, "CloseButton", (0, -272), (240, 64), TEXT_OK),
+    ]
+    fields = {f: ref(path + "/" + f, "Text") for f in ("Caption", "Description") + left_fields}
+    for _, count, money in right_rows:
+        for f in (count, money):
+            if f:
+                fields[f] = ref(path + "/" + f, "Text")
+    fields.update(ExperienceVal=ref(path + "/ExperienceVal", "Text"), MoneyVal=ref(path + "/MoneyVal", "Text"),
+                  CloseButton=ref(path + "/CloseButton", "Button"),
+                  Stars=[ref(path + "/Stars/Star%d" % (i + 1), "Image") for i in range(RESULT_STARS)],
+                  StarsEffect=[ref(path + "/Stars/Star%d/Effect" % (i + 1), "ParticleSystem") for i in range(RESULT_STARS)],
+                  starSound=resource("Sounds/Gui/ResultStar"),
+                  WeaponImage=ref(path + "/WeaponImage", "Image"), ItemImage=ref(path + "/ItemImage", "Image"))
+    return gs.ui("MissionResultDialog", [rect(stretch=True), comp("MissionResultDialog", **fields),
+                                         comp("AudioSource", m_SpatialBlend=0, m_PlayOnAwake=False)],
+                 children, active=False)
+
+
 def city_canvas(sheet):
     children = [
         gs.ui("SiteIcons", [rect(stretch=True)], [story_icon_template(sheet)]),
@@ -1068,6 +1166,7 @@ def city_canvas(sheet):
         dialog_background(sheet, "DialogBg1"),
         dialog_background(sheet, "DialogBg2"),
         shop_screen(sheet),
+        mission_result_dialog(sheet),
         exit_dialog(sheet),
     ]
     fires = [ref("Geometry/Fires/%s/%s" % (n, part), "ParticleSystem") for n, _ in FIRES for part in ("Flames", "Smoke")]
@@ -1077,6 +1176,7 @@ def city_canvas(sheet):
                    DialogBg1=ref(CANVAS_PATH + "/DialogBg1"),
                    DialogBg2=ref(CANVAS_PATH + "/DialogBg2"),
                    ExitDialog=ref(CANVAS_PATH + "/ExitDialog", "ExitDialog"),
+                   MissionResultDialog=ref(RESULT_PATH, "MissionResultDialog"),
                    shop=ref(SHOP_PATH, "Shop"),
                    AdButton=ref(AD_BUTTON_PATH, "Button"),
                    CityObjective=ref(CANVAS_PATH + "/CityObjective", "Text"),
@@ -1151,7 +1251,7 @@ looks at the casino and is off until the casino opens. "Geometry" holds the grou
 streets and the harbour, the town, the shop, equipment store and casino buildings (each with a
 CitySpecialIcon, the point "ioc" its label follows and its old mark) and the fires.
 "CityCanvas" is the engine-UI root (EUIManager, ScreenManager): status bar, bottom bar, objective
-line, dialog backgrounds, the exit dialog and the templates of the offers' screen icons
+line, dialog backgrounds, the debriefing ("MissionResultDialog"), the exit dialog and the templates of the offers' screen icons
 ("SiteIcons/CityStoryMissionIcon") and of the special buildings' labels ("SpecialIcons/...").
 Written by tools/levelgen/levelgen.py; edit the generator, not this file."""
 

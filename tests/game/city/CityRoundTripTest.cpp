@@ -1,7 +1,7 @@
 // The shipped city and a mission, three times there and back, headless: the city boots with its
 // offers, a tap and an accept load the offer's level through Game::LoadLevel, the mission ends and
 // the game returns to the city, whose next controller finds the same offers on the same slots (a
-// failed mission keeps its site) and the map unlocked.
+// failed mission keeps its site) and, once its debriefing is closed, the map unlocked.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,11 @@
 #include "game/city/CitySiteManager.h"
 #include "game/city/MissionFlowData.h"
 #include "game/city/MissionGraphicData.h"
+#include "game/city/MissionResultDialog.h"
 #include "game/city/StoryFlowData.h"
 #include "game/core/Mission.h"
+#include "game/gui/EUIManager.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -94,6 +97,15 @@ TEST_F(CityRoundTripTest, ThreeTripsToAMissionAndBackKeepTheOffersOnTheirSlots) 
             return engine::SceneLoader::LoadedLevelName() == game::Game::MainLevel && ReadyCity() != nullptr;
         })) << log.Text();
         Step(kFrame);
+        // The debriefing of the failed mission is in front; its close pays out and ends the chain.
+        auto* debriefing =
+            dynamic_cast<game::MissionResultDialog*>(game::EUIManager::Instance()->MissionResultDialog.Get());
+        ASSERT_NE(debriefing, nullptr);
+        ASSERT_TRUE(debriefing->isVisible());
+        EXPECT_TRUE(ReadyCity()->Input()->m_Disabled) << "the map is locked under the debriefing";
+        debriefing->CloseButton->Press();
+        Step(kFrame);
+        EXPECT_FALSE(debriefing->isVisible());
         EXPECT_EQ(Offers(), offers) << "the same offers on the same slots";
         EXPECT_EQ(ReadyCity()->activeIcon(), nullptr);
         EXPECT_FALSE(ReadyCity()->Input()->m_Disabled);
