@@ -17,6 +17,7 @@
 #include "game/city/CityBaseScreen.h"
 #include "game/foundation/Engine.h"
 #include "game/gui/AnimatedNumber.h"
+#include "game/gui/GUIBase_Label.h"  // AnimatedNumber reads its label
 
 namespace game {
 
