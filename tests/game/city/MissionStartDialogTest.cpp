@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "CityFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
@@ -230,6 +232,17 @@ TEST_F(MissionStartDialogTest, TheFirstAcceptStartsTheMissionAndLocksTheBriefing
     EXPECT_FALSE(engine::Preferences::HasKey("myGameData"));
     EXPECT_EQ(city->activeIcon(), site);
     EXPECT_EQ(screens->activeScreenName(), MissionStartDialog::kScreenName);
+
+    // 0.3 s later the offer's level loads, once.
+    const std::string level = site->missionInfo()->level();
+    int loads = 0;
+    const engine::EventToken counting = engine::SceneManager::SceneLoaded().Add(
+        [&](engine::Scene& scene, bool) { loads += scene.Name() == level ? 1 : 0; });
+    for (int frame = 0; frame < 600 && engine::SceneLoader::LoadedLevelName() != level; ++frame) Step();
+    StepFrames(5);
+    engine::SceneManager::SceneLoaded().Remove(counting);
+    EXPECT_EQ(engine::SceneLoader::LoadedLevelName(), level);
+    EXPECT_EQ(loads, 1);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
