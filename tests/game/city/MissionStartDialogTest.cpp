@@ -351,6 +351,17 @@ TEST_F(MissionStartDialogTest, TheDialogSetTakesItsNineHiddenLayoutsAndHidesThem
     EXPECT_FALSE(dialogs->missionStart().layout()->IsControlEnabled());
     dialogs->MissionStartDisableControls(false);
     EXPECT_TRUE(dialogs->missionStart().layout()->IsControlEnabled());
+
+    // The result's show opens whatever screen the canvas holds as the debriefing (here the shop
+    // stands in for it); without one it opens nothing.
+    city->OnCityMapResume();
+    game::CitySiteIcon* site = FirstOffer();
+    ASSERT_NE(site, nullptr);
+    dialogs->ShowMissionResult(nullptr, *site->missionInfo());
+    EXPECT_EQ(screens->screenStackDepth(), 0);
+    root->MissionResultDialog = root->shop;
+    dialogs->ShowMissionResult(nullptr, *site->missionInfo());
+    EXPECT_EQ(screens->activeScreen(), root->shop.Get());
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
