@@ -25,6 +25,7 @@
 #include "game/city/CitySiteIcon.h"
 #include "game/city/CitySiteManager.h"
 #include "game/city/MissionStartDialog.h"
+#include "game/city/StatusBar.h"
 #include "game/gui/EUIManager.h"
 #include "game/gui/GUIBase_Button.h"
 #include "game/gui/GUIBase_Label.h"
@@ -191,22 +192,43 @@ TEST_F(MissionStartDialogTest, EveryPercentFOfTheDescriptionGetsTheSameNumber) {
 TEST_F(MissionStartDialogTest, ATapOpensTheBriefingAndItsCloseClearsTheSiteAndUnlocksTheMap) {
     game::CitySiteIcon* site = FirstOffer();
     ASSERT_NE(site, nullptr);
+    struct Way {
+        const char* what;
+        engine::Button* button;
+    };
+    const Way ways[] = {{"its own close button", dialog->CloseBtn.Get()},
+                        {"the status bar's back button", root->statusBar->BackButton.Get()}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        ASSERT_NE(way.button, nullptr);
+        city->OnClickIcon(site);
+        Step();
+        EXPECT_EQ(city->activeIcon(), site);
+        EXPECT_EQ(screens->activeScreenName(), MissionStartDialog::kScreenName);
+        EXPECT_TRUE(dialog->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(root->DialogBg1->ActiveSelf());
+        EXPECT_EQ(dialog->missionInfo(), site->missionInfo());
+        EXPECT_TRUE(city->Input()->m_Disabled);
+
+        way.button->Press();
+        Step();
+        EXPECT_EQ(city->activeIcon(), nullptr);
+        EXPECT_EQ(screens->screenStackDepth(), 0);
+        EXPECT_FALSE(dialog->Owner().ActiveInHierarchy());
+        EXPECT_FALSE(root->DialogBg1->ActiveSelf());
+        EXPECT_FALSE(city->Input()->m_Disabled);
+    }
+
+    // The equip button opens the loadout screen the canvas holds (the shop stands in for it here).
     city->OnClickIcon(site);
     Step();
-    EXPECT_EQ(city->activeIcon(), site);
-    EXPECT_EQ(screens->activeScreenName(), MissionStartDialog::kScreenName);
-    EXPECT_TRUE(dialog->Owner().ActiveInHierarchy());
-    EXPECT_TRUE(root->DialogBg1->ActiveSelf());
-    EXPECT_EQ(dialog->missionInfo(), site->missionInfo());
-    EXPECT_TRUE(city->Input()->m_Disabled);
-
-    dialog->CloseBtn->Press();
+    dialog->EquipBtn->Press();
+    EXPECT_EQ(screens->activeScreenName(), MissionStartDialog::kScreenName) << "no loadout screen: nothing";
+    root->equip = root->shop;
+    dialog->EquipBtn->Press();
     Step();
-    EXPECT_EQ(city->activeIcon(), nullptr);
-    EXPECT_EQ(screens->screenStackDepth(), 0);
-    EXPECT_FALSE(dialog->Owner().ActiveInHierarchy());
-    EXPECT_FALSE(root->DialogBg1->ActiveSelf());
-    EXPECT_FALSE(city->Input()->m_Disabled);
+    EXPECT_EQ(screens->activeScreen(), root->shop.Get());
+    EXPECT_EQ(city->activeIcon(), site) << "the briefing waits behind it";
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
