@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Screen.h"
+#include "game/city/CityManager.h"
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/QVGuiManager.h"
@@ -94,6 +95,16 @@ Routine CityGUIResources::InternalShowHideDialog(Ref<GUIBase_Layout> layout, Vec
 Routine CityGUIResources::Reset(Ref<GUIBase_Layout> layout, Vector3 origPos) {
     if (GUIBase_Layout* live = layout.Get()) Place(*live, origPos, 1.f, 1.f);
     co_await engine::EndOfFrame();
+}
+
+Routine CityGUIResources::ShowDialog(Ref<GUIBase_Layout> layout, Vector3 origPos) {
+    if (CityManager* city = CityManager::Instance()) city->PlaySound(CityManager::Sounds::GUI_ZoomIn, false);
+    co_await InternalShowHideDialog(std::move(layout), origPos, kDialogShowTime, true, 0.f);
+}
+
+Routine CityGUIResources::HideDialog(Ref<GUIBase_Layout> layout, Vector3 origPos) {
+    if (CityManager* city = CityManager::Instance()) city->PlaySound(CityManager::Sounds::GUI_ZoomOut, false);
+    co_await InternalShowHideDialog(std::move(layout), origPos, kDialogHideTime, false, 0.f);
 }
 
 }  // namespace game

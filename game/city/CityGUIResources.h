@@ -45,6 +45,13 @@ public:
                                           bool show, float initDelay);
     // Puts the layout at `origPos` with scale 1 and fade 1, then waits for the end of the frame.
     static Routine Reset(Ref<GUIBase_Layout> layout, Vector3 origPos);
+
+    static constexpr float kDialogShowTime = 0.2f;  // seconds of a dialog's zoom-in
+    static constexpr float kDialogHideTime = 0.1f;  // seconds of a dialog's fade-out
+    // The city's zoom sound (in a city), then the show over kDialogShowTime, waited for.
+    static Routine ShowDialog(Ref<GUIBase_Layout> layout, Vector3 origPos);
+    // The city's zoom-out sound (in a city), then the hide over kDialogHideTime, waited for.
+    static Routine HideDialog(Ref<GUIBase_Layout> layout, Vector3 origPos);
 };
 
 }  // namespace game

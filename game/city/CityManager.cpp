@@ -9,6 +9,7 @@
 #include "game/city/Casino.h"
 #include "game/city/CityBaseScreen.h"
 #include "game/city/CityCamera.h"
+#include "game/city/CityGUIDialogs.h"
 #include "game/city/CityInput.h"
 #include "game/city/CityMissionInfo.h"
 #include "game/city/CityScreenTracker.h"
@@ -17,6 +18,7 @@
 #include "game/city/CitySiteSlot.h"
 #include "game/city/MissionManager.h"
 #include "game/city/MissionResultDialog.h"
+#include "game/city/MissionStartDialog.h"
 #include "game/city/StatusBar.h"
 #include "game/core/DataFileJSON.h"
 #include "game/core/Game.h"
@@ -194,6 +196,8 @@ void CityManager::LateUpdate() {
 void CityManager::OnDestroy() {
     if (CityInput* input = m_Input.Get()) input->RemoveTouchEvent(m_TouchToken);
     if (CityCamera* camera = m_CityCamera.Get()) camera->RegisterMoveEvent(nullptr);
+    if (m_GuiDialogs) m_GuiDialogs->Destroy();
+    m_GuiDialogs.reset();
     if (s_Instance.Get() == this) s_Instance = nullptr;
     m_SiteManager.reset();
     m_MissionManager.reset();
@@ -207,8 +211,9 @@ void CityManager::OnDestroy() {
 
 void CityManager::LateInit() {
     m_LateInitialize = 3;
-    // The city's HUD and its own-GUI dialog sets come with the city's dialogs; their steps here
-    // (the HUD's indicator buttons, the screen fade) join with them.
+    // The city's HUD and the arena's dialog set come with their screens; their steps here (the
+    // HUD's indicator buttons, the screen fade) join with them.
+    m_GuiDialogs = std::make_unique<CityGUIDialogs>();
     if (Casino* casino = m_Casino.Get()) casino->Init();
     if (EUIManager* root = EUIManager::Instance())
         if (StatusBar* bar = root->statusBar.Get()) bar->Show();
@@ -381,6 +386,7 @@ void CityManager::OnClickIcon(CitySiteIcon* icon) {
     if (icon == nullptr) return;
     if (CityCamera* camera = m_CityCamera.Get()) camera->MoveCameraCloserTo(icon->GetTransform().Position());
     if (CityMissionInfo* offer = icon->missionInfo()) {
+        Log::Info(E_LogGroup::Quill, "CityManager::OnClickIcon(): " + offer->ToString() + "; its briefing opens");
         DisableInput();
         m_ActiveIcon = icon;
         ShowMissionStart(*offer);
@@ -412,11 +418,9 @@ void CityManager::OnClickIcon(CitySiteIcon* icon) {
 }
 
 void CityManager::ShowMissionStart(CityMissionInfo& offer) {
-    // The city has no mission start dialog yet: a tapped offer is accepted at once, so a tap leads
-    // into its mission instead of leaving the map locked with nothing on screen to close.
-    Log::Info(E_LogGroup::Quill, "CityManager::OnClickIcon(): " + offer.ToString() +
-                                     "; no mission start dialog, the mission starts at once");
-    MissionStartAccept();
+    if (!m_GuiDialogs) return;
+    // The dialog calls the controller itself; these handlers are handed over and not used.
+    m_GuiDialogs->ShowMissionStart(nullptr, nullptr, nullptr, nullptr, nullptr, offer);
 }
 
 void CityManager::CameraMoveEvent(Vector3) {
@@ -479,10 +483,13 @@ void CityManager::SwitchCameras(CameraType type) {
 void CityManager::OnCityMapSuspend() {
     m_OtherScreens->Show(nullptr);
     DisableInput();
+    if (m_GuiDialogs) m_GuiDialogs->DisableScreens();
 }
 
 void CityManager::OnCityMapResume() {
     m_OtherScreens->Hide();
+    if (m_GuiDialogs) m_GuiDialogs->EnableScreens();
+    // The news button's flash comes with the status bar's news button.
     if (CityMissionInfo* offer = ActiveMission()) {
         ShowMissionStart(*offer);
         return;
@@ -538,12 +545,20 @@ void CityManager::MissionStartAccept() {
     Game* game = Game::Instance();
     if (game == nullptr) return;
     if (game->SimulateFPSMissions) {
+        if (m_GuiDialogs) m_GuiDialogs->HideMissionStart();
         game->Difficulty = offer->difficulty();
         game->GameplayType = ::game::GameplayType::Missions;
         ShowMissionResult();
         return;
     }
     m_MissionLoading = true;
+    if (m_GuiDialogs) m_GuiDialogs->MissionStartDisableControls(true);
+    // The briefing the player sees stays on screen until the level loads; its buttons reach nothing
+    // from now on, so a second tap on accept neither saves nor loads again.
+    if (EUIManager* root = EUIManager::Instance())
+        if (auto* briefing = dynamic_cast<MissionStartDialog*>(root->MissionStartDialog.Get()))
+            briefing->LockControls(true);
+    // The HUD status bar's controls and the screen fade come with the city's HUD.
     Save();
     StartRoutine(LoadMission(offer->level(), offer->missionType(), offer->missionSubtype(),
                              static_cast<int>(offer->difficulty())),
@@ -606,14 +621,8 @@ void CityManager::ShowMissionResult() {
     PlayCityMusic(game->MissionResultData.Result != ResultType::SUCCESS ? "lost_menu" : "win_menu");
     // The debriefing calls MissionResultClose when it closes. Without one in the scene (or one
     // that cannot be shown, logged by its show) the chain goes on at once as its close would.
-    EUIManager* root = EUIManager::Instance();
-    auto* dialog = root != nullptr ? dynamic_cast<MissionResultDialog*>(root->MissionResultDialog.Get()) : nullptr;
-    if (dialog != nullptr) dialog->Show();
-    if (dialog == nullptr || !dialog->isVisible()) {
+    if (m_GuiDialogs == nullptr || !m_GuiDialogs->ShowMissionResult([this] { MissionResultClose(); }, *offer))
         MissionResultClose();
-        return;
-    }
-    dialog->SetInfo(*offer);
 }
 
 void CityManager::MakeUpMissionResult() {

@@ -32,6 +32,7 @@ namespace game {
 class Casino;
 class CityBaseScreen;
 class CityCamera;
+class CityGUIDialogs;
 class CityInput;
 class CityMissionInfo;
 class CityScreenTracker;
@@ -155,7 +156,10 @@ public:
 
     // ----- Missions -----
     // The accept button of the mission start dialog: the active site's mission is saved and loaded.
+    // Only the first accept counts: the briefing's buttons are locked until the level is loaded.
     void MissionStartAccept();
+    // An accepted mission's level load is under way.
+    bool missionLoading() const { return m_MissionLoading; }
     // The camera centres on the most important offer: DailyReward, then Story, then Dependent,
     // then None (the last Story or DailyReward, the first Dependent; ChopperMission only first).
     void FocusOnMostImportantMission();
@@ -203,6 +207,8 @@ public:
     CityCamera* Camera() const;
     Casino* casino() const;
     MissionManager* missionManager() const { return m_MissionManager.get(); }
+    // The city's dialog set; null before the late initialisation.
+    CityGUIDialogs* guiDialogs() const { return m_GuiDialogs.get(); }
     CitySiteManager* siteManager() const { return m_SiteManager.get(); }
     // The active site: the site whose mission start dialog is open, or whose mission is played and
     // paid out; null for none.
@@ -266,6 +272,7 @@ private:
     std::unique_ptr<CityBaseScreen> m_OtherScreens;  // stands for any menu over the map
     std::unique_ptr<MissionManager> m_MissionManager;
     std::unique_ptr<CitySiteManager> m_SiteManager;
+    std::unique_ptr<CityGUIDialogs> m_GuiDialogs;  // made at the late initialisation
     int m_LateInitialize = 0;  // 0, 1: idle frames; 2: late initialisation due; 3: ready
     int m_LoadedActiveIconSlotUid = -1;
     engine::EventToken m_TouchToken;

@@ -1277,6 +1277,78 @@ def gui_16_9(sheet):
                         event_system(), sprite_manager(), hud(sheet), options_components()]}
 
 
+# ----- The city's own GUI: the pivot "CityScreens" ----------------------------------------------
+# The city scene carries its own GUI manager, fonts and platform "CityGui" (960 x 540) with the
+# pivot "CityScreens": the nine layouts of the city's dialog set and the status bar's layout, all
+# hidden. The player sees the city's dialogs and bars on the city canvas; these layouts carry what
+# the dialog set and the status bar look up by name (tools/levelgen/city.py puts them in the scene).
+
+CITY_GUI_PLATFORM = "CityGui"
+CITY_SCREENS_PIVOT = "CityScreens"
+CITY_DIALOG_LAYER = 6
+
+
+def city_text_area(name, position, width, height, layer=2):
+    return widget(name, position, width, height, layer, [comp(
+        "GUIBase_TextArea", m_TextID=0, m_FontName=FONT_NAME, m_Alignment="Center", m_TextScale=[0.7, 0.7])],
+        material=FONT)
+
+
+def city_dialog_layout(name, widgets):
+    """A hidden dialog layout: its panel, then the widgets the dialog set takes by name."""
+    return layout(name, CITY_DIALOG_LAYER, [widget("Panel", (480, 270, 0), 576, 336, 0, cell=PANEL)] + widgets)
+
+
+def city_button(name, position):
+    return widget(name, position, 200, 50, 1, [comp("GUIBase_Button")], cell=BUTTON_IDLE)
+
+
+def city_money_rows(names):
+    return [label_widget(n, (560, 150 + 30 * i, 0), 2, m_Text="0", scale=(0.6, 0.6, 1)) for i, n in enumerate(names)]
+
+
+def city_status_bar_layout():
+    """The status bar's own-GUI layout: gold, money, chips, the rank and its progress, each a plate
+    holding its label, and the progress bar's full and empty sprites."""
+    plates = []
+    for i, n in enumerate(("Gold", "$", "Chips", "LevelText", "ProgressText")):
+        plates.append(widget(n, (120 + 170 * i, 24, 0), 150, 36, 1, [comp("GUIBase_Sprite")], cell=WHITE_CELL,
+                             children=[label_widget("Label", (0, 0, 0), 2, m_Text="0", scale=(0.6, 0.6, 1))]))
+    plates.append(widget("EmptyBar", (480, 56, 0), 300, 12, 1, [comp("GUIBase_Sprite")], cell=WHITE_CELL))
+    plates.append(widget("FullBar", (480, 56, 0), 300, 12, 2, [comp("GUIBase_Sprite")], cell=WHITE_CELL))
+    return layout("StatusBar", CITY_DIALOG_LAYER - 1, plates)
+
+
+def city_screens_pivot():
+    story = [label_widget("Caption", (480, 130, 0), 2, scale=(0.8, 0.8, 1)),
+             city_text_area("Description", (480, 260, 0), 520, 200),
+             label_widget("PageText", (480, 380, 0), 2, scale=(0.6, 0.6, 1)),
+             city_button("ButtonPrev", (300, 410, 0)), city_button("ButtonNext", (660, 410, 0))]
+    start = [label_widget("Caption", (480, 130, 0), 2, scale=(0.8, 0.8, 1)),
+             city_text_area("Description", (480, 270, 0), 520, 160),
+             label_widget("Objective", (480, 190, 0), 2, scale=(0.7, 0.7, 1))]
+    result = city_money_rows(("MissionBonusMoney", "HeadShotsMoney", "RemovedLimbsMoney", "DesintegrationsMoney",
+                              "MoneyFoundMoney", "MissionEarnedValue", "ProfitTotalMoney"))
+    layouts = [
+        city_dialog_layout("StoryChapter", story),
+        city_dialog_layout("StoryEvent", [city_text_area("Description", (480, 270, 0), 520, 200)]),
+        city_dialog_layout("DailyReward", []),
+        city_dialog_layout("SiteInfo", [city_text_area("Description", (480, 270, 0), 520, 200)]),
+        city_dialog_layout("MissionStart", start),
+        city_dialog_layout("MissionResult", result),
+        city_dialog_layout("Promoted", []),
+        city_dialog_layout("ObjectiveCompleted", []),
+        city_dialog_layout("SpecialReward", []),
+        city_status_bar_layout(),
+    ]
+    return pivot(CITY_SCREENS_PIVOT, layouts)
+
+
+def city_gui():
+    """The city scene's own-GUI objects: the GUI manager, the fonts and the platform."""
+    return [gui_manager(), font_manager(), platform(CITY_GUI_PLATFORM, DESIGN[0], DESIGN[1], [city_screens_pivot()])]
+
+
 # ----- The scene "DemoMenu": the demo level menu over a fly-through of the underpass --------------
 # Its own GUI manager, fonts and platform "DemoMenu" (960 x 540): the pivot "MenuPivot" with the
 # full-screen fade "Fade_Layout" and the six level buttons of "Play_Layout", and the pivot "Loading".

@@ -1154,6 +1154,63 @@ def mission_result_dialog(sheet):
     return gs.ui("MissionResultDialog", [rect(stretch=True), comp("MissionResultDialog", **fields),
                                          comp("AudioSource", m_SpatialBlend=0, m_PlayOnAwake=False)],
                  children, active=False)
+# ----- The mission start dialog (engine UI) -----------------------------------------------------
+# The briefing of a tapped offer: the caption with the day, the preview with the special reward's
+# marker, the difficulty, the objective and description, the recommended weapon with its buy button
+# or its owned/equipped mark, and the close, equip and accept buttons; the accept cover lies over
+# the accept button (raycast on, so it takes the tap) while nothing is equipped. The dialog fills
+# every text and picture itself from its offer.
+
+TEXT_BRIEFING_START, TEXT_BRIEFING_WEAPON = 4010470, 4010471
+BRIEFING_PATH = CANVAS_PATH + "/MissionStartDialog"
+BRIEFING_PANEL = (980, 580)
+BRIEFING_LIGHT = [0.72, 0.78, 0.86, 1]
+
+
+def briefing_text(name, position, size, font, align="MiddleLeft", colour=TEXT_COLOUR, wrap=False, text_id=None):
+    comps = [rect(position, size), text("", font, align=align, colour=colour, wrap=wrap, overflow="Truncate")]
+    if text_id:
+        comps.append(comp("LanguageText", TextID=text_id))
+    return gs.ui(name, comps)
+
+
+def mission_start_dialog(sheet):
+    p = BRIEFING_PATH
+    frame = gs.ui("Frame", [rect((-230, 95), (424, 244)), gs.image(sheet, "White", color=[0.02, 0.03, 0.05, 1],
+                                                                   fallback=[0.02, 0.03, 0.05, 1])])
+    mark = gs.ui("EquipedOrOwned", [rect((-110, -190), (220, 44)), label_plate(sheet, [0.2, 0.45, 0.25, 0.95])],
+                 [gs.ui("Text", [rect(stretch=True), text("", 22, wrap=False, overflow="Truncate")])], active=False)
+    cover = gs.ui("AcceptMask", [rect((360, -235), (230, 64)),
+                                 gs.image(sheet, "White", color=[0.05, 0.06, 0.08, 0.75], fallback=[0.05, 0.06, 0.08, 0.75],
+                                          raycast=True)], active=False)
+    children = [
+        panel(sheet, "Panel", (0, 0), BRIEFING_PANEL),
+        briefing_text("Caption", (-40, 245), (840, 56), 34),
+        button(sheet, p, "CloseBtn", (435, 245), (84, 56), 0, sprite="ButtonBack"),
+        frame,
+        gs.ui("PrevImg", [rect((-230, 95), (416, 236)), dict(gs.image(sheet, None, fallback=[1, 1, 1, 1]))]),
+        gs.ui_image(sheet, "ExtraReward", "MarkBonus", (-50, 190), (56, 56), fallback=[0.9, 0.25, 0.2, 1], active=False),
+        briefing_text("Difficulty", (-230, -52), (424, 40), 26, align="MiddleCenter"),
+        briefing_text("Objective", (230, 175), (440, 96), 26, align="UpperLeft", colour=[1, 0.84, 0.42, 1], wrap=True),
+        briefing_text("Content", (230, 15), (440, 250), 22, align="UpperLeft", colour=BRIEFING_LIGHT, wrap=True),
+        briefing_text("WeaponCaption", (-230, -92), (424, 32), 20, align="MiddleCenter", colour=BRIEFING_LIGHT,
+                      text_id=TEXT_BRIEFING_WEAPON),
+        gs.ui("weaponImage", [rect((-350, -170), (200, 80)), dict(gs.image(sheet, None, fallback=[1, 1, 1, 1]))]),
+        briefing_text("weaponName", (-110, -140), (220, 40), 24),
+        button(sheet, p, "BuyButton", (-110, -190), (180, 48), TEXT_SHOP_BUY, label_size=22),
+        mark,
+        button(sheet, p, "EquipBtn", (120, -235), (230, 64), TEXT_SHOP_EQUIP),
+        button(sheet, p, "AcceptBtn", (360, -235), (230, 64), TEXT_BRIEFING_START),
+        cover,
+    ]
+    return gs.ui("MissionStartDialog", [rect(stretch=True), comp(
+        "MissionStartDialog", Difficulty=ref(p + "/Difficulty", "Text"), PrevImg=ref(p + "/PrevImg", "Image"),
+        ExtraReward=ref(p + "/ExtraReward"), weaponName=ref(p + "/weaponName", "Text"),
+        weaponImage=ref(p + "/weaponImage", "Image"), EquipedOrOwned=ref(p + "/EquipedOrOwned"),
+        BuyButton=ref(p + "/BuyButton", "Button"), Caption=ref(p + "/Caption", "Text"),
+        CloseBtn=ref(p + "/CloseBtn", "Button"), Content=ref(p + "/Content", "Text"),
+        Objective=ref(p + "/Objective", "Text"), EquipBtn=ref(p + "/EquipBtn", "Button"),
+        AcceptBtn=ref(p + "/AcceptBtn", "Button"), AcceptMask=ref(p + "/AcceptMask"))], children, active=False)
 
 
 def city_canvas(sheet):
@@ -1167,6 +1224,7 @@ def city_canvas(sheet):
         dialog_background(sheet, "DialogBg2"),
         shop_screen(sheet),
         mission_result_dialog(sheet),
+        mission_start_dialog(sheet),
         exit_dialog(sheet),
     ]
     fires = [ref("Geometry/Fires/%s/%s" % (n, part), "ParticleSystem") for n, _ in FIRES for part in ("Flames", "Smoke")]
@@ -1179,6 +1237,7 @@ def city_canvas(sheet):
                    MissionResultDialog=ref(RESULT_PATH, "MissionResultDialog"),
                    shop=ref(SHOP_PATH, "Shop"),
                    AdButton=ref(AD_BUTTON_PATH, "Button"),
+                   MissionStartDialog=ref(BRIEFING_PATH, "MissionStartDialog"),
                    CityObjective=ref(CANVAS_PATH + "/CityObjective", "Text"),
                    CityCanvasRect=ref(CANVAS_PATH, "RectTransform"),
                    CitySpecialIcon=ref(CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"),
@@ -1236,7 +1295,7 @@ def scene(sheet):
     # The UI root and the sprites first: the special buildings and the site icons copy their screen
     # templates from the UI root when they are created.
     return {"objects": [game, event_system(), node("EUISpriteManager", components=[comp("EUISpriteManager")]),
-                        city_canvas(sheet)] + cameras() + [city_object(), geo, music()]}
+                        city_canvas(sheet)] + cameras() + [city_object(), geo, music()] + gs.city_gui()}
 
 
 SCENE_HEADER = """\
@@ -1251,8 +1310,11 @@ looks at the casino and is off until the casino opens. "Geometry" holds the grou
 streets and the harbour, the town, the shop, equipment store and casino buildings (each with a
 CitySpecialIcon, the point "ioc" its label follows and its old mark) and the fires.
 "CityCanvas" is the engine-UI root (EUIManager, ScreenManager): status bar, bottom bar, objective
-line, dialog backgrounds, the debriefing ("MissionResultDialog"), the exit dialog and the templates of the offers' screen icons
-("SiteIcons/CityStoryMissionIcon") and of the special buildings' labels ("SpecialIcons/...").
+line, dialog backgrounds, the exit dialog and the templates of the offers' screen icons
+("SiteIcons/CityStoryMissionIcon") and of the special buildings' labels ("SpecialIcons/..."),
+the mission start dialog ("MissionStartDialog") and the debriefing ("MissionResultDialog").
+"GuiManager", "FontManager" and the platform "CityGui" are the city's own GUI: the pivot
+"CityScreens" with the hidden layouts of the city's dialog set and the status bar's layout.
 Written by tools/levelgen/levelgen.py; edit the generator, not this file."""
 
 

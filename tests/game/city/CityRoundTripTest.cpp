@@ -20,6 +20,7 @@
 #include "game/city/MissionFlowData.h"
 #include "game/city/MissionGraphicData.h"
 #include "game/city/MissionResultDialog.h"
+#include "game/city/MissionStartDialog.h"
 #include "game/city/StoryFlowData.h"
 #include "game/core/Mission.h"
 #include "game/gui/EUIManager.h"
@@ -84,7 +85,12 @@ TEST_F(CityRoundTripTest, ThreeTripsToAMissionAndBackKeepTheOffersOnTheirSlots) 
         const std::string level = site->missionInfo()->level();
         city->OnClickIcon(site);
         ASSERT_EQ(city->activeIcon(), site);
-        city->MissionStartAccept();
+        // The tap opens the offer's briefing; its accept button starts the mission.
+        Step(kFrame);
+        auto* briefing = dynamic_cast<game::MissionStartDialog*>(game::EUIManager::Instance()->MissionStartDialog.Get());
+        ASSERT_NE(briefing, nullptr);
+        ASSERT_TRUE(briefing->isVisible());
+        briefing->AcceptBtn->Press();
 
         ASSERT_TRUE(StepUntil([&] {
             return engine::SceneLoader::LoadedLevelName() == level && game::Mission::Instance() != nullptr;

@@ -17,14 +17,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/city/CityInput.h"
 #include "game/city/CityGameplayData.h"
+#include "game/city/CityInput.h"
 #include "game/city/CityManager.h"
 #include "game/city/CityMissionInfo.h"
 #include "game/city/CitySiteIcon.h"
 #include "game/city/CitySiteManager.h"
 #include "game/city/CitySiteSlot.h"
 #include "game/city/MissionResultDialog.h"
+#include "game/city/MissionStartDialog.h"
 #include "game/core/GameSaveLoadUtl.h"
 #include "game/core/IDataFile.h"
 #include "game/foundation/GuiOptions.h"
@@ -90,7 +91,12 @@ protected:
         const SavedOffer offer = Key(*site->missionInfo());
         city->OnClickIcon(site);
         EXPECT_EQ(city->activeIcon(), site);
-        city->MissionStartAccept();
+        // The tap opens the offer's briefing; its accept button starts the mission.
+        Step(test::kUnderpassFrame);
+        auto* briefing = dynamic_cast<game::MissionStartDialog*>(game::EUIManager::Instance()->MissionStartDialog.Get());
+        EXPECT_TRUE(briefing != nullptr && briefing->isVisible()) << "the briefing of the tapped offer";
+        if (briefing == nullptr) return offer;
+        briefing->AcceptBtn->Press();
         EXPECT_TRUE(StepUntil([] { return game::Mission::Instance() != nullptr && game::Player::Instance() != nullptr; },
                               kSceneChange))
             << log.Text();
