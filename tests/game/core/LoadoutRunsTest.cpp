@@ -27,6 +27,7 @@
 #include "game/city/MissionGraphicData.h"
 #include "game/city/StoryFlowData.h"
 #include "game/combat/Item.h"
+#include "game/combat/WeaponSettingsManager.h"
 #include "game/gui/EUIManager.h"
 #include "game/gui/EUIScroller.h"
 #include "game/gui/Equip.h"
@@ -35,8 +36,11 @@
 #include "game/gui/QuickButton.h"
 #include "game/gui/TextDatabase.h"
 #include "game/hud/GuiHUD.h"
+#include "game/playerdata/FundSettingsManager.h"
+#include "game/playerdata/ItemSettingsManager.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 #include "game/playerdata/ShopDataBridge.h"
+#include "game/playerdata/UpgradeSettingsManager.h"
 
 namespace {
 
@@ -68,12 +72,20 @@ protected:
         Preferences::Install(nullptr);  // the earlier run's store is closed first
         Preferences::Install(std::make_unique<SqlitePreferences>(m_file.string()));
     }
-    // A new process: a fresh runtime and fresh run-wide tables, the file opened again.
-    void NewRun() {
-        Restart();
+    // The run-wide tables that a new process makes afresh (an earlier test may have left them).
+    static void ResetTables() {
         game::ShopDataBridge::DestroyInstance();
         game::TextDatabase::DestroyInstance();
         game::CityGameplayData::Reset();
+        game::WeaponSettingsManager::ResetInstance();
+        game::ItemSettingsManager::ResetInstance();
+        game::UpgradeSettingsManager::ResetInstance();
+        game::FundSettingsManager::ResetInstance();
+    }
+    // A new process: a fresh runtime and fresh run-wide tables, the file opened again.
+    void NewRun() {
+        Restart();
+        ResetTables();
         game::GameplayData::Reset();
         OpenFile();
     }
