@@ -24,6 +24,7 @@
 #include "game/gui/EquipItem.h"
 #include "game/gui/EquipSlot.h"
 #include "game/gui/GunsContent.h"
+#include "game/gui/ItemsBuyDialog.h"
 #include "game/gui/ItemsContent.h"
 #include "game/gui/QuickButton.h"
 #include "game/gui/ScreenManager.h"
@@ -294,6 +295,39 @@ TEST_F(EquipScreenTest, TheUpgradeTilesSumUpTheLinesAndLeadToTheNextUpgradeInThe
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(selected->ItemId(),
               ShopItemId(static_cast<int>(E_UpgradeID::HealthExclusive), GuiShop::E_ItemType::Upgrade));
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(EquipScreenTest, AWeaponBoughtInTheShopLandsInTheOpenSlotAndTheScreenShowsIt) {
+    MakeGame(1, 0);
+    engine::Preferences::SetInt("intro_video", 1);
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    StepFrames(kSettleFrames);
+    record = &game::Game::Instance()->PlayerPersistentInfo();
+    record->PlayerData.Params.Money = 300;
+    Own(*record, {E_UpgradeID::WeaponSlot1});
+    auto* quick = game::EUIManager::Instance()->mainBottom->GetComponent<game::QuickButton>();
+    ASSERT_NE(quick, nullptr);
+    quick->ShopButton->Press();
+    StepFrames(2);
+    game::Shop* shop = game::Shop::Instance();
+    ASSERT_NE(shop, nullptr);
+    shop->GunsScroller->TurnToSlotByItemId(Weapon(E_WeaponID::Colt1911));
+    StepFrames(2);
+    ASSERT_EQ(shop->GunsContent->currentShopItemId, Weapon(E_WeaponID::Colt1911));
+    shop->GunsContent->BuyBtn->Press();
+    StepFrames(1);
+    shop->ItemsBuyDialog->AcceptBtn->Press();
+    StepFrames(2);
+    EXPECT_EQ(game::ShopDataBridge::Instance().GetWeaponInSlot(0), Weapon(E_WeaponID::Scorpion));
+    EXPECT_EQ(game::ShopDataBridge::Instance().GetWeaponInSlot(1), Weapon(E_WeaponID::Colt1911));
+    // The panel's equip button leads to the loadout screen, which shows it in slot 1.
+    shop->GunsContent->EquipBtn->Press();
+    StepFrames(3);
+    game::Equip* screen = game::Equip::Instance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Active(screen));
+    EXPECT_EQ(screen->EquipContent->weaponSlots[1]->shopItemId, Weapon(E_WeaponID::Colt1911));
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
