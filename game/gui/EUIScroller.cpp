@@ -51,8 +51,12 @@ bool IsEquiped(const ShopItemId& id) {
 }  // namespace
 
 void EUIScroller::Awake() {
+    FindParts();
+}
+
+void EUIScroller::FindParts() {
     selection = GetComponentInChildren<ScrollSelection>(true);
-    content = GetComponentInParent<game::Content>();
+    content = Owner().GetComponentInParent<game::Content>(true);
     scrollRect = GetComponent<engine::ScrollRect>();
 }
 
@@ -83,6 +87,9 @@ void EUIScroller::Fill(E_ShopCategory cat, ScreenType type) {
         return;
     }
     std::sort(ItemIds.begin(), ItemIds.end());
+    // A strip filled while its object has never been active has not looked for its window yet;
+    // without it every tile would get the same slot and the strip could not scroll.
+    if (selection.IsNull() || content.IsNull()) FindParts();
     MakeTiles(static_cast<int>(ItemIds.size()));
     for (size_t i = 0; i < items.size(); ++i) SetInfoToItem(*items[i], ItemIds[i]);
 }

@@ -86,6 +86,8 @@ public:
     void MakeTiles(int count);
 
 private:
+    // The selection window among the children, the panel among the parents, the scroll view.
+    void FindParts();
     void Fill(E_ShopCategory cat, ScreenType type);
     float StripX() const;
     void SetStripX(float x);

@@ -36,6 +36,17 @@ struct GameTexts {
     static constexpr int ShopMissingFunds = 2030037;    // the missing-funds caption, before the name
     static constexpr int ShopNew = 2030063;             // the mark of a just unlocked article
     static constexpr int ShopSale = 2030064;            // a fund pack's sale label; "%d1": the percentage
+
+    // The loadout screens
+    static constexpr int EquipEquip = 2050001;         // the equip button
+    static constexpr int EquipUnequip = 2050002;       // the equip button over the held article
+    static constexpr int EquipHealthLevel = 2050024;   // before the health line's level
+    static constexpr int EquipAmmoLevel = 2050025;     // before the ammunition line's level
+    static constexpr int EquipRadarLevel = 2050026;    // before the radar line's level
+    static constexpr int EquipRadarUnit = 2050029;     // after the radar's range figure
+    static constexpr int EquipAutohealOn = 2050032;
+    static constexpr int EquipAutohealOff = 2050033;
+    static constexpr int EquipBuyMore = 2050035;       // the equip button over an item held 0 times
 };
 
 }  // namespace game

@@ -96,6 +96,7 @@ void ItemsBuyDialog::OnAcceptButton() {
         return;
     }
     if (!bridge.SynchroniseBoughtItem(itemid)) return;  // refused: nothing changed, nothing to save
+    bridge.TryEquipBoughtItem(itemid);
     SaveShopPlayerRecord();
     if (shop == nullptr) return;
     switch (itemid.ItemType()) {

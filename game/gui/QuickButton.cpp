@@ -1,6 +1,7 @@
 #include "game/gui/QuickButton.h"
 
 #include "engine/ui/Button.h"
+#include "game/city/CityManager.h"
 #include "game/gui/EUIManager.h"
 #include "game/gui/UIScreen.h"
 
@@ -24,6 +25,11 @@ void QuickButton::ShowShop() {
 }
 
 void QuickButton::ShowEquip() {
+    // On the map the city opens it, locking the map's input first.
+    if (CityManager* city = CityManager::Instance()) {
+        city->EquipActivated();
+        return;
+    }
     if (EUIManager* root = EUIManager::Instance())
         if (UIScreen* screen = root->equip.Get()) screen->Show();
 }

@@ -20,6 +20,7 @@ public:
     void Awake() override;
 
     static void ShowShop();
+    // Through the city (CityManager::EquipActivated) when there is one.
     static void ShowEquip();
 };
 

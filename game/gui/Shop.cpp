@@ -86,7 +86,7 @@ void Shop::OnEnable() {
 }
 
 void Shop::Start() {
-    ShowGunsContent();
+    if (!m_TabChosen) ShowGunsContent();
     views::OnClick(GunsBtn, [] {
         if (Shop* shop = Instance()) shop->ShowGunsContent();
     });
@@ -103,6 +103,31 @@ void Shop::Start() {
     if (EUIScroller* strip = GunsScroller.Get()) strip->PushItemsIntoCategory(E_ShopCategory::Weapons);
     if (EUIScroller* strip = ItemsScoller.Get()) strip->PushItemsIntoCategory(E_ShopCategory::Items);
     if (EUIScroller* strip = CharacterScoller.Get()) strip->PushItemsIntoCategory(E_ShopCategory::Upgrade);
+    m_Started = true;
+    if (!m_PendingArticle.IsEmpty()) {
+        if (EUIScroller* strip = ScrollerOf(m_PendingArticle)) strip->TurnToSlotByItemId(m_PendingArticle);
+        m_PendingArticle = ShopItemId::EmptyId();
+    }
+}
+
+void Shop::ShowArticle(const ShopItemId& id) {
+    switch (id.ItemType()) {
+        case GuiShop::E_ItemType::Item:
+            ShowItemsContent();
+            break;
+        case GuiShop::E_ItemType::Upgrade:
+            ShowCharacterContent();
+            break;
+        default:
+            ShowGunsContent();
+            break;
+    }
+    if (id.IsEmpty()) return;
+    if (!m_Started) {
+        m_PendingArticle = id;
+        return;
+    }
+    if (EUIScroller* strip = ScrollerOf(id)) strip->TurnToSlotByItemId(id);
 }
 
 void Shop::Show() {
@@ -116,6 +141,7 @@ void Shop::Close() {
 }
 
 void Shop::ShowTab(int tab) {
+    m_TabChosen = true;
     SetActive(GunsContent, tab == 0);
     SetActive(ItemsContent, tab == 1);
     SetActive(CharacterContent, tab == 2);

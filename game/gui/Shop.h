@@ -78,6 +78,11 @@ public:
     void ShowFundsNotEnoughDialog(const ShopItemId& id);
     void HideFundsNotEnoughDialog(const ShopItemId& id);
 
+    // Shows the tab of the article's kind (guns, items, character) and turns that tab's strip to
+    // the article: at once, or, before the shop's first start, once the start has filled the strips.
+    // An empty key shows only the tab of its kind; a weapon's key without a tile leaves the strip.
+    void ShowArticle(const ShopItemId& id);
+
     // The tab's information object of an article's kind, and its strip.
     SceneObject* InfoOf(const ShopItemId& id) const;
     EUIScroller* ScrollerOf(const ShopItemId& id) const;
@@ -87,6 +92,9 @@ private:
     void ShowBuyDialog(SceneObject* info, const ShopItemId& id);
     void HideBuyDialog(SceneObject* info);
     bool m_Registered = false;
+    bool m_Started = false;
+    bool m_TabChosen = false;  // a tab was chosen before the first start, which keeps it
+    ShopItemId m_PendingArticle = ShopItemId::EmptyId();  // turned to once the strips are filled
     static inline Ref<Shop> s_Instance;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 // The shop service: item information and catalogue lists, funds checks, buying and upgrading,
-// always against the player's record of Game::Instance() and the settings registries. One service
+// the loadout (equipping into slots, slot locks, the character upgrade summaries), always against
+// the player's record of Game::Instance() and the settings registries. One service
 // lives for the run, made on first use (Instance()); it owns its fallback icon, an object kept
 // outside every scene, which is made again when a new runtime dropped the old one. The service
 // keeps no other state. Saving after a purchase or an upgrade is the calling screen's step.
 // Messages go to the log group Quill. Main thread only.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +108,46 @@ public:
     // Kind Fund and identifier TapJoyWeb or TapJoyInApp.
     static bool IsFreeGold(const ShopItemId& item);
 
+    // ----- Loadout -----
+    static constexpr int kEquipSlots = 4;  // weapon and item slots 0..3
+
+    // The summary of one character upgrade line.
+    struct UpgradeInfo {
+        int Value = 0;     // the figure the loadout screen shows
+        int Level = 0;     // upgrades of the line owned
+        int MaxLevel = 0;  // upgrades in the line
+        friend bool operator==(const UpgradeInfo&, const UpgradeInfo&) = default;
+    };
+
+    // Puts the owned weapon or item into `slot`: whatever occupied the slot and the article's own
+    // earlier slot become unequipped (inventory slot -1); the article's copy joins the equip list,
+    // which is then sorted by slot. Other kinds: nothing. Refused (logged, nothing changes) for a
+    // slot outside 0..3, a locked slot and an article not owned.
+    void Action_Equip(const ShopItemId& item, int slot);
+    // Takes the weapon or item out of `slot`; held in another slot, it stays there (logged).
+    void Action_UnEquip(const ShopItemId& item, int slot);
+    bool IsEquiped(const ShopItemId& itemId) const;
+    // The key of the weapon (item) equipped in the slot; EmptyId when none.
+    ShopItemId GetWeaponInSlot(int slotIdx) const;
+    ShopItemId GetItemInSlot(int slotIdx) const;
+    // Slot 0 is open; each owned slot upgrade of the kind opens one more.
+    bool IsWeaponSlotLocked(int slotIndex) const;
+    bool IsItemSlotLocked(int slotIndex) const;
+    // After a purchase: a weapon or item already equipped stays where it is; otherwise it goes to
+    // the first open, empty slot 0..3 of the record; with none free it stays unequipped. Other
+    // kinds: nothing. The slot it went to; -1 when it was not put anywhere. Nothing is saved.
+    int TryEquipBoughtItem(const ShopItemId& item);
+
+    UpgradeInfo HealthUpgInfo() const;
+    UpgradeInfo AmmoUpgInfo() const;
+    UpgradeInfo AutohealUpgInfo() const;
+    UpgradeInfo RadarUpgInfo() const;
+    // The next upgrade of the line to sell (the exclusive one first); EmptyId when all are owned.
+    ShopItemId NextHealthUpg() const;
+    ShopItemId NextAmmoUpg() const;
+    ShopItemId NextAutohealUpg() const;
+    ShopItemId NextRadarUpg() const;
+
     // ----- Ratings of one weapon level (exposed for the views and tests) -----
     static int DamageRating(float damage, float fireTime);
     static int AccuracyRating(float dispersion, float dispersionAddMove, float dispersionAddShoot);
@@ -128,6 +170,16 @@ private:
     void AddToPlayerInventory(const ShopItemId& itemId);
     void SetOwnedItemCount(E_ItemID id, int newCount);
     void SetOwnedWeaponUpgrade(E_WeaponID id, int upgLevel);
+
+    // Loadout steps; the record is there (the callers check).
+    void EquipWeapon(E_WeaponID id, int slot);
+    void EquipItem(E_ItemID id, int slot);
+    void UnEquipWeapon(E_WeaponID id, int slot);
+    void UnEquipItem(E_ItemID id, int slot);
+    void SetWeaponSlot(E_WeaponID id, int slot);
+    void SetItemSlot(E_ItemID id, int slot);
+    int OwnedUpgrades(std::initializer_list<E_UpgradeID> ids) const;
+    ShopItemId FirstNotOwned(std::initializer_list<E_UpgradeID> order) const;
 
     Ref<SceneObject> m_MissingWidgetObject;  // kept outside every scene
     Ref<GUIBase_Widget> m_MissingWidget;

@@ -727,12 +727,14 @@ def status_bar(sheet):
 
 
 def main_bottom(sheet):
-    # The quick shop button at the bar's right end.
+    # The quick shop button at the bar's right end, the loadout button left of it.
     path = CANVAS_PATH + "/MainBottom"
     return gs.ui("MainBottom", [rect((0, 30), (CANVAS[0], 60), anchor=(0.5, 0)), comp("MainBottom"),
                                 gs.image(sheet, "White", color=[0.06, 0.08, 0.12, 0.6], fallback=[0.06, 0.08, 0.12, 0.6]),
-                                comp("QuickButton", ShopButton=ref(path + "/ShopButton", "Button"))],
-                 [button(sheet, path, "ShopButton", (CANVAS[0] / 2 - 130, 0), (220, 50), TEXT_SHOP, label_size=24)])
+                                comp("QuickButton", ShopButton=ref(path + "/ShopButton", "Button"),
+                                     EquipButton=ref(path + "/EquipButton", "Button"))],
+                 [button(sheet, path, "ShopButton", (CANVAS[0] / 2 - 130, 0), (220, 50), TEXT_SHOP, label_size=24),
+                  button(sheet, path, "EquipButton", (CANVAS[0] / 2 - 370, 0), (220, 50), TEXT_EQUIP, label_size=24)])
 
 
 def city_objective():
@@ -1211,6 +1213,115 @@ def mission_start_dialog(sheet):
         CloseBtn=ref(p + "/CloseBtn", "Button"), Content=ref(p + "/Content", "Text"),
         Objective=ref(p + "/Objective", "Text"), EquipBtn=ref(p + "/EquipBtn", "Button"),
         AcceptBtn=ref(p + "/AcceptBtn", "Button"), AcceptMask=ref(p + "/AcceptMask"))], children, active=False)
+# ----- The loadout screen (engine UI) -----------------------------------------------------------
+# Four weapon slots and four item slots over the strips of owned weapons and owned items (one shown
+# at a time, the one of the selected slot's kind), the four upgrade tiles, the equip or unequip
+# button, the shop button and two close buttons.
+
+TEXT_EQUIP_EQUIP, TEXT_EQUIP_UNEQUIP = 2050001, 2050002
+TEXT_EQUIP_LINES = {"HEALTH": 2050024, "AMMO": 2050025, "RADAR": 2050026, "AUTOHEAL": 2200110}  # tile captions
+TEXT_EMPTY_SLOT = 210000
+EQUIP_PATH = CANVAS_PATH + "/Equip"
+EQUIP_CONTENT = EQUIP_PATH + "/EquipContent"
+EQUIP_SLOT = (250, 104)
+EQUIP_SLOT_XS = (-450, -150, 150, 450)
+EQUIP_WEAPON_Y, EQUIP_ITEM_Y, EQUIP_TILE_Y = 150, 30, -96
+HIGHLIGHT_COLOUR = [1, 0.78, 0.3, 1]
+
+
+def equip_slot(sheet, kind, i):
+    """Weapon or item slot i: frame, picture, name, empty and lock marks, highlight, item count."""
+    name = "%sSlot%d" % (kind, i)
+    path = EQUIP_CONTENT + "/" + name
+    gun = kind == "Weapon"
+    children = [
+        gs.ui("Highlight", [rect((0, 0), (EQUIP_SLOT[0] + 12, EQUIP_SLOT[1] + 12)),
+                            gs.image(sheet, "White", color=HIGHLIGHT_COLOUR, fallback=HIGHLIGHT_COLOUR)], active=False),
+        gs.ui("Frame", [rect(stretch=True), gs.image(sheet, "White", color=[0.13, 0.17, 0.23, 1],
+                                                      fallback=[0.13, 0.17, 0.23, 1])]),
+        shop_text("Number", (-108, 36), (30, 26), 18, content=str(i + 1), colour=[0.6, 0.66, 0.74, 1]),
+        gs.ui("ItemImage", [rect((0, 10), (200, 64) if gun else (70, 70)),
+                            dict(gs.image(sheet, None, fallback=[1, 1, 1, 1]))], active=False),
+        shop_text("ItemText", (0, -38), (236, 26), 20, active=False),
+        gs.ui("Empty", [rect(stretch=True)], [shop_text("Label", (0, 0), (200, 36), 24, colour=[0.6, 0.66, 0.74, 1],
+                                                        text_id=TEXT_EMPTY_SLOT)], active=False),
+        gs.ui("LockIcon", [rect(stretch=True), gs.image(sheet, "White", color=[0.02, 0.03, 0.05, 0.85],
+                                                         fallback=[0.02, 0.03, 0.05, 0.85])],
+              [shop_mark(sheet, "Shackle", (0, 18), (34, 26), [0.55, 0.58, 0.62, 1]),
+               shop_mark(sheet, "Body", (0, -4), (50, 36), [0.75, 0.62, 0.3, 1]),
+               shop_text("Label", (0, -38), (200, 26), 18, colour=[0.75, 0.78, 0.82, 1], text_id=TEXT_SHOP_LOCKED)],
+              active=False),
+    ]
+    # The picture keeps its sprite's proportions.
+    children[3]["components"][1]["fields"]["preserveAspect"] = True
+    fields = dict(ItemImage=ref(path + "/ItemImage", "Image"), ItemText=ref(path + "/ItemText", "Text"),
+                  Empty=ref(path + "/Empty"), LockIcon=ref(path + "/LockIcon"), Highlight=ref(path + "/Highlight"))
+    if not gun:
+        children.append(shop_text("OwnedCount", (96, 36), (60, 26), 20, align="MiddleRight", active=False))
+        fields["ownedCount"] = ref(path + "/OwnedCount", "Text")
+    y = EQUIP_WEAPON_Y if gun else EQUIP_ITEM_Y
+    return gs.ui(name, [rect((EQUIP_SLOT_XS[i], y), EQUIP_SLOT),
+                        gs.image(sheet, "White", color=[0, 0, 0, 0], fallback=[0, 0, 0, 0], raycast=True),
+                        comp("Button", targetGraphic=ref(path + "/Frame", "Image")),
+                        comp("EquipSlot", **fields)], children)
+
+
+def equip_tile(sheet, kind, x):
+    """An upgrade tile: the line's caption, its figure, its level and the complete mark."""
+    name = kind.capitalize() + "Tile"
+    path = EQUIP_CONTENT + "/" + name
+    children = [
+        shop_text("Caption", (0, 22), (190, 26), 18, colour=[0.75, 0.8, 0.88, 1], text_id=TEXT_EQUIP_LINES[kind]),
+        shop_text("Value", (-20, -10), (140, 34), 28, colour=GOLD_COLOUR),
+        shop_text("Level", (62, -10), (70, 26), 18, align="MiddleRight"),
+        gs.ui("Max", [rect((0, -34), (110, 20)), gs.image(sheet, "White", color=[0.3, 0.62, 0.35, 1],
+                                                           fallback=[0.3, 0.62, 0.35, 1])],
+              [shop_text("Label", (0, 0), (110, 20), 14, text_id=TEXT_SHOP_MAXED)], active=False),
+    ]
+    return gs.ui(name, [rect((x, EQUIP_TILE_Y), (200, 90)),
+                        gs.image(sheet, "White", color=[0.16, 0.2, 0.27, 1], fallback=[0.16, 0.2, 0.27, 1],
+                                 raycast=True),
+                        comp("Button", targetGraphic=ref(path, "Image")),
+                        comp("EquipItem", value=ref(path + "/Value", "Text"), item=kind,
+                             level=ref(path + "/Level", "Text"), max=ref(path + "/Max"))], children)
+
+
+def equip_screen(sheet):
+    c = EQUIP_CONTENT
+    header = gs.ui("Header", [rect((0, 250), (CANVAS[0], 64))], [
+        gs.ui("Band", [rect(stretch=True), gs.image(sheet, "White", color=[0.05, 0.07, 0.1, 0.9],
+                                                     fallback=[0.05, 0.07, 0.1, 0.9])]),
+        gs.ui("Title", [rect((0, 0), (520, 56)), text("", 34), comp("LanguageText", TextID=TEXT_EQUIP)]),
+    ])
+    slots = [equip_slot(sheet, kind, i) for kind in ("Weapon", "Item") for i in range(4)]
+    tiles = [equip_tile(sheet, kind, x) for kind, x in zip(("AMMO", "HEALTH", "RADAR", "AUTOHEAL"),
+                                                            (-520, -305, -90, 125))]
+    weapon_strip = shop_strip(sheet, c, "weaponScroller", True)
+    item_strip = shop_strip(sheet, c, "itemScroller", False)
+    item_strip["active"] = False
+    content = gs.ui("EquipContent", [rect(stretch=True), comp(
+        "EquipContent",
+        weaponSlots=[ref(c + "/WeaponSlot%d" % i, "EquipSlot") for i in range(4)],
+        itemSlots=[ref(c + "/ItemSlot%d" % i, "EquipSlot") for i in range(4)],
+        ShopBtn=ref(c + "/ShopBtn", "Button"), EquipBtn=ref(c + "/EquipBtn", "Button"),
+        UnEquipBtn=ref(c + "/UnEquipBtn", "Button"), CloseBtn=ref(c + "/CloseBtn", "Button"),
+        weaponScroller=ref(c + "/weaponScroller", "EUIScroller"), itemScroller=ref(c + "/itemScroller", "EUIScroller"))],
+        slots + tiles + [
+            button(sheet, c, "EquipBtn", (365, EQUIP_TILE_Y), (200, 64), TEXT_EQUIP_EQUIP),
+            button(sheet, c, "UnEquipBtn", (365, EQUIP_TILE_Y), (200, 64), TEXT_EQUIP_UNEQUIP),
+            button(sheet, c, "ShopBtn", (560, EQUIP_TILE_Y), (150, 64), TEXT_SHOP),
+            button(sheet, c, "CloseBtn", (-590, 250), (80, 56), 0, sprite="ButtonBack"),
+            weapon_strip, item_strip])
+    content["children"][len(slots) + len(tiles) + 1]["active"] = False  # the unequip button
+    children = [
+        gs.ui("MidBg", [rect((0, -40), (CANVAS[0], 640)), gs.image(sheet, "White", color=[0.07, 0.09, 0.13, 1],
+                                                                    fallback=[0.07, 0.09, 0.13, 1], raycast=True)]),
+        header,
+        content,
+        button(sheet, EQUIP_PATH, "CloseBtn", (590, 250), (80, 56), 0, sprite="ButtonBack"),
+    ]
+    return gs.ui("Equip", [rect(stretch=True), comp("Equip", CloseBtn=ref(EQUIP_PATH + "/CloseBtn", "Button"),
+                                                    EquipContent=ref(c, "EquipContent"))], children, active=False)
 
 
 def city_canvas(sheet):
@@ -1225,6 +1336,7 @@ def city_canvas(sheet):
         shop_screen(sheet),
         mission_result_dialog(sheet),
         mission_start_dialog(sheet),
+        equip_screen(sheet),
         exit_dialog(sheet),
     ]
     fires = [ref("Geometry/Fires/%s/%s" % (n, part), "ParticleSystem") for n, _ in FIRES for part in ("Flames", "Smoke")]
@@ -1238,6 +1350,7 @@ def city_canvas(sheet):
                    shop=ref(SHOP_PATH, "Shop"),
                    AdButton=ref(AD_BUTTON_PATH, "Button"),
                    MissionStartDialog=ref(BRIEFING_PATH, "MissionStartDialog"),
+                   equip=ref(EQUIP_PATH, "Equip"),
                    CityObjective=ref(CANVAS_PATH + "/CityObjective", "Text"),
                    CityCanvasRect=ref(CANVAS_PATH, "RectTransform"),
                    CitySpecialIcon=ref(CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"),

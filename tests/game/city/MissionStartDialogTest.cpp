@@ -219,15 +219,19 @@ TEST_F(MissionStartDialogTest, ATapOpensTheBriefingAndItsCloseClearsTheSiteAndUn
         EXPECT_FALSE(city->Input()->m_Disabled);
     }
 
-    // The equip button opens the loadout screen the canvas holds (the shop stands in for it here).
+    // The equip button opens the city's loadout screen; the briefing waits behind it. Without a
+    // loadout screen on the canvas it does nothing.
     city->OnClickIcon(site);
     Step();
+    const engine::Ref<game::UIScreen> loadout = root->equip;
+    ASSERT_TRUE(loadout);
+    root->equip = {};
     dialog->EquipBtn->Press();
     EXPECT_EQ(screens->activeScreenName(), MissionStartDialog::kScreenName) << "no loadout screen: nothing";
-    root->equip = root->shop;
+    root->equip = loadout;
     dialog->EquipBtn->Press();
     Step();
-    EXPECT_EQ(screens->activeScreen(), root->shop.Get());
+    EXPECT_EQ(screens->activeScreen(), loadout.Get());
     EXPECT_EQ(city->activeIcon(), site) << "the briefing waits behind it";
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
