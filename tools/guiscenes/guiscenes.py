@@ -553,7 +553,7 @@ def gadgets_view(sheet):
 # player sees (it has no view on the engine's UI layer), over the right half of the screen above the
 # fire button. Positions below "Parent" are offsets from the panel's centre (design pixels, y down).
 INGAME_BUY_LAYER = 3
-INGAME_BUY_CENTRE = (690, 206)
+INGAME_BUY_CENTRE = (680, 222)
 INGAME_BUY_SIZE = (330, 192)
 INGAME_BUY_CAPTION = 2030025  # "Buy", the shop's word
 INGAME_BUY_ICON_CELL = 64  # the picture's size, as a shop icon's cell
@@ -1608,7 +1608,7 @@ def prefab_text(header, root):
 FIXTURE_MATERIAL = "Gui/Blank"
 MISSION_FIXTURE_HEADER = """\
 The mission's GUI scene for tests: the manager, the platform "Gui_16_9" with the HUD's pivot
-"MainHUD" (its layouts "HUD_Layout", "IngameBuy" and "Contest", empty), the in-mission menu's pivots and the
+"MainHUD" (its layouts "HUD_Layout" and "Contest", empty, and the buy panel "IngameBuy"), the in-mission menu's pivots and the
 result's (plain widgets on a blank material; the result's texts without labels, since this folder
 has no texts), and the HUD with the in-mission menu.
 Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
@@ -1623,8 +1623,14 @@ def fixture_layout(name, widgets=None):
 
 
 def fixture_main_hud_layouts():
-    """The HUD's layouts, each empty: the controllers report their missing widgets as warnings."""
-    return [fixture_layout("HUD_Layout"), fixture_layout("IngameBuy"), fixture_layout("Contest")]
+    """The HUD's layouts: empty where the controllers report missing widgets as warnings; the buy
+    panel's widgets, which its layout look-ups require, as plain sprites (this folder has no texts,
+    so the panel's labels are left out: the panel then writes no text)."""
+    panel = [fixture_widget("Parent", "GUIBase_Sprite"), fixture_widget("Item_Picture", "GUIBase_Sprite"),
+             fixture_widget("Button_Ok", "GUIBase_Button")]
+    panel += [fixture_widget(n, "GUIBase_Sprite") for n in
+              ("Button_Caption", "Item_Cost", "Item_Description", "Inventory_Money", "Item_NotEnoughMoney")]
+    return [fixture_layout("HUD_Layout"), fixture_layout("IngameBuy", panel), fixture_layout("Contest")]
 
 
 def mission_fixture():

@@ -745,10 +745,10 @@ def level_outputs(meshes):
 
 
 # ----- The arena "underpass_arena" ---------------------------------------------------------------
-# The same street, played as an arena: endless waves of 25 zombies from the two spawn zones, led by
-# an ArenaDirector whose object the level script switches on when the player takes the first steps
-# (the city sets the arena gameplay before it loads the level). Two spawn settings, used in turn:
-# slow walkers first, then a faster mix. Two buy stations stand on the pavements near the start: a
+# The same street, played as an arena: endless waves of 25 zombies from the spawn zone ahead, led by
+# an ArenaDirector whose object the level script switches on when the player takes the first steps,
+# then opening the spawn zones (the city sets the arena gameplay before it loads the level). Two
+# spawn settings, used in turn: slow walkers first, then a faster mix. Two buy stations stand on the pavements near the start: a
 # health station on the left and an ammunition station on the right, each in its own trigger zone.
 ARENA_ZONE = "Level/_GameZone"
 ARENA_PATH = ARENA_ZONE + "/Arena"
@@ -776,8 +776,11 @@ def arena_wiring():
     return {"m_GameLogicInteractions": [
         {"m_InObject": {"ref": START_TRIGGER_PATH}, "m_Events": [
             {"m_InComponent": {"ref": START_TRIGGER_PATH, "component": "Trigger"}, "m_Event": "On Enter", "m_Actions": [
+                # The director first (it makes the spawn manager), then the spawn zone ahead opens to
+                # it: the waves come down the street from beyond the bridge.
                 dict(action(ARENA_PATH, "NesSceneObjectUtils", "Enable"),
-                     m_1stParam={"m_Type": "Bool", "m_Value_Bool": True})]}]},
+                     m_1stParam={"m_Type": "Bool", "m_Value_Bool": True}),
+                action(ARENA_ZONE + "/SpawnZoneFront", "SpawnZone", "Enable", 0.1)]}]},
     ]}
 
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/data/SceneLoader.h"
@@ -29,9 +30,14 @@ protected:
     static constexpr int kRecordMoney = 5;
     static constexpr int kMissionMoney = 100;
 
-    IngameBuyTest() {
+    // The render system is the test's: a null one unless a screenshot test starts OpenGL and then
+    // calls Build() itself.
+    void SetUp() override {
         engine::RenderSystem::ResetGlobals();
-        render = std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>());
+        render.emplace(std::make_unique<engine::NullRenderBackend>());
+        Build();
+    }
+    void Build() {
         engine::Screen::SetResolution(1280, 720);
         Spawn();
         built = engine::SceneLoader::LoadSceneNow("Gui_16_9", engine::LoadSceneMode::Additive);
@@ -98,7 +104,7 @@ protected:
     game::HudIngameBuy& Panel() const { return *game::GuiHUD::hudIngameBuy(); }
     float MaxHealth() const { return agent->BlackBoard.RealMaxHealth(); }
 
-    std::unique_ptr<engine::RenderSystem> render;
+    std::optional<engine::RenderSystem> render;
     bool built = false;
     game::GuiHUD* hud = nullptr;
 };
