@@ -65,6 +65,7 @@ GUIBase_Widget* HudIngameBuy::Picture() const { return m_Image.Get(); }
 void HudIngameBuy::Init() {
     GUIBase_Layout* layout = FindLayout(s_PivotMainName, s_LayoutMainName);
     m_Dialog = layout;
+    m_OpenSound = Resources::Load<AudioClip>(kOpenSound);
     if (layout == nullptr) return;
     m_OrigPos = layout->GetTransform().Position();
     m_ButtonText = GuiBaseUtils::PrepareLabel(layout, "Button_Caption");
@@ -113,6 +114,7 @@ void HudIngameBuy::ShowIngameBuy(bool show) {
     layout->StartRoutine(
         CityGUIResources::InternalShowHideDialog(layout, m_OrigPos, show ? kShowTime : kHideTime, show, 0.f));
     if (!show) return;
+    if (QVGuiManager* gui = QVGuiManager::Instance(); gui != nullptr && m_OpenSound) gui->PlayOneShot(m_OpenSound);
     HudWidgets::Show(m_Parent.Get(), true, true);
     UpdateIngameBuyData(true);
     const IngameBuy* station = m_IngameBuyComponent.Get();

@@ -7,6 +7,7 @@
 // its figures are refreshed. The station hears the answer through the callback it gave.
 
 #include <functional>
+#include <memory>
 
 #include "game/foundation/Engine.h"
 #include "game/hud/HudComponent.h"
@@ -32,6 +33,7 @@ public:
     static constexpr float kShowTime = 0.1f;   // seconds of real time
     static constexpr float kHideTime = 0.15f;  // seconds of real time
     static constexpr float kCostScale = 1.2f;
+    static constexpr const char* kOpenSound = "Sounds/Gui/IngameBuyOpen";  // the panel opens
     static const Color kCaptionEnabled;
     static const Color kCaptionDisabled;
 
@@ -81,6 +83,7 @@ private:
     Vector3 m_OrigPos;
     Ref<GUIBase_Widget> m_Parent;
     bool m_ShowIngameBuy = false;
+    std::shared_ptr<AudioClip> m_OpenSound;
     int m_ShownCheck = -1;  // the CanBuy the panel shows, -1 before the first update
 };
 

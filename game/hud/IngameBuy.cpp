@@ -20,6 +20,7 @@
 #include "game/foundation/MiscUtils.h"
 #include "game/foundation/SceneObjectExtension.h"
 #include "game/gui/GUIBase_Widget.h"
+#include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiHUD.h"
 #include "game/playerdata/ItemSettingsManager.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
@@ -81,6 +82,7 @@ void IngameBuy::Start() {
     m_Description = type < TextIds.size() ? TextIds[type] : 0;
     m_NESController = SceneObjectExtension::GetFirstComponentUpward<NESController>(Owner());
     LoadIcons();
+    m_BoughtSound = Resources::Load<AudioClip>(kBoughtSound);
     if (m_WavesToEnableFirstTime > 0) SetCoolDown(static_cast<float>(m_WavesToEnableFirstTime * kKillsPerWave));
 }
 
@@ -351,6 +353,7 @@ void IngameBuy::IngameBuyFinished(bool buyPressed) {
             break;
         default: PlatformLog::Warning("Unknown ingame buy type"); break;
     }
+    if (QVGuiManager* gui = QVGuiManager::Instance(); gui != nullptr && m_BoughtSound) gui->PlayOneShot(m_BoughtSound);
     m_Enabled = false;
     DialogStateChanged();
     SetCoolDown(m_ColldownWaves < 0.f ? m_ColldownWaves : m_ColldownWaves * static_cast<float>(kKillsPerWave));

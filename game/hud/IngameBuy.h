@@ -13,6 +13,7 @@
 // The level script may call "EnableIngameBuy" (bool); an area station sends "AreaUnlocked".
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "game/foundation/Engine.h"
@@ -36,6 +37,7 @@ public:
     static constexpr int kPowerupKills = 25;     // a bought power-up lasts this many kills
     static constexpr std::array<int, 4> TextIds{3000400, 3000410, 3000415, 3000420};  // by type
     static constexpr const char* kIconFolder = "IngameBuy/";
+    static constexpr const char* kBoughtSound = "Sounds/Gui/IngameBuyDone";  // a purchase went through
 
     // How the station looks (its colour where a level gives it a colour blender).
     enum class Look { Disabled, Busy, Ready };
@@ -120,6 +122,7 @@ private:
     int m_CooldownKills = 0;
     bool m_AngleOK = false;
     Ref<NESController> m_NESController;
+    std::shared_ptr<AudioClip> m_BoughtSound;
 };
 
 }  // namespace game
