@@ -120,8 +120,9 @@ HudContest* GuiHUD::hudContest() {
 }
 
 const HudContest& GuiHUD::Contest() const {
-    static const HudContest s_none;
-    return m_hudContest != nullptr ? *m_hudContest : s_none;
+    // Never destroyed: it must outlive every hub, and its views' handles the engine's shutdown.
+    static const HudContest* const s_none = new HudContest();
+    return m_hudContest != nullptr ? *m_hudContest : *s_none;
 }
 
 void GuiHUD::ContestButtonDelegate(int k) {

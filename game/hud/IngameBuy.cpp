@@ -191,6 +191,12 @@ void IngameBuy::Update() {
 }
 
 void IngameBuy::EnableIngameBuy(bool enable) {
+    // A station the script switches off takes its open panel with it: the action key must not buy
+    // from a station that is gone.
+    if (!enable && m_Visible) {
+        if (GuiHUD* hud = GuiHUD::Instance()) hud->HideIngameBuy(this);
+        m_Visible = false;
+    }
     m_TriggerActivated = false;
     m_AngleOK = false;
     m_ImmediateAngleOK = false;

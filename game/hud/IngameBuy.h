@@ -49,7 +49,8 @@ public:
     void OnDestroy() override;
 
     // Level script: clears the zone and facing flags, sets the enabled flag and (de)activates the
-    // station's object; the panel is not re-evaluated.
+    // station's object; the panel is not re-evaluated, but switching off closes this station's
+    // open panel.
     void EnableIngameBuy(bool enable);
     // Sets the enabled flag and re-evaluates the panel.
     void Enable(bool on);

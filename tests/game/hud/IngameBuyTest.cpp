@@ -338,4 +338,21 @@ TEST_F(IngameBuyTableTest, AStationClosesOnlyItsOwnPanel) {
     EXPECT_LT(agent->BlackBoard.Health, MaxHealth()) << "A's health was not";
 }
 
+// The level script switching a station off closes its open panel: nothing to buy from it then.
+TEST_F(IngameBuyTableTest, AStationSwitchedOffByTheScriptTakesItsPanelAlong) {
+    ASSERT_TRUE(built) << log.Text();
+    agent->BlackBoard.Health = 0.4f * MaxHealth();
+    IngameBuy& station = Station(IngameBuyType::RestoreHealth);
+    StepFrames(50);
+    Enter(station);
+    Step();
+    ASSERT_TRUE(Panel().Wanted());
+    station.EnableIngameBuy(false);
+    EXPECT_FALSE(station.Owner().ActiveSelf());
+    EXPECT_FALSE(Panel().Wanted());
+    hud->SimulateIngameAction();
+    EXPECT_LT(agent->BlackBoard.Health, MaxHealth());
+    EXPECT_EQ(game->PlayerPersistentInfo().roundMoney(), kMissionMoney);
+}
+
 }  // namespace
