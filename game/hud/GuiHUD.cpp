@@ -23,6 +23,7 @@
 #include "game/hud/HudCrosshair.h"
 #include "game/hud/HudGadgets.h"
 #include "game/hud/HudIndicators.h"
+#include "game/hud/HudIngameBuy.h"
 #include "game/hud/HudMoveControl.h"
 #include "game/hud/HudPause.h"
 #include "game/hud/HudRadar.h"
@@ -113,9 +114,28 @@ HudGadgets* GuiHUD::hudGadgets() {
     return hub != nullptr ? hub->m_hudGadgets : nullptr;
 }
 
+HudContest* GuiHUD::hudContest() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudContest : nullptr;
+}
+
+const HudContest& GuiHUD::Contest() const {
+    // Never destroyed: it must outlive every hub, and its views' handles the engine's shutdown.
+    static const HudContest* const s_none = new HudContest();
+    return m_hudContest != nullptr ? *m_hudContest : *s_none;
+}
+
+void GuiHUD::ContestButtonDelegate(int k) {
+    if (m_hudContest != nullptr) m_hudContest->ContestButtonDelegate(k);
+}
+
+HudIngameBuy* GuiHUD::hudIngameBuy() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudIngameBuy : nullptr;
+}
+
 void GuiHUD::Awake() {
     s_Instance = this;
-    m_ContestButtons.SetPressDelegate([this](int k) { ContestButtonDelegate(k); });
     CreateHudComponents();
 }
 
@@ -141,6 +161,9 @@ void GuiHUD::CreateHudComponents() {
     auto indicators = std::make_unique<HudIndicators>();
     m_hudIndicators = indicators.get();
     m_HudComponents[kIndicators] = std::move(indicators);
+    auto contest = std::make_unique<HudContest>();
+    m_hudContest = contest.get();
+    m_HudComponents[kContest] = std::move(contest);
     auto arena = std::make_unique<HudArena>();
     m_hudArena = arena.get();
     m_HudComponents[kArena] = std::move(arena);
@@ -150,6 +173,9 @@ void GuiHUD::CreateHudComponents() {
     auto gadgets = std::make_unique<HudGadgets>();
     m_hudGadgets = gadgets.get();
     m_HudComponents[kGadgets] = std::move(gadgets);
+    auto ingameBuy = std::make_unique<HudIngameBuy>();
+    m_hudIngameBuy = ingameBuy.get();
+    m_HudComponents[kIngameBuy] = std::move(ingameBuy);
 }
 
 HudComponent* GuiHUD::GetHudComponent(int slot) const {
@@ -169,6 +195,8 @@ void GuiHUD::SetHudComponent(int slot, std::unique_ptr<HudComponent> component) 
     if (slot == kTutorial) m_hudTutorial = dynamic_cast<HudTutorial*>(component.get());
     if (slot == kWeaponSelector) m_hudWeaponSelector = dynamic_cast<HudWeaponSelector*>(component.get());
     if (slot == kGadgets) m_hudGadgets = dynamic_cast<HudGadgets*>(component.get());
+    if (slot == kContest) m_hudContest = dynamic_cast<HudContest*>(component.get());
+    if (slot == kIngameBuy) m_hudIngameBuy = dynamic_cast<HudIngameBuy*>(component.get());
     m_HudComponents[static_cast<size_t>(slot)] = std::move(component);
 }
 
@@ -187,6 +215,8 @@ void GuiHUD::OnDestroy() {
     m_hudTutorial = nullptr;
     m_hudWeaponSelector = nullptr;
     m_hudGadgets = nullptr;
+    m_hudIngameBuy = nullptr;
+    m_hudContest = nullptr;
     for (auto& component : m_HudComponents) component.reset();
     DetachFromOptions();
     if (s_Instance.Get() == this) s_Instance = nullptr;
@@ -194,15 +224,8 @@ void GuiHUD::OnDestroy() {
 
 void GuiHUD::LateUpdate() {
     const TimeManager* time = TimeManager::Instance();
-    const float realDeltaTime = time != nullptr ? time->GetRealDeltaTime() : Time::DeltaTime();
-    // The contest's windows keep their real length in slow motion and stand still while the HUD is
-    // hidden (a cutscene, the pause menu), as the refresh of the other controllers does.
-    m_Contest.LateUpdate(m_IsHidden ? 0.f : TimeManager::RealFrameTime());
-    const bool wasReady = m_ContestButtons.Ready();
-    m_ContestButtons.Update(m_Contest, !m_IsHidden);
-    // The contest layout holds its own touches, which the player's controls leave alone.
-    if (!wasReady && m_ContestButtons.Ready()) AddLayout(m_ContestButtons.Layout());
-
+    // Real time: the HUD's timers (the contest's windows among them) keep their pace in slow motion.
+    const float realDeltaTime = TimeManager::RealFrameTime();
     const float t = time != nullptr ? time->timeSinceLevelLoad() : Time::TimeSinceLevelLoad();
     Refresh(t, realDeltaTime);
 }
@@ -255,12 +278,26 @@ void GuiHUD::EnableLayerAll(int layer, bool on, int except) {
 }
 
 void GuiHUD::StartContest(const std::vector<SceneObject*>& objects, ContestResultCallback callback) {
-    m_Contest.StartContest(objects, std::move(callback));
+    if (m_hudContest != nullptr) m_hudContest->StartContest(objects, std::move(callback));
     EnableLayerAll(L(Layer::Contest), false, kContest);
 }
 
+void GuiHUD::ShowIngameBuy(IngameBuy* station, IngameBuyCallback closeCallback) {
+    if (m_hudIngameBuy != nullptr) m_hudIngameBuy->ShowIngameBuy(station, std::move(closeCallback));
+}
+
+void GuiHUD::HideIngameBuy(IngameBuy* station) {
+    if (m_hudIngameBuy != nullptr) m_hudIngameBuy->HideIngameBuy(station);
+}
+
+void GuiHUD::SimulateIngameAction() {
+    ++m_SimulatedActions;
+    if (m_hudIngameBuy != nullptr) m_hudIngameBuy->SimulateIngameBuyAccept();
+    if (m_hudContest != nullptr) m_hudContest->SimulateIngameAction();
+}
+
 void GuiHUD::StopContest() {
-    m_Contest.StopContest();
+    if (m_hudContest != nullptr) m_hudContest->StopContest();
     EnableLayerAll(L(Layer::Contest), true, kContest);
 }
 

@@ -7,9 +7,10 @@
 // mission, the level script, the player's controls and the characters talk to the HUD. It also
 // carries the switches into and out of the pause menu and the first help.
 //
-// Built controllers: the crosshair (slot 0), the radar (slot 1), the move pad (3), the action
-// buttons (4), the pause button (5) and the indicators (7). The grab contest's buttons are drawn by
-// HudContestButtons. The hub also keeps what its callers pass (messages, weapons, gadgets, counters,
+// Built controllers: the crosshair (slot 0), the radar (slot 1), the weapon slots (2), the move pad
+// (3), the action buttons (4), the pause button (5), the indicators (7), the grab contest's buttons
+// (8), the gadget buttons (9), the arena score (11), the buy panel (12) and the tutorial hints
+// (13). The hub also keeps what its callers pass (messages, weapons, gadgets, counters,
 // health bars, tutorial panels, the move pad), so the state can be read back.
 
 #include <array>
@@ -24,7 +25,6 @@
 #include "game/combat/E_WeaponID.h"
 #include "game/foundation/Engine.h"
 #include "game/hud/HudContest.h"
-#include "game/hud/HudContestButtons.h"
 #include "game/playerdata/E_ItemID.h"
 
 namespace game {
@@ -38,6 +38,8 @@ class HudActions;
 class HudArena;
 class HudCrosshair;
 class HudIndicators;
+class HudIngameBuy;
+class IngameBuy;
 class HudMoveControl;
 class HudPause;
 class HudRadar;
@@ -91,13 +93,15 @@ public:
     static HudTutorial* hudTutorial();
     static HudWeaponSelector* hudWeaponSelector();
     static HudGadgets* hudGadgets();
+    static HudIngameBuy* hudIngameBuy();
+    static HudContest* hudContest();
 
     // Sets Instance and constructs the controllers.
     void Awake() override;
     // Stops the routines and delayed calls, lets every controller release, clears Instance.
     void OnDestroy() override;
-    // After every frame: the contest buttons' clock runs on the game's frame time; then, while the
-    // HUD is initialised and shown, the refresh of the controllers (see Refresh).
+    // After every frame, while the HUD is initialised and shown, the refresh of the controllers
+    // (see Refresh).
     void LateUpdate() override;
 
     // Once per mission: the pivot "MainHUD" and its layout "HUD_Layout" (missing: an error and no
@@ -241,16 +245,20 @@ public:
     bool FingerIdInUse(int fingerId) const;
     // The layouts drop a touch they hold.
     void ReleaseFinger(const Touch& touch);
-    // The action key of a pad or the keyboard, pressed as a touch of the expected button would be.
-    // During a contest it presses the contest button expected next.
-    void SimulateIngameAction() {
-        ++m_SimulatedActions;
-        m_Contest.SimulateIngameAction();
-    }
+    // The action key of a pad or the keyboard: the buy button of an open buy panel, then, during a
+    // contest, the contest button expected next.
+    void SimulateIngameAction();
     int SimulatedActions() const { return m_SimulatedActions; }
     // Every controller places its movable controls where the options store says (also called by
     // the control customisation and by the options store when it mirrors the controls).
     void UpdateControlsPosition();
+
+    // ----- The buy panel of the level's buy stations -----
+    using IngameBuyCallback = std::function<void(bool buyPressed)>;
+    // Opens the panel for the station; the callback hears whether the buy button was pressed.
+    void ShowIngameBuy(IngameBuy* station, IngameBuyCallback closeCallback);
+    // Closes the panel when it serves `station` (null: whichever station it serves).
+    void HideIngameBuy(IngameBuy* station = nullptr);
 
     // ----- The grab contest's buttons -----
     using ContestResult = HudContestResult;
@@ -261,10 +269,10 @@ public:
     // Ends the contest without a further result; layer Contest back on.
     void StopContest();
     // A touch on contest button k (1..5).
-    void ContestButtonDelegate(int k) { m_Contest.ContestButtonDelegate(k); }
-    const HudContest& Contest() const { return m_Contest; }
-    // The contest's buttons on screen.
-    const HudContestButtons& ContestButtons() const { return m_ContestButtons; }
+    void ContestButtonDelegate(int k);
+    // The contest's controller (slot 8); a stand-in with no widgets when the slot holds another
+    // controller (tests), so callers need no check.
+    const HudContest& Contest() const;
 
     // The radar's tracked objects: five slots (carry source, carry target, target, two protected
     // objects); registering with no free slot of the type logs a warning.
@@ -332,6 +340,7 @@ private:
     HudTutorial* m_hudTutorial = nullptr;
     HudWeaponSelector* m_hudWeaponSelector = nullptr;
     HudGadgets* m_hudGadgets = nullptr;
+    HudIngameBuy* m_hudIngameBuy = nullptr;
     Ref<GUIBase_Pivot> m_PivotMain;
     Ref<GUIBase_Layout> m_LayoutMain;
     float m_Last100msUpdate = 0.f;
@@ -351,8 +360,7 @@ private:
     Vector2 m_JoystickBase;
     std::vector<Ref<GUIBase_Layout>> m_Layouts;
     int m_SimulatedActions = 0;
-    HudContest m_Contest;
-    HudContestButtons m_ContestButtons;
+    HudContest* m_hudContest = nullptr;
     EventToken m_MirroredToken{};
     bool m_AttachedToOptions = false;
 

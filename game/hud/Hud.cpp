@@ -5,6 +5,7 @@
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
 #include "game/gui/TextDatabase.h"
+#include "game/hud/ContestButton.h"
 #include "game/hud/Crosshair.h"
 #include "game/hud/EUIComputer.h"
 #include "game/hud/GuiHUD.h"
@@ -30,6 +31,7 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("Computer", &Hud::Computer)
                         .Field("Tutorials", &Hud::Tutorials)
                         .Field("WeaponSelector", &Hud::WeaponSelector)
+                        .Field("ContestButtons", &Hud::ContestButtons)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
                         .Method("OnReloadButton", &Hud::OnReloadButton)

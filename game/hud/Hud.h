@@ -26,6 +26,7 @@ class Radar;
 class Indicators;
 class ReviveDialog;
 class WeaponSelector;
+class ContestButton;
 
 class Hud : public Component {
 public:
@@ -43,6 +44,7 @@ public:
     Ref<game::EUIComputer> Computer;       // the terminal message
     std::vector<Ref<SceneObject>> Tutorials;  // the tutorial hint overlays 1..4, by index
     Ref<game::WeaponSelector> WeaponSelector;  // the weapon slots and the held weapon's panel
+    std::vector<Ref<game::ContestButton>> ContestButtons;  // the contest buttons 1..5, by index
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();

@@ -1236,6 +1236,35 @@ const std::vector<std::string>& WeaponNames() {
     return names;
 }
 
+// ----- Contest buttons -----
+// The button a grab contest shows over the zombie: a light disc with a dark rim (the view tints
+// nothing), the ring that pulses while the button waits (white, tinted by the state), and the two
+// marks laid over a pressed or failed button.
+void ContestSprites(std::vector<HudSprite>& out) {
+    out.push_back({"ContestButton", 96, 96, [](const Pen& p) {
+                       p.Disc(48.f, 48.f, 44.f, kOutline, 0.45f);
+                       p.Disc(48.f, 48.f, 40.f, 0xE8EEF4, 0.92f);
+                       p.Hoop(48.f, 48.f, 38.f, 4.f, 0x37474F, 0.9f);
+                       p.Disc(48.f, 48.f, 14.f, 0x37474F, 0.85f);
+                   }});
+    out.push_back({"ContestRing", 96, 96, [](const Pen& p) {
+                       p.Hoop(48.f, 48.f, 44.f, 7.f, kOutline, 0.3f);
+                       p.Hoop(48.f, 48.f, 43.f, 5.f, kLight);
+                   }});
+    out.push_back({"ContestSuccess", 96, 96, [](const Pen& p) {
+                       p.Line(22.f, 50.f, 40.f, 68.f, 14.f, kOutline, 0.4f);
+                       p.Line(40.f, 68.f, 76.f, 28.f, 14.f, kOutline, 0.4f);
+                       p.Line(24.f, 50.f, 40.f, 66.f, 10.f, 0x43D45A);
+                       p.Line(40.f, 66.f, 74.f, 30.f, 10.f, 0x43D45A);
+                   }});
+    out.push_back({"ContestFail", 96, 96, [](const Pen& p) {
+                       p.Line(26.f, 26.f, 70.f, 70.f, 14.f, kOutline, 0.4f);
+                       p.Line(70.f, 26.f, 26.f, 70.f, 14.f, kOutline, 0.4f);
+                       p.Line(28.f, 28.f, 68.f, 68.f, 10.f, 0xE53935);
+                       p.Line(68.f, 28.f, 28.f, 68.f, 10.f, 0xE53935);
+                   }});
+}
+
 std::vector<HudSprite> HudSprites(const std::vector<Icon>& shopIcons) {
     std::vector<HudSprite> sprites;
     RadarSprites(sprites);
@@ -1253,6 +1282,7 @@ std::vector<HudSprite> HudSprites(const std::vector<Icon>& shopIcons) {
     CrosshairSprites(sprites);
     DigitSprites(sprites);
     CitySprites(sprites);
+    ContestSprites(sprites);
     return sprites;
 }
 

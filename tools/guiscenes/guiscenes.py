@@ -188,7 +188,6 @@ BUTTON_DOWN = atlas_cell(256, 0, 256, 64)
 BUTTON_DISABLED = atlas_cell(0, 64, 256, 64)
 PANEL = atlas_cell(0, 128, 384, 224)
 CONTEST_DISC = atlas_cell(0, 384, 96, 96)
-CONTEST_RING = atlas_cell(96, 384, 96, 96)
 POPUP_LAYOUT_LAYER = 8
 
 
@@ -238,20 +237,6 @@ def confirm_dialog():
         material=FONT)
     return popup("Confirm_Dialog", "Confirm_Layout", 1020040, text,
                  [("OK_Button", 340, 1020000), ("Cancel_Button", 620, 1020010)])
-
-
-# ----- The grab contest's buttons ---------------------------------------------------------------
-
-
-def contest():
-    buttons = []
-    for k in range(1, 6):
-        buttons.append(widget("Button_%d" % k, (480, 270, 0), 72, 72, 1, [comp("GUIBase_Button")], cell=CONTEST_DISC,
-                              shown=False, children=[
-                                  widget("Indicator", (0, 0, 0), 72, 72, 2, cell=CONTEST_RING, shown=False),
-                                  label_widget("Label", (0, 0, 0), 3, shown=False, scale=(1.1, 1.1, 1),
-                                               m_Text=str(k))]))
-    return pivot("Contest", [layout("Contest_Layout", 2, buttons)])
 
 
 # ----- The HUD: own-GUI widgets of "HUD_Layout" (pivot "MainHUD") --------------------------------
@@ -564,12 +549,118 @@ def gadgets_view(sheet):
     return ui("Gadgets", [rect(stretch=True), comp("EUIGadgets", **fields)], items)
 
 
+# The buy panel of the level's buy stations: its own layout "IngameBuy" of "MainHUD", which the
+# player sees (it has no view on the engine's UI layer), over the right half of the screen above the
+# fire button. Positions below "Parent" are offsets from the panel's centre (design pixels, y down).
+INGAME_BUY_LAYER = 3
+INGAME_BUY_CENTRE = (680, 222)
+INGAME_BUY_SIZE = (330, 192)
+INGAME_BUY_CAPTION = 2030025  # "Buy", the shop's word
+INGAME_BUY_ICON_CELL = 64  # the picture's size, as a shop icon's cell
+
+
+def ingame_buy_layout():
+    path = "Gui_16_9/MainHUD/IngameBuy"
+    children = [
+        widget("Item_Picture", (-112, -34, 0), 72, 72, 1, material="Gui/ShopIcons",
+               cell=atlas_cell(448, 448, INGAME_BUY_ICON_CELL, INGAME_BUY_ICON_CELL)),
+        label_widget("Item_Description", (40, -58, 0), 2, scale=(0.62, 0.62, 1), m_TextID=0),
+        label_widget("Item_Cost", (40, -22, 0), 2, scale=(1.2, 1.2, 1), m_Text="0 $"),
+        label_widget("Inventory_Money", (40, 12, 0), 2, scale=(0.55, 0.55, 1), m_TextID=0),
+        label_widget("Item_NotEnoughMoney", (-112, 22, 0), 2, shown=False, scale=(0.5, 0.5, 1), m_TextID=0),
+        widget("Button_Ok", (40, 60, 0), 180, 44, 1, [comp(
+            "GUIBase_Button",
+            buttonDownSprite=ref(path + "/ButtonDown_Look", "GUIBase_Sprite"),
+            disabledSprite=ref(path + "/ButtonDisabled_Look", "GUIBase_Sprite"))], cell=BUTTON_IDLE, children=[
+            label_widget("Button_Caption", (0, 0, 0), 3, scale=(0.75, 0.75, 1), m_TextID=INGAME_BUY_CAPTION)]),
+    ]
+    widgets = [
+        widget("ButtonDown_Look", (*INGAME_BUY_CENTRE, 0), 180, 44, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DOWN,
+               shown=False),
+        widget("ButtonDisabled_Look", (*INGAME_BUY_CENTRE, 0), 180, 44, 0, [comp("GUIBase_Sprite")],
+               cell=BUTTON_DISABLED, shown=False),
+        widget("Parent", (*INGAME_BUY_CENTRE, 0), *INGAME_BUY_SIZE, 0, [comp("GUIBase_Sprite")], cell=PANEL,
+               children=children),
+    ]
+    return layout("IngameBuy", INGAME_BUY_LAYER, widgets)
+
+
+# The pictures of the buy stations: templates "IngameBuy/<name>" whose widget the panel's picture
+# copies; each names a cell of the shop icons (the article that the station's offer is).
+INGAME_BUY_ICONS = [  # template, shop icon cell index (items from Bandage, then the upgrades)
+    ("RestoreHealthIcon", 1),   # MedKit
+    ("RefillAmmoIcon", 19 + 9),  # the Ammo1 upgrade
+    ("UnlockAreaIcon", 19 + 13),  # the UnlockAll upgrade
+    ("DamageBoosterIcon", 14),  # BoosterDamage
+    ("SpeedBoosterIcon", 13),   # BoosterSpeed
+    ("BigHeadsIcon", 16),       # BigHeads
+]
+INGAME_BUY_ICONS_HEADER = """\
+A picture of the in-level buy panel: a hidden own-GUI widget on the shop icon sheet, whose
+material and cell the panel's "Item_Picture" takes over.
+Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
+
+
+def ingame_buy_icon(name, index):
+    cell = atlas_cell((index % 8) * INGAME_BUY_ICON_CELL, (index // 8) * INGAME_BUY_ICON_CELL, INGAME_BUY_ICON_CELL,
+                      INGAME_BUY_ICON_CELL)
+    return widget(name, None, INGAME_BUY_ICON_CELL, INGAME_BUY_ICON_CELL, 1, material="Gui/ShopIcons", cell=cell,
+                  shown=False)
+
+
+def ingame_buy_outputs():
+    return {"Resources/IngameBuy/%s.json" % name: prefab_text(INGAME_BUY_ICONS_HEADER, ingame_buy_icon(name, index))
+            for name, index in INGAME_BUY_ICONS}
+
+
+# The grab contest's buttons: the own-GUI layout "Contest" of "MainHUD" holds the five hidden buttons
+# with their three sprites each, which carry the positions; the player sees the five ContestButton
+# views (a disc, its pulsing ring, a check and a cross mark), placed over the zombie by HudContest.
+CONTEST_LAYER = 2
+CONTEST_BUTTON = (72, 72)  # design units
+
+
+def contest_layout():
+    buttons = []
+    for k in range(1, 6):
+        sprites = [hidden_sprite("Indicator%d%s" % (k, suffix), (0, 0, 0), *CONTEST_BUTTON, layer=2)
+                   for suffix in ("", "Success", "Fail")]
+        buttons.append(widget("ContestButton%d" % k, (480, 270, 0), *CONTEST_BUTTON, 1, [comp("GUIBase_Button")],
+                              cell=CONTEST_DISC, shown=False, children=sprites))
+    return layout("Contest", CONTEST_LAYER, buttons)
+
+
+def contest_views(sheet):
+    path = HUD_PATH + "/ContestButtons"
+    size = canvas_size(CONTEST_BUTTON)
+    views = []
+    for k in range(1, 6):
+        here = path + "/ContestButton%d" % k
+        marks = [
+            ui_image(sheet, "Indicator", "ContestRing", (0, 0), size, fallback=(1, 1, 1, 1)),
+            ui_image(sheet, "IndicatorSuccess", "ContestSuccess", (0, 0), size, fallback=(0.2, 0.8, 0.2, 1),
+                     active=False),
+            ui_image(sheet, "IndicatorFail", "ContestFail", (0, 0), size, fallback=(0.8, 0.1, 0.1, 1), active=False),
+        ]
+        views.append(ui("ContestButton%d" % k, [
+            rect((0, 0), size),
+            image(sheet, "ContestButton", fallback=(0.9, 0.92, 0.95, 0.9), raycast=True),
+            comp("ContestButton", Indicator=ref(here + "/Indicator", "Image"),
+                 IndicatorSuccess=ref(here + "/IndicatorSuccess", "Image"),
+                 IndicatorFail=ref(here + "/IndicatorFail", "Image")),
+        ], marks, active=False))
+    return ui("ContestButtons", [rect(stretch=True)], views)
+
+
 def main_hud():
     widgets = (hud_crosshair_widgets() + hud_radar_widgets() + hud_move_control_widgets() + hud_actions_widgets()
                + hud_pause_widgets() + hud_indicators_widgets() + hud_weapon_selector_widgets()
                + hud_gadget_widgets())
     widgets += hud_arena_widgets() + hud_tutorial_widgets()
-    return pivot("MainHUD", [layout("HUD_Layout", HUD_LAYOUT_LAYER, widgets)])
+    layouts = [layout("HUD_Layout", HUD_LAYOUT_LAYER, widgets)]
+    layouts.append(ingame_buy_layout())
+    layouts.append(contest_layout())
+    return pivot("MainHUD", layouts)
 
 
 # ----- The HUD: views on the engine's UI layer (the canvas "Hud") --------------------------------
@@ -742,6 +833,7 @@ def hud_views(sheet):
     views += [button_view(sheet, *b) for b in BUTTONS]
     views.append(mission_result_view())
     views += tutorial_views(sheet)
+    views.append(contest_views(sheet))
     hud = comp("Hud",
                Dpad=ref(HUD_PATH + "/Dpad"),
                FireButton=ref(HUD_PATH + "/FireButton", "Button"),
@@ -755,7 +847,9 @@ def hud_views(sheet):
                ReviveDialog=ref(MENUS_PATH + "/ReviveDialog", "ReviveDialog"),
                Computer=ref("Hud/Computer", "EUIComputer"),
                Tutorials=[ref(HUD_PATH + "/Tutorial%d" % (i + 1)) for i in range(4)],
-               WeaponSelector=ref(HUD_PATH + "/WeaponSelector", "WeaponSelector"))
+               WeaponSelector=ref(HUD_PATH + "/WeaponSelector", "WeaponSelector"),
+               ContestButtons=[ref(HUD_PATH + "/ContestButtons/ContestButton%d" % k, "ContestButton")
+                               for k in range(1, 6)])
     return hud, views
 
 
@@ -1250,11 +1344,11 @@ reports itself initialised. The HUD and menu pivots go under the platform; so do
 "Confirm_Dialog"), each a pivot with one layout on layout layer 8 drawing from the menu atlas
 "Gui/MenuAtlas": a panel, a caption, a text and buttons whose pressed and disabled looks are the
 layout's two hidden look sprites.
-The pivot "Contest" holds the grab contest's buttons "Button_1" .. "Button_5" on layout layer 2
-(each a tinted disc with a pulsing ring "Indicator" and its number "Label"), which the HUD shows
-and moves over the zombie.
 The pivot "MainHUD" holds the HUD's own-GUI widgets in the layout "HUD_Layout", hidden: they carry
-the positions, sizes and colours that the HUD's controllers compute. The player sees the views on
+the positions, sizes and colours that the HUD's controllers compute; its layout "Contest" holds the
+grab contest's hidden buttons "ContestButton1" .. "ContestButton5" (the player sees their views
+under "Hud/Views/ContestButtons"), and its layout "IngameBuy" the buy panel of the level's buy
+stations, which the player sees. The player sees the views on
 the canvas of "Hud" (1280 x 720 units): crosshair, radar, indicators, move pad and the fire, aim,
 reload and pause buttons, drawn from the sprite sheet "images/gui_game".
 The in-mission menus: the own-GUI pivots "IngameMenu" ("Menu_Layout" with the pause buttons),
@@ -1271,7 +1365,7 @@ Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
 
 
 def gui_16_9(sheet):
-    pivots = [exit_confirm(), ok_dialog(), confirm_dialog(), contest(), main_hud()] + ingame_menu_pivots()
+    pivots = [exit_confirm(), ok_dialog(), confirm_dialog(), main_hud()] + ingame_menu_pivots()
     pivots += options_pivots()
     return {"objects": [gui_manager(), language_manager(), font_manager(), platform("Gui_16_9", 960, 540, pivots),
                         event_system(), sprite_manager(), hud(sheet), options_components()]}
@@ -1577,12 +1671,71 @@ def prefab_text(header, root):
     return ("\n".join(out) + "\n").encode()
 
 
+# ----- The mission tests' GUI scene (tests/data/{mission,flags}/Scenes/Gui_16_9.json) -------------
+# The same names as the shipped scene where the mission's controllers look them up, but plain
+# widgets on a blank material and no fonts or texts (that data folder has neither): the HUD's pivot
+# with its layouts, the in-mission menu's pivots and the result's widgets, and the HUD object with
+# the hub and the in-mission menu.
+
+FIXTURE_MATERIAL = "Gui/Blank"
+MISSION_FIXTURE_HEADER = """\
+The mission's GUI scene for tests: the manager, the platform "Gui_16_9" with the HUD's pivot
+"MainHUD" (its layouts "HUD_Layout" and "Contest", empty, and the buy panel "IngameBuy"), the in-mission menu's pivots and the
+result's (plain widgets on a blank material; the result's texts without labels, since this folder
+has no texts), and the HUD with the in-mission menu.
+Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
+
+
+def fixture_widget(name, behaviour):
+    return obj(name, [comp("GUIBase_Widget", m_Material=resource(FIXTURE_MATERIAL)), comp(behaviour)])
+
+
+def fixture_layout(name, widgets=None):
+    return obj(name, [animation(), comp("GUIBase_Layout")], widgets)
+
+
+def fixture_main_hud_layouts():
+    """The HUD's layouts: empty where the controllers report missing widgets as warnings; the buy
+    panel's widgets, which its layout look-ups require, as plain sprites (this folder has no texts,
+    so the panel's labels are left out: the panel then writes no text)."""
+    panel = [fixture_widget("Parent", "GUIBase_Sprite"), fixture_widget("Item_Picture", "GUIBase_Sprite"),
+             fixture_widget("Button_Ok", "GUIBase_Button")]
+    panel += [fixture_widget(n, "GUIBase_Sprite") for n in
+              ("Button_Caption", "Item_Cost", "Item_Description", "Inventory_Money", "Item_NotEnoughMoney")]
+    return [fixture_layout("HUD_Layout"), fixture_layout("IngameBuy", panel), fixture_layout("Contest")]
+
+
+def mission_fixture():
+    buttons = [fixture_widget(n, "GUIBase_Button") for n in ("ResumeButton", "OptButton", "HelpButton", "ExitButton")]
+    pivots = [
+        pivot("MainHUD", fixture_main_hud_layouts()),
+        pivot("IngameMenu", [fixture_layout("Menu_Layout", buttons)]),
+        pivot("Loading", None),
+        pivot("MainHelp", [fixture_layout("01Buttons_Layout", [fixture_widget("Back_Button", "GUIBase_Button")])]),
+        pivot("MissionResult", [fixture_layout("Result", [fixture_widget(n, "GUIBase_Sprite")
+                                                          for n in ("Text", "Text2", "Background2")])]),
+    ]
+    return {"objects": [
+        obj("GuiManager", [comp("QVGuiManager"), comp("AudioSource")]),
+        obj("Gui_16_9", [comp("GUIBase_Platform", m_Width=480, m_Height=320)], pivots),
+        obj("Hud", [comp("GuiHUD"), comp("GuiIngameMenu")]),
+    ]}
+
+
+def fixture_outputs():
+    """Files outside the data folder, by their path from the repository's root."""
+    text = scene_text(MISSION_FIXTURE_HEADER, mission_fixture())
+    # The mission fixtures and the level-flag fixtures run the same mission GUI.
+    return {"tests/data/mission/Scenes/Gui_16_9.json": text, "tests/data/flags/Scenes/Gui_16_9.json": text}
+
+
 def outputs(data_dir):
     sheet = Sheet(data_dir, SHEET)
     files = {"Scenes/Gui_16_9.json": scene_text(GUI_16_9_HEADER, gui_16_9(sheet)),
              "Resources/Gui/EmptyWidget.json": prefab_text(EMPTY_WIDGET_HEADER, empty_widget())}
     files.update(demo_outputs())
     files.update(loading_outputs())
+    files.update(ingame_buy_outputs())
     return files
 
 
@@ -1601,6 +1754,14 @@ def main():
         elif not target.exists() or target.read_bytes() != data:
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(data)
+    if args.out == str(ROOT / "data") or pathlib.Path(args.out).resolve() == (ROOT / "data").resolve():
+        for path, data in fixture_outputs().items():
+            target = ROOT / path
+            if args.check:
+                if not target.exists() or target.read_bytes() != data:
+                    differing.append(path)
+            elif not target.exists() or target.read_bytes() != data:
+                target.write_bytes(data)
     for path in differing:
         print("guiscenes: %s differs from what the generator writes; run tools/guiscenes/guiscenes.py" % path,
               file=sys.stderr)

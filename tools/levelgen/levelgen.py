@@ -744,6 +744,77 @@ def level_outputs(meshes):
     return files
 
 
+# ----- The arena "underpass_arena" ---------------------------------------------------------------
+# The same street, played as an arena: endless waves of 25 zombies from the spawn zone ahead, led by
+# an ArenaDirector whose object the level script switches on when the player takes the first steps,
+# then opening the spawn zones (the city sets the arena gameplay before it loads the level). Two
+# spawn settings, used in turn: slow walkers first, then a faster mix. Two buy stations stand on the pavements near the start: a
+# health station on the left and an ammunition station on the right, each in its own trigger zone.
+ARENA_ZONE = "Level/_GameZone"
+ARENA_PATH = ARENA_ZONE + "/Arena"
+ARENA_SETTINGS = [
+    {"probability": ["VeryHigh", "High", "None", "None", "None", "None", "None", "None", "None"]},
+    {"probability": ["High", "High", "Medium", "None", "Low", "None", "None", "None", "None"]},
+]
+STATION_ZONE = (3.0, 3.0, 3.0)  # metres: the trigger box about a station
+STATIONS = [  # name, type, position, price in money bags, cooldown in waves
+    ("HealthStation", "RestoreHealth", (-4.0, KERB_HEIGHT, 6.0), 2, 1),
+    ("AmmoStation", "RefillAmmo", (4.0, KERB_HEIGHT, 6.0), 2, 1),
+]
+
+
+def buy_station(name, kind, position, bags, waves):
+    return obj(name, position, [
+        box_collider(STATION_ZONE, (0, 1.5, 0), trigger=True),
+        {"type": "IngameBuy", "fields": {"m_Type": kind, "m_BaseCostInMoneyBags": bags,
+                                         "m_WavesToEnableFirstTime": 0, "m_ColldownWaves": waves,
+                                         "m_Enabled": True}},
+    ], [obj("Crate", (0, 0, 0), model="Crate")], layer="Ignore Raycast")
+
+
+def arena_wiring():
+    return {"m_GameLogicInteractions": [
+        {"m_InObject": {"ref": START_TRIGGER_PATH}, "m_Events": [
+            {"m_InComponent": {"ref": START_TRIGGER_PATH, "component": "Trigger"}, "m_Event": "On Enter", "m_Actions": [
+                # The director first (it makes the spawn manager), then the spawn zone ahead opens to
+                # it: the waves come down the street from beyond the bridge.
+                dict(action(ARENA_PATH, "NesSceneObjectUtils", "Enable"),
+                     m_1stParam={"m_Type": "Bool", "m_Value_Bool": True}),
+                action(ARENA_ZONE + "/SpawnZoneFront", "SpawnZone", "Enable", 0.1)]}]},
+    ]}
+
+
+def arena_zone():
+    made = zone()
+    made["components"][0] = {"type": "NESController", "fields": arena_wiring()}
+    children = [c for c in made["children"] if c["name"] != "KillZombies"]
+    children.append(obj("Arena", components=[
+        {"type": "NesSceneObjectUtils"},
+        {"type": "SpawnSettings", "fields": {"useBoss": False, "settings": ARENA_SETTINGS}},
+        {"type": "ArenaDirector"},
+    ], active=False))
+    children += [buy_station(*station) for station in STATIONS]
+    made["children"] = children
+    return made
+
+
+def arena_scene(meshes):
+    made = scene(meshes)
+    for o in made["objects"]:
+        if o["name"] == "Level":
+            o["children"] = [arena_zone() if c["name"] == "_GameZone" else c for c in o["children"]]
+    return made
+
+
+ARENA_HEADER = ("// The grey-box arena \"underpass_arena\": the underpass street played as endless waves led by an\n"
+                "// ArenaDirector (two spawn settings), with a health and an ammunition buy station near the start.\n"
+                "// Written by tools/levelgen/levelgen.py; edit the generator, not this file.\n")
+
+
+def arena_outputs(meshes):
+    return {"Scenes/underpass_arena.json": (ARENA_HEADER + json.dumps(arena_scene(meshes), indent=1) + "\n").encode()}
+
+
 # ----- The city ---------------------------------------------------------------------------------
 # The city's files: the mission tables here; the scene, its models, the site icon templates and the
 # picture templates in city.py.
@@ -866,6 +937,8 @@ def city_outputs(meshes, data_dir):
 def outputs(data_dir, city_only=False):
     meshes = models()
     files = {} if city_only else level_outputs(meshes)
+    if not city_only:
+        files.update(arena_outputs(meshes))
     files.update(city_outputs(meshes, data_dir))
     return files
 

@@ -117,4 +117,18 @@ void AddCitySounds(std::vector<Sound>& out) {
     out.push_back({"Gui/Promoted.wav", Tidy(promoted, 0.7), false});
 }
 
+// The level's buy stations: a soft rising two-note notice when the buy panel opens, and a bright
+// coin-like double ding when a purchase goes through.
+void AddIngameBuySounds(std::vector<Sound>& out) {
+    Buffer open = Silence(0.4);
+    Mix(open, BellNote(19, 0.35, 550), 0, 0.45);
+    Mix(open, BellNote(26, 0.3, 551), 0.07, 0.4);
+    out.push_back({"Gui/IngameBuyOpen.wav", Tidy(open, 0.5), false});
+    Buffer bought = Silence(0.55);
+    Mix(bought, Click(3200, 0.006, 552), 0, 0.5);
+    Mix(bought, BellNote(31, 0.45, 553), 0.01, 0.55);
+    Mix(bought, BellNote(36, 0.4, 554), 0.09, 0.5);
+    out.push_back({"Gui/IngameBuyDone.wav", Tidy(bought, 0.65), false});
+}
+
 }  // namespace soundgen

@@ -128,6 +128,7 @@ std::vector<Sound> AllSounds() {
     AddImpactSounds(out);
     AddMusicSounds(out);
     AddCitySounds(out);
+    AddIngameBuySounds(out);
     return out;
 }
 

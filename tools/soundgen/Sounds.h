@@ -20,6 +20,7 @@ void AddWeaponSounds(std::vector<Sound>& out);
 void AddImpactSounds(std::vector<Sound>& out);
 void AddMusicSounds(std::vector<Sound>& out);
 void AddCitySounds(std::vector<Sound>& out);
+void AddIngameBuySounds(std::vector<Sound>& out);
 
 // Every sound, in a fixed order.
 std::vector<Sound> AllSounds();

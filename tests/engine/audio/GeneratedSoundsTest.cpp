@@ -62,6 +62,8 @@ std::vector<std::string> ExpectedSounds() {
     // The city dialogs' interface sounds.
     for (const char* n : {"NumberLoop", "ShowItem", "ResultStar", "ZoomIn", "ZoomOut", "Reward", "Promoted"})
         names.push_back(std::string("Sounds/Gui/") + n);
+    // The buy stations' notices.
+    for (const char* n : {"IngameBuyOpen", "IngameBuyDone"}) names.push_back(std::string("Sounds/Gui/") + n);
     return names;
 }
 

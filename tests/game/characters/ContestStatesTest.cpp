@@ -20,6 +20,7 @@
 #include "game/characters/AnimStateContestPlayer.h"
 #include "game/characters/AnimStateContestZombieButtons.h"
 #include "game/characters/AnimStateContestZombieRhythm.h"
+#include "game/core/Mission.h"
 #include "game/hud/GuiHUD.h"
 
 namespace {
@@ -42,7 +43,12 @@ protected:
         root.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.f, 180.f, 0.f));
         Spawn();
         hud = &engine::SceneObject::Create("HUD").AddComponent<game::GuiHUD>();
-        hud->Show();  // the contest's clock runs only while the HUD is shown
+        // The contest's clock runs only while the hub refreshes its controllers: initialised (for a
+        // mission that never runs; without a GUI scene the widgets are reported missing) and shown.
+        engine::SceneObject& stub = engine::SceneObject::Create("MissionStub");
+        stub.SetActive(false);
+        hud->Init(stub.AddComponent<game::Mission>());
+        hud->Show();
         zombie = &MakeZombie("Zombie");
         StepFrames(2);
     }

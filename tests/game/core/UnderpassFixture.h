@@ -72,12 +72,13 @@ protected:
     }
 
     // Boots the first scene with the loader pointed at the level, and plays until the player is
-    // spawned (at most 10 s).
-    void Boot() {
+    // spawned (at most 10 s). The gameplay is what the city sets before it loads a level.
+    void Boot(const std::string& level = "underpass", game::GameplayType gameplay = game::GameplayType::Missions) {
         ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("Start")) << log.Text();
         game::Loader* loader = engine::FindObjectOfType<game::Loader>(true);
         ASSERT_NE(loader, nullptr);
-        loader->m_FirstLevel = "underpass";
+        loader->m_FirstLevel = level;
+        if (game::Game* game = game::Game::Instance()) game->GameplayType = gameplay;
         ASSERT_TRUE(StepUntil([] { return game::Mission::Instance() != nullptr && game::Player::Instance() != nullptr; },
                               10.f))
             << log.Text();

@@ -32,7 +32,7 @@ protected:
         if (!s_window) GTEST_SKIP() << "no display: " << s_reason;
         engine::Screen::SetResolution(kWidth, kHeight);
         gl = &test::ScreenshotSupport::StartRendering(render);
-        ASSERT_TRUE(BuildScene()) << log.Text();
+        ASSERT_TRUE(BuildScene(false)) << log.Text();
         // The hub initialised for a mission that never runs (its object stays inactive).
         engine::SceneObject& stub = engine::SceneObject::Create("MissionStub");
         stub.SetActive(false);

@@ -1,9 +1,10 @@
 #pragma once
 // The mission's GUI scene with the HUD for the contest buttons: "empty" and "Gui_16_9" loaded on a
 // 1280 x 720 screen over the shipped data, a main camera at (0, 1.6, 0) looking along +z, and the
-// scene's HUD ("Hud"), whose contest results are recorded. The render system (null or OpenGL) is
-// the test's own.
+// scene's HUD ("Hud"), initialised for a mission that never runs (its object stays inactive) and
+// shown, whose contest results are recorded. The render system (null or OpenGL) is the test's own.
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -13,8 +14,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/CoreFixture.h"
+#include "game/core/Mission.h"
 #include "game/gui/GUIBase_Widget.h"
+#include "game/hud/ContestButton.h"
 #include "game/hud/GuiHUD.h"
+#include "game/hud/HudWidgets.h"
 
 namespace test {
 
@@ -29,8 +33,9 @@ protected:
     }
 
     // Over the render system in `render`, which the test sets up first. False (with the reason in
-    // the log) when a scene does not load.
-    bool BuildScene() {
+    // the log) when a scene does not load. With `init` false the hub is neither initialised nor
+    // shown (the test puts its own controllers in first).
+    bool BuildScene(bool init = true) {
         engine::Screen::SetResolution(kWidth, kHeight);
         if (!engine::SceneLoader::LoadSceneNow("empty")) return false;
         if (!engine::SceneLoader::LoadSceneNow("Gui_16_9", engine::LoadSceneMode::Additive)) return false;
@@ -48,8 +53,16 @@ protected:
             return false;
         }
         StepFrames(3);  // the GUI platform and its layouts initialise
-        hud->Show();
+        if (init) InitHud();
         return true;
+    }
+    void InitHud() {
+        engine::SceneObject& stub = engine::SceneObject::Create("MissionStub");
+        stub.SetActive(false);
+        mission = &stub.AddComponent<game::Mission>();
+        hud->Init(*mission);
+        hud->Show();
+        Step();
     }
 
     void StartContest(const std::vector<engine::SceneObject*>& points) {
@@ -69,22 +82,27 @@ protected:
         input->Touch(0, screen, engine::TouchPhase::Ended);
         Step();
     }
-    game::GUIBase_Widget* Button(int k) const { return hud->ContestButtons().ButtonWidget(k); }
-    // Button k's rectangle holds the screen point (y up).
-    bool Covers(int k, engine::Vector2 screen) const {
+    game::GUIBase_Widget* Button(int k) const { return hud->Contest().ButtonWidget(k); }
+    game::ContestButton* View(int k) const { return hud->Contest().View(k); }
+    // Button k's view is on screen.
+    bool Shown(int k) const { return View(k) != nullptr && View(k)->Owner().ActiveInHierarchy(); }
+    // Button k's view and its own-GUI button both stand at the screen point (y up), within a pixel.
+    bool StandsAt(int k, engine::Vector2 screen) const {
         const game::GUIBase_Widget* widget = Button(k);
-        if (widget == nullptr) return false;
-        int x = 0, y = 0, w = 0, h = 0;
-        widget->GetScreenCoords(x, y, w, h);
+        const game::ContestButton* view = View(k);
+        if (widget == nullptr || view == nullptr) return false;
+        const engine::Vector3 gui = widget->GetTransform().Position();
+        const engine::Vector2 seen = game::HudWidgets::ScreenPosition(view->Owner());
         const float guiY = static_cast<float>(kHeight) - screen.y;
-        return screen.x >= static_cast<float>(x) && screen.x <= static_cast<float>(x + w) &&
-               guiY >= static_cast<float>(y) && guiY <= static_cast<float>(y + h);
+        return std::abs(gui.x - screen.x) < 1.f && std::abs(gui.y - guiY) < 1.f && std::abs(seen.x - screen.x) < 1.f &&
+               std::abs(seen.y - screen.y) < 1.f;
     }
     const game::HudContest::Element& Element(int position) const {
         return hud->Contest().Elements()[static_cast<size_t>(position)];
     }
 
     std::optional<engine::RenderSystem> render;
+    game::Mission* mission = nullptr;
     engine::Camera* camera = nullptr;
     game::GuiHUD* hud = nullptr;
     std::vector<std::pair<engine::SceneObject*, game::HudContestResult>> results;

@@ -1,10 +1,12 @@
-// A grab contest in progress drawn by the OpenGL renderer: a shipped zombie close in front of the
-// camera with the contest buttons over its body points, one pressed correctly (green), the next
-// waiting with its ring (blue). Skipped without a display; CTest runs it under Xvfb and keeps the
-// picture contest-buttons.png (KORVANTH_CONTEST_SCREENSHOTS names the folder).
+// A grab contest drawn by the OpenGL renderer: a shipped zombie close in front of the camera with
+// the contest buttons over its body points, the first pressed correctly (a green check and ring),
+// the second open and waiting (a white ring), the third pressed out of turn (a red cross and ring).
+// Skipped without a display; CTest runs it under Xvfb and keeps the picture contest-buttons.png
+// (KORVANTH_CONTEST_SCREENSHOTS names the folder).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,7 +44,15 @@ protected:
         return pixels[static_cast<size_t>((kHeight - 1 - y) * kWidth + x)];
     }
     static bool Greenish(Color32 c) { return c.g > 150 && c.g > c.r + 50 && c.g > c.b + 30; }
-    static bool Bluish(Color32 c) { return c.b > 150 && c.b > c.r + 50; }
+    static bool Reddish(Color32 c) { return c.r > 150 && c.r > c.g + 60 && c.r > c.b + 60; }
+    // Pixels in the 60 x 60 square about a GUI point that the predicate accepts.
+    template <class P>
+    static int CountAround(const std::vector<Color32>& pixels, int cx, int cy, P accept) {
+        int count = 0;
+        for (int y = std::max(0, cy - 30); y < std::min(kHeight, cy + 30); ++y)
+            for (int x = std::max(0, cx - 30); x < std::min(kWidth, cx + 30); ++x) count += accept(At(pixels, x, y));
+        return count;
+    }
 
     static inline std::unique_ptr<engine::Window> s_window;
     static inline std::string s_reason;
@@ -63,12 +73,16 @@ TEST_F(ContestButtonsScreenshotTest, TheButtonsStandOverTheZombieInAContest) {
     for (size_t i = 0; i < 5; ++i) points.push_back(enemy->ContestHit[i].Get());
     StartContest(points);
     Step();
-    // The first press, then the second button opens and waits.
+    // The first press; then, once the third button is open, a press on it out of turn.
     const game::HudContest::Element& first = Element(0);
     Tap(OnScreen(*first.Parent.Get()));
     ASSERT_EQ(results.size(), 1u) << log.Text();
-    for (int guard = 0; guard < 100 && !Element(1).Active; ++guard) Step();
-    StepFrames(10);  // its ring has grown a little
+    for (int guard = 0; guard < 200 && !Element(2).Active; ++guard) Step();
+    StepFrames(3);
+    ASSERT_TRUE(Element(1).Active);
+    Tap(OnScreen(*Element(2).Parent.Get()));
+    ASSERT_EQ(results.size(), 2u) << log.Text();
+    EXPECT_EQ(results[1].second, game::HudContestResult::Fail);
 
     int width = 0, height = 0;
     const std::vector<Color32> pixels =
@@ -77,15 +91,14 @@ TEST_F(ContestButtonsScreenshotTest, TheButtonsStandOverTheZombieInAContest) {
     ASSERT_EQ(height, kHeight);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 
-    const auto colourAt = [&](const SceneObject& point) {
+    const auto count = [&](const SceneObject& point, bool (*accept)(Color32)) {
         const engine::Vector2 screen = OnScreen(point);
-        return At(pixels, static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
+        return CountAround(pixels, static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y), accept);
     };
-    EXPECT_TRUE(Greenish(colourAt(*first.Parent.Get()))) << "the pressed button";
-    EXPECT_TRUE(Bluish(colourAt(*Element(1).Parent.Get()))) << "the open button";
-    // Where the third will open, the zombie or the backdrop shows.
-    const Color32 third = colourAt(*Element(2).Parent.Get());
-    EXPECT_FALSE(Greenish(third) || Bluish(third));
+    EXPECT_GT(count(*first.Parent.Get(), Greenish), 150) << "the pressed button's check and ring";
+    EXPECT_GT(count(*Element(2).Parent.Get(), Reddish), 150) << "the failed button's cross and ring";
+    EXPECT_LT(count(*Element(1).Parent.Get(), Greenish), 40) << "the waiting button has no mark";
+    EXPECT_LT(count(*Element(1).Parent.Get(), Reddish), 40);
 }
 
 }  // namespace

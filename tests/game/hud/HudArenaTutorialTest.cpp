@@ -117,7 +117,7 @@ TEST_F(HudArenaTest, ThePanelShowsOnlyInArenaPlayAndWhenTheDirectorWantsIt) {
 
 TEST_F(HudArenaTest, ADialogGrowsInAboutTheScreenCentreAndShrinksOutToItsPlace) {
     ASSERT_TRUE(built) << log.Text();
-    engine::SceneObject* object = engine::SceneObject::Find("Contest_Layout");
+    engine::SceneObject* object = engine::SceneObject::Find("ExitConfirm_Layout");
     ASSERT_NE(object, nullptr);
     auto* layout = object->GetComponent<game::GUIBase_Layout>();
     ASSERT_NE(layout, nullptr);

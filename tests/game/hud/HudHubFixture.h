@@ -41,7 +41,7 @@ protected:
     HudHubTest() {
         engine::RenderSystem::ResetGlobals();
         render.emplace(std::make_unique<engine::NullRenderBackend>());
-        built = BuildScene();
+        built = BuildScene(false);
         if (!built) return;
         for (int slot = 0; slot < game::GuiHUD::kHudComponentCount; ++slot) {
             if (hud->GetHudComponent(slot) != nullptr) continue;
@@ -72,7 +72,6 @@ protected:
 
     bool built = false;
     float now = 0.f;
-    game::Mission* mission = nullptr;
     std::array<ProbeHudComponent*, game::GuiHUD::kHudComponentCount> probes{};
 };
 

@@ -60,7 +60,7 @@ protected:
     // The GUI scene loaded, its HUD initialised for a mission that never runs, the option screens
     // set up as the in-mission menu sets them up.
     bool StartMission() {
-        if (!BuildScene()) return false;
+        if (!BuildScene(false)) return false;
         engine::SceneObject& stub = engine::SceneObject::Create("MissionStub");
         stub.SetActive(false);
         hud->Init(stub.AddComponent<game::Mission>());
