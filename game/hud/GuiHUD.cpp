@@ -22,7 +22,9 @@
 #include "game/hud/HudComponent.h"
 #include "game/hud/HudCrosshair.h"
 #include "game/hud/HudGadgets.h"
+#include "game/hud/HudCombatInfo.h"
 #include "game/hud/HudIndicators.h"
+#include "game/hud/HudMessages.h"
 #include "game/hud/HudMoveControl.h"
 #include "game/hud/HudPause.h"
 #include "game/hud/HudRadar.h"
@@ -30,6 +32,7 @@
 #include "game/hud/ReviveDialog.h"
 #include "game/hud/HudTutorial.h"
 #include "game/hud/HudWeaponSelector.h"
+#include "game/gui/TextDatabase.h"
 #include "game/online/PavlixSdk.h"
 
 namespace game {
@@ -113,6 +116,16 @@ HudGadgets* GuiHUD::hudGadgets() {
     return hub != nullptr ? hub->m_hudGadgets : nullptr;
 }
 
+HudMessages* GuiHUD::hudMessages() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudMessages : nullptr;
+}
+
+HudCombatInfo* GuiHUD::hudCombatInfo() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudCombatInfo : nullptr;
+}
+
 void GuiHUD::Awake() {
     s_Instance = this;
     m_ContestButtons.SetPressDelegate([this](int k) { ContestButtonDelegate(k); });
@@ -150,6 +163,12 @@ void GuiHUD::CreateHudComponents() {
     auto gadgets = std::make_unique<HudGadgets>();
     m_hudGadgets = gadgets.get();
     m_HudComponents[kGadgets] = std::move(gadgets);
+    auto messages = std::make_unique<HudMessages>();
+    m_hudMessages = messages.get();
+    m_HudComponents[kMessages] = std::move(messages);
+    auto combatInfo = std::make_unique<HudCombatInfo>();
+    m_hudCombatInfo = combatInfo.get();
+    m_HudComponents[kCombatInfo] = std::move(combatInfo);
 }
 
 HudComponent* GuiHUD::GetHudComponent(int slot) const {
@@ -169,6 +188,8 @@ void GuiHUD::SetHudComponent(int slot, std::unique_ptr<HudComponent> component) 
     if (slot == kTutorial) m_hudTutorial = dynamic_cast<HudTutorial*>(component.get());
     if (slot == kWeaponSelector) m_hudWeaponSelector = dynamic_cast<HudWeaponSelector*>(component.get());
     if (slot == kGadgets) m_hudGadgets = dynamic_cast<HudGadgets*>(component.get());
+    if (slot == kMessages) m_hudMessages = dynamic_cast<HudMessages*>(component.get());
+    if (slot == kCombatInfo) m_hudCombatInfo = dynamic_cast<HudCombatInfo*>(component.get());
     m_HudComponents[static_cast<size_t>(slot)] = std::move(component);
 }
 
@@ -187,6 +208,8 @@ void GuiHUD::OnDestroy() {
     m_hudTutorial = nullptr;
     m_hudWeaponSelector = nullptr;
     m_hudGadgets = nullptr;
+    m_hudMessages = nullptr;
+    m_hudCombatInfo = nullptr;
     for (auto& component : m_HudComponents) component.reset();
     DetachFromOptions();
     if (s_Instance.Get() == this) s_Instance = nullptr;
@@ -418,6 +441,24 @@ void GuiHUD::SwitchToGame() {
 void GuiHUD::OnAgentHit(AgentHuman* /*agent*/, E_BodyPart bodyPart, bool bodyPartRemoved) {
     m_AgentHits.push_back({bodyPart, bodyPartRemoved});
     if (m_hudCrosshair != nullptr) m_hudCrosshair->TargetHit();
+    if (m_hudCombatInfo != nullptr) m_hudCombatInfo->OnAgentHit(bodyPart, bodyPartRemoved);
+}
+
+// ----- The message lines and the combat info -----
+
+void GuiHUD::ShowMessage(E_MessageType type, std::string text, bool permanent, float seconds) {
+    if (m_hudMessages != nullptr) m_hudMessages->ShowMessage(type, text, permanent, seconds);
+    m_Messages.push_back({type, std::move(text), permanent, seconds});
+}
+
+void GuiHUD::ShowMessage(E_MessageType type, int messageId, bool permanent, float seconds) {
+    const TextDatabase* texts = TextDatabase::GetInstance();
+    ShowMessage(type, texts != nullptr ? texts->Item(messageId) : std::string(), permanent, seconds);
+}
+
+void GuiHUD::HideAllMessages() {
+    ++m_MessageHides;
+    if (m_hudMessages != nullptr) m_hudMessages->HideAllMessages();
 }
 
 namespace {

@@ -8,9 +8,10 @@
 // carries the switches into and out of the pause menu and the first help.
 //
 // Built controllers: the crosshair (slot 0), the radar (slot 1), the move pad (3), the action
-// buttons (4), the pause button (5) and the indicators (7). The grab contest's buttons are drawn by
-// HudContestButtons. The hub also keeps what its callers pass (messages, weapons, gadgets, counters,
-// health bars, tutorial panels, the move pad), so the state can be read back.
+// buttons (4), the pause button (5), the messages (6), the indicators (7) and the combat info
+// (10). The grab contest's buttons are drawn by HudContestButtons. The hub also keeps what its
+// callers pass (messages, weapons, gadgets, counters, health bars, tutorial panels, the move pad),
+// so the state can be read back.
 
 #include <array>
 #include <functional>
@@ -44,6 +45,8 @@ class HudRadar;
 class HudTutorial;
 class HudWeaponSelector;
 class HudGadgets;
+class HudMessages;
+class HudCombatInfo;
 class Mission;
 
 class GuiHUD : public Component {
@@ -91,6 +94,8 @@ public:
     static HudTutorial* hudTutorial();
     static HudWeaponSelector* hudWeaponSelector();
     static HudGadgets* hudGadgets();
+    static HudMessages* hudMessages();
+    static HudCombatInfo* hudCombatInfo();
 
     // Sets Instance and constructs the controllers.
     void Awake() override;
@@ -133,7 +138,8 @@ public:
 
     // The resets of a new try and of the mission.
     void OnMissionReset() { ++m_MissionResets; }
-    void HideAllMessages() { ++m_MessageHides; }
+    // Hides the messages for good until the HUD shows its controllers again (see HudMessages).
+    void HideAllMessages();
     // After a checkpoint reload: no cutscene, the default visibility again, every controller reset.
     void Reset();
     int MissionResets() const { return m_MissionResets; }
@@ -185,9 +191,11 @@ public:
     E_WeaponID WeaponID(int index) const;
     // Also reaches the gadget buttons.
     void SetGadgets(std::vector<E_ItemID> gadgets);
-    void ShowMessage(E_MessageType type, std::string text, bool permanent, float seconds) {
-        m_Messages.push_back({type, std::move(text), permanent, seconds});
-    }
+    // A message for the HUD's message lines (HudMessages); `seconds` <= 0 is the line's default
+    // hold, `permanent` keeps an objective as the small reminder. Each is also kept in Messages().
+    void ShowMessage(E_MessageType type, std::string text, bool permanent, float seconds);
+    // The same with the text of `messageId` from the text database.
+    void ShowMessage(E_MessageType type, int messageId, bool permanent, float seconds);
     void OnAmmoCollected(E_WeaponID weapon, int amount) { m_AmmoCollected.emplace_back(weapon, amount); }
     // Every action posted on the player's blackboard while the player is in play, passed to every
     // controller in order.
@@ -332,6 +340,8 @@ private:
     HudTutorial* m_hudTutorial = nullptr;
     HudWeaponSelector* m_hudWeaponSelector = nullptr;
     HudGadgets* m_hudGadgets = nullptr;
+    HudMessages* m_hudMessages = nullptr;
+    HudCombatInfo* m_hudCombatInfo = nullptr;
     Ref<GUIBase_Pivot> m_PivotMain;
     Ref<GUIBase_Layout> m_LayoutMain;
     float m_Last100msUpdate = 0.f;

@@ -20,12 +20,14 @@ class Text;
 
 namespace game {
 
+class CombatInfo;
 class Crosshair;
 class EUIComputer;
 class Radar;
 class Indicators;
 class ReviveDialog;
 class WeaponSelector;
+class Message;
 
 class Hud : public Component {
 public:
@@ -43,6 +45,8 @@ public:
     Ref<game::EUIComputer> Computer;       // the terminal message
     std::vector<Ref<SceneObject>> Tutorials;  // the tutorial hint overlays 1..4, by index
     Ref<game::WeaponSelector> WeaponSelector;  // the weapon slots and the held weapon's panel
+    Ref<game::Message> Message;                // the objective line and the small objective
+    Ref<game::CombatInfo> CombatInfo;          // torn-off body parts and the hit counter
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();
