@@ -439,6 +439,8 @@ void GuiHUD::SwitchToGame() {
 }
 
 void GuiHUD::OnAgentHit(AgentHuman* /*agent*/, E_BodyPart bodyPart, bool bodyPartRemoved) {
+    if (m_AgentHits.capacity() < kAgentHitsKept) m_AgentHits.reserve(kAgentHitsKept);
+    if (m_AgentHits.size() == kAgentHitsKept) m_AgentHits.erase(m_AgentHits.begin());
     m_AgentHits.push_back({bodyPart, bodyPartRemoved});
     if (m_hudCrosshair != nullptr) m_hudCrosshair->TargetHit();
     if (m_hudCombatInfo != nullptr) m_hudCombatInfo->OnAgentHit(bodyPart, bodyPartRemoved);

@@ -214,6 +214,9 @@ public:
         bool bodyPartRemoved = false;
     };
     void OnAgentHit(AgentHuman* agent, E_BodyPart bodyPart, bool bodyPartRemoved);
+    // The last hits reported, oldest first: at most kAgentHitsKept, in room reserved once, so a long
+    // fight neither grows the record nor allocates for it.
+    static constexpr size_t kAgentHitsKept = 256;
     const std::vector<AgentHit>& AgentHits() const { return m_AgentHits; }
     // The revive offer: the Hud's ReviveDialog view when the scene has one (see ReviveDialog);
     // without the view the hub holds the offer itself, paused the same way, for code that answers

@@ -576,7 +576,7 @@ def gadgets_view(sheet):
 # "Achievements" shown by the HUD when they pop up.
 
 MESSAGE_TEXTS = {  # text ids of the messages and the combat info (data/Resources/Texts/Texts.*)
-    "hits": 3000480, "arm": 3000481, "leg": 3000482, "head": 3000483, "body": 3000484, "new_goods": 3000485,
+    "new_goods": 3000480,
     "rank": 1010250, "rank_suffix": 1010251,
 }
 OBJECTIVE_Y = 196  # design pixels: the objective line, above the crosshair
@@ -625,21 +625,19 @@ def message_view():
 
 
 COMBAT_ICON = (620, 264)  # design pixels: the body-part icons, right of the crosshair
-COMBAT_ICON_SIZE = (120, 30)
-HITS = (612, 304)  # the hit counter's picture, its number beside it
-HITS_SIZE = (56, 24)
+COMBAT_ICON_SIZE = (40, 40)
+HITS = (604, 302)  # the hit counter's picture, its number beside it
+HITS_SIZE = (26, 26)
 HITS_DIGIT = (18, 26)
 HITS_DIGITS = 3
 RANK_NOTICE = (480, 150)
 ACHIEVEMENT_NOTICE = (480, 246)
-COMBAT_PARTS = [("Arm", "arm"), ("Leg", "leg"), ("Head", "head"), ("Body", "body")]
-COMBAT_ICON_COLOUR = (0.55, 0.04, 0.04, 0.85)
+COMBAT_PARTS = ["Arm", "Leg", "Head", "Body"]  # each drawn by the sheet's sprite "Combat<part>"
 
 
 def hud_combat_info_widgets():
     at = COMBAT_ICON
-    children = [hidden_sprite(name, (at[0] - 480, at[1] - 270, 0), *COMBAT_ICON_SIZE, layer=5)
-                for name, _ in COMBAT_PARTS]
+    children = [hidden_sprite(name, (at[0] - 480, at[1] - 270, 0), *COMBAT_ICON_SIZE, layer=5) for name in COMBAT_PARTS]
     children.append(hidden_sprite("Hits", (HITS[0] - 480, HITS[1] - 270, 0), *HITS_SIZE, layer=5))
     children.append(widget("HitsNumber", (HITS[0] - 480 + 56, HITS[1] - 270, 0), HITS_DIGIT[0] * HITS_DIGITS,
                            HITS_DIGIT[1], 5, [comp("GUIBase_Number", numberDigits=HITS_DIGITS)], cell=WHITE_CELL,
@@ -660,20 +658,18 @@ def hud_combat_info_widgets():
 
 
 def combat_info_view(sheet):
+    """Pictures only: the pop-ups scale them, and a scaled text would be drawn anew at every size."""
     path = HUD_PATH + "/CombatInfo"
     size = canvas_size(COMBAT_ICON_SIZE)
-    icons = [ui(name, [rect(canvas_pos(COMBAT_ICON), size), image(sheet, None, color=COMBAT_ICON_COLOUR)],
-                [ui_label("Caption", (0, 0), size, 22, MESSAGE_TEXTS[key], colour=(1, 0.9, 0.8, 1))], active=False)
-             for name, key in COMBAT_PARTS]
-    hits_size = canvas_size(HITS_SIZE)
-    hits = ui("Hits", [rect(canvas_pos(HITS), hits_size), image(sheet, None, color=(0.05, 0.07, 0.1, 0.6))],
-              [ui_label("Caption", (0, 0), hits_size, 20, MESSAGE_TEXTS["hits"])], active=False)
+    icons = [ui_image(sheet, name, "Combat" + name, canvas_pos(COMBAT_ICON), size, fallback=(0.6, 0.05, 0.05, 0.9),
+                      active=False) for name in COMBAT_PARTS]
+    hits = ui_image(sheet, "Hits", "CombatHits", canvas_pos(HITS), canvas_size(HITS_SIZE), active=False)
     digit = canvas_size(HITS_DIGIT)
     number_at = canvas_pos((HITS[0] + HITS_SIZE[0] / 2 + HITS_DIGIT[0] * HITS_DIGITS / 2 + 4, HITS[1]))
     digits = [ui_image(sheet, "Digit%d" % (i + 1), "Digit0", (digit[0] * (i - (HITS_DIGITS - 1) / 2), 0), digit,
                        active=False) for i in range(HITS_DIGITS)]
     number = ui("HitsNumber", [rect(number_at, (digit[0] * HITS_DIGITS, digit[1]))], digits, active=False)
-    fields = {name: ref(path + "/" + name, "Image") for name, _ in COMBAT_PARTS}
+    fields = {name: ref(path + "/" + name, "Image") for name in COMBAT_PARTS}
     fields["Hits"] = ref(path + "/Hits", "Image")
     fields["HitsNumber"] = ref(path + "/HitsNumber")
     fields["num"] = [ref(path + "/HitsNumber/Digit%d" % (i + 1), "Image") for i in range(HITS_DIGITS)]

@@ -68,7 +68,7 @@ TEST_F(MessagesHudScreenshotTest, AnObjectiveLineConsoleRowsAndTheCombatInfoShow
     EXPECT_GT(ChangedInDesignBox(empty, shown, 400, 364, 560, 384), 80) << "console row 2";
     EXPECT_GT(ChangedInDesignBox(empty, shown, 400, 386, 560, 406), 80) << "console row 3";
     EXPECT_EQ(ChangedInDesignBox(empty, shown, 400, 410, 560, 428), 0) << "no fourth row";
-    EXPECT_GT(ChangedInDesignBox(empty, shown, 570, 252, 670, 276), 300) << "the leg's icon";
+    EXPECT_GT(ChangedInDesignBox(empty, shown, 602, 246, 638, 282), 300) << "the leg's icon";
     EXPECT_GT(ChangedInDesignBox(empty, shown, 590, 294, 680, 314), 200) << "the hit counter";
 }
 
