@@ -31,6 +31,7 @@
 #include "game/core/TimeManager.h"
 #include "game/hud/GuiHUD.h"
 #include "game/hud/Hud.h"
+#include "game/hud/HudMessages.h"
 #include "game/hud/HudRadar.h"
 #include "engine/ui/Canvas.h"
 
@@ -135,6 +136,97 @@ void UnderpassHudFrame(benchmark::State& state) {
     engine::Time::SetWallClock(nullptr);
 }
 BENCHMARK(UnderpassHudFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The whole HUD of such a frame while the mission talks: as UnderpassHudFrame, with a console line
+// every second (a text of the text database, as pickups send them), a new objective every 5 s and a
+// hit on the combat info's counter every 0.2 s, so the message lines, the combat info's pops and
+// every other controller run together. Goals: under 0.4 ms per frame; no heap allocation in a
+// steady frame. Counters: allocs/iter (every timed frame, the frames with a new line included),
+// refresh_allocs/iter (the hub's refresh and the canvas, the frames with a new line included),
+// canvas_allocs/iter (the canvas alone: a changed view text is laid out anew once),
+// message_allocs/message (what sending one line costs: the hub's record of its text) and
+// steady_allocs/iter (frames with no new line in them or in the frame before; goal: 0).
+void UnderpassHudMessagesFrame(benchmark::State& state) {
+    bench::HeadlessRun run;
+    if (!BootWithZombies(run, state)) return;
+    game::GuiHUD* hub = game::GuiHUD::Instance();
+    game::Hud* hud = game::Hud::Instance();
+    engine::Canvas* canvas = hud != nullptr && hud->GetTransform().Parent() != nullptr
+                                 ? hud->GetTransform().Parent()->Owner().GetComponent<engine::Canvas>()
+                                 : nullptr;
+    if (hub == nullptr || canvas == nullptr || game::GuiHUD::hudMessages() == nullptr) {
+        state.SkipWithError("the HUD, its messages or its canvas is missing");
+        engine::Time::SetWallClock(nullptr);
+        return;
+    }
+    constexpr int kConsoleEvery = 30;    // frames: one console line a second
+    constexpr int kObjectiveEvery = 150;  // frames: a new objective every 5 s
+    constexpr int kHitEvery = 6;          // frames: a hit every 0.2 s
+    constexpr int kConsoleText = 3000315;  // texts of the shipped database
+    constexpr int kObjectiveText = 3000305;
+    hub->SetEnabled(false);
+    // Warm: every line and pop once, so their texts and glyph lists have their room; the hit series
+    // starts at 100, so its counter shows its three digits from the start (the canvas places an
+    // element's quads in room of its own the first time it shows).
+    for (int hit = 0; hit < 100; ++hit) hub->OnAgentHit(nullptr, game::E_BodyPart::Body, false);
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % kConsoleEvery == 0) hub->ShowMessage(game::GuiHUD::E_MessageType::Console, kConsoleText, false, 0.f);
+        if (frame % kObjectiveEvery == 0)
+            hub->ShowMessage(game::GuiHUD::E_MessageType::Objective, kObjectiveText, true, 0.f);
+        if (frame % kHitEvery == 0) hub->OnAgentHit(nullptr, game::E_BodyPart::Body, false);
+        run.runtime->Step(kFrame);
+        hub->Refresh(engine::Time::TimeSinceLevelLoad(), kFrame);
+        canvas->Rebuild(true);
+    }
+    uint64_t allocations = 0, refreshAllocations = 0, messageAllocations = 0, canvasAllocations = 0;
+    uint64_t steadyAllocations = 0;
+    int64_t messages = 0, frame = 0, steadyFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.runtime->Step(kFrame);
+        const game::TimeManager* time = game::TimeManager::Instance();
+        const float t = time != nullptr ? time->timeSinceLevelLoad() : engine::Time::TimeSinceLevelLoad();
+        const float dt = time != nullptr ? time->GetRealDeltaTime() : kFrame;
+        state.ResumeTiming();
+        const uint64_t before = bench::AllocationsSoFar();
+        if (frame % kConsoleEvery == 0) {
+            hub->ShowMessage(game::GuiHUD::E_MessageType::Console, kConsoleText, false, 0.f);
+            ++messages;
+        }
+        if (frame % kObjectiveEvery == 0) {
+            hub->ShowMessage(game::GuiHUD::E_MessageType::Objective, kObjectiveText, true, 0.f);
+            ++messages;
+        }
+        if (frame % kHitEvery == 0) hub->OnAgentHit(nullptr, game::E_BodyPart::Body, false);
+        const uint64_t afterMessages = bench::AllocationsSoFar();
+        hub->Refresh(t, dt);
+        const uint64_t afterRefresh = bench::AllocationsSoFar();
+        canvas->Rebuild(true);
+        const uint64_t after = bench::AllocationsSoFar();
+        canvasAllocations += after - afterRefresh;
+        // A steady frame: no new line in it or in the frame before (a changed text is laid out once).
+        const bool steady = frame % kConsoleEvery > 1 && frame % kObjectiveEvery > 1;
+        if (steady) {
+            steadyAllocations += after - before;
+            ++steadyFrames;
+        }
+        allocations += after - before;
+        messageAllocations += afterMessages - before;
+        refreshAllocations += after - afterMessages;
+        ++frame;
+    }
+    state.counters["allocs/iter"] = bench::AllocationsPer(allocations, static_cast<int64_t>(state.iterations()));
+    state.counters["refresh_allocs/iter"] =
+        bench::AllocationsPer(refreshAllocations, static_cast<int64_t>(state.iterations()));
+    state.counters["message_allocs/message"] = bench::AllocationsPer(messageAllocations, messages);
+    state.counters["canvas_allocs/iter"] =
+        bench::AllocationsPer(canvasAllocations, static_cast<int64_t>(state.iterations()));
+    state.counters["steady_allocs/iter"] = bench::AllocationsPer(steadyAllocations, steadyFrames);
+    hub->SetEnabled(true);
+    game::Player::ClearInstance();
+    engine::Time::SetWallClock(nullptr);
+}
+BENCHMARK(UnderpassHudMessagesFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void UnderpassMissionFrame(benchmark::State& state) {
     bench::HeadlessRun run;

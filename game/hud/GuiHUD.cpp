@@ -21,9 +21,11 @@
 #include "game/hud/HudArena.h"
 #include "game/hud/HudComponent.h"
 #include "game/hud/HudCrosshair.h"
+#include "game/hud/HudCombatInfo.h"
 #include "game/hud/HudGadgets.h"
 #include "game/hud/HudIndicators.h"
 #include "game/hud/HudIngameBuy.h"
+#include "game/hud/HudMessages.h"
 #include "game/hud/HudMoveControl.h"
 #include "game/hud/HudPause.h"
 #include "game/hud/HudRadar.h"
@@ -31,6 +33,7 @@
 #include "game/hud/ReviveDialog.h"
 #include "game/hud/HudTutorial.h"
 #include "game/hud/HudWeaponSelector.h"
+#include "game/gui/TextDatabase.h"
 #include "game/online/PavlixSdk.h"
 
 namespace game {
@@ -134,6 +137,16 @@ HudIngameBuy* GuiHUD::hudIngameBuy() {
     return hub != nullptr ? hub->m_hudIngameBuy : nullptr;
 }
 
+HudMessages* GuiHUD::hudMessages() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudMessages : nullptr;
+}
+
+HudCombatInfo* GuiHUD::hudCombatInfo() {
+    GuiHUD* hub = Instance();
+    return hub != nullptr ? hub->m_hudCombatInfo : nullptr;
+}
+
 void GuiHUD::Awake() {
     s_Instance = this;
     CreateHudComponents();
@@ -176,6 +189,12 @@ void GuiHUD::CreateHudComponents() {
     auto ingameBuy = std::make_unique<HudIngameBuy>();
     m_hudIngameBuy = ingameBuy.get();
     m_HudComponents[kIngameBuy] = std::move(ingameBuy);
+    auto messages = std::make_unique<HudMessages>();
+    m_hudMessages = messages.get();
+    m_HudComponents[kMessages] = std::move(messages);
+    auto combatInfo = std::make_unique<HudCombatInfo>();
+    m_hudCombatInfo = combatInfo.get();
+    m_HudComponents[kCombatInfo] = std::move(combatInfo);
 }
 
 HudComponent* GuiHUD::GetHudComponent(int slot) const {
@@ -197,6 +216,8 @@ void GuiHUD::SetHudComponent(int slot, std::unique_ptr<HudComponent> component) 
     if (slot == kGadgets) m_hudGadgets = dynamic_cast<HudGadgets*>(component.get());
     if (slot == kContest) m_hudContest = dynamic_cast<HudContest*>(component.get());
     if (slot == kIngameBuy) m_hudIngameBuy = dynamic_cast<HudIngameBuy*>(component.get());
+    if (slot == kMessages) m_hudMessages = dynamic_cast<HudMessages*>(component.get());
+    if (slot == kCombatInfo) m_hudCombatInfo = dynamic_cast<HudCombatInfo*>(component.get());
     m_HudComponents[static_cast<size_t>(slot)] = std::move(component);
 }
 
@@ -217,6 +238,8 @@ void GuiHUD::OnDestroy() {
     m_hudGadgets = nullptr;
     m_hudIngameBuy = nullptr;
     m_hudContest = nullptr;
+    m_hudMessages = nullptr;
+    m_hudCombatInfo = nullptr;
     for (auto& component : m_HudComponents) component.reset();
     DetachFromOptions();
     if (s_Instance.Get() == this) s_Instance = nullptr;
@@ -453,8 +476,28 @@ void GuiHUD::SwitchToGame() {
 }
 
 void GuiHUD::OnAgentHit(AgentHuman* /*agent*/, E_BodyPart bodyPart, bool bodyPartRemoved) {
+    if (m_AgentHits.capacity() < kAgentHitsKept) m_AgentHits.reserve(kAgentHitsKept);
+    if (m_AgentHits.size() == kAgentHitsKept) m_AgentHits.erase(m_AgentHits.begin());
     m_AgentHits.push_back({bodyPart, bodyPartRemoved});
     if (m_hudCrosshair != nullptr) m_hudCrosshair->TargetHit();
+    if (m_hudCombatInfo != nullptr) m_hudCombatInfo->OnAgentHit(bodyPart, bodyPartRemoved);
+}
+
+// ----- The message lines and the combat info -----
+
+void GuiHUD::ShowMessage(E_MessageType type, std::string text, bool permanent, float seconds) {
+    if (m_hudMessages != nullptr) m_hudMessages->ShowMessage(type, text, permanent, seconds);
+    m_Messages.push_back({type, std::move(text), permanent, seconds});
+}
+
+void GuiHUD::ShowMessage(E_MessageType type, int messageId, bool permanent, float seconds) {
+    const TextDatabase* texts = TextDatabase::GetInstance();
+    ShowMessage(type, texts != nullptr ? texts->Item(messageId) : std::string(), permanent, seconds);
+}
+
+void GuiHUD::HideAllMessages() {
+    ++m_MessageHides;
+    if (m_hudMessages != nullptr) m_hudMessages->HideAllMessages();
 }
 
 namespace {

@@ -8,10 +8,11 @@
 // carries the switches into and out of the pause menu and the first help.
 //
 // Built controllers: the crosshair (slot 0), the radar (slot 1), the weapon slots (2), the move pad
-// (3), the action buttons (4), the pause button (5), the indicators (7), the grab contest's buttons
-// (8), the gadget buttons (9), the arena score (11), the buy panel (12) and the tutorial hints
-// (13). The hub also keeps what its callers pass (messages, weapons, gadgets, counters,
-// health bars, tutorial panels, the move pad), so the state can be read back.
+// (3), the action buttons (4), the pause button (5), the messages (6), the indicators (7), the grab
+// contest's buttons (8), the gadget buttons (9), the combat info (10), the arena score (11), the
+// buy panel (12) and the tutorial hints (13). The hub also keeps what its callers pass (messages,
+// weapons, gadgets, counters, health bars, tutorial panels, the move pad), so the state can be
+// read back.
 
 #include <array>
 #include <functional>
@@ -46,6 +47,8 @@ class HudRadar;
 class HudTutorial;
 class HudWeaponSelector;
 class HudGadgets;
+class HudMessages;
+class HudCombatInfo;
 class Mission;
 
 class GuiHUD : public Component {
@@ -95,6 +98,8 @@ public:
     static HudGadgets* hudGadgets();
     static HudIngameBuy* hudIngameBuy();
     static HudContest* hudContest();
+    static HudMessages* hudMessages();
+    static HudCombatInfo* hudCombatInfo();
 
     // Sets Instance and constructs the controllers.
     void Awake() override;
@@ -137,7 +142,8 @@ public:
 
     // The resets of a new try and of the mission.
     void OnMissionReset() { ++m_MissionResets; }
-    void HideAllMessages() { ++m_MessageHides; }
+    // Hides the messages for good until the HUD shows its controllers again (see HudMessages).
+    void HideAllMessages();
     // After a checkpoint reload: no cutscene, the default visibility again, every controller reset.
     void Reset();
     int MissionResets() const { return m_MissionResets; }
@@ -189,9 +195,11 @@ public:
     E_WeaponID WeaponID(int index) const;
     // Also reaches the gadget buttons.
     void SetGadgets(std::vector<E_ItemID> gadgets);
-    void ShowMessage(E_MessageType type, std::string text, bool permanent, float seconds) {
-        m_Messages.push_back({type, std::move(text), permanent, seconds});
-    }
+    // A message for the HUD's message lines (HudMessages); `seconds` <= 0 is the line's default
+    // hold, `permanent` keeps an objective as the small reminder. Each is also kept in Messages().
+    void ShowMessage(E_MessageType type, std::string text, bool permanent, float seconds);
+    // The same with the text of `messageId` from the text database.
+    void ShowMessage(E_MessageType type, int messageId, bool permanent, float seconds);
     void OnAmmoCollected(E_WeaponID weapon, int amount) { m_AmmoCollected.emplace_back(weapon, amount); }
     // Every action posted on the player's blackboard while the player is in play, passed to every
     // controller in order.
@@ -210,6 +218,9 @@ public:
         bool bodyPartRemoved = false;
     };
     void OnAgentHit(AgentHuman* agent, E_BodyPart bodyPart, bool bodyPartRemoved);
+    // The last hits reported, oldest first: at most kAgentHitsKept, in room reserved once, so a long
+    // fight neither grows the record nor allocates for it.
+    static constexpr size_t kAgentHitsKept = 256;
     const std::vector<AgentHit>& AgentHits() const { return m_AgentHits; }
     // The revive offer: the Hud's ReviveDialog view when the scene has one (see ReviveDialog);
     // without the view the hub holds the offer itself, paused the same way, for code that answers
@@ -341,6 +352,8 @@ private:
     HudWeaponSelector* m_hudWeaponSelector = nullptr;
     HudGadgets* m_hudGadgets = nullptr;
     HudIngameBuy* m_hudIngameBuy = nullptr;
+    HudMessages* m_hudMessages = nullptr;
+    HudCombatInfo* m_hudCombatInfo = nullptr;
     Ref<GUIBase_Pivot> m_PivotMain;
     Ref<GUIBase_Layout> m_LayoutMain;
     float m_Last100msUpdate = 0.f;

@@ -5,11 +5,13 @@
 #include "game/characters/ComponentPlayer.h"
 #include "game/characters/Player.h"
 #include "game/gui/TextDatabase.h"
+#include "game/hud/CombatInfo.h"
 #include "game/hud/ContestButton.h"
 #include "game/hud/Crosshair.h"
 #include "game/hud/EUIComputer.h"
 #include "game/hud/GuiHUD.h"
 #include "game/hud/Indicators.h"
+#include "game/hud/Message.h"
 #include "game/hud/Radar.h"
 #include "game/hud/ReviveDialog.h"
 #include "game/hud/WeaponSelector.h"
@@ -32,6 +34,8 @@ const auto s_type = ComponentType<Hud>("Hud")
                         .Field("Tutorials", &Hud::Tutorials)
                         .Field("WeaponSelector", &Hud::WeaponSelector)
                         .Field("ContestButtons", &Hud::ContestButtons)
+                        .Field("Message", &Hud::Message)
+                        .Field("CombatInfo", &Hud::CombatInfo)
                         .Method("AttackButtonBeginDelegate", &Hud::AttackButtonBeginDelegate)
                         .Method("AttackButtonEndDelegate", &Hud::AttackButtonEndDelegate)
                         .Method("OnReloadButton", &Hud::OnReloadButton)

@@ -20,6 +20,7 @@ class Text;
 
 namespace game {
 
+class CombatInfo;
 class Crosshair;
 class EUIComputer;
 class Radar;
@@ -27,6 +28,7 @@ class Indicators;
 class ReviveDialog;
 class WeaponSelector;
 class ContestButton;
+class Message;
 
 class Hud : public Component {
 public:
@@ -45,6 +47,8 @@ public:
     std::vector<Ref<SceneObject>> Tutorials;  // the tutorial hint overlays 1..4, by index
     Ref<game::WeaponSelector> WeaponSelector;  // the weapon slots and the held weapon's panel
     std::vector<Ref<game::ContestButton>> ContestButtons;  // the contest buttons 1..5, by index
+    Ref<game::Message> Message;                // the objective line and the small objective
+    Ref<game::CombatInfo> CombatInfo;          // torn-off body parts and the hit counter
 
     // Set when the component is created, cleared when it is destroyed.
     static Hud* Instance();

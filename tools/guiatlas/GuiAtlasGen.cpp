@@ -1265,6 +1265,51 @@ void ContestSprites(std::vector<HudSprite>& out) {
                    }});
 }
 
+// The combat info's pop-ups: a torn-off body part on a blood-red disc, and the mark of a hit series
+// beside its number.
+constexpr uint32_t kBlood = 0x9A1212;
+constexpr uint32_t kTorn = 0xF2D6C8;  // the part, pale against the disc
+
+void TornEdge(const Pen& p, float x, float y) {
+    p.Poly({{x - 7.f, y}, {x - 4.f, y + 5.f}, {x - 1.f, y - 1.f}, {x + 2.f, y + 5.f}, {x + 5.f, y - 1.f},
+            {x + 7.f, y + 4.f}, {x + 7.f, y - 4.f}, {x - 7.f, y - 4.f}},
+           0xD01E1E);
+}
+
+void CombatSprites(std::vector<HudSprite>& out) {
+    out.push_back({"CombatHead", 64, 64, [](const Pen& p) {
+        p.Disc(32.f, 32.f, 31.f, kBlood, 0.92f);
+        Skull(p, kTorn);
+    }});
+    out.push_back({"CombatArm", 64, 64, [](const Pen& p) {
+        p.Disc(32.f, 32.f, 31.f, kBlood, 0.92f);
+        p.Line(16.f, 20.f, 34.f, 38.f, 9.f, kTorn);   // upper arm
+        p.Line(34.f, 38.f, 48.f, 24.f, 8.f, kTorn);   // forearm
+        p.Disc(50.f, 21.f, 6.f, kTorn);               // fist
+        TornEdge(p, 16.f, 18.f);
+    }});
+    out.push_back({"CombatLeg", 64, 64, [](const Pen& p) {
+        p.Disc(32.f, 32.f, 31.f, kBlood, 0.92f);
+        p.Line(28.f, 12.f, 32.f, 34.f, 10.f, kTorn);  // thigh
+        p.Line(32.f, 34.f, 28.f, 50.f, 8.f, kTorn);   // shin
+        p.Rect(24.f, 48.f, 42.f, 55.f, 3.f, kTorn);    // foot
+        TornEdge(p, 28.f, 11.f);
+    }});
+    out.push_back({"CombatBody", 64, 64, [](const Pen& p) {
+        p.Disc(32.f, 32.f, 31.f, kBlood, 0.92f);
+        p.Rect(20.f, 14.f, 44.f, 50.f, 8.f, kTorn);   // the torso
+        p.Line(32.f, 14.f, 28.f, 30.f, 3.f, 0xD01E1E);  // torn down the middle
+        p.Line(28.f, 30.f, 35.f, 40.f, 3.f, 0xD01E1E);
+        p.Line(35.f, 40.f, 31.f, 50.f, 3.f, 0xD01E1E);
+    }});
+    out.push_back({"CombatHits", 64, 64, [](const Pen& p) {
+        p.Hoop(32.f, 32.f, 18.f, 5.f, kLight);
+        p.Disc(32.f, 32.f, 5.f, 0xE02020);
+        for (const auto& [dx, dy] : {std::pair{0.f, -1.f}, {0.f, 1.f}, {-1.f, 0.f}, {1.f, 0.f}})
+            p.Stroke(32.f + dx * 12.f, 32.f + dy * 12.f, 32.f + dx * 29.f, 32.f + dy * 29.f, 4.f);
+    }});
+}
+
 std::vector<HudSprite> HudSprites(const std::vector<Icon>& shopIcons) {
     std::vector<HudSprite> sprites;
     RadarSprites(sprites);
@@ -1283,6 +1328,7 @@ std::vector<HudSprite> HudSprites(const std::vector<Icon>& shopIcons) {
     DigitSprites(sprites);
     CitySprites(sprites);
     ContestSprites(sprites);
+    CombatSprites(sprites);
     return sprites;
 }
 

@@ -2,6 +2,8 @@
 """Writes the GUI scenes: data/Scenes/Gui_16_9.json, the mission's GUI scene that the mission loads
 additively (the GUI manager, the fonts, the own-GUI platform with its pivots, layouts and widgets,
 and the HUD: its hub and the canvas of its views on the engine's UI layer), and
+tests/data/mission/Scenes/Gui_16_9.json and tests/data/flags/Scenes/Gui_16_9.json, the least such
+scene for the mission and level flags tests,
 data/Scenes/DemoMenu.json, the demo level menu over the underpass, with its camera's fly-through
 clips (data/Resources/DemoMenu/*.anim.json), and the loading scenes LoadingCity and LoadingMission
 with their hint.
@@ -652,11 +654,122 @@ def contest_views(sheet):
     return ui("ContestButtons", [rect(stretch=True)], views)
 
 
+# ----- The messages (HudMessages, view Message) and the combat info (HudCombatInfo, view CombatInfo)
+# The pivot "Messages": the console's four rows below the crosshair (red labels, newest on top), the
+# objectives' labels above it and the layout "Effects". The objective line and the small objective
+# reminder are drawn by the view Message, their labels hidden; the console rows and the second
+# objective (green) are own-GUI labels the player sees. The combat info's own-GUI widgets sit under
+# "CombatInfo" in "HUD_Layout": the body-part icons and the hit counter hidden (the view CombatInfo
+# draws them right of the crosshair), the rank notice "NotifyInfo" and the achievement notice
+# "Achievements" shown by the HUD when they pop up.
+
+MESSAGE_TEXTS = {  # text ids of the messages and the combat info (data/Resources/Texts/Texts.*)
+    "new_goods": 3000480,
+    "rank": 1010250, "rank_suffix": 1010251,
+}
+OBJECTIVE_Y = 196  # design pixels: the objective line, above the crosshair
+OBJECTIVE_SMALL_Y = 140  # the small objective, below the indicators
+OBJECTIVE2_Y = 226
+CONSOLE_X = 480
+CONSOLE_Y = 352  # the newest row; the older ones below it
+CONSOLE_STEP = 22
+CONSOLE_SCALE = 0.55
+OBJECTIVE_BACKGROUND = (520, 40)
+MESSAGE_LAYOUT_LAYER = 3
+
+
+def messages_pivot():
+    rows = [label_widget("Row%d" % (i + 1), (CONSOLE_X, CONSOLE_Y + CONSOLE_STEP * i, 0), 4, shown=False,
+                         scale=(CONSOLE_SCALE, CONSOLE_SCALE, 1), m_TextID=0) for i in range(4)]
+    objectives = [
+        widget("Background", (480, OBJECTIVE_Y, 0), *OBJECTIVE_BACKGROUND, 1, [comp("GUIBase_Sprite")],
+               cell=WHITE_CELL, shown=False),
+        label_widget("Text", (480, OBJECTIVE_Y, 0), 4, shown=False, scale=(0.8, 0.8, 1), m_TextID=0),
+        label_widget("Text2", (480, OBJECTIVE2_Y, 0), 4, shown=False, scale=(0.7, 0.7, 1), m_TextID=0),
+        label_widget("SmallText", (480, OBJECTIVE_SMALL_Y, 0), 4, shown=False, scale=(0.55, 0.55, 1), m_TextID=0),
+    ]
+    return pivot("Messages", [layout("Console", MESSAGE_LAYOUT_LAYER, rows),
+                              layout("Objectives", MESSAGE_LAYOUT_LAYER, objectives),
+                              layout("Effects", MESSAGE_LAYOUT_LAYER, [])])
+
+
+OBJECTIVE_COLOUR = (1, 1, 1, 1)
+OBJECTIVE_SMALL_COLOUR = (1, 0.95, 0.8, 1)
+
+
+def message_view():
+    path = HUD_PATH + "/Message"
+
+    def line(name, y, font_size, size, colour):
+        return ui(name, [rect(canvas_pos((480, y)), canvas_size(size)),
+                         comp("Text", text="", fontSize=font_size, alignment="MiddleCenter", wrap=True,
+                              color=vec(colour[:3] + (0,)), raycastTarget=False)], active=False)
+
+    return ui("Message", [rect(stretch=True), comp("Message", Objective=ref(path + "/Objective", "Text"),
+                                                   ObjectiveSmall=ref(path + "/ObjectiveSmall", "Text"))], [
+        line("Objective", OBJECTIVE_Y, 30, (700, 44), OBJECTIVE_COLOUR),
+        line("ObjectiveSmall", OBJECTIVE_SMALL_Y, 20, (600, 30), OBJECTIVE_SMALL_COLOUR),
+    ])
+
+
+COMBAT_ICON = (620, 264)  # design pixels: the body-part icons, right of the crosshair
+COMBAT_ICON_SIZE = (40, 40)
+HITS = (604, 302)  # the hit counter's picture, its number beside it
+HITS_SIZE = (26, 26)
+HITS_DIGIT = (18, 26)
+HITS_DIGITS = 3
+RANK_NOTICE = (480, 150)
+ACHIEVEMENT_NOTICE = (480, 246)
+COMBAT_PARTS = ["Arm", "Leg", "Head", "Body"]  # each drawn by the sheet's sprite "Combat<part>"
+
+
+def hud_combat_info_widgets():
+    at = COMBAT_ICON
+    children = [hidden_sprite(name, (at[0] - 480, at[1] - 270, 0), *COMBAT_ICON_SIZE, layer=5) for name in COMBAT_PARTS]
+    children.append(hidden_sprite("Hits", (HITS[0] - 480, HITS[1] - 270, 0), *HITS_SIZE, layer=5))
+    children.append(widget("HitsNumber", (HITS[0] - 480 + 56, HITS[1] - 270, 0), HITS_DIGIT[0] * HITS_DIGITS,
+                           HITS_DIGIT[1], 5, [comp("GUIBase_Number", numberDigits=HITS_DIGITS)], cell=WHITE_CELL,
+                           shown=False))
+    notice = widget("NotifyInfo", (RANK_NOTICE[0] - 480, RANK_NOTICE[1] - 270, 0), 360, 64, 5,
+                    [comp("GUIBase_Sprite"), comp("AudioSource", m_Clip=resource("Sounds/Gui/Promoted"),
+                                                  m_PlayOnAwake=False)], cell=PANEL, shown=False,
+                    children=[label_widget("RankText", (0, -10, 0), 6, scale=(0.8, 0.8, 1),
+                                           m_TextID=MESSAGE_TEXTS["rank"]),
+                              label_widget("NewGoodsInShop", (0, 16, 0), 6, scale=(0.5, 0.5, 1),
+                                           m_TextID=MESSAGE_TEXTS["new_goods"])])
+    achievement = widget("Achievements", (ACHIEVEMENT_NOTICE[0] - 480, ACHIEVEMENT_NOTICE[1] - 270, 0), 360, 44, 5,
+                         [comp("GUIBase_Sprite"), comp("AudioSource", m_Clip=resource("Sounds/Gui/Reward"),
+                                                       m_PlayOnAwake=False)], cell=PANEL, shown=False,
+                         children=[label_widget("AchievementsText", (0, 0, 0), 6, scale=(0.6, 0.6, 1), m_TextID=0)])
+    children += [notice, achievement]
+    return [widget("CombatInfo", (480, 270, 0), 1, 1, 0, cell=WHITE_CELL, shown=False, children=children)]
+
+
+def combat_info_view(sheet):
+    """Pictures only: the pop-ups scale them, and a scaled text would be drawn anew at every size."""
+    path = HUD_PATH + "/CombatInfo"
+    size = canvas_size(COMBAT_ICON_SIZE)
+    icons = [ui_image(sheet, name, "Combat" + name, canvas_pos(COMBAT_ICON), size, fallback=(0.6, 0.05, 0.05, 0.9),
+                      active=False) for name in COMBAT_PARTS]
+    hits = ui_image(sheet, "Hits", "CombatHits", canvas_pos(HITS), canvas_size(HITS_SIZE), active=False)
+    digit = canvas_size(HITS_DIGIT)
+    number_at = canvas_pos((HITS[0] + HITS_SIZE[0] / 2 + HITS_DIGIT[0] * HITS_DIGITS / 2 + 4, HITS[1]))
+    digits = [ui_image(sheet, "Digit%d" % (i + 1), "Digit0", (digit[0] * (i - (HITS_DIGITS - 1) / 2), 0), digit,
+                       active=False) for i in range(HITS_DIGITS)]
+    number = ui("HitsNumber", [rect(number_at, (digit[0] * HITS_DIGITS, digit[1]))], digits, active=False)
+    fields = {name: ref(path + "/" + name, "Image") for name in COMBAT_PARTS}
+    fields["Hits"] = ref(path + "/Hits", "Image")
+    fields["HitsNumber"] = ref(path + "/HitsNumber")
+    fields["num"] = [ref(path + "/HitsNumber/Digit%d" % (i + 1), "Image") for i in range(HITS_DIGITS)]
+    return ui("CombatInfo", [rect(stretch=True), comp("CombatInfo", **fields)], icons + [hits, number])
+
+
 def main_hud():
     widgets = (hud_crosshair_widgets() + hud_radar_widgets() + hud_move_control_widgets() + hud_actions_widgets()
                + hud_pause_widgets() + hud_indicators_widgets() + hud_weapon_selector_widgets()
                + hud_gadget_widgets())
     widgets += hud_arena_widgets() + hud_tutorial_widgets()
+    widgets += hud_combat_info_widgets()
     layouts = [layout("HUD_Layout", HUD_LAYOUT_LAYER, widgets)]
     layouts.append(ingame_buy_layout())
     layouts.append(contest_layout())
@@ -830,6 +943,7 @@ def hud_views(sheet):
     views = [crosshair_view(sheet), radar_view(sheet), indicators_view(sheet), dpad_view(sheet)]
     views.append(weapon_selector_view(sheet))
     views.append(gadgets_view(sheet))
+    views += [message_view(), combat_info_view(sheet)]
     views += [button_view(sheet, *b) for b in BUTTONS]
     views.append(mission_result_view())
     views += tutorial_views(sheet)
@@ -849,7 +963,9 @@ def hud_views(sheet):
                Tutorials=[ref(HUD_PATH + "/Tutorial%d" % (i + 1)) for i in range(4)],
                WeaponSelector=ref(HUD_PATH + "/WeaponSelector", "WeaponSelector"),
                ContestButtons=[ref(HUD_PATH + "/ContestButtons/ContestButton%d" % k, "ContestButton")
-                               for k in range(1, 6)])
+                               for k in range(1, 6)],
+               Message=ref(HUD_PATH + "/Message", "Message"),
+               CombatInfo=ref(HUD_PATH + "/CombatInfo", "CombatInfo"))
     return hud, views
 
 
@@ -1329,6 +1445,31 @@ def sprite_manager():
     return obj("EUISpriteManager", [comp("EUISpriteManager")])
 
 
+# ----- The subtitles (GuiSubtitlesRenderer) -------------------------------------------------------
+# The level's voiced lines show on the own-GUI layout "Subtitles_Layout" of the pivot "Subtitles": a
+# dark plate along the bottom edge above the gadget buttons and its label, which the renderer of the
+# object "SubtitlesRenderer" (with the voice's sound source) fills line by line.
+
+SUBTITLES_Y = 452  # design pixels: above the gadget buttons, below the console
+SUBTITLES_PLATE = (520, 34)
+SUBTITLES_LAYOUT_LAYER = 4
+SUBTITLES_PATH = "Gui_16_9/Subtitles/Subtitles_Layout"
+
+
+def subtitles_pivot():
+    plate = widget("Background", (480, SUBTITLES_Y, 0), *SUBTITLES_PLATE, 0, [comp("GUIBase_Sprite")], cell=WHITE_CELL)
+    plate["components"][0]["fields"]["m_Color"] = [0, 0, 0, 1]
+    plate["components"][0]["fields"]["m_FadeAlpha"] = 0.55
+    text = label_widget("Subtitles_Label", (480, SUBTITLES_Y, 0), 2, scale=(0.55, 0.55, 1), m_TextID=0)
+    return pivot("Subtitles", [layout("Subtitles_Layout", SUBTITLES_LAYOUT_LAYER, [plate, text])])
+
+
+def subtitles_renderer():
+    return obj("SubtitlesRenderer", [
+        comp("AudioSource", m_PlayOnAwake=False),
+        comp("GuiSubtitlesRenderer", m_Background=ref(SUBTITLES_PATH, "GUIBase_Layout"))])
+
+
 def platform(name, width, height, pivots):
     return obj(name, [comp("GUIBase_Platform", m_Width=width, m_Height=height)], pivots, layer="Gui")
 
@@ -1350,7 +1491,14 @@ grab contest's hidden buttons "ContestButton1" .. "ContestButton5" (the player s
 under "Hud/Views/ContestButtons"), and its layout "IngameBuy" the buy panel of the level's buy
 stations, which the player sees. The player sees the views on
 the canvas of "Hud" (1280 x 720 units): crosshair, radar, indicators, move pad and the fire, aim,
-reload and pause buttons, drawn from the sprite sheet "images/gui_game".
+reload and pause buttons, drawn from the sprite sheet "images/gui_game". Under "CombatInfo" in
+"HUD_Layout" the combat info's widgets: the hidden body-part icons and hit counter (the view
+"CombatInfo" draws them) and the rank and achievement notices, which the HUD shows.
+The pivot "Messages" holds the console rows "Row1".."Row4" (layout "Console"), the objectives'
+labels "Text", "Text2" and "SmallText" with their background (layout "Objectives") and the layout
+"Effects"; the objective line and the small objective are drawn by the view "Message".
+The pivot "Subtitles" holds the subtitles' plate and label ("Subtitles_Layout"), which the
+renderer of "SubtitlesRenderer" shows while a level's voiced sequence plays.
 The in-mission menus: the own-GUI pivots "IngameMenu" ("Menu_Layout" with the pause buttons),
 "Loading", "MainHelp" (help pages "01Buttons_Layout" and "Xperia_Layout"), "MainHelpFirst" (the
 first help, shown over the paused mission) and "MissionResult" ("Result"), hidden but the first
@@ -1366,9 +1514,12 @@ Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
 
 def gui_16_9(sheet):
     pivots = [exit_confirm(), ok_dialog(), confirm_dialog(), main_hud()] + ingame_menu_pivots()
+    pivots.append(messages_pivot())
+    pivots.append(subtitles_pivot())
     pivots += options_pivots()
     return {"objects": [gui_manager(), language_manager(), font_manager(), platform("Gui_16_9", 960, 540, pivots),
-                        event_system(), sprite_manager(), hud(sheet), options_components()]}
+                        event_system(), sprite_manager(), hud(sheet), options_components(),
+                        subtitles_renderer()]}
 
 
 # ----- The city's own GUI: the pivot "CityScreens" ----------------------------------------------
@@ -1680,9 +1831,11 @@ def prefab_text(header, root):
 FIXTURE_MATERIAL = "Gui/Blank"
 MISSION_FIXTURE_HEADER = """\
 The mission's GUI scene for tests: the manager, the platform "Gui_16_9" with the HUD's pivot
-"MainHUD" (its layouts "HUD_Layout" and "Contest", empty, and the buy panel "IngameBuy"), the in-mission menu's pivots and the
-result's (plain widgets on a blank material; the result's texts without labels, since this folder
-has no texts), and the HUD with the in-mission menu.
+"MainHUD" (its layouts "HUD_Layout" and "Contest", empty, and the buy panel "IngameBuy"), the
+in-mission menu's pivots, the result's and the messages' pivot "Messages" with its layouts
+"Console", "Objectives" and "Effects" (plain widgets on a blank material; the result's and the
+messages' texts without labels, since this folder has no texts), and the HUD with the in-mission
+menu.
 Written by tools/guiscenes/guiscenes.py; edit the generator, not this file."""
 
 
@@ -1714,19 +1867,16 @@ def mission_fixture():
         pivot("MainHelp", [fixture_layout("01Buttons_Layout", [fixture_widget("Back_Button", "GUIBase_Button")])]),
         pivot("MissionResult", [fixture_layout("Result", [fixture_widget(n, "GUIBase_Sprite")
                                                           for n in ("Text", "Text2", "Background2")])]),
+        pivot("Messages", [
+            fixture_layout("Console", [fixture_widget("Row%d" % (i + 1), "GUIBase_Sprite") for i in range(4)]),
+            fixture_layout("Objectives", [fixture_widget(n, "GUIBase_Sprite") for n in ("Text", "Text2", "SmallText")]),
+            fixture_layout("Effects")]),
     ]
     return {"objects": [
         obj("GuiManager", [comp("QVGuiManager"), comp("AudioSource")]),
         obj("Gui_16_9", [comp("GUIBase_Platform", m_Width=480, m_Height=320)], pivots),
         obj("Hud", [comp("GuiHUD"), comp("GuiIngameMenu")]),
     ]}
-
-
-def fixture_outputs():
-    """Files outside the data folder, by their path from the repository's root."""
-    text = scene_text(MISSION_FIXTURE_HEADER, mission_fixture())
-    # The mission fixtures and the level-flag fixtures run the same mission GUI.
-    return {"tests/data/mission/Scenes/Gui_16_9.json": text, "tests/data/flags/Scenes/Gui_16_9.json": text}
 
 
 def outputs(data_dir):
@@ -1739,29 +1889,33 @@ def outputs(data_dir):
     return files
 
 
+def test_outputs():
+    """Files under tests/data, written beside the data folder's: the mission fixtures' and the level
+    flags fixtures' GUI scene (the same scene)."""
+    scene = scene_text(MISSION_FIXTURE_HEADER, mission_fixture())
+    return {"mission/Scenes/Gui_16_9.json": scene, "flags/Scenes/Gui_16_9.json": scene}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true", help="compare with the files under --out, write nothing")
     parser.add_argument("--out", default=str(ROOT / "data"), help="the data folder (default: the repository's)")
+    parser.add_argument("--tests-out", default=str(ROOT / "tests" / "data"),
+                        help="the tests' data folder (default: the repository's)")
     args = parser.parse_args()
     out = pathlib.Path(args.out)
+    tests_out = pathlib.Path(args.tests_out)
     differing = []
-    for path, data in outputs(out).items():
-        target = out / path
+    files = [(out / path, data) for path, data in outputs(out).items()]
+    files += [(tests_out / path, data) for path, data in test_outputs().items()]
+    for target, data in files:
+        path = str(target)
         if args.check:
             if not target.exists() or target.read_bytes() != data:
                 differing.append(path)
         elif not target.exists() or target.read_bytes() != data:
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(data)
-    if args.out == str(ROOT / "data") or pathlib.Path(args.out).resolve() == (ROOT / "data").resolve():
-        for path, data in fixture_outputs().items():
-            target = ROOT / path
-            if args.check:
-                if not target.exists() or target.read_bytes() != data:
-                    differing.append(path)
-            elif not target.exists() or target.read_bytes() != data:
-                target.write_bytes(data)
     for path in differing:
         print("guiscenes: %s differs from what the generator writes; run tools/guiscenes/guiscenes.py" % path,
               file=sys.stderr)

@@ -513,7 +513,9 @@ TEST_F(ScreenStackTest, TheHudSheetHoldsEveryNamedSprite) {
         "Star", "StarEmpty", "MarkStory", "MarkMission", "MarkBonus", "IconBg", "LabelPlate", "DialogPanel",
         "CityButton", "ButtonBack", "ButtonOptions",
         // The contest buttons: the disc, its ring and the success and fail marks.
-        "ContestButton", "ContestRing", "ContestSuccess", "ContestFail"};
+        "ContestButton", "ContestRing", "ContestSuccess", "ContestFail",
+        // The combat info's torn-off parts and its hit series.
+        "CombatHead", "CombatArm", "CombatLeg", "CombatBody", "CombatHits"};
     for (int d = 0; d < 10; ++d) names.push_back("Digit" + std::to_string(d));
     const std::vector<std::string> weapons = ImageNames("_WeaponSettings");
     const std::vector<std::string> items = ImageNames("_ItemSettings");

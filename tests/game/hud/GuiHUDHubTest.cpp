@@ -17,6 +17,9 @@
 #include "game/core/Game.h"
 #include "game/hud/Crosshair.h"
 #include "game/hud/Hud.h"
+#include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_Pivot.h"
+#include "game/gui/QVGuiManager.h"
 #include "game/hud/HudCrosshair.h"
 #include "game/hud/HudRadar.h"
 
@@ -94,7 +97,11 @@ TEST_F(HudHubTest, AfterAContestControllersComeBackAsTheyWereUnlessAnotherLayerI
     EXPECT_TRUE(Slot(GuiHUD::kContest).IsEnabled());
     hud->StopContest();
     EXPECT_TRUE(Slot(GuiHUD::kMessages).IsEnabled());
-    EXPECT_FALSE(Probe(GuiHUD::kMessages)->shown) << "it was hidden before the contest";
+    EXPECT_FALSE(Slot(GuiHUD::kMessages).IsVisible()) << "it was hidden before the contest";
+    game::GUIBase_Pivot* messages = game::QVGuiManager::Instance()->GetPivot("Messages");
+    ASSERT_NE(messages, nullptr);
+    StepFrames(1);  // the queued layout changes apply
+    EXPECT_FALSE(messages->GetLayout("Console")->IsVisible()) << "and its console stays hidden";
     EXPECT_TRUE(Slot(GuiHUD::kWeaponSelector).IsEnabled());
     EXPECT_TRUE(Slot(GuiHUD::kWeaponSelector).IsVisible());
     EXPECT_FALSE(Slot(GuiHUD::kActions).IsEnabled()) << "the tutorial still holds it";
@@ -157,8 +164,7 @@ TEST_F(HudHubTest, WithAPadAndNoTouchForTenSecondsTheTouchControlsHide) {
 
 TEST_F(HudHubTest, TicksAtSixtyFramesASecondKeepTheirMeanPeriodAndRestartAfterAStall) {
     ASSERT_TRUE(built) << log.Text();
-    ASSERT_NE(FirstProbe(), nullptr);
-    const ProbeHudComponent& probe = *FirstProbe();
+    const ProbeHudComponent& probe = PutProbe(GuiHUD::kMessages);
     const int frames = 600;
     for (int i = 0; i < frames; ++i) Refresh(1.f / 60.f);
     EXPECT_EQ(probe.frames, frames);
@@ -195,7 +201,7 @@ TEST_F(HudHubTest, TicksAtSixtyFramesASecondKeepTheirMeanPeriodAndRestartAfterAS
 
 TEST_F(HudHubTest, WhileHiddenNothingRefreshesAndTheStampsWait) {
     ASSERT_TRUE(built) << log.Text();
-    const ProbeHudComponent& probe = *Probe(GuiHUD::kMessages);
+    const ProbeHudComponent& probe = PutProbe(GuiHUD::kMessages);
     Refresh(1.f / 60.f);
     const float stamp = hud->Last100msUpdate();
     hud->Hide();
@@ -212,6 +218,7 @@ TEST_F(HudHubTest, WhileHiddenNothingRefreshesAndTheStampsWait) {
 
 TEST_F(HudHubTest, ShowIsRefusedDuringACutscene) {
     ASSERT_TRUE(built) << log.Text();
+    PutProbe(GuiHUD::kMessages);
     hud->PlayCutsceneBegin();
     hud->Hide();
     hud->Show();

@@ -62,6 +62,16 @@ protected:
         hud->Refresh(now, dt);
     }
     ProbeHudComponent* Probe(int slot) const { return probes[static_cast<size_t>(slot)]; }
+    // A probe in place of the slot's controller (built or not), shown as after the hub's Init.
+    ProbeHudComponent& PutProbe(int slot) {
+        auto probe = std::make_unique<ProbeHudComponent>();
+        probe->clock = &now;
+        ProbeHudComponent& put = *probe;
+        probes[static_cast<size_t>(slot)] = probe.get();
+        hud->SetHudComponent(slot, std::move(probe));
+        put.Show(true);
+        return put;
+    }
     // The probe of the first slot that has no built controller.
     ProbeHudComponent* FirstProbe() const {
         for (ProbeHudComponent* probe : probes)
