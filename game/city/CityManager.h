@@ -32,6 +32,7 @@ namespace game {
 class Casino;
 class CityBaseScreen;
 class CityCamera;
+class CityHudUtility;
 class CityInput;
 class CityMissionInfo;
 class CityScreenTracker;
@@ -204,6 +205,8 @@ public:
     Casino* casino() const;
     MissionManager* missionManager() const { return m_MissionManager.get(); }
     CitySiteManager* siteManager() const { return m_SiteManager.get(); }
+    // The screen rectangle of the HUD's off-screen indicators; made when the controller starts.
+    const CityHudUtility* hudUtility() const { return m_HudUtility.get(); }
     // The active site: the site whose mission start dialog is open, or whose mission is played and
     // paid out; null for none.
     CitySiteIcon* activeIcon() const;
@@ -266,6 +269,7 @@ private:
     std::unique_ptr<CityBaseScreen> m_OtherScreens;  // stands for any menu over the map
     std::unique_ptr<MissionManager> m_MissionManager;
     std::unique_ptr<CitySiteManager> m_SiteManager;
+    std::unique_ptr<CityHudUtility> m_HudUtility;
     int m_LateInitialize = 0;  // 0, 1: idle frames; 2: late initialisation due; 3: ready
     int m_LoadedActiveIconSlotUid = -1;
     engine::EventToken m_TouchToken;

@@ -20,7 +20,6 @@
 #include "game/gui/GunsContent.h"
 #include "game/gui/ItemsBuyDialog.h"
 #include "game/gui/ItemsContent.h"
-#include "game/gui/QuickButton.h"
 #include "game/gui/Shop.h"
 #include "game/playerdata/ShopDataBridge.h"
 
@@ -47,9 +46,9 @@ protected:
         StepFrames(kSettleFrames);
         record = &game::Game::Instance()->PlayerPersistentInfo();
         record->PlayerData.Params.Money = money;
-        auto* quick = game::EUIManager::Instance()->mainBottom->GetComponent<game::QuickButton>();
-        EXPECT_NE(quick, nullptr);
-        quick->ShopButton->Press();
+        game::MainBottom* bottom = game::EUIManager::Instance()->mainBottom.Get();
+        EXPECT_TRUE(bottom != nullptr && bottom->shopBtn);
+        bottom->shopBtn->Press();
         StepFrames(2);
         game::Shop* shop = game::Shop::Instance();
         EXPECT_NE(shop, nullptr);

@@ -511,7 +511,9 @@ TEST_F(ScreenStackTest, TheHudSheetHoldsEveryNamedSprite) {
         "Dpad", "DpadJoy", "ButtonFire", "ButtonReload", "ButtonAim", "ButtonPause", "White",
         // The city map's: difficulty stars, offer and bonus marks, plates, panels and bar buttons.
         "Star", "StarEmpty", "MarkStory", "MarkMission", "MarkBonus", "IconBg", "LabelPlate", "DialogPanel",
-        "CityButton", "ButtonBack", "ButtonOptions"};
+        "CityButton", "ButtonBack", "ButtonOptions",
+        // The city's top bar: the gold, money, chips and rank marks.
+        "BarGold", "BarMoney", "BarChips", "BarRank"};
     for (int d = 0; d < 10; ++d) names.push_back("Digit" + std::to_string(d));
     const std::vector<std::string> weapons = ImageNames("_WeaponSettings");
     const std::vector<std::string> items = ImageNames("_ItemSettings");
