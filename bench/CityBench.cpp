@@ -100,7 +100,7 @@ BENCHMARK(CityFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 constexpr float kDragRadius = 80.f;       // pixels: the circle the finger drags round
 constexpr float kDragTurn = 0.05f;        // radians the finger goes round per frame
-constexpr int kDragWarmUpFrames = 300;    // a few turns: the camera's pull and the icons settled
+constexpr int kDragWarmUpFrames = 1500;   // about twelve turns: every list at its largest
 
 // Puts a finger down on the map (not on the engine UI) and steps until the press is the map's;
 // false when no point of a few tried is.

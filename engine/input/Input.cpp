@@ -72,6 +72,9 @@ struct InputState {
     std::vector<float> axisValues;
 
     std::vector<InputEvent> deferred;  // events held back to the next frame, in order
+    // This frame's events; kept between frames (with `deferred`, whose storage it trades) so that
+    // a frame with input allocates nothing once both have grown.
+    std::vector<InputEvent> polled;
     std::set<std::string> reported;    // unknown names already logged
     std::weak_ptr<TouchScreenKeyboard> keyboard;
 };
@@ -94,6 +97,7 @@ void ClearFrameState(InputState& s) {
     s.secondaryWidth = 0.0f;
     s.axes.clear(), s.axisButtons.clear(), s.axisValues.clear();
     s.deferred.clear();
+    s.polled.clear();
     s.reported.clear();
 }
 
@@ -515,8 +519,9 @@ void Input::BeginFrame() {
         }
     }
 
-    std::vector<InputEvent> events;
-    events.swap(s.deferred);
+    std::vector<InputEvent>& events = s.polled;
+    events.clear();
+    events.swap(s.deferred);  // the held-back events first; `deferred` starts empty
     if (s.backend) s.backend->Poll(events);
     const double now = Time::RealtimeSinceStartupDouble();
     std::vector<Subject> blocked;

@@ -177,7 +177,9 @@ TEST(CityCameraLines, SegmentsMeetInsideAndAtTheirEnds) {
     for (const auto& c : cases) {
         engine::Vector2 at;
         EXPECT_EQ(CityCamera::DoLinesIntersect(c.a, c.b, at), c.meet) << c.name;
-        if (c.meet) EXPECT_EQ(at, c.at) << c.name;
+        if (c.meet) {
+            EXPECT_EQ(at, c.at) << c.name;
+        }
     }
     // The rectangle's edges are tried top, bottom, left, right: a segment through two edges meets
     // the first of them.
