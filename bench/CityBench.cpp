@@ -3,6 +3,10 @@
 //              slots. Goal: under 0.5 s.
 //   CityFrame  one frame of the city with its five offers, the map idle. Goals: under 0.3 ms on
 //              one core; no heap allocation per frame in steady state.
+//   CityDragFrame  one frame of the city with its five offers and both bars while a finger drags
+//              the map round a circle (the camera follows, the offers' screen icons follow their
+//              sites). Goals: under 0.3 ms on one core; no heap allocation per frame in steady
+//              state.
 // Counters: offers (placed at the end), allocs/iter (CityFrame, heap allocations per frame once
 // warm).
 #include <benchmark/benchmark.h>
@@ -11,9 +15,14 @@
 
 #include "CountingAllocator.h"
 #include "HeadlessRun.h"
+#include <cmath>
+
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/data/SceneLoader.h"
 #include "game/city/CityGameplayData.h"
+#include "game/city/CityInput.h"
 #include "game/city/CityManager.h"
 #include "game/city/CitySiteManager.h"
 #include "game/city/MissionFlowData.h"
@@ -88,5 +97,62 @@ void CityFrame(benchmark::State& state) {
     engine::Time::SetWallClock(nullptr);
 }
 BENCHMARK(CityFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+constexpr float kDragRadius = 80.f;       // pixels: the circle the finger drags round
+constexpr float kDragTurn = 0.05f;        // radians the finger goes round per frame
+constexpr int kDragWarmUpFrames = 1500;   // about twelve turns: every list at its largest
+
+// Puts a finger down on the map (not on the engine UI) and steps until the press is the map's;
+// false when no point of a few tried is.
+bool PressOnMap(bench::HeadlessRun& run, engine::ScriptedInput& input, engine::Vector2& at) {
+    const game::CityInput* cityInput = game::CityManager::Instance()->Input();
+    const engine::Vector2 candidates[] = {{640.f, 360.f}, {400.f, 300.f}, {900.f, 420.f}, {300.f, 500.f}, {1000.f, 250.f}};
+    for (const engine::Vector2 candidate : candidates) {
+        input.Touch(0, candidate, engine::TouchPhase::Began);
+        run.runtime->Step(kFrame);
+        if (cityInput != nullptr && cityInput->m_Touching) {
+            at = candidate;
+            return true;
+        }
+        input.Touch(0, candidate, engine::TouchPhase::Ended);
+        run.runtime->StepFrames(2, kFrame);
+    }
+    return false;
+}
+
+void CityDragFrame(benchmark::State& state) {
+    engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(kWallClock));
+    game::CityGameplayData::Reset();
+    game::TextDatabase::DestroyInstance();
+    {
+        bench::HeadlessRun run;
+        auto* input = static_cast<engine::ScriptedInput*>(engine::Input::Backend());
+        engine::Vector2 centre;
+        if (!BootCity(run)) {
+            state.SkipWithError("the city placed no offers");
+        } else if (run.runtime->StepFrames(kWarmUpFrames, kFrame); !PressOnMap(run, *input, centre)) {
+            state.SkipWithError("no press reached the map");
+        } else {
+            float angle = 0.f;
+            const auto dragStep = [&] {
+                angle += kDragTurn;
+                input->Touch(0, {centre.x + kDragRadius * std::cos(angle), centre.y + kDragRadius * std::sin(angle)},
+                             engine::TouchPhase::Moved);
+                run.runtime->Step(kFrame);
+            };
+            for (int frame = 0; frame < kDragWarmUpFrames; ++frame) dragStep();
+            const game::CityInput* cityInput = game::CityManager::Instance()->Input();
+            const bench::AllocationCount count(state);
+            for (auto _ : state) dragStep();
+            count.Report();
+            state.counters["offers"] = Offers();
+            state.counters["dragging"] = cityInput != nullptr && cityInput->m_IsDragging ? 1 : 0;
+        }
+    }
+    game::CityGameplayData::Reset();
+    game::TextDatabase::DestroyInstance();
+    engine::Time::SetWallClock(nullptr);
+}
+BENCHMARK(CityDragFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace

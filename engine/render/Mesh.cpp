@@ -199,7 +199,18 @@ bool Mesh::SwapTriangleArrays(std::vector<Vector3>& vertices, std::vector<Vector
     m_vertices.swap(vertices);
     m_uv.swap(uv);
     m_colors.swap(colors);
-    m_submeshes.resize(std::max<size_t>(1, triangles.size()));
+    const size_t submeshes = std::max<size_t>(1, triangles.size());
+    while (m_submeshes.size() > submeshes) {
+        m_spareIndices.push_back(std::move(m_submeshes.back().indices));
+        m_submeshes.pop_back();
+    }
+    while (m_submeshes.size() < submeshes) {
+        m_submeshes.emplace_back();
+        if (!m_spareIndices.empty()) {
+            m_submeshes.back().indices = std::move(m_spareIndices.back());
+            m_spareIndices.pop_back();
+        }
+    }
     for (size_t i = 0; i < m_submeshes.size(); ++i) {
         if (i < triangles.size()) {
             m_submeshes[i].indices.swap(triangles[i]);

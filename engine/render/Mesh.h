@@ -147,6 +147,9 @@ private:
     std::vector<BoneWeight> m_boneWeights;
     std::vector<Matrix4x4> m_bindposes;
     std::vector<SubMesh> m_submeshes{SubMesh{}};
+    // Index lists of sub-meshes dropped by SwapTriangleArrays, with their memory, for the next one
+    // that needs more sub-meshes (a canvas whose batch count goes up and down allocates nothing).
+    std::vector<std::vector<int>> m_spareIndices;
     Bounds m_bounds;
     bool m_dynamic = false;
     uint64_t m_version = 1;

@@ -10,6 +10,7 @@
 #include "game/city/CityBaseScreen.h"
 #include "game/city/CityCamera.h"
 #include "game/city/CityGUIDialogs.h"
+#include "game/city/CityHudUtility.h"
 #include "game/city/CityInput.h"
 #include "game/city/CityMissionInfo.h"
 #include "game/city/CityScreenTracker.h"
@@ -170,7 +171,8 @@ void CityManager::Start() {
     m_MissionManager->Init();
     m_SiteManager = std::make_unique<CitySiteManager>();
     m_SiteManager->Init(&Owner(), m_MissionManager.get());
-    // The HUD's screen utility comes with the city's HUD.
+    m_HudUtility = std::make_unique<CityHudUtility>();
+    m_HudUtility->InitResolution();
 }
 
 void CityManager::LateUpdate() {
@@ -205,6 +207,7 @@ void CityManager::OnDestroy() {
     m_ActiveIcon = nullptr;
     m_CityCamera = nullptr;
     m_CityScreenTracker.reset();
+    m_HudUtility.reset();
     m_Input = nullptr;
     m_LateInitialize = 0;
 }

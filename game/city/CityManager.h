@@ -33,6 +33,7 @@ class Casino;
 class CityBaseScreen;
 class CityCamera;
 class CityGUIDialogs;
+class CityHudUtility;
 class CityInput;
 class CityMissionInfo;
 class CityScreenTracker;
@@ -210,6 +211,8 @@ public:
     // The city's dialog set; null before the late initialisation.
     CityGUIDialogs* guiDialogs() const { return m_GuiDialogs.get(); }
     CitySiteManager* siteManager() const { return m_SiteManager.get(); }
+    // The screen rectangle of the HUD's off-screen indicators; made when the controller starts.
+    const CityHudUtility* hudUtility() const { return m_HudUtility.get(); }
     // The active site: the site whose mission start dialog is open, or whose mission is played and
     // paid out; null for none.
     CitySiteIcon* activeIcon() const;
@@ -273,6 +276,7 @@ private:
     std::unique_ptr<MissionManager> m_MissionManager;
     std::unique_ptr<CitySiteManager> m_SiteManager;
     std::unique_ptr<CityGUIDialogs> m_GuiDialogs;  // made at the late initialisation
+    std::unique_ptr<CityHudUtility> m_HudUtility;
     int m_LateInitialize = 0;  // 0, 1: idle frames; 2: late initialisation due; 3: ready
     int m_LoadedActiveIconSlotUid = -1;
     engine::EventToken m_TouchToken;

@@ -1127,6 +1127,49 @@ void AddImages(toolsupport::GeneratedFiles& files, const std::vector<HudSprite>&
     }
 }
 
+// The city's top bar: the gold, money, chips and rank marks beside their numbers.
+void CityBarSprites(std::vector<HudSprite>& out) {
+    // Gold: a bar of gold seen from the front, its top face lighter.
+    out.push_back({"BarGold", 48, 48, [](const Pen& p) {
+                       p.Poly({{4.f, 38.f}, {44.f, 38.f}, {37.f, 14.f}, {11.f, 14.f}}, 0x7A5206);
+                       p.Poly({{7.f, 36.f}, {41.f, 36.f}, {35.f, 16.f}, {13.f, 16.f}}, 0xE8B423);
+                       p.Poly({{13.f, 16.f}, {35.f, 16.f}, {33.f, 21.f}, {15.f, 21.f}}, 0xFFE27A);
+                       p.Line(16.f, 31.f, 26.f, 31.f, 2.f, 0xFFF3B0, 0.7f);
+                   }});
+    // Money: a green bank note with a round seal and a dollar mark.
+    out.push_back({"BarMoney", 48, 48, [](const Pen& p) {
+                       p.Rect(2.f, 11.f, 46.f, 37.f, 4.f, 0x1E5128);
+                       p.Rect(4.f, 13.f, 44.f, 35.f, 3.f, 0x4FA35A);
+                       p.Hoop(24.f, 24.f, 8.5f, 2.f, 0xD9F2C9);
+                       p.Line(24.f, 15.f, 24.f, 33.f, 2.f, 0xFFFFFF);
+                       p.Line(20.f, 20.f, 28.f, 20.f, 2.5f, 0xFFFFFF);
+                       p.Line(20.f, 28.f, 28.f, 28.f, 2.5f, 0xFFFFFF);
+                       p.Disc(8.f, 17.f, 2.f, 0xD9F2C9);
+                       p.Disc(40.f, 31.f, 2.f, 0xD9F2C9);
+                   }});
+    // Casino chips: a red chip with white notches on its rim.
+    out.push_back({"BarChips", 48, 48, [](const Pen& p) {
+                       p.Disc(24.f, 24.f, 21.f, 0x5C0F12);
+                       p.Disc(24.f, 24.f, 19.f, 0xD0282E);
+                       for (int i = 0; i < 8; ++i) {
+                           const float angle = static_cast<float>(i) * 0.785398f;
+                           p.Line(24.f + 14.f * std::cos(angle), 24.f + 14.f * std::sin(angle),
+                                  24.f + 19.f * std::cos(angle), 24.f + 19.f * std::sin(angle), 4.f, 0xFFFFFF);
+                       }
+                       p.Hoop(24.f, 24.f, 10.f, 2.f, 0xFFFFFF, 0.85f);
+                       p.Disc(24.f, 24.f, 6.f, 0xF2E6C8);
+                   }});
+    // The rank: two gold chevrons on a dark shield.
+    out.push_back({"BarRank", 48, 48, [](const Pen& p) {
+                       p.Poly({{6.f, 6.f}, {42.f, 6.f}, {42.f, 28.f}, {24.f, 44.f}, {6.f, 28.f}}, 0xC8D4E0);
+                       p.Poly({{9.f, 9.f}, {39.f, 9.f}, {39.f, 27.f}, {24.f, 40.f}, {9.f, 27.f}}, 0x22324A);
+                       p.Poly({{13.f, 16.f}, {24.f, 24.f}, {35.f, 16.f}, {35.f, 21.f}, {24.f, 29.f}, {13.f, 21.f}},
+                              0xFFC83A);
+                       p.Poly({{13.f, 24.f}, {24.f, 32.f}, {35.f, 24.f}, {35.f, 29.f}, {24.f, 37.f}, {13.f, 29.f}},
+                              0xFFC83A);
+                   }});
+}
+
 // ----- The level previews ("images/nahledy") and the story portraits ("images/t_dialogportraits") -----
 
 constexpr int kPreviewW = 256, kPreviewH = 160;   // pixels
@@ -1329,6 +1372,7 @@ std::vector<HudSprite> HudSprites(const std::vector<Icon>& shopIcons) {
     CitySprites(sprites);
     ContestSprites(sprites);
     CombatSprites(sprites);
+    CityBarSprites(sprites);
     return sprites;
 }
 

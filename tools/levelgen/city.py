@@ -712,29 +712,74 @@ def button(sheet, path, name, position, size, label, anchor=None, sprite="CityBu
                  children)
 
 
+# ----- The city's bars: the top status bar and the bottom bar ----------------------------------
+
+BAR_TEXT_SIZE = 24
+RANK_BAR_COLOUR = [1, 0.78, 0.22, 1]
+RANK_BAR_BACK = [0.02, 0.03, 0.05, 0.8]
+
+
+def bar_value(sheet, name, sprite, x, text_width, fallback):
+    """A mark and its number beside it (left-aligned), on the top bar."""
+    return [gs.ui(name + "Icon", [rect((x, 0), (40, 40)), gs.image(sheet, sprite, fallback=fallback)]),
+            gs.ui(name, [rect((x + 26 + text_width / 2, 0), (text_width, 40)),
+                         text("0", BAR_TEXT_SIZE, align="MiddleLeft", wrap=False, overflow="Truncate")])]
+
+
+def rank_bar(sheet, x, width):
+    """The progress towards the next rank: a dark track and its filled part (fill amount)."""
+    fill = gs.image(sheet, "White", color=RANK_BAR_COLOUR, fallback=RANK_BAR_COLOUR)
+    fill["fields"].update({"type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0})
+    return gs.ui("RankBar", [rect((x, 0), (width, 16)), gs.image(sheet, "White", color=RANK_BAR_BACK,
+                                                                     fallback=RANK_BAR_BACK)],
+                 [gs.ui("FullBar", [rect((0, 0), (width - 4, 12)), fill])])
+
+
 def status_bar(sheet):
     path = CANVAS_PATH + "/StatusBar"
     bar = [
         gs.ui("Plate", [rect((0, 0), (CANVAS[0], 64), anchor=(0.5, 0.5)),
                         gs.image(sheet, "White", color=[0.06, 0.08, 0.12, 0.72], fallback=[0.06, 0.08, 0.12, 0.72])]),
-        gs.ui("Title", [rect((0, 0), (520, 56)), text("KORVANTH", 34)]),
+        gs.ui("Title", [rect((75, 0), (230, 56)), text("KORVANTH", 30)]),
         button(sheet, path, "BackButton", (-CANVAS[0] / 2 + 56, 0), (84, 52), 0, sprite="ButtonBack"),
         button(sheet, path, "OptionButton", (CANVAS[0] / 2 - 56, 0), (84, 52), 0, sprite="ButtonOptions"),
     ]
+    bar += bar_value(sheet, "Gold", "BarGold", -500, 120, [1, 0.8, 0.2, 1])
+    bar += bar_value(sheet, "Money", "BarMoney", -335, 130, [0.3, 0.65, 0.35, 1])
+    bar += bar_value(sheet, "Chips", "BarChips", -160, 90, [0.8, 0.15, 0.2, 1])
+    bar += [
+        gs.ui("RankIcon", [rect((222, 0), (40, 40)), gs.image(sheet, "BarRank", fallback=[0.8, 0.8, 0.9, 1])]),
+        gs.ui("LevelText", [rect((288, 0), (80, 40)), text("Lv.1", BAR_TEXT_SIZE, align="MiddleLeft", wrap=False,
+                                                             overflow="Truncate")]),
+        rank_bar(sheet, 396, 120),
+        gs.ui("RankProgress", [rect((494, 0), (64, 40)), text("0%", 20, align="MiddleLeft", wrap=False,
+                                                                overflow="Truncate")]),
+    ]
     return gs.ui("StatusBar", [rect((0, -32), (CANVAS[0], 64), anchor=(0.5, 1)),
-                               comp("StatusBar", OptionButton=ref(path + "/OptionButton", "Button"),
+                               comp("StatusBar", GoldText=ref(path + "/Gold", "Text"),
+                                    MoneyText=ref(path + "/Money", "Text"), ChipsText=ref(path + "/Chips", "Text"),
+                                    LevelText=ref(path + "/LevelText", "Text"),
+                                    RankProgress=ref(path + "/RankProgress", "Text"),
+                                    fullBar=ref(path + "/RankBar/FullBar", "Image"),
+                                    OptionButton=ref(path + "/OptionButton", "Button"),
                                     BackButton=ref(path + "/BackButton", "Button"))], bar)
 
 
 def main_bottom(sheet):
-    # The quick shop button at the bar's right end, the loadout button left of it.
+    # Settings at the left end; casino, loadout and shop at the right. A button whose screen the
+    # city lacks hides itself when the bar starts.
     path = CANVAS_PATH + "/MainBottom"
-    return gs.ui("MainBottom", [rect((0, 30), (CANVAS[0], 60), anchor=(0.5, 0)), comp("MainBottom"),
+    right = CANVAS[0] / 2
+    return gs.ui("MainBottom", [rect((0, 30), (CANVAS[0], 60), anchor=(0.5, 0)),
                                 gs.image(sheet, "White", color=[0.06, 0.08, 0.12, 0.6], fallback=[0.06, 0.08, 0.12, 0.6]),
-                                comp("QuickButton", ShopButton=ref(path + "/ShopButton", "Button"),
-                                     EquipButton=ref(path + "/EquipButton", "Button"))],
-                 [button(sheet, path, "ShopButton", (CANVAS[0] / 2 - 130, 0), (220, 50), TEXT_SHOP, label_size=24),
-                  button(sheet, path, "EquipButton", (CANVAS[0] / 2 - 370, 0), (220, 50), TEXT_EQUIP, label_size=24)])
+                                comp("MainBottom", settingsBtn=ref(path + "/SettingsButton", "Button"),
+                                     casinoBtn=ref(path + "/CasinoButton", "Button"),
+                                     shopBtn=ref(path + "/ShopButton", "Button"),
+                                     equipBtn=ref(path + "/EquipButton", "Button"))],
+                 [button(sheet, path, "SettingsButton", (-right + 50, 0), (60, 52), 0, sprite="ButtonOptions"),
+                  button(sheet, path, "CasinoButton", (right - 590, 0), (200, 50), TEXT_CASINO, label_size=24),
+                  button(sheet, path, "EquipButton", (right - 360, 0), (200, 50), TEXT_EQUIP, label_size=24),
+                  button(sheet, path, "ShopButton", (right - 130, 0), (220, 50), TEXT_SHOP, label_size=24)])
 
 
 def city_objective():

@@ -26,7 +26,6 @@
 #include "game/gui/GunsContent.h"
 #include "game/gui/ItemsBuyDialog.h"
 #include "game/gui/ItemsContent.h"
-#include "game/gui/QuickButton.h"
 #include "game/gui/ScreenManager.h"
 #include "game/gui/Shop.h"
 #include "game/playerdata/ItemSettingsManager.h"
@@ -73,9 +72,9 @@ protected:
         return OpenEquip([](game::PlayerPersistantInfo&) {});
     }
     void PressBottomEquip() {
-        auto* quick = game::EUIManager::Instance()->mainBottom->GetComponent<game::QuickButton>();
+        game::MainBottom* quick = game::EUIManager::Instance()->mainBottom.Get();
         ASSERT_NE(quick, nullptr);
-        quick->EquipButton->Press();
+        quick->equipBtn->Press();
         StepFrames(2);
     }
     static void Own(game::PlayerPersistantInfo& r, std::initializer_list<E_UpgradeID> upgrades) {
@@ -306,9 +305,9 @@ TEST_F(EquipScreenTest, AWeaponBoughtInTheShopLandsInTheOpenSlotAndTheScreenShow
     record = &game::Game::Instance()->PlayerPersistentInfo();
     record->PlayerData.Params.Money = 300;
     Own(*record, {E_UpgradeID::WeaponSlot1});
-    auto* quick = game::EUIManager::Instance()->mainBottom->GetComponent<game::QuickButton>();
+    game::MainBottom* quick = game::EUIManager::Instance()->mainBottom.Get();
     ASSERT_NE(quick, nullptr);
-    quick->ShopButton->Press();
+    quick->shopBtn->Press();
     StepFrames(2);
     game::Shop* shop = game::Shop::Instance();
     ASSERT_NE(shop, nullptr);

@@ -19,7 +19,6 @@
 #include "game/gui/Equip.h"
 #include "game/gui/EquipContent.h"
 #include "game/gui/EquipSlot.h"
-#include "game/gui/QuickButton.h"
 #include "game/playerdata/ShopDataBridge.h"
 #include "support/ScreenshotSupport.h"
 
@@ -56,9 +55,9 @@ TEST_F(EquipScreenshotTest, TheDefaultLoadoutTheLockedSlotsAndTheUpgradeTiles) {
     engine::Preferences::SetInt("intro_video", 1);
     ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
     StepFrames(20);
-    auto* quick = game::EUIManager::Instance()->mainBottom->GetComponent<game::QuickButton>();
+    game::MainBottom* quick = game::EUIManager::Instance()->mainBottom.Get();
     ASSERT_NE(quick, nullptr);
-    quick->EquipButton->Press();
+    quick->equipBtn->Press();
     StepFrames(10);
     game::Equip* screen = game::Equip::Instance();
     ASSERT_NE(screen, nullptr);

@@ -25,9 +25,8 @@
 #include "game/gui/GunsContent.h"
 #include "game/gui/ItemsBuyDialog.h"
 #include "game/gui/ItemsContent.h"
-#include "game/playerdata/PlayerPersistantInfo.h"
-#include "game/gui/QuickButton.h"
 #include "game/gui/Shop.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 #include "game/playerdata/ShopDataBridge.h"
 
 namespace {
@@ -57,9 +56,9 @@ protected:
         record->PlayerData.Params.Money = money;
         record->PlayerData.Params.Experience = game::PlayerPersistantInfo::GetPlayerMinExperienceForRank(rank);
         if (prepare) prepare(*record);
-        auto* quick = game::EUIManager::Instance()->mainBottom->GetComponent<game::QuickButton>();
-        EXPECT_NE(quick, nullptr);
-        quick->ShopButton->Press();
+        game::MainBottom* bottom = game::EUIManager::Instance()->mainBottom.Get();
+        EXPECT_TRUE(bottom != nullptr && bottom->shopBtn);
+        bottom->shopBtn->Press();
         StepFrames(2);
         game::Shop* shop = game::Shop::Instance();
         EXPECT_NE(shop, nullptr);

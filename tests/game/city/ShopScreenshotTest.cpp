@@ -20,7 +20,6 @@
 #include "game/gui/EUIScrollItem.h"
 #include "game/gui/EUIScroller.h"
 #include "game/gui/GunsContent.h"
-#include "game/gui/QuickButton.h"
 #include "game/gui/Shop.h"
 #include "game/playerdata/ShopDataBridge.h"
 #include "support/ScreenshotSupport.h"
@@ -44,9 +43,9 @@ TEST_F(ShopScreenshotTest, TheGunsTabShowsTheCentredWeaponWithItsPictureNameBars
     engine::Preferences::SetInt("intro_video", 1);
     ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
     StepFrames(20);
-    auto* quick = game::EUIManager::Instance()->mainBottom->GetComponent<game::QuickButton>();
-    ASSERT_NE(quick, nullptr);
-    quick->ShopButton->Press();
+    game::MainBottom* bottom = game::EUIManager::Instance()->mainBottom.Get();
+    ASSERT_TRUE(bottom != nullptr && bottom->shopBtn);
+    bottom->shopBtn->Press();
     StepFrames(2);
     game::Shop* shop = game::Shop::Instance();
     ASSERT_NE(shop, nullptr);

@@ -33,7 +33,6 @@
 #include "game/gui/Equip.h"
 #include "game/gui/EquipContent.h"
 #include "game/gui/EquipSlot.h"
-#include "game/gui/QuickButton.h"
 #include "game/gui/TextDatabase.h"
 #include "game/hud/GuiHUD.h"
 #include "game/playerdata/FundSettingsManager.h"
@@ -113,9 +112,9 @@ protected:
         for (int i = 0; i < 20; ++i) Step(test::kUnderpassFrame);
     }
     game::EquipContent* OpenEquip() {
-        auto* quick = game::EUIManager::Instance()->mainBottom->GetComponent<game::QuickButton>();
+        game::MainBottom* quick = game::EUIManager::Instance()->mainBottom.Get();
         if (quick == nullptr) return nullptr;
-        quick->EquipButton->Press();
+        quick->equipBtn->Press();
         StepFrames(3, test::kUnderpassFrame);
         game::Equip* screen = game::Equip::Instance();
         return screen != nullptr ? screen->EquipContent.Get() : nullptr;

@@ -515,7 +515,9 @@ TEST_F(ScreenStackTest, TheHudSheetHoldsEveryNamedSprite) {
         // The contest buttons: the disc, its ring and the success and fail marks.
         "ContestButton", "ContestRing", "ContestSuccess", "ContestFail",
         // The combat info's torn-off parts and its hit series.
-        "CombatHead", "CombatArm", "CombatLeg", "CombatBody", "CombatHits"};
+        "CombatHead", "CombatArm", "CombatLeg", "CombatBody", "CombatHits",
+        // The city's top bar: the gold, money, chips and rank marks.
+        "BarGold", "BarMoney", "BarChips", "BarRank"};
     for (int d = 0; d < 10; ++d) names.push_back("Digit" + std::to_string(d));
     const std::vector<std::string> weapons = ImageNames("_WeaponSettings");
     const std::vector<std::string> items = ImageNames("_ItemSettings");
