@@ -19,6 +19,7 @@
 #include "game/core/DamageVersions.h"
 #include "game/core/DestroyObject.h"
 #include "game/core/ExplodableObject.h"
+#include "game/core/ObjectDamage.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/ObjectLayer.h"
 
@@ -283,6 +284,32 @@ TEST_F(DamagePropsTest, AFlagTargetNeedsItsHealthOnceTheZoneEnablesIt) {
     EXPECT_FALSE(fuse.Owner().ActiveSelf());
     Table().Update("PowerOn", State::True);
     EXPECT_TRUE(fuse.Owner().ActiveSelf());
+}
+
+TEST_F(DamagePropsTest, APuddleHurtsThePlayerInsideOncePerDelayWhileItsConditionsHold) {
+    game::AgentHuman& player = SpawnSturdyPlayer();  // at the origin
+    auto& puddle = Prop<game::ObjectDamage>("Puddle", [](game::ObjectDamage& d, SceneObject&) {
+        d.Damage = 10.f;
+        d.NextDamageDelay = 1.f;
+        d.Size = {2.f, 1.f, 2.f};
+        d.OnGameEvents = {{"PowerOn", State::True}};
+    });
+    EXPECT_TRUE(puddle.PointInsideObject({0.9f, 0.4f, -0.9f}));
+    EXPECT_FALSE(puddle.PointInsideObject({1.1f, 0.f, 0.f}));
+    Step(kFrame);
+    zone->Enable();
+    EXPECT_FALSE(puddle.IsEnabled());
+    const float full = player.BlackBoard.Health;
+    Run(1.f);
+    EXPECT_FLOAT_EQ(player.BlackBoard.Health, full) << "no power, no harm";
+
+    Table().Update("PowerOn", State::True);
+    EXPECT_TRUE(puddle.IsEnabled());
+    Run(2.5f);  // hurt at once, after 1 s and after 2 s
+    EXPECT_FLOAT_EQ(player.BlackBoard.Health, full - 30.f);
+    puddle.Disable();
+    Run(1.f);
+    EXPECT_FLOAT_EQ(player.BlackBoard.Health, full - 30.f);
 }
 
 }  // namespace
