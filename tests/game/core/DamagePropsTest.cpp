@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/SpawnLevel.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/Projectile.h"
+#include "game/core/BreakableObject.h"
 #include "game/core/DamageEvent.h"
 #include "game/core/DamageSwitch.h"
 #include "game/core/DamageVersions.h"
@@ -310,6 +315,34 @@ TEST_F(DamagePropsTest, APuddleHurtsThePlayerInsideOncePerDelayWhileItsCondition
     puddle.Disable();
     Run(1.f);
     EXPECT_FLOAT_EQ(player.BlackBoard.Health, full - 30.f);
+}
+
+TEST_F(DamagePropsTest, AHitObjectBreaksBelowZeroAndItsSoundOutlivesIt) {
+    engine::AudioSource* crash = nullptr;
+    auto& box = Prop<game::HitObject>("Box", [&](game::HitObject& h, SceneObject& o) {
+        h.Health = 10.f;
+        h.AnimBreak = engine::AnimationClip::Create("Break", 1.f);
+        o.AddComponent<engine::Animation>();
+        SceneObject& speaker = Child("Speaker", o);
+        crash = &speaker.AddComponent<engine::AudioSource>();
+        crash->SetClip(engine::AudioClip::Create("Crash", 44100, 1, 44100 * 5));
+        h.Sounds = {{crash, 0.5f, 1.f, {}}};
+    });
+    box.TakeHit(10.f);
+    EXPECT_TRUE(box.IsActive()) << "exactly 0 left";
+    box.TakeHit(1.f);
+    EXPECT_FALSE(box.IsActive());
+    EXPECT_TRUE(box.Owner().GetComponent<engine::Animation>()->IsPlaying("Break"));
+    box.TakeHit(100.f);  // ignored once broken
+    EXPECT_FLOAT_EQ(box.Health, -1.f);
+    box.StopAllRoutines();  // the prop's own routines do not carry the sound
+    Run(0.6f);
+    EXPECT_TRUE(crash->IsPlaying());
+    Run(1.f);
+    EXPECT_FALSE(crash->IsPlaying());
+    box.Reset();
+    EXPECT_TRUE(box.IsActive());
+    EXPECT_FLOAT_EQ(box.Health, -1.f) << "health is not restored";
 }
 
 }  // namespace
