@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/ai/SpawnLevel.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/HitZone.h"
@@ -24,6 +25,7 @@
 #include "game/core/DamageVersions.h"
 #include "game/core/DestroyObject.h"
 #include "game/core/ExplodableObject.h"
+#include "game/core/ExplodableObjectPart.h"
 #include "game/core/ObjectDamage.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/ObjectLayer.h"
@@ -343,6 +345,42 @@ TEST_F(DamagePropsTest, AHitObjectBreaksBelowZeroAndItsSoundOutlivesIt) {
     box.Reset();
     EXPECT_TRUE(box.IsActive());
     EXPECT_FLOAT_EQ(box.Health, -1.f) << "health is not restored";
+}
+
+TEST_F(DamagePropsTest, DebrisDriftingAlongZNeverFadesWhileDriftAlongXFadesHalfASecondAfterSettling) {
+    struct Case {
+        const char* what;
+        engine::Vector3 drift;  // m/s, kept up every frame
+        bool fades;
+    };
+    for (const Case& c : {Case{"along z", {0.f, 0.f, 0.15f}, false}, Case{"along x", {0.15f, 0.f, 0.f}, true}}) {
+        SCOPED_TRACE(c.what);
+        engine::Rigidbody* body = nullptr;
+        auto& part = Prop<game::ExplodableObjectPart>("Debris", [&](game::ExplodableObjectPart&, SceneObject& o) {
+            o.GetTransform().SetPosition({0.f, 50.f, 50.f});
+            o.AddComponent<engine::BoxCollider>();
+            body = &o.AddComponent<engine::Rigidbody>();
+            body->m_UseGravity = false;
+        });
+        float settledAt = -1.f;
+        for (int frame = 0; frame < 60 && settledAt < 0.f; ++frame) {
+            body->SetVelocity(c.drift);
+            body->SetAngularVelocity({});
+            Step(kFrame);
+            if (part.Fading()) settledAt = static_cast<float>(frame + 1) * kFrame;
+        }
+        EXPECT_EQ(part.Fading(), c.fades);
+        if (c.fades) {
+            // Still for more than half a second, counted by whole frames.
+            EXPECT_GT(settledAt, game::ExplodableObjectPart::kSettleTime);
+            EXPECT_LE(settledAt, game::ExplodableObjectPart::kSettleTime + 3.f * kFrame);
+            EXPECT_FALSE(part.Owner().GetComponent<engine::BoxCollider>()->Enabled());
+            Run(1.1f);
+            EXPECT_FALSE(part.Owner().ActiveSelf()) << "faded out";
+        }
+        engine::Destroy(part.Owner());
+        Step(kFrame);
+    }
 }
 
 }  // namespace
