@@ -8,6 +8,7 @@
 #include "game/characters/Agent.h"
 #include "game/combat/HitDetection.h"
 #include "game/combat/HitZone.h"
+#include "game/core/DestroyObject.h"
 #include "game/core/Mission.h"
 #include "game/core/ObjectLayer.h"
 #include "game/effects/CamExplosionFXMgr.h"
@@ -128,6 +129,9 @@ void Explosion::ApplyDamage() {
         } else if (HitZone* zone = collider->Owner().GetComponent<HitZone>()) {
             const float amount = ComputeDamage(false, *collider, position, impulse);
             if (amount >= 0.f) zone->OnReceiveRangeDamage(causer.Get(), amount, impulse, FromWeapon, m_WeaponType);
+        } else if (DestroyObject* prop = collider->Owner().GetComponent<DestroyObject>()) {
+            const float amount = ComputeDamage(false, *collider, position, impulse);
+            if (amount >= 0.f) prop->OnReceiveRangeDamage(causer.Get(), amount, impulse, m_WeaponType);
         }
     }
 }

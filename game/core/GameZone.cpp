@@ -65,6 +65,7 @@ void GameZone::Enable() {
     }
     State = E_State::E_IN_PROGRESS;
     EnableChilds();
+    EnableProps();
 }
 
 void GameZone::Disable() {
@@ -76,6 +77,7 @@ void GameZone::Reset() {
     GameZoneBase::Reset();
     StopAllRoutines();
     ResetChilds();
+    ResetProps();
 }
 
 }  // namespace game

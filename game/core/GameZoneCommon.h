@@ -22,8 +22,18 @@ public:
     // The living children in registration order.
     std::vector<IGameZoneChild*> ControlledChilds() const;
 
+    // Shot-driven props (explodables, damage targets, switches, looks, hurting volumes): kept, so
+    // that enabling the zone enables them and resetting it (a checkpoint restart) resets them.
+    // `prop` must be a component; listed once.
+    void RegisterControlledProp(IGameZoneControledObject& prop);
+    void UnRegisterControlledProp(IGameZoneControledObject& prop);
+    std::vector<IGameZoneControledObject*> ControlledProps() const;
+    void EnableProps();
+    void ResetProps();
+
 protected:
     std::vector<Ref<Component>> m_ControlledChilds;
+    std::vector<Ref<Component>> m_ControlledProps;
 };
 
 }  // namespace game

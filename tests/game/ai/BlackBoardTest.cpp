@@ -123,15 +123,20 @@ TEST_F(BlackBoardTest, InjuriesAndAttacksMoveTheMoodAndASecondFactDoesNotAlarmAg
 
 TEST_F(BlackBoardTest, TakingABarricadeClaimsItsNearestPointAndDeathOrDeactivationFreesIt) {
     auto& barricadeObject = engine::SceneObject::Create("Barricade");
-    auto& near = engine::SceneObject::Create("Near");
+    auto& near = engine::SceneObject::Create("AttackPoint0");
     near.GetTransform().SetParent(&barricadeObject.GetTransform());
     near.GetTransform().SetPosition(engine::Vector3(1.f, 0.f, 0.f));
     near.AddComponent<game::AttackPoint>();
-    auto& far = engine::SceneObject::Create("Far");
+    auto& far = engine::SceneObject::Create("AttackPoint1");
     far.GetTransform().SetParent(&barricadeObject.GetTransform());
     far.GetTransform().SetPosition(engine::Vector3(9.f, 0.f, 0.f));
     far.AddComponent<game::AttackPoint>();
+    barricadeObject.SetActive(false);
     auto& barricade = barricadeObject.AddComponent<game::DestructibleObject>();
+    barricade.m_IsImportantObject = true;  // zombies take its attack points
+    barricade.m_Versions.resize(2);
+    barricade.m_Versions[0].m_Health = 100.f;
+    barricadeObject.SetActive(true);
     ASSERT_EQ(barricade.AttackPoints.size(), 2u);
 
     auto& zombie = engine::SceneObject::Create("Zombie").AddComponent<game::AgentHuman>();

@@ -549,6 +549,9 @@ TEST_F(ComponentEnemyTest, ADeadOrRemovedZombieLetsGoOfItsBarricade) {
         point.AddComponent<game::AttackPoint>();
     }
     auto& barricade = object.AddComponent<game::DestructibleObject>();
+    barricade.m_IsImportantObject = true;  // zombies take its attack points
+    barricade.m_Versions.resize(2);
+    barricade.m_Versions[0].m_Health = 100.f;
     object.SetActive(true);
     AgentHuman& dying = MakeZombie();
     AgentHuman& leaving = MakeZombie();

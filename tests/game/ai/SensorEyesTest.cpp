@@ -113,10 +113,15 @@ TEST_F(SensorEyesTest, SeeingPostsASeenFactAndLosingSightALateLostFact) {
 
 TEST_F(SensorEyesTest, WithoutAPlayerThePassFindsNothingAndLetsGoOfItsBarricade) {
     auto& barricadeObject = engine::SceneObject::Create("Barricade");
-    auto& point = engine::SceneObject::Create("Point");
+    barricadeObject.SetActive(false);
+    auto& point = engine::SceneObject::Create("AttackPoint0");
     point.GetTransform().SetParent(&barricadeObject.GetTransform());
     point.AddComponent<game::AttackPoint>();
     auto& barricade = barricadeObject.AddComponent<game::DestructibleObject>();
+    barricade.m_IsImportantObject = true;  // zombies take its attack points
+    barricade.m_Versions.resize(2);
+    barricade.m_Versions[0].m_Health = 100.f;
+    barricadeObject.SetActive(true);
     zombie.BlackBoard.SetImportantObject(&barricade);
     ASSERT_EQ(barricade.GetRegisteredAgentsCount(), 1);
 

@@ -148,7 +148,9 @@ protected:
     DummyColliderCollectionTest() {
         SceneObject& body = SceneObject::Create("Body");
         body.AddComponent<engine::BoxCollider>();
-        body.AddComponent<game::DestructibleObject>();  // the zones' owner
+        body.SetActive(false);
+        body.AddComponent<game::DestructibleObject>().m_Versions.resize(1);  // the zones' owner
+        body.SetActive(true);
         SceneObject& hips = SceneObject::Create("Hips");
         hips.GetTransform().SetParent(&body.GetTransform());
         hips.GetTransform().SetLocalPosition({0, 1, 0});
@@ -303,7 +305,7 @@ TEST_F(DummyColliderCollectionTest, ACharacterFromDataCollectsItsBones) {
         "name": "Zombie",
         "components": [
             {"type": "BoxCollider"},
-            {"type": "DestructibleObject"},
+            {"type": "DestructibleObject", "fields": {"m_Versions": [{"m_Health": 0}]}},
             {"type": "DummyColliderCollection", "fields": {"m_Root": {"ref": "Zombie/Hips"}}}
         ],
         "children": [{"name": "Hips", "position": [0, 1, 0], "children": [

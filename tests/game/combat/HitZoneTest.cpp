@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/HitZoneEffects.h"
@@ -162,21 +163,25 @@ TEST_F(HitZoneTest, PlayerRelevancyIsSetOnEveryZoneBelowAnObject) {
 
 TEST_F(HitZoneTest, ABarricadeTakesEachBlowTimesItsZonesModifier) {
     SceneObject& object = SceneObject::Create("Barricade");
+    object.SetActive(false);
+    object.AddComponent<engine::AudioSource>();
     auto& barricade = object.AddComponent<game::DestructibleObject>();
-    barricade.Health = 100.f;
+    barricade.m_Versions.resize(2);  // 100 hit points, then the destroyed look
+    barricade.m_Versions[0].m_Health = 100.f;
+    object.SetActive(true);
     auto& zone = Child("Planks", object).AddComponent<HitZone>();
     zone.DamageModifier = 2.f;
 
     TestProjectile& bullet = Projectile(5.f);
     zone.OnProjectileHit(bullet);
-    EXPECT_FLOAT_EQ(barricade.Health, 90.f);
+    EXPECT_FLOAT_EQ(barricade.RemainingHP(), 90.f);
     EXPECT_TRUE(bullet.hitProcessed);
     game::MeleeDamageData blow;
     blow.Damage = 10.f;
     zone.OnMeleeDamage(blow);
-    EXPECT_FLOAT_EQ(barricade.Health, 70.f);
+    EXPECT_FLOAT_EQ(barricade.RemainingHP(), 70.f);
     zone.OnReceiveRangeDamage(nullptr, 50.f, {}, E_WeaponID::None, E_WeaponType::Explosion);
-    EXPECT_FLOAT_EQ(barricade.Health, 0.f);
+    EXPECT_FLOAT_EQ(barricade.RemainingHP(), 0.f);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 

@@ -132,7 +132,8 @@ protected:
         object.SetActive(false);
         object.GetTransform().SetParent(&variant->GetTransform(), false);
         auto& destructible = object.AddComponent<game::DestructibleObject>();
-        destructible.Health = health;
+        destructible.m_Versions.resize(2);  // the intact look with all hit points, then the destroyed one
+        destructible.m_Versions[0].m_Health = health;
         destructible.m_IsImportantObject = important;
         object.SetActive(true);
         return destructible;
@@ -502,7 +503,7 @@ TEST_F(GameFlowObjectiveTest, ALowObjectIsHighlightedAndTheWarningLoopsOnlyWhile
     };
     for (const Pass& pass : passes) {
         SCOPED_TRACE(pass.health);
-        generator.Health = pass.health;
+        generator.SetState(pass.health / generator.TotalHP());
         objective.UpdateProtectedObjects();
         EXPECT_FLOAT_EQ(hud->FindObjectHP(mark)->hp, pass.bar);
         EXPECT_EQ(hud->FindObjectHP(mark)->highlight, pass.highlighted);
@@ -520,13 +521,13 @@ TEST_F(GameFlowObjectiveTest, TheFirstDestroyedObjectOfAPassEndsTheMissionOnceAn
     game::DestructibleObject& fence = MakeDestructible("Fence", 100.f);
     GameFlowObjective& objective = ActivateProtection();
     objective.UpdateProtectedObjects();
-    generator.Health = 20.f;  // low: the warning starts
+    generator.SetState(20.f / generator.TotalHP());  // low: the warning starts
     objective.UpdateProtectedObjects();
     ASSERT_TRUE(WarningPlays(objective));
 
-    generator.Health = 0.1f;  // 0.1 %: destroyed
-    pump.Health = 0.f;
-    fence.Health = 50.f;
+    generator.SetState(0.1f / generator.TotalHP());  // 0.1 %: destroyed
+    pump.SetState(0.f / pump.TotalHP());
+    fence.SetState(50.f / fence.TotalHP());
     objective.UpdateProtectedObjects();
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "AD Failed"), 1);
     EXPECT_EQ(made->MissionResultData.Result, game::MissionResult::Type::FAIL);
@@ -566,7 +567,7 @@ TEST_F(GameFlowObjectiveTest, ADisabledHudIgnoresTheCounterButStillKeepsMarksAnd
     hud->ShowCarryObjectIcon(true);
     EXPECT_FALSE(hud->CarryObjectIconShown());
 
-    generator.Health = 10.f;
+    generator.SetState(10.f / generator.TotalHP());
     objective.UpdateProtectedObjects();
     EXPECT_TRUE(hud->IsRadarObject(&generator.Owner(), GuiHUD::E_RadarObjectType::ProtectObject));
     EXPECT_TRUE(hud->IsRadarObjectHighlighted(&generator.Owner()));
