@@ -178,7 +178,6 @@ void PhysicsWorld::UpdateWorldShapes(BodyRecord& body) {
 
 // The pose of a collider's own object: from its body, else from its Transform.
 void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
-    EndMove();
     if (!r.object) {
         UpdateWorldShape(r);
         return;
@@ -198,7 +197,6 @@ void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
 }
 
 void PhysicsWorld::AddOwnObject(ColliderRecord& r) {
-    EndMove();
     if (!r.btShape) {
         UpdateWorldShape(r);
         return;
@@ -221,7 +219,6 @@ void PhysicsWorld::AddOwnObject(ColliderRecord& r) {
 }
 
 void PhysicsWorld::RemoveOwnObject(ColliderRecord& r) {
-    EndMove();
     if (!r.object) return;
     WakeAround(*r.object);
     m_impl->dynamics.removeCollisionObject(r.object.get());
@@ -430,7 +427,6 @@ void PhysicsWorld::DropIgnores(int id) {
 // ===== bodies =====
 
 void PhysicsWorld::AddBodyToDynamics(BodyRecord& body) {
-    EndMove();
     m_impl->dynamics.addRigidBody(body.body.get());
     body.inWorld = true;
     // Adding a massless body marks it asleep; a kinematic body must stay awake to move others.
@@ -438,7 +434,6 @@ void PhysicsWorld::AddBodyToDynamics(BodyRecord& body) {
 }
 
 void PhysicsWorld::RemoveBodyFromDynamics(BodyRecord& body) {
-    EndMove();
     if (!body.inWorld) return;
     for (JointRecord* joint : std::vector<JointRecord*>(body.joints)) DropJoint(*joint);
     WakeAround(*body.body);
@@ -676,7 +671,6 @@ void PhysicsWorld::BodyChanged(Rigidbody& rigidbody) {
 
 // The body's pose from its object's Transform (after a teleport, or each step when kinematic).
 void PhysicsWorld::PlaceBodyFromTransform(BodyRecord& body, Vector3 position, Quaternion rotation, bool teleport) {
-    EndMove();
     const btTransform x = Pose(position + rotation * body.centerOfMass, rotation);
     if (teleport) {
         body.body->setCenterOfMassTransform(x);

@@ -201,21 +201,6 @@ public:
                       float distance, SweepHit& hit);
     // Pushes the capsule out of the solid colliders it overlaps; true when it moved.
     bool Depenetrate(const ColliderRecord& self, Vector3& center, float radius, float halfSegment);
-    // A controller's move: while it lasts, its sweeps and depenetration passes within `reach`
-    // (metres) of the capsule at `center` read the broadphase once, as gathered at its start.
-    // Anything entering, leaving or moving in the broadphase ends it early (the queries then read
-    // the broadphase themselves), and so does the end of the scope however it is left: no
-    // gathering outlives its move.
-    class MoveScope {
-    public:
-        MoveScope(PhysicsWorld& world, Vector3 center, float radius, float halfSegment, float reach);
-        ~MoveScope();
-        MoveScope(const MoveScope&) = delete;
-        MoveScope& operator=(const MoveScope&) = delete;
-
-    private:
-        PhysicsWorld& m_world;
-    };
     // Places the controller's capsule object after a move.
     void PlaceController(ColliderRecord& record);
     // Whether a controller's move may be stopped by this collider.
@@ -284,12 +269,6 @@ private:
 
     // Visits the broadphase proxies a ray (grown by a radius) may meet before `reach`, nearest
     // first; `reach` may shrink meanwhile.
-    // The objects whose broadphase leaves meet the box lo-hi into m_impl->candidates, in the order
-    // Bullet's own box and ray tests visit them; from the move's gathering when it holds the box.
-    void GatherCandidates(const btVector3& lo, const btVector3& hi);
-    void BeginMove(Vector3 center, float radius, float halfSegment, float reach);
-    void EndMove();
-
     template <class F>
     void TraverseBroadphase(Vector3 origin, Vector3 direction, float grow, const float& reach, F&& visit);
 

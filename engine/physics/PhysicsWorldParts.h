@@ -225,21 +225,10 @@ struct PhysicsWorld::PairEvent {
 };
 
 struct PhysicsWorld::Impl {
-    static constexpr size_t kWalkRoom = 64;  // entries: tree nodes or objects of one walk
     explicit Impl(PhysicsWorld& world)
         : dispatcher(&configuration, world), dynamics(&dispatcher, &broadphase, &solver, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-        // A moved object's new pairs are found once, by the step, rather than at each placement: a
-        // controller is placed after each of its moves, several times a frame, and only the step
-        // reads the pairs (the queries walk the trees themselves).
-        broadphase.m_deferedcollide = true;
         dispatcher.setNearCallback(&physics_world::NearCallback);
-        // The walks' lists keep their room; taken up front so that a walk deeper than the ones
-        // before it does not grow them in the middle of a fight.
-        rayStack.reserve(kWalkRoom);
-        nodeStack.reserve(kWalkRoom);
-        candidates.reserve(kWalkRoom);
-        moveCandidates.reserve(kWalkRoom);
     }
 
     btDefaultCollisionConfiguration configuration;
@@ -257,20 +246,6 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<Collision>> collisions;  // one per nesting level of deliveries
     int collisionDepth = 0;
     std::vector<std::pair<const btDbvtNode*, float>> rayStack;  // queries do not nest
-    // A controller's move: the broadphase walk's stack and the objects a sweep or a depenetration
-    // pass may meet. The objects of the move's whole reach are gathered once, at the start of the
-    // move, with their leaves' bounds, in the walk's order; each query of the move picks its own
-    // from them. Nothing enters, leaves or moves in the broadphase during a move until its
-    // controller is placed, which ends it (so does any other placement and every step).
-    struct Candidate {
-        btDbvtVolume volume;
-        btCollisionObject* object;
-    };
-    std::vector<const btDbvtNode*> nodeStack;
-    std::vector<btCollisionObject*> candidates;
-    std::vector<Candidate> moveCandidates;
-    btDbvtVolume moveReach;
-    bool moveReachValid = false;
 };
 
 }  // namespace engine

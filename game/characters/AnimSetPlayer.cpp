@@ -61,18 +61,18 @@ std::string AnimSetPlayer::GetIdleAnim() {
     return IronSight() ? Clips().AimIdle : Clips().Idle;
 }
 
-const std::string& AnimSetPlayer::GetInjuryAnim(E_BodyPart /*bodyPart*/, bool /*bDestroy*/, E_Direction direction) {
+std::string AnimSetPlayer::GetInjuryAnim(E_BodyPart /*bodyPart*/, bool /*bDestroy*/, E_Direction direction) {
     switch (direction) {
         case E_Direction::ForwardLeft:
-            return InjuryName(Clips().InjuryFrontL);
+            return Clips().InjuryFrontL;
         case E_Direction::ForwardRight:
-            return InjuryName(Clips().InjuryFrontR);
+            return Clips().InjuryFrontR;
         case E_Direction::Left:
-            return InjuryName(Clips().InjuryL);
+            return Clips().InjuryL;
         case E_Direction::Right:
-            return InjuryName(Clips().InjuryR);
+            return Clips().InjuryR;
         default:
-            return InjuryName(Random::Range(0, 2) == 1 ? Clips().InjuryR : Clips().InjuryL);
+            return Random::Range(0, 2) == 1 ? Clips().InjuryR : Clips().InjuryL;
     }
 }
 

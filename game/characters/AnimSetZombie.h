@@ -32,9 +32,6 @@ public:
         Pools();
     };
     static Pools& Shared();
-    // Refills the pools as on first use (tests, a new run in the same process): the draws of an
-    // earlier run do not carry over.
-    static void ResetShared();
 
     void Awake() override;
 
@@ -45,7 +42,7 @@ public:
     std::string GetGadgetAnim(E_ItemID item) override;
     std::string GetIdleActionAnim() override;
     std::string GetIdleAnim() override;
-    const std::string& GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) override;
+    std::string GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) override;
     std::string GetInjuryCritAnim() override;
     std::string GetKnockdowAnim(E_KnockdownState knockdownState) override;
     std::string GetMoveAnim(E_MotionSide motionSide) override;

@@ -12,30 +12,26 @@ AnimSetZombieSwat::SwatPools& AnimSetZombieSwat::SharedSwat() {
     return pools;
 }
 
-void AnimSetZombieSwat::ResetSharedSwat() {
-    SharedSwat() = SwatPools();
-}
-
 std::string AnimSetZombieSwat::GetIdleAnim() {
     return IdleAnim("LookIdle3");
 }
 
-const std::string& AnimSetZombieSwat::GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction /*direction*/) {
-    if (Crawling()) return InjuryName(Shared().InjuryCrawl.Get());
+std::string AnimSetZombieSwat::GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction /*direction*/) {
+    if (Crawling()) return Shared().InjuryCrawl.Get();
     SwatPools& pools = SharedSwat();
     switch (bodyPart) {
         case E_BodyPart::Body:
-            return bDestroy ? InjuryName("InjuryBodyDestroy") : InjuryName(pools.InjuryBody.Get());
+            return bDestroy ? "InjuryBodyDestroy" : pools.InjuryBody.Get();
         case E_BodyPart::Head:
-            return InjuryName(Numbered("InjuryHeadHit", 1, 2));
+            return Numbered("InjuryHeadHit", 1, 2);
         case E_BodyPart::LeftArm:
-            return bDestroy ? InjuryName("InjuryLArmDestroy") : InjuryName(pools.InjuryLArm.Get());
+            return bDestroy ? "InjuryLArmDestroy" : pools.InjuryLArm.Get();
         case E_BodyPart::RightArm:
-            return bDestroy ? InjuryName("InjuryRArmDestroy") : InjuryName(pools.InjuryRArm.Get());
+            return bDestroy ? "InjuryRArmDestroy" : pools.InjuryRArm.Get();
         case E_BodyPart::LeftLeg:
-            return bDestroy ? InjuryName("InjuryLLegDestroy") : InjuryName(pools.InjuryLegs.Get());
+            return bDestroy ? "InjuryLLegDestroy" : pools.InjuryLegs.Get();
         case E_BodyPart::RightLeg:
-            return bDestroy ? InjuryName("InjuryRLegDestroy") : InjuryName(pools.InjuryLegs.Get());
+            return bDestroy ? "InjuryRLegDestroy" : pools.InjuryLegs.Get();
     }
     ThrowOutOfRange("GetInjuryAnim", "bodyPart", static_cast<int>(bodyPart));
 }

@@ -8,7 +8,7 @@ namespace game {
 class AnimSetZombieSwat : public AnimSetZombie {
 public:
     std::string GetIdleAnim() override;
-    const std::string& GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) override;
+    std::string GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) override;
 
     // Pools of the small hits, shared by every armoured zombie.
     struct SwatPools {
@@ -18,8 +18,6 @@ public:
         Randomizer InjuryLegs{"InjuryLLegSmall", "InjuryRLegSmall"};
     };
     static SwatPools& SharedSwat();
-    // Refills the pools as on first use (tests, a new run in the same process).
-    static void ResetSharedSwat();
 };
 
 }  // namespace game
