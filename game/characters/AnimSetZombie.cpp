@@ -36,6 +36,10 @@ AnimSetZombie::Pools& AnimSetZombie::Shared() {
     return pools;
 }
 
+void AnimSetZombie::ResetShared() {
+    Shared() = Pools();
+}
+
 void AnimSetZombie::Awake() {
     m_Agent = Owner().GetComponent<AgentHuman>();
 }

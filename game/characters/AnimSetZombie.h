@@ -32,6 +32,9 @@ public:
         Pools();
     };
     static Pools& Shared();
+    // Refills the pools as on first use (tests, a new run in the same process): the draws of an
+    // earlier run do not carry over.
+    static void ResetShared();
 
     void Awake() override;
 

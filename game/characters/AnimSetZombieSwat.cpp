@@ -12,6 +12,10 @@ AnimSetZombieSwat::SwatPools& AnimSetZombieSwat::SharedSwat() {
     return pools;
 }
 
+void AnimSetZombieSwat::ResetSharedSwat() {
+    SharedSwat() = SwatPools();
+}
+
 std::string AnimSetZombieSwat::GetIdleAnim() {
     return IdleAnim("LookIdle3");
 }

@@ -18,6 +18,8 @@ public:
         Randomizer InjuryLegs{"InjuryLLegSmall", "InjuryRLegSmall"};
     };
     static SwatPools& SharedSwat();
+    // Refills the pools as on first use (tests, a new run in the same process).
+    static void ResetSharedSwat();
 };
 
 }  // namespace game

@@ -50,6 +50,28 @@ TEST(AnimSetRandomizer, DrawRule) {
     }
 }
 
+// The zombies' pools are shared by every zombie for the whole run, so a run's draws depend on the
+// draws before them; a reset (a new run in the same process) starts them afresh.
+TEST(AnimSetZombiePools, AResetStartsTheDrawsAfresh) {
+    const auto draws = [] {
+        engine::Random::Seed(3);
+        AnimSetZombie::Pools& zombie = AnimSetZombie::Shared();
+        game::AnimSetZombieSwat::SwatPools& swat = game::AnimSetZombieSwat::SharedSwat();
+        std::vector<std::string> names;
+        for (int i = 0; i < 4; ++i)
+            for (Randomizer* pool : {&zombie.DeathBody, &zombie.DeathHead, &zombie.InjuryCrawl, &swat.InjuryBody})
+                names.push_back(pool->Get());
+        return names;
+    };
+    AnimSetZombie::ResetShared();
+    game::AnimSetZombieSwat::ResetSharedSwat();
+    const std::vector<std::string> first = draws();
+    EXPECT_NE(draws(), first) << "the same seed without a reset draws from what the first run left";
+    AnimSetZombie::ResetShared();
+    game::AnimSetZombieSwat::ResetSharedSwat();
+    EXPECT_EQ(draws(), first);
+}
+
 TEST(AnimSetKeyedList, ReachIncludesItsBound) {
     AnimSet::KeyedAnimList list;
     list.AddAnimation({1.f, "a"});

@@ -19,6 +19,7 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Screen.h"
+#include "game/characters/AnimSetZombieSwat.h"
 #include "game/core/Game.h"
 #include "game/core/GameplayData.h"
 #include "game/foundation/DeviceInfo.h"
@@ -47,6 +48,10 @@ protected:
         game::DeviceInfo::Reset();
         game::Game::JoystickNameSent = false;
         game::GameplayData::Reset();
+        // The zombies' clip pools live for the whole run; each test is a new run, so an earlier
+        // test's deaths do not decide which death clip (and how long a body blocks rays) comes next.
+        game::AnimSetZombie::ResetShared();
+        game::AnimSetZombieSwat::ResetSharedSwat();
         input = &engine::ScriptedInput::Install();
         Listen();
     }
