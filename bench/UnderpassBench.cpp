@@ -92,6 +92,14 @@ bool BootWithZombies(bench::HeadlessRun& run, benchmark::State& state) {
     return true;
 }
 
+// The canvas the HUD's views are drawn on; null without a HUD.
+engine::Canvas* HudCanvas() {
+    game::Hud* hud = game::Hud::Instance();
+    return hud != nullptr && hud->GetTransform().Parent() != nullptr
+               ? hud->GetTransform().Parent()->Owner().GetComponent<engine::Canvas>()
+               : nullptr;
+}
+
 // The HUD's part of such a frame: the hub's refresh of its controllers (crosshair and radar with
 // 8 blips, the ticks as they fall) and the layout and mesh of the HUD's canvas. The world frame
 // runs between the timed parts with the hub's own refresh switched off. Goals: under 0.3 ms per
@@ -101,10 +109,7 @@ void UnderpassHudFrame(benchmark::State& state) {
     bench::HeadlessRun run;
     if (!BootWithZombies(run, state)) return;
     game::GuiHUD* hub = game::GuiHUD::Instance();
-    game::Hud* hud = game::Hud::Instance();
-    engine::Canvas* canvas = hud != nullptr && hud->GetTransform().Parent() != nullptr
-                                 ? hud->GetTransform().Parent()->Owner().GetComponent<engine::Canvas>()
-                                 : nullptr;
+    engine::Canvas* canvas = HudCanvas();
     if (hub == nullptr || canvas == nullptr) {
         state.SkipWithError("the HUD or its canvas is missing");
         engine::Time::SetWallClock(nullptr);
@@ -150,10 +155,7 @@ void UnderpassHudMessagesFrame(benchmark::State& state) {
     bench::HeadlessRun run;
     if (!BootWithZombies(run, state)) return;
     game::GuiHUD* hub = game::GuiHUD::Instance();
-    game::Hud* hud = game::Hud::Instance();
-    engine::Canvas* canvas = hud != nullptr && hud->GetTransform().Parent() != nullptr
-                                 ? hud->GetTransform().Parent()->Owner().GetComponent<engine::Canvas>()
-                                 : nullptr;
+    engine::Canvas* canvas = HudCanvas();
     if (hub == nullptr || canvas == nullptr || game::GuiHUD::hudMessages() == nullptr) {
         state.SkipWithError("the HUD, its messages or its canvas is missing");
         engine::Time::SetWallClock(nullptr);

@@ -73,22 +73,7 @@ protected:
     }
 
     void Wire(DestructibleObject& barricade, const std::string& event) {
-        auto& table = dispatcher->m_GameLogicInteractions;
-        if (table.empty() || table.front().m_InObject.Get() != &barricade.Owner()) {
-            game::NESObjectInfo entry;
-            entry.m_InObject = &barricade.Owner();
-            table.insert(table.begin(), std::move(entry));
-        }
-        game::NESActionInfo action;
-        action.m_Target = &listener->Owner();
-        action.m_TargetComponent = engine::Ref<engine::Component>(listener);
-        action.m_TargetAction = "TakeString";
-        action.m_1stParam.SetValue(std::any(event));
-        game::NESEventInfo info;
-        info.m_InComponent = engine::Ref<engine::Component>(&barricade);
-        info.m_Event = event;
-        info.m_Actions.push_back(std::move(action));
-        table.front().m_Events.push_back(std::move(info));
+        test::WireEvent(*dispatcher, barricade, *listener, event);
     }
     std::vector<std::string> Events() {
         Step(kFrame);  // the dispatcher runs its actions a frame later

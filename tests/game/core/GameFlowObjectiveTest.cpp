@@ -77,22 +77,7 @@ protected:
 
     // The event raised by `objective` reaches the listener as TakeString(event).
     void Wire(GameFlowObjective& objective, const std::string& event) {
-        auto& table = dispatcher->m_GameLogicInteractions;
-        if (table.empty() || table.front().m_InObject.Get() != &objective.Owner()) {
-            game::NESObjectInfo entry;
-            entry.m_InObject = &objective.Owner();
-            table.insert(table.begin(), std::move(entry));
-        }
-        game::NESActionInfo action;
-        action.m_Target = &listener->Owner();
-        action.m_TargetComponent = engine::Ref<engine::Component>(listener);
-        action.m_TargetAction = "TakeString";
-        action.m_1stParam.SetValue(std::any(event));
-        game::NESEventInfo info;
-        info.m_InComponent = engine::Ref<engine::Component>(&objective);
-        info.m_Event = event;
-        info.m_Actions.push_back(std::move(action));
-        table.front().m_Events.push_back(std::move(info));
+        test::WireEvent(*dispatcher, objective, *listener, event);
     }
 
     Strings Events() const {

@@ -1,6 +1,8 @@
 #include "ScriptProbe.h"
 
+#include <any>
 #include <stdexcept>
+#include <utility>
 
 #include "game/core/NESController.h"
 #include "game/foundation/SceneObjectUtils.h"
@@ -71,6 +73,26 @@ std::vector<std::string> ScriptProbe::Methods() const {
     for (const Call& call : calls)
         out.push_back(call.argument.empty() ? call.method : call.method + "(" + call.argument + ")");
     return out;
+}
+
+void WireEvent(game::NESController& dispatcher, engine::Component& source, ScriptProbe& listener,
+               const std::string& event) {
+    auto& table = dispatcher.m_GameLogicInteractions;
+    if (table.empty() || table.front().m_InObject.Get() != &source.Owner()) {
+        game::NESObjectInfo entry;
+        entry.m_InObject = &source.Owner();
+        table.insert(table.begin(), std::move(entry));
+    }
+    game::NESActionInfo action;
+    action.m_Target = &listener.Owner();
+    action.m_TargetComponent = engine::Ref<engine::Component>(&listener);
+    action.m_TargetAction = "TakeString";
+    action.m_1stParam.SetValue(std::any(event));
+    game::NESEventInfo info;
+    info.m_InComponent = engine::Ref<engine::Component>(&source);
+    info.m_Event = event;
+    info.m_Actions.push_back(std::move(action));
+    table.front().m_Events.push_back(std::move(info));
 }
 
 }  // namespace test

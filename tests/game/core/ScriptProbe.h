@@ -8,6 +8,10 @@
 #include "game/core/GameEvents.h"
 #include "game/foundation/Engine.h"
 
+namespace game {
+class NESController;
+}
+
 namespace test {
 
 class ScriptProbe : public engine::Component {
@@ -41,5 +45,10 @@ public:
 private:
     void Record(std::string method, std::string argument = {});
 };
+
+// Wires the dispatcher so that `event`, raised by `source`, reaches `listener` as
+// TakeString(event); the source's entry goes first in the dispatcher's table.
+void WireEvent(game::NESController& dispatcher, engine::Component& source, ScriptProbe& listener,
+               const std::string& event);
 
 }  // namespace test
