@@ -96,21 +96,33 @@ void DynamicFWObstacle::Awake() {
 }
 
 void DynamicFWObstacle::Close() {
-    if (m_ActualState == E_State::Closed) return;
-    StopAllRoutines();
-    StartRoutine(CloseRoutine(), "Close");
+    Request(E_State::Closed);
 }
 
 void DynamicFWObstacle::FullyOpen() {
-    if (m_ActualState == E_State::FullyOpen) return;
-    StopAllRoutines();
-    StartRoutine(FullyOpenRoutine(), "FullyOpen");
+    Request(E_State::FullyOpen);
 }
 
 void DynamicFWObstacle::OpenForAi() {
-    if (m_ActualState == E_State::OpenForAI) return;
+    Request(E_State::OpenForAI);
+}
+
+DynamicFWObstacle::E_State DynamicFWObstacle::Heading() const {
+    return m_Change.IsRunning() ? m_Goal : m_ActualState;
+}
+
+void DynamicFWObstacle::Request(E_State target) {
+    // A change under way is judged by where it goes: asking for its goal again lets it finish, and
+    // any other request turns the parts from where they are heading.
+    const E_State from = Heading();
+    if (from == target) return;
     StopAllRoutines();
-    StartRoutine(OpenForAiRoutine(), "OpenForAi");
+    m_Goal = target;
+    switch (target) {
+    case E_State::Closed: m_Change = StartRoutine(CloseRoutine(from), "Close"); break;
+    case E_State::FullyOpen: m_Change = StartRoutine(FullyOpenRoutine(from), "FullyOpen"); break;
+    case E_State::OpenForAI: m_Change = StartRoutine(OpenForAiRoutine(from), "OpenForAi"); break;
+    }
 }
 
 void DynamicFWObstacle::ShowIcons(bool show) {
@@ -118,8 +130,7 @@ void DynamicFWObstacle::ShowIcons(bool show) {
         if (SceneObject* object = icon.Get()) object->SetActiveRecursively(show);
 }
 
-Routine DynamicFWObstacle::CloseRoutine() {
-    const E_State from = m_ActualState;
+Routine DynamicFWObstacle::CloseRoutine(E_State from) {
     float t = -1.f;
     if (!m_UpperMesh.IsNull())
         t = Later(t, MovePart(m_AnimationUpper.Get(), m_AudioUpper.Get(), m_CloseAnimUpper, m_CloseSoundUpper, false));
@@ -131,8 +142,7 @@ Routine DynamicFWObstacle::CloseRoutine() {
     m_ActualState = E_State::Closed;
 }
 
-Routine DynamicFWObstacle::FullyOpenRoutine() {
-    const E_State from = m_ActualState;
+Routine DynamicFWObstacle::FullyOpenRoutine(E_State from) {
     float t = -1.f;
     if (from == E_State::Closed && !m_UpperMesh.IsNull())
         t = Later(t, MovePart(m_AnimationUpper.Get(), m_AudioUpper.Get(), m_OpenAnimUpper, m_OpenSoundUpper, true));
@@ -146,8 +156,7 @@ Routine DynamicFWObstacle::FullyOpenRoutine() {
     m_ActualState = E_State::FullyOpen;
 }
 
-Routine DynamicFWObstacle::OpenForAiRoutine() {
-    const E_State from = m_ActualState;
+Routine DynamicFWObstacle::OpenForAiRoutine(E_State from) {
     float t = -1.f;
     if (from == E_State::Closed && !m_UpperMesh.IsNull())
         t = MovePart(m_AnimationUpper.Get(), m_AudioUpper.Get(), m_OpenAnimUpper, m_OpenSoundUpper, true);

@@ -8,8 +8,9 @@
 //
 // A change plays the moving parts' clips (closing plays the opening clip backwards from its end,
 // with the same sound) as a routine; the links and markers switch at once when closing and halfway
-// through an opening, and the recorded state changes at the end. A request equal to the recorded
-// state is refused; any other stops the running change and starts anew. Direct children named
+// through an opening, and the recorded state changes at the end. A request is judged against the
+// goal of the change under way (the recorded state when none runs): the same goal is refused and
+// the change goes on; another stops it and starts the new one from where the parts were heading. Direct children named
 // "Icon" (and those of the two parts) are the obstacle's icons, hidden when it is created.
 //
 // Level data: {"type": "DynamicFWObstacle", "fields": {"m_InitState": "Closed",
@@ -54,9 +55,14 @@ public:
     SceneObject* LowerMesh() const { return m_LowerMesh.Get(); }
 
 private:
-    Routine CloseRoutine();
-    Routine FullyOpenRoutine();
-    Routine OpenForAiRoutine();
+    // Starts the change toward `target` unless the obstacle is already there or heading there.
+    void Request(E_State target);
+    // The goal of the change under way, else the recorded state.
+    E_State Heading() const;
+    // `from` is where the parts stand or are heading when the change starts.
+    Routine CloseRoutine(E_State from);
+    Routine FullyOpenRoutine(E_State from);
+    Routine OpenForAiRoutine(E_State from);
     // Plays a part's clip forwards (`open`) or backwards from its end, with its sound once. Returns
     // the clip's length minus 0.01 s (never below 0), or a negative value when no clip plays.
     float MovePart(Animation* animation, AudioSource* audio, const std::shared_ptr<AnimationClip>& clip,
@@ -69,6 +75,8 @@ private:
     std::shared_ptr<AudioClip> m_CloseSoundUpper;
     std::shared_ptr<AudioClip> m_CloseSoundLower;
     E_State m_ActualState = E_State::Closed;
+    E_State m_Goal = E_State::Closed;  // of m_Change while it runs
+    engine::RoutineHandle m_Change;
     Ref<SceneObject> m_UpperMesh;
     Ref<SceneObject> m_LowerMesh;
     Ref<Animation> m_AnimationUpper;

@@ -2,6 +2,7 @@
 
 #include "game/core/GameBlackboard.h"
 #include "game/core/Mission.h"
+#include "game/core/NESActionAttribute.h"
 
 namespace game {
 namespace {
@@ -10,7 +11,14 @@ const auto s_type = ComponentType<InteractionObject>("InteractionObject")
                         .Field("Icon", &InteractionObject::Icon)
                         .Field("EntryTransform", &InteractionObject::EntryTransform)
                         .Field("UserAnimationClip", &InteractionObject::UserAnimationClip)
-                        .Field("OnGameEvents", &InteractionObject::OnGameEvents);
+                        .Field("OnGameEvents", &InteractionObject::OnGameEvents)
+                        .Method("Enable", &InteractionObject::Enable)
+                        .Method("Disable", &InteractionObject::Disable);
+
+// The level script offers (Enable) and withdraws (Disable) an interaction point; each kind's own
+// Enable and Disable run.
+const auto& s_enable = NESActionAttribute::Declare<InteractionObject>("Enable");
+const auto& s_disable = NESActionAttribute::Declare<InteractionObject>("Disable");
 
 }  // namespace
 
@@ -62,12 +70,9 @@ void InteractionObject::Disable() {
 
 void InteractionObject::EventHandler(const std::string& /*name*/, GameEvents::E_State /*state*/) {
     if (!m_Usable || !Enabled()) return;
-    if (ConditionsHold()) {
-        m_AllEventsAreOn = true;
-        SetIconActive(IsActive());
-    } else {
-        m_AllEventsAreOn = false;  // the icon stays as it is
-    }
+    // The icon follows IsActive both ways: a condition that stops holding withdraws the offer.
+    m_AllEventsAreOn = ConditionsHold();
+    SetIconActive(IsActive());
 }
 
 void InteractionObject::DoInteraction() {

@@ -58,7 +58,7 @@ public:
     // The user clip's name; empty without one.
     std::string GetUserAnimation() const;
     // The flag-change handler: only while usable and this component is enabled, the conditions are
-    // checked again; when they hold the icon follows IsActive, when one fails the icon stays.
+    // checked again and the icon follows IsActive (shown when they hold, hidden when one fails).
     void EventHandler(const std::string& name, GameEvents::E_State state);
 
     bool InteractionObjectUsable() const { return m_Usable; }

@@ -4,6 +4,7 @@
 // switch and fades, and the flag-driven reactions of an interaction target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/core/InteractionObjectUse.h"
 #include "game/core/InteractionTarget.h"
 #include "game/core/InteractionWeaponBox.h"
+#include "game/core/NESActionAttribute.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/hud/GuiHUD.h"
 
@@ -97,7 +99,7 @@ TEST_F(InteractionObjectTest, AnIconWithoutAColliderGetsALargerSphereOnTheUseLay
     EXPECT_EQ(boxed.Layer(), boxedLayer);
 }
 
-TEST_F(InteractionObjectTest, TheOfferFollowsTheConditionsButABrokenOneLeavesTheIconShown) {
+TEST_F(InteractionObjectTest, TheOfferAndItsIconFollowTheConditionsBothWays) {
     engine::SceneObject& icon = Icon("Lever");
     auto& lever = Make<game::InteractionObjectUse>("Lever", [&](auto& use, auto&) {
         use.Icon = &icon;
@@ -116,11 +118,11 @@ TEST_F(InteractionObjectTest, TheOfferFollowsTheConditionsButABrokenOneLeavesThe
     EXPECT_TRUE(lever.IsActive());
     EXPECT_TRUE(icon.ActiveSelf());
 
-    // One condition breaks: no longer offered, yet the icon stays.
+    // One condition breaks: no longer offered, and the icon goes with the offer.
     Table().Update("PowerOn", State::False);
     EXPECT_FALSE(lever.IsActive());
     EXPECT_FALSE(lever.AllEventsAreOn());
-    EXPECT_TRUE(icon.ActiveSelf());
+    EXPECT_FALSE(icon.ActiveSelf());
 
     // Restored: offered and shown; made unusable: hidden at once.
     Table().Update("PowerOn", State::True);
@@ -138,6 +140,29 @@ TEST_F(InteractionObjectTest, TheOfferFollowsTheConditionsButABrokenOneLeavesThe
     Table().Update("LeverPulled", State::True);
     EXPECT_TRUE(other.AllEventsAreOn());
     EXPECT_FALSE(otherIcon.ActiveSelf());
+}
+
+TEST_F(InteractionObjectTest, TheLevelScriptOffersAndWithdrawsAnInteractionPoint) {
+    engine::SceneObject& icon = Icon("Valve");
+    auto& valve = Make<game::InteractionObjectUse>("Valve", [&](auto& use, auto&) { use.Icon = &icon; });
+    const std::vector<std::string> actions = game::NESActionAttribute::ActionsOf(valve);
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "Enable"), actions.end());
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "Disable"), actions.end());
+
+    valve.Owner().SendMessage("Enable");
+    EXPECT_TRUE(valve.IsEnabled());
+    EXPECT_TRUE(valve.IsActive());
+    EXPECT_TRUE(icon.ActiveSelf());
+    valve.Owner().SendMessage("Disable");
+    EXPECT_FALSE(valve.IsActive());
+    EXPECT_FALSE(icon.ActiveSelf());
+
+    // The kind's own enabling runs: a collectible already found hides itself.
+    engine::Preferences::SetInt(game::InteractionObjectCollectible::KeyName(5), 1);
+    auto& found = Make<game::InteractionObjectCollectible>("Found", [&](auto& c, auto&) { c.colectibleID = 5; });
+    found.Owner().SetActive(true);
+    found.Owner().SendMessage("Enable");
+    EXPECT_FALSE(found.Owner().ActiveSelf());
 }
 
 TEST_F(InteractionObjectTest, CollectiblesAreRefusedOrHiddenOnTheirFirstFrame) {
