@@ -217,8 +217,8 @@ void CityManager::OnDestroy() {
 
 void CityManager::LateInit() {
     m_LateInitialize = 3;
-    // The city's HUD and the arena's dialog set come with their screens; their steps here (the
-    // HUD's indicator buttons, the screen fade) join with them.
+    // The HUD set holds its status bar; its layout "CityHud" (the indicator buttons), the screen
+    // fade and the arena's dialog set come with their screens, and their steps here join them.
     m_GuiResources = std::make_unique<CityGUIResources>();
     m_GuiDialogs = std::make_unique<CityGUIDialogs>();
     if (Casino* casino = m_Casino.Get()) casino->Init();
