@@ -6,11 +6,23 @@
 
 #include "engine/render/Screen.h"
 #include "game/city/CityManager.h"
+#include "game/foundation/Log.h"
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/QVGuiManager.h"
 
 namespace game {
+
+CityGUIResources::CityGUIResources(PlayerPersistantInfo* record) {
+    GUIBase_Pivot* pivot = nullptr;
+    if (QVGuiManager* gui = QVGuiManager::Instance()) {
+        pivot = gui->GetPivot(kPivotName);  // a missing pivot is reported by the look-up
+    } else {
+        Log::Warning(E_LogGroup::Quill, std::string("CityGUIResources: no GUI manager in the city; the pivot '") +
+                                            kPivotName + "' and the HUD status bar's layout are left out");
+    }
+    m_StatusBar.Init(pivot, record);
+}
 
 int CityGUIResources::NextNumber(int initValue, int finalValue, int current) {
     const int difference = std::abs(finalValue - initValue);

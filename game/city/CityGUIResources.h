@@ -1,9 +1,12 @@
 #pragma once
-// Routines the city's screens and the HUD share for their own-GUI pieces: a number counted up on a
-// label with a pulse, and a dialog layout grown in and shrunk out.
+// The city's HUD set on the own GUI, made by the city controller at its late initialisation: the
+// player status bar bound to the layout "StatusBar" of the pivot "CityScreens". The class also
+// carries the routines the city's screens and the HUD share for their own-GUI pieces: a number
+// counted up on a label with a pulse, and a dialog layout grown in and shrunk out.
 
 #include <string>
 
+#include "game/city/PlayerStatusBar.h"
 #include "game/foundation/Engine.h"
 #include "game/gui/AnimatedNumber.h"
 
@@ -13,6 +16,20 @@ class GUIBase_Layout;
 
 class CityGUIResources {
 public:
+    static constexpr const char* kPivotName = "CityScreens";
+
+    // Finds the pivot "CityScreens" (through the GUI manager) and binds the status bar to it;
+    // without a GUI manager or the pivot the bar binds nothing (the log says so) and still follows
+    // the record. Without `record`, the run-wide game's.
+    explicit CityGUIResources(PlayerPersistantInfo* record = nullptr);
+    CityGUIResources(const CityGUIResources&) = delete;
+    CityGUIResources& operator=(const CityGUIResources&) = delete;
+    ~CityGUIResources() { Destroy(); }
+
+    PlayerStatusBar& statusBar() { return m_StatusBar; }
+    // Stops the status bar following the record (the city object is going).
+    void Destroy() { m_StatusBar.Destroy(); }
+
     static constexpr int kNumberSteps = 15;           // a count takes at most this many steps
     static constexpr float kNumberStepTime = 0.033f;  // seconds of real time between two steps
     static constexpr float kNumberStartScale = 1.6f;  // times the kept scale at the first step
@@ -52,6 +69,9 @@ public:
     static Routine ShowDialog(Ref<GUIBase_Layout> layout, Vector3 origPos);
     // The city's zoom-out sound (in a city), then the hide over kDialogHideTime, waited for.
     static Routine HideDialog(Ref<GUIBase_Layout> layout, Vector3 origPos);
+
+private:
+    PlayerStatusBar m_StatusBar;
 };
 
 }  // namespace game

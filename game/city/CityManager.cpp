@@ -10,6 +10,7 @@
 #include "game/city/CityBaseScreen.h"
 #include "game/city/CityCamera.h"
 #include "game/city/CityGUIDialogs.h"
+#include "game/city/CityGUIResources.h"
 #include "game/city/CityHudUtility.h"
 #include "game/city/CityInput.h"
 #include "game/city/CityMissionInfo.h"
@@ -198,6 +199,8 @@ void CityManager::LateUpdate() {
 void CityManager::OnDestroy() {
     if (CityInput* input = m_Input.Get()) input->RemoveTouchEvent(m_TouchToken);
     if (CityCamera* camera = m_CityCamera.Get()) camera->RegisterMoveEvent(nullptr);
+    if (m_GuiResources) m_GuiResources->Destroy();
+    m_GuiResources.reset();
     if (m_GuiDialogs) m_GuiDialogs->Destroy();
     m_GuiDialogs.reset();
     if (s_Instance.Get() == this) s_Instance = nullptr;
@@ -214,8 +217,9 @@ void CityManager::OnDestroy() {
 
 void CityManager::LateInit() {
     m_LateInitialize = 3;
-    // The city's HUD and the arena's dialog set come with their screens; their steps here (the
-    // HUD's indicator buttons, the screen fade) join with them.
+    // The HUD set holds its status bar; its layout "CityHud" (the indicator buttons), the screen
+    // fade and the arena's dialog set come with their screens, and their steps here join them.
+    m_GuiResources = std::make_unique<CityGUIResources>();
     m_GuiDialogs = std::make_unique<CityGUIDialogs>();
     if (Casino* casino = m_Casino.Get()) casino->Init();
     if (EUIManager* root = EUIManager::Instance())
@@ -275,6 +279,7 @@ void CityManager::Load() {
     LoadProgress(*file);
     UpdateObjective();
     UpdateMissionHudIndicators();
+    if (m_GuiResources) m_GuiResources->statusBar().InitData();
 
     m_ActiveIcon = nullptr;
     if (m_LoadedActiveIconSlotUid >= 0 && m_SiteManager) {
@@ -347,7 +352,8 @@ void CityManager::MigratePlayerRecord(PlayerPersistantInfo& record, int version)
 // ----- Input lock -----
 
 void CityManager::DisableInput() {
-    // The HUD's buttons and its status bar's controls join with the city's HUD.
+    // The HUD's buttons join with the city's HUD.
+    if (m_GuiResources) m_GuiResources->statusBar().EnableControls(false);
     if (CityInput* input = m_Input.Get()) {
         input->m_IsDragging = false;
         input->m_Disabled = true;
@@ -356,6 +362,7 @@ void CityManager::DisableInput() {
 }
 
 void CityManager::EnableInput() {
+    if (m_GuiResources) m_GuiResources->statusBar().EnableControls(true);
     if (CityInput* input = m_Input.Get()) input->m_Disabled = false;
 }
 
@@ -492,7 +499,9 @@ void CityManager::OnCityMapSuspend() {
 void CityManager::OnCityMapResume() {
     m_OtherScreens->Hide();
     if (m_GuiDialogs) m_GuiDialogs->EnableScreens();
-    // The news button's flash comes with the status bar's news button.
+    if (m_GuiResources)
+        if (GuiMainMenu* menu = GuiMainMenu::Instance(); menu != nullptr && menu->AnyUnreadNews())
+            m_GuiResources->statusBar().FlashNewsButton(true);
     if (CityMissionInfo* offer = ActiveMission()) {
         ShowMissionStart(*offer);
         return;
@@ -561,7 +570,8 @@ void CityManager::MissionStartAccept() {
     if (EUIManager* root = EUIManager::Instance())
         if (auto* briefing = dynamic_cast<MissionStartDialog*>(root->MissionStartDialog.Get()))
             briefing->LockControls(true);
-    // The HUD status bar's controls and the screen fade come with the city's HUD.
+    if (m_GuiResources) m_GuiResources->statusBar().EnableControls(false);
+    // The screen fade comes with the city's HUD.
     Save();
     StartRoutine(LoadMission(offer->level(), offer->missionType(), offer->missionSubtype(),
                              static_cast<int>(offer->difficulty())),

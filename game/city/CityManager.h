@@ -33,6 +33,7 @@ class Casino;
 class CityBaseScreen;
 class CityCamera;
 class CityGUIDialogs;
+class CityGUIResources;
 class CityHudUtility;
 class CityInput;
 class CityMissionInfo;
@@ -210,6 +211,7 @@ public:
     MissionManager* missionManager() const { return m_MissionManager.get(); }
     // The city's dialog set; null before the late initialisation.
     CityGUIDialogs* guiDialogs() const { return m_GuiDialogs.get(); }
+    CityGUIResources* guiResources() const { return m_GuiResources.get(); }
     CitySiteManager* siteManager() const { return m_SiteManager.get(); }
     // The screen rectangle of the HUD's off-screen indicators; made when the controller starts.
     const CityHudUtility* hudUtility() const { return m_HudUtility.get(); }
@@ -277,6 +279,7 @@ private:
     std::unique_ptr<CitySiteManager> m_SiteManager;
     std::unique_ptr<CityGUIDialogs> m_GuiDialogs;  // made at the late initialisation
     std::unique_ptr<CityHudUtility> m_HudUtility;
+    std::unique_ptr<CityGUIResources> m_GuiResources;  // the HUD set, made at the late initialisation
     int m_LateInitialize = 0;  // 0, 1: idle frames; 2: late initialisation due; 3: ready
     int m_LoadedActiveIconSlotUid = -1;
     engine::EventToken m_TouchToken;

@@ -9,10 +9,10 @@
 
 #include "game/foundation/Engine.h"
 #include "game/gui/AnimatedNumber.h"
+#include "game/gui/GUIBase_Layout.h"  // layout() reads the layout
 
 namespace game {
 
-class GUIBase_Layout;
 class GUIBase_Pivot;
 class GUIBase_Sprite;
 class GUIBase_Widget;

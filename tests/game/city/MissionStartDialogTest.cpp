@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/CityGUIDialogs.h"
+#include "game/city/CityGUIResources.h"
 #include "game/city/CityInput.h"
 #include "game/city/CityManager.h"
 #include "game/city/CityMissionInfo.h"
@@ -249,6 +250,9 @@ TEST_F(MissionStartDialogTest, TheFirstAcceptStartsTheMissionAndLocksTheBriefing
     ASSERT_NE(city->guiDialogs()->missionStart().layout(), nullptr);
     EXPECT_FALSE(city->guiDialogs()->missionStart().layout()->IsControlEnabled())
         << "the hidden own-GUI briefing is locked too";
+    ASSERT_NE(city->guiResources(), nullptr);
+    ASSERT_NE(city->guiResources()->statusBar().layout(), nullptr);
+    EXPECT_FALSE(city->guiResources()->statusBar().layout()->IsControlEnabled()) << "and the HUD status bar";
     ASSERT_TRUE(engine::Preferences::HasKey("myGameData"));
 
     // A second tap before the level loads: no second save, the briefing and its site stay.
