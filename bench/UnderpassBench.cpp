@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CountingAllocator.h"
@@ -92,6 +93,15 @@ bool BootWithZombies(bench::HeadlessRun& run, benchmark::State& state) {
     return true;
 }
 
+// Steps the world one frame with the hub's own refresh off; the HUD's clock after it: the level's
+// time and the real frame time, in seconds.
+std::pair<float, float> StepWorld(bench::HeadlessRun& run) {
+    run.runtime->Step(kFrame);
+    const game::TimeManager* time = game::TimeManager::Instance();
+    return {time != nullptr ? time->timeSinceLevelLoad() : engine::Time::TimeSinceLevelLoad(),
+            time != nullptr ? time->GetRealDeltaTime() : kFrame};
+}
+
 // The canvas the HUD's views are drawn on; null without a HUD.
 engine::Canvas* HudCanvas() {
     game::Hud* hud = game::Hud::Instance();
@@ -119,10 +129,7 @@ void UnderpassHudFrame(benchmark::State& state) {
     uint64_t allocations = 0, hubAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        run.runtime->Step(kFrame);
-        const game::TimeManager* time = game::TimeManager::Instance();
-        const float t = time != nullptr ? time->timeSinceLevelLoad() : engine::Time::TimeSinceLevelLoad();
-        const float dt = time != nullptr ? time->GetRealDeltaTime() : kFrame;
+        const auto [t, dt] = StepWorld(run);
         state.ResumeTiming();
         const uint64_t before = bench::AllocationsSoFar();
         hub->Refresh(t, dt);
@@ -185,10 +192,7 @@ void UnderpassHudMessagesFrame(benchmark::State& state) {
     int64_t messages = 0, frame = 0, steadyFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        run.runtime->Step(kFrame);
-        const game::TimeManager* time = game::TimeManager::Instance();
-        const float t = time != nullptr ? time->timeSinceLevelLoad() : engine::Time::TimeSinceLevelLoad();
-        const float dt = time != nullptr ? time->GetRealDeltaTime() : kFrame;
+        const auto [t, dt] = StepWorld(run);
         state.ResumeTiming();
         const uint64_t before = bench::AllocationsSoFar();
         if (frame % kConsoleEvery == 0) {
