@@ -172,13 +172,14 @@ void ShopDataBridge::GetItemInfo(const ShopItemId& itemId, ShopItemInfo& info) {
     info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
 }
 
+void ShopDataBridge::NotFound(const char* kind, int id, ShopItemInfo& info) {
+    Log::Error(E_LogGroup::Quill, std::string(kind) + " not found: " + std::to_string(id));
+    info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
+}
+
 void ShopDataBridge::GetWeaponInfo(int id, ShopItemInfo& info) {
     const WeaponSettings* record = WeaponSettingsManager::Instance().Get(static_cast<E_WeaponID>(id));
-    if (record == nullptr) {
-        Log::Error(E_LogGroup::Quill, "Weapon not found: " + std::to_string(id));
-        info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-        return;
-    }
+    if (record == nullptr) return NotFound("Weapon", id, info);
     FillCommon(info, *record, PlayerLevel());
     info.SpriteWidget = WidgetOr(record->ShopWidget());
     if (record->Upgrades.empty()) {
@@ -215,11 +216,7 @@ void ShopDataBridge::GetWeaponInfo(int id, ShopItemInfo& info) {
 
 void ShopDataBridge::GetItemInfoOfItem(int id, ShopItemInfo& info) {
     const ItemSettings* record = ItemSettingsManager::Instance().Get(static_cast<E_ItemID>(id));
-    if (record == nullptr) {
-        Log::Error(E_LogGroup::Quill, "Item not found: " + std::to_string(id));
-        info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-        return;
-    }
+    if (record == nullptr) return NotFound("Item", id, info);
     FillCommon(info, *record, PlayerLevel());
     info.SpriteWidget = WidgetOr(record->ShopWidget());
     info.GoldCurrency = record->GoldCost >= 1;
@@ -235,11 +232,7 @@ void ShopDataBridge::GetItemInfoOfItem(int id, ShopItemInfo& info) {
 
 void ShopDataBridge::GetUpgradeInfo(int id, ShopItemInfo& info) {
     const UpgradeSettings* record = UpgradeSettingsManager::Instance().Get(static_cast<E_UpgradeID>(id));
-    if (record == nullptr) {
-        Log::Error(E_LogGroup::Quill, "Upgrade not found: " + std::to_string(id));
-        info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-        return;
-    }
+    if (record == nullptr) return NotFound("Upgrade", id, info);
     FillCommon(info, *record, PlayerLevel());
     info.SpriteWidget = WidgetOr(record->ShopWidget());
     info.GoldCurrency = record->GoldCost >= 1;
@@ -249,11 +242,7 @@ void ShopDataBridge::GetUpgradeInfo(int id, ShopItemInfo& info) {
 
 void ShopDataBridge::GetFundInfo(int id, ShopItemInfo& info) {
     const FundSettings* record = FundSettingsManager::Instance().Get(static_cast<E_FundID>(id));
-    if (record == nullptr) {
-        Log::Error(E_LogGroup::Quill, "Fund not found: " + std::to_string(id));
-        info.SpriteWidget = Ref<GUIBase_Widget>(MissingWidget());
-        return;
-    }
+    if (record == nullptr) return NotFound("Fund", id, info);
     info.NameTextId = record->Name;
     info.Description = record->Description;
     info.SpriteWidget = WidgetOr(record->ShopWidget());

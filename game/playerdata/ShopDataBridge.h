@@ -166,6 +166,8 @@ private:
     // Refusal test shared by buying: whether the article may be bought now; logs the reason.
     bool CanBuy(const ShopItemId& itemId, const ShopItemInfo& info) const;
     static bool HasRecord(const ShopItemId& itemId);
+    // A key without a settings record: logged ("<kind> not found: <id>"), the fallback picture.
+    void NotFound(const char* kind, int id, ShopItemInfo& info);
     void RemoveFunds(int cost, bool gold);
     void AddToPlayerInventory(const ShopItemId& itemId);
     void SetOwnedItemCount(E_ItemID id, int newCount);
