@@ -28,6 +28,8 @@ const auto s_type = ComponentType<CharacterController>("CharacterController")
 // starting in contact.
 constexpr float kContactGap = 1e-3f;
 constexpr int kSlideIterations = 4;
+// Metres added to a move's reach, for Bullet's bounds margins.
+constexpr float kMoveReachSlack = 0.1f;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -123,8 +125,13 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Vector3 center = startPosition + centerOffset;
 
     m_hits.clear();
-    world->Depenetrate(self, center, capsule.radius, capsule.halfSegment);
     const float stepOffset = std::isfinite(m_StepOffset) ? std::max(0.f, m_StepOffset) : 0.f;
+    // The whole move (the lift, the slides and the way down, each no longer than the motion plus
+    // the lift) stays within this reach of the start unless a deep overlap pushes it farther, and
+    // a query outside it reads the broadphase itself.
+    world->BeginMove(center, capsule.radius, capsule.halfSegment,
+                     motion.Magnitude() + 2.f * stepOffset + capsule.radius + kMoveReachSlack);
+    world->Depenetrate(self, center, capsule.radius, capsule.halfSegment);
 
     const float slopeCos = std::cos(Mathf::Clamp(m_SlopeLimit, 0.f, 90.f) * Mathf::Deg2Rad) - 1e-4f;
     auto walkable = [slopeCos](const Vector3& normal) { return normal.y >= slopeCos; };

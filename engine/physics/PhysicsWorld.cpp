@@ -178,6 +178,7 @@ void PhysicsWorld::UpdateWorldShapes(BodyRecord& body) {
 
 // The pose of a collider's own object: from its body, else from its Transform.
 void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
+    EndMove();
     if (!r.object) {
         UpdateWorldShape(r);
         return;
@@ -197,6 +198,7 @@ void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
 }
 
 void PhysicsWorld::AddOwnObject(ColliderRecord& r) {
+    EndMove();
     if (!r.btShape) {
         UpdateWorldShape(r);
         return;
@@ -219,6 +221,7 @@ void PhysicsWorld::AddOwnObject(ColliderRecord& r) {
 }
 
 void PhysicsWorld::RemoveOwnObject(ColliderRecord& r) {
+    EndMove();
     if (!r.object) return;
     WakeAround(*r.object);
     m_impl->dynamics.removeCollisionObject(r.object.get());
@@ -427,6 +430,7 @@ void PhysicsWorld::DropIgnores(int id) {
 // ===== bodies =====
 
 void PhysicsWorld::AddBodyToDynamics(BodyRecord& body) {
+    EndMove();
     m_impl->dynamics.addRigidBody(body.body.get());
     body.inWorld = true;
     // Adding a massless body marks it asleep; a kinematic body must stay awake to move others.
@@ -434,6 +438,7 @@ void PhysicsWorld::AddBodyToDynamics(BodyRecord& body) {
 }
 
 void PhysicsWorld::RemoveBodyFromDynamics(BodyRecord& body) {
+    EndMove();
     if (!body.inWorld) return;
     for (JointRecord* joint : std::vector<JointRecord*>(body.joints)) DropJoint(*joint);
     WakeAround(*body.body);

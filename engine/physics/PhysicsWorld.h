@@ -201,6 +201,9 @@ public:
                       float distance, SweepHit& hit);
     // Pushes the capsule out of the solid colliders it overlaps; true when it moved.
     bool Depenetrate(const ColliderRecord& self, Vector3& center, float radius, float halfSegment);
+    // Starts a controller's move: its sweeps and depenetration passes, within `reach` (metres) of
+    // the capsule at `center`, read the broadphase once. Placing the controller ends the move.
+    void BeginMove(Vector3 center, float radius, float halfSegment, float reach);
     // Places the controller's capsule object after a move.
     void PlaceController(ColliderRecord& record);
     // Whether a controller's move may be stopped by this collider.
@@ -269,6 +272,11 @@ private:
 
     // Visits the broadphase proxies a ray (grown by a radius) may meet before `reach`, nearest
     // first; `reach` may shrink meanwhile.
+    // The objects whose broadphase leaves meet the box lo-hi into m_impl->candidates, in the order
+    // Bullet's own box and ray tests visit them; from the move's gathering when it holds the box.
+    void GatherCandidates(const btVector3& lo, const btVector3& hi);
+    void EndMove();
+
     template <class F>
     void TraverseBroadphase(Vector3 origin, Vector3 direction, float grow, const float& reach, F&& visit);
 

@@ -246,6 +246,20 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<Collision>> collisions;  // one per nesting level of deliveries
     int collisionDepth = 0;
     std::vector<std::pair<const btDbvtNode*, float>> rayStack;  // queries do not nest
+    // A controller's move: the broadphase walk's stack and the objects a sweep or a depenetration
+    // pass may meet. The objects of the move's whole reach are gathered once, at the start of the
+    // move, with their leaves' bounds, in the walk's order; each query of the move picks its own
+    // from them. Nothing enters, leaves or moves in the broadphase during a move until its
+    // controller is placed, which ends it (so does any other placement and every step).
+    struct Candidate {
+        btDbvtVolume volume;
+        btCollisionObject* object;
+    };
+    std::vector<const btDbvtNode*> nodeStack;
+    std::vector<btCollisionObject*> candidates;
+    std::vector<Candidate> moveCandidates;
+    btDbvtVolume moveReach;
+    bool moveReachValid = false;
 };
 
 }  // namespace engine

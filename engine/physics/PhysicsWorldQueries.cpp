@@ -53,6 +53,34 @@ void TraverseRay(const btDbvt& tree, const btVector3& from, const btVector3& dir
     }
 }
 
+// Calls f(leaf) for the broadphase leaves whose bounds meet `box`, in the order Bullet's own box and
+// ray tests visit them: the moving set, then the fixed one, each tree depth first with the second
+// child first.
+template <class F>
+void ForLeaves(const btDbvtBroadphase& broadphase, const btDbvtVolume& box,
+               std::vector<const btDbvtNode*>& stack, F&& f) {
+    for (const btDbvt& tree : broadphase.m_sets) {
+        if (tree.m_root == nullptr) continue;
+        stack.clear();
+        stack.push_back(tree.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (!Intersect(node->volume, box)) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+            } else {
+                f(*node);
+            }
+        }
+    }
+}
+
+btCollisionObject* ObjectOf(const btDbvtNode& leaf) {
+    return static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf.data)->m_clientObject);
+}
+
 // Each collider of a Bullet object (one, or the children of a body).
 template <class F>
 void ForEachCollider(const PhysicsObjectInfo& info, F&& f) {
@@ -328,6 +356,36 @@ bool PhysicsWorld::RaycastCollider(const ColliderRecord& r, Vector3 origin, Vect
 
 // ===== character controllers =====
 
+void PhysicsWorld::BeginMove(Vector3 center, float radius, float halfSegment, float reach) {
+    Impl& impl = *m_impl;
+    const Vector3 extent(radius + reach, halfSegment + radius + reach, radius + reach);
+    impl.moveReach = btDbvtVolume::FromMM(ToBullet(center - extent), ToBullet(center + extent));
+    impl.moveCandidates.clear();
+    ForLeaves(impl.broadphase, impl.moveReach, impl.nodeStack, [&](const btDbvtNode& leaf) {
+        impl.moveCandidates.push_back({leaf.volume, ObjectOf(leaf)});
+    });
+    impl.moveReachValid = true;
+}
+
+void PhysicsWorld::EndMove() {
+    m_impl->moveReachValid = false;
+}
+
+void PhysicsWorld::GatherCandidates(const btVector3& lo, const btVector3& hi) {
+    Impl& impl = *m_impl;
+    impl.candidates.clear();
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    // A leaf meeting the box is reached by the walk whatever else it meets, so picking from the
+    // gathering keeps the walk's leaves and their order.
+    if (impl.moveReachValid && impl.moveReach.Contain(box)) {
+        for (const Impl::Candidate& c : impl.moveCandidates)
+            if (Intersect(c.volume, box)) impl.candidates.push_back(c.object);
+        return;
+    }
+    ForLeaves(impl.broadphase, box, impl.nodeStack,
+              [&](const btDbvtNode& leaf) { impl.candidates.push_back(ObjectOf(leaf)); });
+}
+
 bool PhysicsWorld::ControllerBlockedBy(const ColliderRecord& self, const ColliderRecord& other) const {
     if (&self == &other || other.shape.isTrigger) return false;
     if (!LayersMeet(LayerOfRecord(self), LayerOfRecord(other))) return false;
@@ -374,8 +432,23 @@ bool PhysicsWorld::SweepCapsule(const ColliderRecord& self, Vector3 center, floa
     if (!(distance > 0.f)) return false;
     btCapsuleShape shape(radius, 2.f * halfSegment);
     Callback callback(*this, self, direction);
-    m_impl->dynamics.convexSweepTest(&shape, Pose(center, Quaternion::Identity()),
-                                     Pose(center + direction * distance, Quaternion::Identity()), callback, 0);
+    // Bullet's sweep test, with the broadphase walked by the box around the capsule's start and end
+    // (it holds every leaf Bullet's swept-box walk meets, in the same order, and a leaf outside the
+    // sweep's reach gives no hit).
+    const btTransform from = Pose(center, Quaternion::Identity());
+    const btTransform to = Pose(center + direction * distance, Quaternion::Identity());
+    btVector3 lo, hi, toLo, toHi;
+    shape.getAabb(from, lo, hi);
+    shape.getAabb(to, toLo, toHi);
+    lo.setMin(toLo);
+    hi.setMax(toHi);
+    GatherCandidates(lo, hi);
+    for (btCollisionObject* object : m_impl->candidates) {
+        if (callback.m_closestHitFraction == btScalar(0)) break;  // nothing comes nearer
+        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+        btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), callback, 0);
+    }
     if (!callback.hasHit() || callback.found.collider == nullptr) return false;
     hit = callback.found;
     hit.distance = callback.m_closestHitFraction * distance;
@@ -384,12 +457,32 @@ bool PhysicsWorld::SweepCapsule(const ColliderRecord& self, Vector3 center, floa
 
 bool PhysicsWorld::Depenetrate(const ColliderRecord& self, Vector3& center, float radius, float halfSegment) {
     struct Callback final : btCollisionWorld::ContactResultCallback {
-        Callback(const PhysicsWorld& w, const ColliderRecord& s, const btCollisionObject& p) : world(w), self(s), probe(p) {}
+        Callback(const PhysicsWorld& w, const ColliderRecord& s, const btCollisionObject& p, Vector3 c,
+                 float r, float h)
+            : world(w),
+              self(s),
+              probe(p),
+              bottom(c - Vector3(0.f, h, 0.f)),
+              top(c + Vector3(0.f, h, 0.f)),
+              radius(r) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const PhysicsObjectInfo* info = InfoOf(object);
             if (info == nullptr || object == self.object.get() || object == &probe || info->trigger) return false;
-            return info->collider == nullptr || world.ControllerBlockedBy(self, *info->collider);
+            if (info->collider == nullptr) return true;
+            if (!world.ControllerBlockedBy(self, *info->collider)) return false;
+            // A shape the capsule is clear of gives no push (only overlaps deeper than `deepest`
+            // count), so its contact test is skipped. The shape's world form is where its Bullet
+            // object stands, and Bullet's shapes lie within it (a box's edges are rounded inside).
+            if (ShapeQueries::SeparationFromSegment(info->collider->world, bottom, top) - radius > 0.f)
+                return false;
+            return true;
+        }
+        void Touch(float depth, Vector3 normal) {
+            if (depth > deepest) {
+                deepest = depth;
+                push = normal;
+            }
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -398,17 +491,16 @@ bool PhysicsWorld::Depenetrate(const ColliderRecord& self, Vector3& center, floa
             const PhysicsObjectInfo* info = InfoOf(other);
             ColliderRecord* collider = info ? ColliderAt(*info, probeFirst ? index1 : index0) : nullptr;
             if (collider == nullptr || !world.ControllerBlockedBy(self, *collider)) return 0;
-            const float depth = -cp.getDistance();
-            if (depth > deepest) {
-                deepest = depth;
-                // m_normalWorldOnB points from the second object towards the first.
-                push = FromBullet(cp.m_normalWorldOnB) * (probeFirst ? 1.f : -1.f);
-            }
+            // m_normalWorldOnB points from the second object towards the first.
+            Touch(-cp.getDistance(), FromBullet(cp.m_normalWorldOnB) * (probeFirst ? 1.f : -1.f));
             return 0;
         }
         const PhysicsWorld& world;
         const ColliderRecord& self;
         const btCollisionObject& probe;
+        Vector3 bottom, top;  // the capsule's inner segment
+        float radius;
+        // The deepest overlap so far (metres; shallower ones give no push) and its push direction.
         float deepest = 1e-4f;
         Vector3 push;
     };
@@ -416,10 +508,17 @@ bool PhysicsWorld::Depenetrate(const ColliderRecord& self, Vector3& center, floa
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     bool moved = false;
+    Impl& impl = *m_impl;
     for (int iteration = 0; iteration < 4; ++iteration) {
         probe.setWorldTransform(Pose(center, Quaternion::Identity()));
-        Callback callback(*this, self, probe);
-        m_impl->dynamics.contactTest(&probe, callback);
+        Callback callback(*this, self, probe, center, radius, halfSegment);
+        // Bullet's contact test, pair by pair over the leaves its own broadphase walk visits.
+        btVector3 lo, hi;
+        shape.getAabb(probe.getWorldTransform(), lo, hi);
+        GatherCandidates(lo, hi);
+        for (btCollisionObject* object : impl.candidates)
+            if (callback.needsCollision(object->getBroadphaseHandle()))
+                impl.dynamics.contactPairTest(&probe, object, callback);
         if (callback.push == Vector3::Zero()) break;
         center += callback.push.Normalized() * (callback.deepest + 1e-3f);
         moved = true;
@@ -428,6 +527,7 @@ bool PhysicsWorld::Depenetrate(const ColliderRecord& self, Vector3& center, floa
 }
 
 void PhysicsWorld::PlaceController(ColliderRecord& r) {
+    EndMove();
     r.matrix = r.collider->GetTransform().LocalToWorldMatrix();
     r.matrixChanges = r.collider->GetTransform().ChangeCount();
     PlaceOwnObject(r);

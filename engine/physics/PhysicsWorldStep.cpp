@@ -15,6 +15,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.f)) return;
     Busy busy(*this);
+    EndMove();
     btDiscreteDynamicsWorld& dynamics = m_impl->dynamics;
     const auto& g = ProjectSettings::Current().Physics().gravity;
     const Vector3 gravity(g[0], g[1], g[2]);

@@ -354,6 +354,37 @@ Bounds ShapeQueries::WorldBounds(const WorldShape& shape) {
     return bounds;
 }
 
+float ShapeQueries::SeparationFromSegment(const WorldShape& shape, Vector3 a, Vector3 b) {
+    // Projections onto a line never lengthen a distance, so the gap between the two projections on
+    // any axis bounds the distance from below.
+    auto gap = [](float lo0, float hi0, float lo1, float hi1) { return std::max(lo0 - hi1, lo1 - hi0); };
+    switch (shape.kind) {
+        case ShapeKind::Box: {
+            const Quaternion inverse = Quaternion::Inverse(shape.rotation);
+            const Vector3 la = inverse * (a - shape.position);
+            const Vector3 lb = inverse * (b - shape.position);
+            float best = -Mathf::Infinity;
+            for (int i = 0; i < 3; ++i)
+                best = std::max(best, gap(std::min(la[i], lb[i]), std::max(la[i], lb[i]),
+                                          -shape.halfExtents[i], shape.halfExtents[i]));
+            return best;
+        }
+        case ShapeKind::Sphere:
+            return (ClosestPointOnSegment(shape.position, a, b) - shape.position).Magnitude() - shape.radius;
+        case ShapeKind::Capsule: {
+            float best = -Mathf::Infinity;
+            for (int i = 0; i < 3; ++i)
+                best = std::max(best, gap(std::min(a[i], b[i]), std::max(a[i], b[i]),
+                                          std::min(shape.segmentA[i], shape.segmentB[i]) - shape.radius,
+                                          std::max(shape.segmentA[i], shape.segmentB[i]) + shape.radius));
+            return best;
+        }
+        case ShapeKind::Mesh:
+            break;
+    }
+    return -Mathf::Infinity;
+}
+
 Vector3 ShapeQueries::ClosestPointOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
     // Voronoi regions of the vertices, then the edges, then the face.
     const Vector3 ab = b - a, ac = c - a, ap = p - a;

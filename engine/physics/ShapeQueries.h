@@ -55,6 +55,11 @@ struct ShapeQueries {
     static Vector3 ClosestPoint(const WorldShape& shape, Vector3 point);
     // World axis-aligned bounds.
     static Bounds WorldBounds(const WorldShape& shape);
+    // A lower bound of the distance between the segment a-b and the solid shape, metres: the
+    // segment stays at least this far from it; <= 0 where they may touch or overlap. Exact for a
+    // sphere; a box is measured along its own axes, a capsule along the world axes. Not for
+    // meshes (they report -infinity: not known here).
+    static float SeparationFromSegment(const WorldShape& shape, Vector3 a, Vector3 b);
 
     // ----- building blocks -----
     // Box of half extents e centred at the origin of its own frame.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "PhysicsTestSupport.h"
+#include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
 
@@ -191,6 +194,77 @@ TEST_F(Controllers, ItsCapsuleIsACollider) {
     controller->SetEnabled(false);
     EXPECT_EQ(controller->Move({1, 0, 0}), CollisionFlags::None);
     EXPECT_EQ(log.Count(LogLevel::Warning, "CharacterController::Move"), 1);
+}
+
+// A move first pushes its capsule (radius with the skin 0.58 m, inner half segment 0.5 m) out of
+// what it overlaps: along the deepest overlap's normal, by its depth and 1 mm, until clear. Each
+// case stands apart from the others, with its boxes given relative to the capsule's centre.
+struct OverlapCase {
+    const char* name;
+    struct BoxAt {
+        Vector3 offset, size;
+        float yaw = 0.f;  // degrees
+    } boxes[2];
+    int count;
+    Vector3 moved;    // expected push of the centre
+    float tolerance;  // metres
+};
+
+class Overlaps : public test::PhysicsTest {};
+
+TEST_F(Overlaps, PushOutAlongTheDeepestNormalUntilClear) {
+    constexpr float kR = 0.58f, kH = 0.5f, kGap = 1e-3f;
+    const Vector3 turned = Quaternion::Euler(0, 30, 0) * Vector3::Right();  // the turned wall's normal
+    const OverlapCase cases[] = {
+        // The floor's top 5 cm above the capsule's bottom.
+        {"floor", {{{0, -(kH + kR) + 0.05f - 0.5f, 0}, {8, 1, 8}}}, 1, {0, 0.05f + kGap, 0}, 1e-5f},
+        // A wall's face 10 cm inside the capsule's side.
+        {"wall", {{{kR - 0.1f + 0.5f, 0, 0}, {1, 4, 4}}}, 1, {-(0.1f + kGap), 0, 0}, 1e-5f},
+        // The same wall turned 30 degrees about the vertical: pushed along its face normal.
+        {"turned wall", {{turned * (kR - 0.1f + 0.5f), {1, 4, 4}, 30.f}}, 1, -turned * (0.1f + kGap), 1e-5f},
+        // Floor and wall: the deeper first, then the other.
+        {"floor and wall",
+         {{{0, -(kH + kR) + 0.05f - 0.5f, 0}, {8, 1, 8}}, {{kR - 0.1f + 0.5f, 0, 0}, {1, 4, 4}}},
+         2,
+         {-(0.1f + kGap), 0.05f + kGap, 0},
+         1e-4f},
+        // A box's vertical edge 10 cm inside the capsule, diagonally: the edge is Bullet's rounded one.
+        {"edge",
+         {{{(kR - 0.1f) / std::sqrt(2.f) + 0.5f, 0, (kR - 0.1f) / std::sqrt(2.f) + 0.5f}, {1, 4, 1}}},
+         1,
+         Vector3(-1, 0, -1).Normalized() * (0.1f + kGap),
+         0.025f},
+    };
+    struct Placed {
+        CharacterController* controller;
+        Vector3 center;
+    };
+    std::vector<Placed> placed;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const OverlapCase& c = cases[i];
+        const Vector3 center(20.f * static_cast<float>(i), 5.f, 0.f);
+        for (int b = 0; b < c.count; ++b) {
+            BoxCollider& box = Box(std::string(c.name) + " box", center + c.boxes[b].offset, c.boxes[b].size);
+            box.GetTransform().SetRotation(Quaternion::Euler(0, c.boxes[b].yaw, 0));
+        }
+        SceneObject& player = Object(std::string(c.name) + " player", center);
+        placed.push_back({&player.AddComponent<CharacterController>(), center});
+    }
+    Physics::SyncTransforms();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        Vector3 center = placed[i].center;
+        EXPECT_TRUE(world->Depenetrate(*placed[i].controller->PhysicsRecord(), center, kR, kH));
+        EXPECT_TRUE(Vector3::Approximately(center - placed[i].center, cases[i].moved, cases[i].tolerance))
+            << (center - placed[i].center).x << " " << (center - placed[i].center).y << " "
+            << (center - placed[i].center).z;
+        // Clear now: a second pass leaves it.
+        const Vector3 settled = center;
+        EXPECT_FALSE(world->Depenetrate(*placed[i].controller->PhysicsRecord(), center, kR, kH));
+        EXPECT_EQ(center, settled);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/physics/ShapeQueries.h"
 
@@ -122,6 +124,48 @@ TEST(ShapeQueries, ClosestPointsAndBounds) {
     EXPECT_TRUE(Vector3::Approximately(ShapeQueries::ClosestPointOnTriangle({0.5f, 0.5f, 3}, a, bb, c), {0.5f, 0.5f, 0}));
     EXPECT_TRUE(Vector3::Approximately(ShapeQueries::ClosestPointOnTriangle({-1, -1, 0}, a, bb, c), a));
     EXPECT_TRUE(Vector3::Approximately(ShapeQueries::Barycentric({0.5f, 0.5f, 0}, a, bb, c), {0.5f, 0.25f, 0.25f}));
+}
+
+// The bound is exact where the nearest features face each other across one axis of the test, and
+// a lower bound elsewhere (a turned box's edge, a diagonal corner, a capsule's rounded end).
+struct SeparationCase {
+    const char* name;
+    WorldShape shape;
+    Vector3 a, b;      // the segment
+    float separation;  // metres
+};
+
+TEST(ShapeQueries, SeparationFromASegmentNeverExceedsTheDistance) {
+    const float root2 = std::sqrt(2.f);
+    const SeparationCase cases[] = {
+        {"over a box face", BoxShape({0, -0.5f, 0}, {40, 0.5f, 40}), {1, 0.75f, 2}, {1, 1.25f, 2}, 0.75f},
+        {"beside a box face", BoxShape({0, 0, 0}, {1, 1, 1}), {3, -0.5f, 0}, {3, 0.5f, 0}, 2.f},
+        {"through a box", BoxShape({0, 0, 0}, {1, 1, 1}), {0, -3, 0}, {0, 3, 0}, -1.f},
+        {"off a turned box's edge",
+         BoxShape({0, 0, 0}, {1, 1, 1}, Quaternion::Euler(0, 45, 0)),
+         {2, -0.5f, 0},
+         {2, 0.5f, 0},
+         root2 - 1.f},
+        {"off a box's edge diagonally", BoxShape({0, 0, 0}, {1, 1, 1}), {2, 0, 2}, {2, 0, 2}, 1.f},
+        {"beside a sphere", SphereShape({0, 1, 0}, 0.5f), {2, 0, 0}, {2, 4, 0}, 1.5f},
+        {"through a sphere", SphereShape({0, 1, 0}, 0.5f), {0, 0, 0}, {0, 4, 0}, -0.5f},
+        {"beside a capsule", CapsuleShape({0, 0, 0}, {0, 2, 0}, 0.5f), {3, 0, 0}, {3, 2, 0}, 2.5f},
+        {"over a capsule", CapsuleShape({0, 0, 0}, {0, 2, 0}, 0.5f), {0, 3, 0}, {0, 4, 0}, 0.5f},
+        {"past a capsule's end", CapsuleShape({0, 0, 0}, {0, 2, 0}, 0.5f), {2, 4, 0}, {2, 5, 0}, 1.5f},
+    };
+    for (const SeparationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float bound = ShapeQueries::SeparationFromSegment(c.shape, c.a, c.b);
+        EXPECT_NEAR(bound, c.separation, 1e-5f);
+        for (int i = 0; i <= 16; ++i) {
+            const Vector3 p = c.a + (c.b - c.a) * (static_cast<float>(i) / 16.f);
+            EXPECT_LE(bound, (p - ShapeQueries::ClosestPoint(c.shape, p)).Magnitude() + 1e-5f)
+                << "point " << i;
+        }
+    }
+    WorldShape mesh;
+    mesh.kind = ShapeKind::Mesh;
+    EXPECT_EQ(ShapeQueries::SeparationFromSegment(mesh, {0, 0, 0}, {0, 1, 0}), -Mathf::Infinity);
 }
 
 }  // namespace
