@@ -28,7 +28,8 @@ const auto s_type = ComponentType<CharacterController>("CharacterController")
 // starting in contact.
 constexpr float kContactGap = 1e-3f;
 constexpr int kSlideIterations = 4;
-// Metres added to a move's reach, for Bullet's bounds margins.
+// Metres added to a move's reach: the depenetration push out of the skin's overlap with the ground
+// and Bullet's bounds margins.
 constexpr float kMoveReachSlack = 0.1f;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -130,7 +131,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     // the lift) stays within this reach of the start unless a deep overlap pushes it farther, and
     // a query outside it reads the broadphase itself.
     world->BeginMove(center, capsule.radius, capsule.halfSegment,
-                     motion.Magnitude() + 2.f * stepOffset + capsule.radius + kMoveReachSlack);
+                     motion.Magnitude() + 2.f * stepOffset + kMoveReachSlack);
     world->Depenetrate(self, center, capsule.radius, capsule.halfSegment);
 
     const float slopeCos = std::cos(Mathf::Clamp(m_SlopeLimit, 0.f, 90.f) * Mathf::Deg2Rad) - 1e-4f;
