@@ -130,8 +130,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     // The whole move (the lift, the slides and the way down, each no longer than the motion plus
     // the lift) stays within this reach of the start unless a deep overlap pushes it farther, and
     // a query outside it reads the broadphase itself.
-    world->BeginMove(center, capsule.radius, capsule.halfSegment,
-                     motion.Magnitude() + 2.f * stepOffset + kMoveReachSlack);
+    const PhysicsWorld::MoveScope reach(*world, center, capsule.radius, capsule.halfSegment,
+                                        motion.Magnitude() + 2.f * stepOffset + kMoveReachSlack);
     world->Depenetrate(self, center, capsule.radius, capsule.halfSegment);
 
     const float slopeCos = std::cos(Mathf::Clamp(m_SlopeLimit, 0.f, 90.f) * Mathf::Deg2Rad) - 1e-4f;

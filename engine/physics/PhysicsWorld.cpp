@@ -676,6 +676,7 @@ void PhysicsWorld::BodyChanged(Rigidbody& rigidbody) {
 
 // The body's pose from its object's Transform (after a teleport, or each step when kinematic).
 void PhysicsWorld::PlaceBodyFromTransform(BodyRecord& body, Vector3 position, Quaternion rotation, bool teleport) {
+    EndMove();
     const btTransform x = Pose(position + rotation * body.centerOfMass, rotation);
     if (teleport) {
         body.body->setCenterOfMassTransform(x);

@@ -201,9 +201,21 @@ public:
                       float distance, SweepHit& hit);
     // Pushes the capsule out of the solid colliders it overlaps; true when it moved.
     bool Depenetrate(const ColliderRecord& self, Vector3& center, float radius, float halfSegment);
-    // Starts a controller's move: its sweeps and depenetration passes, within `reach` (metres) of
-    // the capsule at `center`, read the broadphase once. Placing the controller ends the move.
-    void BeginMove(Vector3 center, float radius, float halfSegment, float reach);
+    // A controller's move: while it lasts, its sweeps and depenetration passes within `reach`
+    // (metres) of the capsule at `center` read the broadphase once, as gathered at its start.
+    // Anything entering, leaving or moving in the broadphase ends it early (the queries then read
+    // the broadphase themselves), and so does the end of the scope however it is left: no
+    // gathering outlives its move.
+    class MoveScope {
+    public:
+        MoveScope(PhysicsWorld& world, Vector3 center, float radius, float halfSegment, float reach);
+        ~MoveScope();
+        MoveScope(const MoveScope&) = delete;
+        MoveScope& operator=(const MoveScope&) = delete;
+
+    private:
+        PhysicsWorld& m_world;
+    };
     // Places the controller's capsule object after a move.
     void PlaceController(ColliderRecord& record);
     // Whether a controller's move may be stopped by this collider.
@@ -275,6 +287,7 @@ private:
     // The objects whose broadphase leaves meet the box lo-hi into m_impl->candidates, in the order
     // Bullet's own box and ray tests visit them; from the move's gathering when it holds the box.
     void GatherCandidates(const btVector3& lo, const btVector3& hi);
+    void BeginMove(Vector3 center, float radius, float halfSegment, float reach);
     void EndMove();
 
     template <class F>

@@ -371,6 +371,13 @@ void PhysicsWorld::EndMove() {
     m_impl->moveReachValid = false;
 }
 
+PhysicsWorld::MoveScope::MoveScope(PhysicsWorld& world, Vector3 center, float radius, float halfSegment, float reach)
+    : m_world(world) {
+    m_world.BeginMove(center, radius, halfSegment, reach);
+}
+
+PhysicsWorld::MoveScope::~MoveScope() { m_world.EndMove(); }
+
 void PhysicsWorld::GatherCandidates(const btVector3& lo, const btVector3& hi) {
     Impl& impl = *m_impl;
     impl.candidates.clear();

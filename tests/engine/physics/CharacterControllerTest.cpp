@@ -196,6 +196,46 @@ TEST_F(Controllers, ItsCapsuleIsACollider) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "CharacterController::Move"), 1);
 }
 
+// Each move meets the colliders as they are now: one gone and another in its place (most likely
+// at the same address), one put in its way or moved into the capsule between moves, and a world
+// built again after the last one went.
+TEST_F(Controllers, EachMoveMeetsTheCollidersAsTheyAreNow) {
+    constexpr float kReach = 0.58f;  // metres from the capsule's axis to its skin's surface
+    Walk(Vector3::Zero(), 30);
+    ASSERT_TRUE(controller->IsGrounded());
+
+    DestroyImmediate(*SceneObject::Find("Ground"));
+    Box("Lower", {0, -1.5f, 0}, {40, 1, 40});
+    Walk(Vector3::Zero(), 40);
+    EXPECT_TRUE(controller->IsGrounded());
+    EXPECT_NEAR(Feet().y, -1.f + 0.08f, 0.005f);
+    ASSERT_FALSE(hits->controllerHits.empty());
+    EXPECT_EQ(hits->controllerHits.back().GetCollider()->Name(), "Lower");
+
+    Walk({3, 0, 0}, 5);
+    const float face = Feet().x + 1.f;
+    BoxCollider& wall = Box("Wall", {face + 0.5f, 0, 0}, {1, 4, 4});
+    Walk({3, 0, 0}, 30);
+    EXPECT_NEAR(Feet().x, face - kReach, 0.01f) << "stopped at the wall put in its way";
+    wall.GetTransform().SetPosition(wall.GetTransform().Position() - Vector3(0.2f, 0, 0));
+    Physics::SyncTransforms();
+    Walk(Vector3::Zero(), 1);
+    EXPECT_NEAR(Feet().x, face - 0.2f - kReach, 0.01f) << "pushed out of the wall moved into it";
+
+    for (const char* name : {"Lower", "Wall", "Player"}) DestroyImmediate(*SceneObject::Find(name));
+    EXPECT_EQ(PhysicsWorld::Current(), nullptr);
+    Box("High", {0, 1.5f, 0}, {40, 1, 40});
+    SceneObject& player = Object("Player", {0, 3.2f, 0});
+    controller = &player.AddComponent<CharacterController>();
+    hits = &player.AddComponent<test::ContactLog>();
+    Walk({3, 0, 0}, 30);
+    EXPECT_TRUE(controller->IsGrounded());
+    EXPECT_NEAR(Feet().y, 2.08f, 0.005f);
+    EXPECT_NEAR(Feet().x, 1.8f, 0.05f);
+    ASSERT_FALSE(hits->controllerHits.empty());
+    EXPECT_EQ(hits->controllerHits.back().GetCollider()->Name(), "High");
+}
+
 // A move first pushes its capsule (radius with the skin 0.58 m, inner half segment 0.5 m) out of
 // what it overlaps: along the deepest overlap's normal, by its depth and 1 mm, until clear. Each
 // case stands apart from the others, with its boxes given relative to the capsule's centre.
