@@ -228,6 +228,10 @@ struct PhysicsWorld::Impl {
     explicit Impl(PhysicsWorld& world)
         : dispatcher(&configuration, world), dynamics(&dispatcher, &broadphase, &solver, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // A moved object's new pairs are found once, by the step, rather than at each placement: a
+        // controller is placed after each of its moves, several times a frame, and only the step
+        // reads the pairs (the queries walk the trees themselves).
+        broadphase.m_deferedcollide = true;
         dispatcher.setNearCallback(&physics_world::NearCallback);
     }
 
