@@ -28,6 +28,7 @@ const auto s_type = ComponentType<CharacterController>("CharacterController")
 // starting in contact.
 constexpr float kContactGap = 1e-3f;
 constexpr int kSlideIterations = 4;
+constexpr size_t kMostHitsPerMove = 1 + 2 * kSlideIterations;  // the lift, the slides, the way down
 // Metres added to a move's reach: the depenetration push out of the skin's overlap with the ground
 // and Bullet's bounds margins.
 constexpr float kMoveReachSlack = 0.1f;
@@ -126,6 +127,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Vector3 center = startPosition + centerOffset;
 
     m_hits.clear();
+    // Room for every hit a move keeps, taken on the first move so that later ones do not grow the list.
+    m_hits.reserve(kMostHitsPerMove);
     const float stepOffset = std::isfinite(m_StepOffset) ? std::max(0.f, m_StepOffset) : 0.f;
     // The whole move (the lift, the slides and the way down, each no longer than the motion plus
     // the lift) stays within this reach of the start unless a deep overlap pushes it farther, and

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,9 @@ public:
     virtual std::string GetGadgetAnim(E_ItemID item) = 0;
     virtual std::string GetIdleActionAnim() = 0;
     virtual std::string GetIdleAnim() = 0;
-    virtual std::string GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) = 0;
+    // The name stays in the set until its next call: a hit is taken often in a fight, and the
+    // name's room is reused rather than a new string made each time.
+    virtual const std::string& GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) = 0;
     virtual std::string GetInjuryCritAnim() = 0;
     virtual std::string GetKnockdowAnim(E_KnockdownState knockdownState) = 0;
     virtual std::string GetMoveAnim(E_MotionSide motionSide) = 0;
@@ -103,6 +106,14 @@ protected:
     [[noreturn]] static void ThrowOutOfRange(const char* lookup, const char* argument, int value);
     // `prefix` followed by a uniform integer from first..last, both included.
     static std::string Numbered(const char* prefix, int first, int last);
+    // Keeps `name` as the last injury clip's name and returns it.
+    const std::string& InjuryName(std::string_view name) {
+        m_InjuryName.assign(name);
+        return m_InjuryName;
+    }
+
+private:
+    std::string m_InjuryName;  // the last name GetInjuryAnim gave
 };
 
 }  // namespace game

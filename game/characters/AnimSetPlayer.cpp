@@ -61,18 +61,18 @@ std::string AnimSetPlayer::GetIdleAnim() {
     return IronSight() ? Clips().AimIdle : Clips().Idle;
 }
 
-std::string AnimSetPlayer::GetInjuryAnim(E_BodyPart /*bodyPart*/, bool /*bDestroy*/, E_Direction direction) {
+const std::string& AnimSetPlayer::GetInjuryAnim(E_BodyPart /*bodyPart*/, bool /*bDestroy*/, E_Direction direction) {
     switch (direction) {
         case E_Direction::ForwardLeft:
-            return Clips().InjuryFrontL;
+            return InjuryName(Clips().InjuryFrontL);
         case E_Direction::ForwardRight:
-            return Clips().InjuryFrontR;
+            return InjuryName(Clips().InjuryFrontR);
         case E_Direction::Left:
-            return Clips().InjuryL;
+            return InjuryName(Clips().InjuryL);
         case E_Direction::Right:
-            return Clips().InjuryR;
+            return InjuryName(Clips().InjuryR);
         default:
-            return Random::Range(0, 2) == 1 ? Clips().InjuryR : Clips().InjuryL;
+            return InjuryName(Random::Range(0, 2) == 1 ? Clips().InjuryR : Clips().InjuryL);
     }
 }
 

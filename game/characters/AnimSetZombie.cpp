@@ -118,21 +118,21 @@ std::string AnimSetZombie::GetIdleAnim() {
     return IdleAnim("LookIdle2");
 }
 
-std::string AnimSetZombie::GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction /*direction*/) {
-    if (Crawling()) return Shared().InjuryCrawl.Get();
+const std::string& AnimSetZombie::GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction /*direction*/) {
+    if (Crawling()) return InjuryName(Shared().InjuryCrawl.Get());
     switch (bodyPart) {
         case E_BodyPart::Body:
-            return bDestroy ? "InjuryBodyDestroy" : Numbered("InjuryBodyHit", 1, 4);
+            return bDestroy ? InjuryName("InjuryBodyDestroy") : InjuryName(Numbered("InjuryBodyHit", 1, 4));
         case E_BodyPart::Head:
-            return Numbered("InjuryHeadHit", 1, 2);
+            return InjuryName(Numbered("InjuryHeadHit", 1, 2));
         case E_BodyPart::LeftArm:
-            return bDestroy ? "InjuryLArmDestroy" : Numbered("InjuryLArmHit", 1, 3);
+            return bDestroy ? InjuryName("InjuryLArmDestroy") : InjuryName(Numbered("InjuryLArmHit", 1, 3));
         case E_BodyPart::RightArm:
-            return bDestroy ? "InjuryRArmDestroy" : Numbered("InjuryRArmHit", 1, 3);
+            return bDestroy ? InjuryName("InjuryRArmDestroy") : InjuryName(Numbered("InjuryRArmHit", 1, 3));
         case E_BodyPart::LeftLeg:
-            return bDestroy ? "InjuryLLegDestroy" : Numbered("InjuryLLegHit", 1, 3);
+            return bDestroy ? InjuryName("InjuryLLegDestroy") : InjuryName(Numbered("InjuryLLegHit", 1, 3));
         case E_BodyPart::RightLeg:
-            return bDestroy ? "InjuryRLegDestroy" : Numbered("InjuryRLegHit", 1, 3);
+            return bDestroy ? InjuryName("InjuryRLegDestroy") : InjuryName(Numbered("InjuryRLegHit", 1, 3));
     }
     ThrowOutOfRange("GetInjuryAnim", "bodyPart", static_cast<int>(bodyPart));
 }

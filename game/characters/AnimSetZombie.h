@@ -45,7 +45,7 @@ public:
     std::string GetGadgetAnim(E_ItemID item) override;
     std::string GetIdleActionAnim() override;
     std::string GetIdleAnim() override;
-    std::string GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) override;
+    const std::string& GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) override;
     std::string GetInjuryCritAnim() override;
     std::string GetKnockdowAnim(E_KnockdownState knockdownState) override;
     std::string GetMoveAnim(E_MotionSide motionSide) override;

@@ -20,22 +20,22 @@ std::string AnimSetZombieSwat::GetIdleAnim() {
     return IdleAnim("LookIdle3");
 }
 
-std::string AnimSetZombieSwat::GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction /*direction*/) {
-    if (Crawling()) return Shared().InjuryCrawl.Get();
+const std::string& AnimSetZombieSwat::GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction /*direction*/) {
+    if (Crawling()) return InjuryName(Shared().InjuryCrawl.Get());
     SwatPools& pools = SharedSwat();
     switch (bodyPart) {
         case E_BodyPart::Body:
-            return bDestroy ? "InjuryBodyDestroy" : pools.InjuryBody.Get();
+            return bDestroy ? InjuryName("InjuryBodyDestroy") : InjuryName(pools.InjuryBody.Get());
         case E_BodyPart::Head:
-            return Numbered("InjuryHeadHit", 1, 2);
+            return InjuryName(Numbered("InjuryHeadHit", 1, 2));
         case E_BodyPart::LeftArm:
-            return bDestroy ? "InjuryLArmDestroy" : pools.InjuryLArm.Get();
+            return bDestroy ? InjuryName("InjuryLArmDestroy") : InjuryName(pools.InjuryLArm.Get());
         case E_BodyPart::RightArm:
-            return bDestroy ? "InjuryRArmDestroy" : pools.InjuryRArm.Get();
+            return bDestroy ? InjuryName("InjuryRArmDestroy") : InjuryName(pools.InjuryRArm.Get());
         case E_BodyPart::LeftLeg:
-            return bDestroy ? "InjuryLLegDestroy" : pools.InjuryLegs.Get();
+            return bDestroy ? InjuryName("InjuryLLegDestroy") : InjuryName(pools.InjuryLegs.Get());
         case E_BodyPart::RightLeg:
-            return bDestroy ? "InjuryRLegDestroy" : pools.InjuryLegs.Get();
+            return bDestroy ? InjuryName("InjuryRLegDestroy") : InjuryName(pools.InjuryLegs.Get());
     }
     ThrowOutOfRange("GetInjuryAnim", "bodyPart", static_cast<int>(bodyPart));
 }

@@ -8,7 +8,7 @@ namespace game {
 class AnimSetZombieSwat : public AnimSetZombie {
 public:
     std::string GetIdleAnim() override;
-    std::string GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) override;
+    const std::string& GetInjuryAnim(E_BodyPart bodyPart, bool bDestroy, E_Direction direction) override;
 
     // Pools of the small hits, shared by every armoured zombie.
     struct SwatPools {

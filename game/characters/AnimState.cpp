@@ -147,7 +147,7 @@ void AnimState::PlayInjuryAnimation(AgentActionInjury* action) {
         return;
     }
     if (action->PlayAnim) {
-        const std::string clip = Set().GetInjuryAnim(action->BodyPart, action->Destroy, action->Direction);
+        const std::string& clip = Set().GetInjuryAnim(action->BodyPart, action->Destroy, action->Direction);
         engine::AnimationState* state = m_Animation->State(clip);
         if (state != nullptr) {
             state->SetBlendMode(engine::AnimationBlendMode::Blend);

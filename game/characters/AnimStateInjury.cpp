@@ -47,7 +47,7 @@ void AnimStateInjury::Initialize(AgentAction* action) {
     const float now = Time::TimeSinceLevelLoad();
     float duration = kShortInjury;
     if (PlayAnimTime < now) {
-        const std::string clip = Set().GetInjuryAnim(injury->BodyPart, injury->Destroy, injury->Direction);
+        const std::string& clip = Set().GetInjuryAnim(injury->BodyPart, injury->Destroy, injury->Direction);
         const float length = Length(clip);
         if (!clip.empty() && m_Animation.Get() != nullptr && m_Animation->State(clip) != nullptr) {
             CrossFade(clip, kFade, PlayMode::StopSameLayer);
