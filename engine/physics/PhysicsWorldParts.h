@@ -225,6 +225,7 @@ struct PhysicsWorld::PairEvent {
 };
 
 struct PhysicsWorld::Impl {
+    static constexpr size_t kWalkRoom = 64;  // entries: tree nodes or objects of one walk
     explicit Impl(PhysicsWorld& world)
         : dispatcher(&configuration, world), dynamics(&dispatcher, &broadphase, &solver, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -233,6 +234,12 @@ struct PhysicsWorld::Impl {
         // reads the pairs (the queries walk the trees themselves).
         broadphase.m_deferedcollide = true;
         dispatcher.setNearCallback(&physics_world::NearCallback);
+        // The walks' lists keep their room; taken up front so that a walk deeper than the ones
+        // before it does not grow them in the middle of a fight.
+        rayStack.reserve(kWalkRoom);
+        nodeStack.reserve(kWalkRoom);
+        candidates.reserve(kWalkRoom);
+        moveCandidates.reserve(kWalkRoom);
     }
 
     btDefaultCollisionConfiguration configuration;
