@@ -15,14 +15,22 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "game/characters/AgentHuman.h"
 #include "game/core/Console.h"
 #include "game/core/Game.h"
 #include "game/core/NESController.h"
 #include "game/core/PlayCameraAnimOnEvent.h"
 #include "game/core/PlayCutsceneOnEvent.h"
 #include "game/core/TimeManager.h"
+#include "game/core/TriggerCamera.h"
+#include "game/core/TriggerCameraShowSomething.h"
+#include "game/core/TriggerGameEvent.h"
+#include "game/core/TriggerShowAssets.h"
+#include "game/core/TriggerTwoSided.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/hud/EUIComputer.h"
 #include "game/hud/GuiHUD.h"
@@ -248,6 +256,88 @@ TEST_F(CutscenePlayersTest, TheCameraFlightPlaysItsClipAndPostsNothing) {
     EXPECT_TRUE(GivenBack());
     EXPECT_FALSE(hud->PlayingCutscene());
     EXPECT_EQ(UnexpectedErrors(), 0) << log.Text();
+}
+
+TEST_F(CutscenePlayersTest, EveryKindReadsItsFieldsFromLevelData) {
+    const auto prefab = engine::Prefab::FromText(R"({
+      "name": "Gate",
+      "children": [
+        {"name": "Leaf", "components": [{"type": "Animation"}]},
+        {"name": "Start"}, {"name": "Leave"},
+        {"name": "Camera", "components": [{"type": "Animation"}]},
+        {"name": "Cutscene", "components": [{"type": "PlayCutsceneOnEvent", "fields": {
+          "CutsceneCamera": {"ref": "Gate/Camera"}, "FadeInTime": 0, "FadeOutTime": 0.5,
+          "Actors": [{"AnimatedSceneObject": {"ref": "Gate/Leaf"},
+                      "StartTransform": {"ref": "Gate/Start", "component": "Transform"},
+                      "LeaveTransform": {"ref": "Gate/Leave", "component": "Transform"}}],
+          "OnGameEvents": [{"Name": "GateConsoleUsed", "State": "True"}],
+          "sendEvents": {"GameEvents": [{"Name": "GateCutsceneDone", "State": "True", "Delay": 0.25}]}}}]},
+        {"name": "Flight", "components": [{"type": "PlayCameraAnimOnEvent", "fields": {
+          "CutsceneCamera": {"ref": "Gate/Camera"}, "FadeInTime": 0.2,
+          "StartTransform": {"ref": "Gate/Start", "component": "Transform"},
+          "OnGameEvents": [{"Name": "AlleyReached", "State": "True"}]}}]},
+        {"name": "Terminal", "components": [{"type": "Console", "fields": {"m_Caption": 2000220, "m_Message": 2000221}}]},
+        {"name": "Gateway", "components": [
+          {"type": "BoxCollider", "fields": {"m_IsTrigger": true, "m_Size": [4, 3, 1]}},
+          {"type": "TriggerTwoSided", "fields": {"m_InstigatorTags": [],
+            "m_Data": [{"m_MaxTriggerCount": 1}, {}, {"m_Name": "Back in", "m_ReTriggerDelay": 0.5}]}}]},
+        {"name": "Reached", "components": [
+          {"type": "BoxCollider", "fields": {"m_IsTrigger": true}},
+          {"type": "TriggerGameEvent", "fields": {"GameEvents": [{"Name": "AlleyReached", "State": "True"}],
+            "CheckEnemyType": "ZombieSlow1", "DisableAfterUse": false, "ResetEventsOnExit": true}}]},
+        {"name": "Assets", "components": [
+          {"type": "BoxCollider", "fields": {"m_IsTrigger": true}},
+          {"type": "TriggerShowAssets", "fields": {"SceneObjectsList": [{"ref": "Gate/Leaf"}]}}]},
+        {"name": "Shot", "components": [{"type": "TriggerCamera"}, {"type": "TriggerCameraShowSomething", "fields": {
+          "WayPoints": [{"Transform": {"ref": "Gate/Start", "component": "Transform"}, "Time": 2,
+                         "TrackObject": {"ref": "Gate/Leaf"}}], "DisableAfterUse": true}}]}
+      ]})",
+                                                 "Gate");
+    ASSERT_NE(prefab, nullptr) << log.Text();
+    engine::Instantiate(*prefab, &zone->GetTransform());
+    auto child = [&](const std::string& name) { return SceneObject::Find("Level/Zone0/Gate(Clone)/" + name); };
+    const auto& cutscene = *child("Cutscene")->GetComponent<game::PlayCutsceneOnEvent>();
+    EXPECT_EQ(cutscene.CutsceneCamera.Get(), child("Camera"));
+    EXPECT_FLOAT_EQ(cutscene.FadeInTime, 0.f);
+    EXPECT_FLOAT_EQ(cutscene.FadeOutTime, 0.5f);
+    ASSERT_EQ(cutscene.Actors.size(), 1u);
+    EXPECT_EQ(cutscene.Actors[0].AnimatedSceneObject.Get(), child("Leaf"));
+    EXPECT_EQ(cutscene.Actors[0].LeaveTransform.Get(), &child("Leave")->GetTransform());
+    EXPECT_TRUE(cutscene.Actors[0].Agent.IsNull());
+    ASSERT_EQ(cutscene.sendEvents.GameEvents.size(), 1u);
+    EXPECT_FLOAT_EQ(cutscene.sendEvents.GameEvents[0].Delay, 0.25f);
+    ASSERT_EQ(cutscene.OnGameEvents.size(), 1u);
+    EXPECT_EQ(cutscene.OnGameEvents[0].State, State::True);
+    const auto& flight = *child("Flight")->GetComponent<game::PlayCameraAnimOnEvent>();
+    EXPECT_FLOAT_EQ(flight.FadeInTime, 0.2f);
+    EXPECT_FLOAT_EQ(flight.FadeOutTime, 0.3f);
+    EXPECT_EQ(flight.StartTransform.Get(), &child("Start")->GetTransform());
+    EXPECT_TRUE(flight.LeaveTransform.IsNull());
+    const auto& terminal = *child("Terminal")->GetComponent<game::Console>();
+    EXPECT_EQ(terminal.m_Caption, 2000220);
+    EXPECT_EQ(terminal.m_Message, 2000221);
+    const auto& gateway = *child("Gateway")->GetComponent<game::TriggerTwoSided>();
+    EXPECT_TRUE(gateway.m_InstigatorTags.empty());
+    using E = game::TriggerTwoSided::E_Event;
+    EXPECT_EQ(gateway.Data(E::PosEnter).m_Name, "On Enter [G]");  // left out: the default name
+    EXPECT_EQ(gateway.Data(E::PosEnter).m_MaxTriggerCount, 1);
+    EXPECT_EQ(gateway.Data(E::NegEnter).m_Name, "Back in");
+    EXPECT_FLOAT_EQ(gateway.Data(E::NegEnter).m_ReTriggerDelay, 0.5f);
+    EXPECT_EQ(gateway.Data(E::Empty).m_Name, "On Empty");  // missing entries: the defaults
+    const auto& reached = *child("Reached")->GetComponent<game::TriggerGameEvent>();
+    EXPECT_EQ(reached.CheckEnemyType, game::E_AgentType::ZombieSlow1);
+    EXPECT_FALSE(reached.DisableAfterUse);
+    EXPECT_TRUE(reached.ResetEventsOnExit);
+    EXPECT_TRUE(child("Assets")->GetComponent<game::TriggerShowAssets>()->IsInList(*child("Leaf")));
+    ASSERT_NE(child("Shot")->GetComponent<game::TriggerCamera>(), nullptr);
+    const auto& shot = *child("Shot")->GetComponent<game::TriggerCameraShowSomething>();
+    ASSERT_EQ(shot.WayPoints.size(), 1u);
+    EXPECT_FLOAT_EQ(shot.WayPoints[0].Time, 2.f);
+    EXPECT_EQ(shot.WayPoints[0].TrackObject.Get(), child("Leaf"));
+    EXPECT_TRUE(shot.DisableAfterUse);
+    SceneObject* camera = child("Camera");
+    Step(kFrame);
+    EXPECT_FALSE(camera->ActiveSelf()) << "the cutscene camera starts switched off";
 }
 
 // A terminal under a dispatcher whose "Done" goes to a probe, and the HUD's terminal panel.
