@@ -18,6 +18,8 @@
 //   "OnGameEvents": [{"Name": "GateConsoleUsed", "State": "True"}],
 //   "sendEvents": {"GameEvents": [{"Name": "GateCutsceneDone", "State": "True"}]}}}
 // The camera object carries a Camera and an Animation; the camera clip plays under its own name.
+// Started by the flag of a device's own cutscene (InteractionObjectCutscene), the flag's Delay should
+// be at least that cutscene's UseTime: both would take the camera and the player at once otherwise.
 
 #include <memory>
 #include <string>
