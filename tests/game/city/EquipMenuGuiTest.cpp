@@ -284,3 +284,117 @@ TEST_F(EquipMenuGuiTest, TheStripKeepsToItsFortyTilesInDisplayOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EquipMenuGuiTest, TilesShowTheirMarksAndCountsByMode) {
+    OpenEquip();
+    game::ShopDataBridge& shop = game::ShopDataBridge::Instance();
+    ShopItemId locked = ShopItemId::EmptyId();
+    for (const ShopItemId& id : shop.GetItems())
+        if (shop.GetItemInfo(id).Locked && !shop.GetItemInfo(id).InfiniteUse) {
+            locked = id;
+            break;
+        }
+    ASSERT_FALSE(locked.IsEmpty()) << "some item needs a higher rank";
+    const int lockedRank = shop.GetItemInfo(locked).RequiredLevel;
+    const std::string bandageShopCount = "+" + std::to_string(shop.GetItemInfo(Item(E_ItemID::Bandage)).ShopCount);
+    struct Case {
+        const char* what;
+        ShopItemId id;
+        bool loadout;
+        const char* mark;  // the one status mark shown; "" for none
+        bool lockShown;
+        const char* count;  // "" for a hidden count
+    };
+    const std::string rank = std::to_string(lockedRank);
+    for (const Case& c : {
+             Case{"the equipped weapon in the shop", Weapon(E_WeaponID::Scorpion), false, "Equiped_Sprite", false, ""},
+             Case{"the equipped weapon in the loadout", Weapon(E_WeaponID::Scorpion), true, "", false, ""},
+             Case{"bandages in the shop", Item(E_ItemID::Bandage), false, "Equiped_Sprite", false, bandageShopCount.c_str()},
+             Case{"bandages in the loadout", Item(E_ItemID::Bandage), true, "", false, "5"},
+             Case{"a locked item in the shop", locked, false, "", true, nullptr},
+             Case{"a locked item in the loadout", locked, true, "", false, "0"},
+         }) {
+        SCOPED_TRACE(c.what);
+        game::GuiShopItemScroller& strip = *list->ItemScroller();
+        std::vector<ShopItemId> ids = {c.id};
+        strip.Insert(ids, c.loadout);
+        strip.Show();
+        StepFrames(1);
+        ASSERT_EQ(strip.Tiles().size(), 1u);
+        const engine::Transform& tile = strip.Tiles()[0]->Widget()->GetTransform();
+        const auto shown = [&](const char* name) {
+            const engine::Transform* t = tile.Find(name);
+            return t != nullptr && Shown(t->Owner().GetComponent<game::GUIBase_Widget>());
+        };
+        EXPECT_TRUE(Shown(strip.Tiles()[0]->Widget()));
+        EXPECT_TRUE(shown("SmallThumbnail"));
+        EXPECT_TRUE(shown("Name_Label"));
+        for (const char* mark : {"Equiped_Sprite", "Owned_Sprite", "Sale_Sprite", "New_Sprite", "Unlocked_Sprite"})
+            EXPECT_EQ(shown(mark), std::string(mark) == c.mark) << mark;
+        EXPECT_EQ(shown("LockedOn"), c.lockShown);
+        EXPECT_EQ(shown("RequiredRank_Label"), c.lockShown);
+        if (c.lockShown) {
+            EXPECT_EQ(LabelText(tile.Find("RequiredRank_Label")->Owner().GetComponent<game::GUIBase_Widget>()), rank);
+        }
+        if (c.count == nullptr) continue;  // the shop count of that item is not fixed here
+        EXPECT_EQ(shown("Count_Label"), *c.count != '\0');
+        if (*c.count != '\0') {
+            EXPECT_EQ(LabelText(tile.Find("Count_Label")->Owner().GetComponent<game::GUIBase_Widget>()), c.count);
+        }
+    }
+}
+
+TEST_F(EquipMenuGuiTest, UpgradeMarksShowOneLevelAtATime) {
+    OpenEquip();
+    game::GUIBase_Widget* tile = list->ItemScroller()->Tiles()[0]->Widget();
+    game::GUIBase_Sprite* root = game::GuiBaseUtils::GetChildSprite(tile, "Upgrade_Sprite");
+    ASSERT_NE(root, nullptr);
+    game::GuiShopUpgradeSprite marks(root);
+    const auto visible = [&] {
+        std::string out = Shown(root->Widget()) ? "root" : "-";
+        for (const char* level : {"Level1", "Level2", "Level3"})
+            if (Shown(root->GetTransform().Find(level)->Owner().GetComponent<game::GUIBase_Widget>()))
+                out += std::string(" ") + level;
+        return out;
+    };
+    struct Step {
+        bool on;
+        int level;
+        const char* shows;
+    };
+    for (const Step s : {Step{true, 2, "root Level2"}, Step{true, 3, "root Level3"}, Step{false, 2, "-"},
+                         Step{true, 0, "root"}, Step{true, 1, "root Level1"}}) {
+        SCOPED_TRACE(std::to_string(s.on) + " " + std::to_string(s.level));
+        marks.Show(s.on, s.level);
+        StepFrames(1);
+        EXPECT_EQ(visible(), s.shows);
+    }
+    log.Clear();
+    marks.SetLevel(4);
+    StepFrames(1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Not enough sprites. Trying to set 4 sprites count: 3"), 1);
+    EXPECT_EQ(marks.CurrentLevel(), 1);
+    EXPECT_EQ(visible(), "root Level1");
+}
+
+TEST_F(EquipMenuGuiTest, APurchaseGoesToTheRecordsFreeSlotWhetherOrNotTheScreenWasShown) {
+    // The screen's tables were never refreshed (the host never showed it): the record decides.
+    MakeGame(1, 0);
+    engine::Preferences::SetInt("intro_video", 1);
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    StepFrames(kSettleFrames);
+    host = &engine::SceneObject::Create("MainMenu").AddComponent<game::GuiMainMenu>();
+    StepFrames(3);
+    game::PlayerPersistantInfo& r = game::Game::Instance()->PlayerPersistentInfo();
+    Own(r, {E_UpgradeID::WeaponSlot1});
+    r.InventoryAddWeapon(E_WeaponID::Colt1911, game::E_UpgradeLevel::Mk1);
+    ASSERT_NE(game::GuiEquipMenu::Instance(), nullptr);
+    EXPECT_EQ(game::GuiEquipMenu::Instance()->WeaponSlots().GetFreeSlotIndex(), 0) << "the table never refreshed";
+    EXPECT_EQ(game::GuiEquipMenu::TryEquipBoughtItem(Weapon(E_WeaponID::Colt1911)), 1);
+    EXPECT_EQ(game::ShopDataBridge::Instance().GetWeaponInSlot(0), Weapon(E_WeaponID::Scorpion)) << "nothing pushed out";
+    EXPECT_EQ(game::ShopDataBridge::Instance().GetWeaponInSlot(1), Weapon(E_WeaponID::Colt1911));
+}
+
+}  // namespace
