@@ -398,3 +398,25 @@ TEST_F(EquipMenuGuiTest, APurchaseGoesToTheRecordsFreeSlotWhetherOrNotTheScreenW
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EquipMenuGuiTest, TheShopAndUpgradeButtonsWaitForTheFirstStoryChapter) {
+    struct Case {
+        int storyId;
+        bool disabled;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.storyId);
+        OpenEquip([&](game::PlayerPersistantInfo& r) { r.PlayerData.Params.m_StoryId = c.storyId; });
+        for (const char* name : {"Shop_Button", "AmmoUpg_Button", "HealthUpg_Button", "RadarUpg_Button",
+                                 "AutohealUpg_Button"}) {
+            const engine::SceneObject* o = engine::SceneObject::Find(name);
+            ASSERT_NE(o, nullptr) << name;
+            EXPECT_EQ(o->GetComponent<game::GUIBase_Button>()->IsDisabled(), c.disabled) << name;
+        }
+        engine::DestroyImmediate(host->Owner());
+    }
+}
+
+}  // namespace
