@@ -1,8 +1,10 @@
 // The loadout screen of the own-GUI menu host over the shipped city scene's own GUI, headless:
-// the host opens "Equip" on the record's loadout with the closed slots locked; the slot buttons,
+// the host opens "Equip" on the record's loadout with the closed slots locked; a finger on a slot
+// button selects it (a locked one refuses); the slot buttons,
 // the owned strip and its equip button equip, move and unequip through the shop service; an item
 // held 0 times leads to the shop; the tile strip keeps to its 40 tiles, draws the tile marks of
-// both modes and the upgrade marks; the screen's instance goes with its object.
+// both modes and the upgrade marks; the shop and upgrade buttons wait for the first story chapter;
+// a purchase takes the record's free slot; the screen's instance goes with its object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -416,6 +418,30 @@ TEST_F(EquipMenuGuiTest, TheShopAndUpgradeButtonsWaitForTheFirstStoryChapter) {
             EXPECT_EQ(o->GetComponent<game::GUIBase_Button>()->IsDisabled(), c.disabled) << name;
         }
         engine::DestroyImmediate(host->Owner());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipMenuGuiTest, AFingerOnASlotButtonSelectsIt) {
+    game::GuiEquipMenu& screen = OpenEquip([](game::PlayerPersistantInfo& r) { Own(r, {E_UpgradeID::WeaponSlot1}); });
+    game::GuiEquipSlots& guns = screen.WeaponSlots();
+    struct Case {
+        int slot;
+        int selected;  // the slot selected afterwards
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 1} /* locked: nothing */, Case{0, 0}}) {
+        SCOPED_TRACE(c.slot);
+        const engine::Vector3 at = guns.GetHighlightPos(c.slot);  // screen pixels, y down
+        const engine::Vector2 finger(at.x, static_cast<float>(engine::Screen::Height()) - at.y);
+        input->Touch(0, finger, engine::TouchPhase::Began);
+        StepFrames(2);
+        input->Touch(0, finger, engine::TouchPhase::Ended);
+        StepFrames(2);
+        EXPECT_EQ(screen.m_CurrentSlotIndex, c.selected);
+        EXPECT_EQ(screen.HighlightSprite()->GetTransform().Position(), guns.GetHighlightPos(c.selected));
     }
 }
 
