@@ -1,10 +1,10 @@
 // The loadout screen of the own-GUI menu host over the shipped city scene's own GUI, headless:
 // the host opens "Equip" on the record's loadout with the closed slots locked; a finger on a slot
-// button selects it (a locked one refuses); the slot buttons,
-// the owned strip and its equip button equip, move and unequip through the shop service; an item
-// held 0 times leads to the shop; the tile strip keeps to its 40 tiles, draws the tile marks of
-// both modes and the upgrade marks; the shop and upgrade buttons wait for the first story chapter;
-// a purchase takes the record's free slot; the screen's instance goes with its object.
+// button selects it (a locked one refuses); the slot buttons, the owned strip and its equip button
+// equip, move and unequip through the shop service; an item held 0 times leads to the shop; the
+// tile strip keeps to its 40 tiles, draws the tile marks of both modes and the upgrade marks; the
+// shop and upgrade buttons wait for the first story chapter; a purchase takes the record's free
+// slot; the screen's instance goes with its object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
