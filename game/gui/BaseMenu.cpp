@@ -75,7 +75,9 @@ void BaseMenu::_DisableTopScreen() {
 
 void BaseMenu::_UpdateVisibleScreens() {
     if (m_ActiveScreens.empty()) return;
-    std::vector<Ref<BaseMenuScreen>> visible;
+    // Taken from the kept room (a nested pass during an update starts an empty list of its own).
+    std::vector<Ref<BaseMenuScreen>> visible = std::move(m_VisibleScratch);
+    visible.clear();
     for (auto it = m_ActiveScreens.rbegin(); it != m_ActiveScreens.rend(); ++it) {
         BaseMenuScreen* screen = it->Get();
         if (screen == nullptr) continue;
@@ -85,6 +87,7 @@ void BaseMenu::_UpdateVisibleScreens() {
     // Top first; an update may change the stack, so the list is taken before.
     for (const Ref<BaseMenuScreen>& ref : visible)
         if (BaseMenuScreen* screen = ref.Get()) screen->Screen_Update();
+    m_VisibleScratch = std::move(visible);
 }
 
 }  // namespace game

@@ -47,6 +47,8 @@ protected:
 private:
     std::optional<std::string> m_ActiveScreenName = std::string();
     std::vector<Ref<BaseMenuScreen>> m_ActiveScreens;  // back = top
+    // The room of the per-frame list of visible screens, kept so a steady frame allocates nothing.
+    std::vector<Ref<BaseMenuScreen>> m_VisibleScratch;
     std::map<std::string, Ref<BaseMenuScreen>> m_Screens;
     std::map<int, std::string> m_ScreensToNames_TODO;  // by the screen's instance id
 };

@@ -1,6 +1,7 @@
 #include "game/hud/GuiMainMenu.h"
 
 #include "game/gui/BasePopupScreen.h"
+#include "game/gui/GuiEquipMenu.h"
 #include "game/gui/GuiExitConfirm.h"
 #include "game/gui/GuiOkDialog.h"
 #include "game/hud/GuiNewsScreen.h"
@@ -11,7 +12,7 @@ namespace {
 const auto s_type = ComponentType<GuiMainMenu>("GuiMainMenu");
 
 // The registry's screens that this build does not make yet, in the registry's order.
-constexpr const char* kNotBuilt[] = {"Shop",          "Equip",          "ShopBuyPopup", "ShopUpgradePopup",
+constexpr const char* kNotBuilt[] = {"Shop",          "ShopBuyPopup",   "ShopUpgradePopup",
                                      "NotFundsPopup", "ShopMessageBox", "Bank"};
 
 }  // namespace
@@ -37,6 +38,7 @@ void GuiMainMenu::Start() {
     m_GuiNewsScreen = &news;
     _RegisterScreen("NewsScreen", &news);
     _RegisterScreen("ExitConfirm", &Owner().AddComponent<GuiExitConfirm>());
+    _RegisterScreen("Equip", &Owner().AddComponent<GuiEquipMenu>());
 }
 
 void GuiMainMenu::LateUpdate() {

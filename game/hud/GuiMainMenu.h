@@ -5,8 +5,8 @@
 // on an empty stack, so the key press that opened it does not close it), opening the first screen
 // suspends the city map and closing the last resumes it (through the callbacks the city installs).
 //
-// Registered now: "OkDialog", "NewsScreen" and "ExitConfirm". The shop, loadout, bank and shop
-// popups join the registry as their screens are built; until then their names are reported once
+// Registered now: "OkDialog", "NewsScreen", "ExitConfirm" and the loadout "Equip". The shop, bank
+// and shop popups join the registry as their screens are built; until then their names are reported once
 // as missing when the host starts, and opening one is refused with the stack left as it was.
 //
 // Level data: {"type": "GuiMainMenu"} on an object of the city's GUI scene.

@@ -1591,7 +1591,188 @@ def city_screens_pivot():
 
 def city_gui():
     """The city scene's own-GUI objects: the GUI manager, the fonts and the platform."""
-    return [gui_manager(), font_manager(), platform(CITY_GUI_PLATFORM, DESIGN[0], DESIGN[1], [city_screens_pivot()])]
+    pivots = [city_screens_pivot()] + loadout_pivots()
+    return [gui_manager(), font_manager(), platform(CITY_GUI_PLATFORM, DESIGN[0], DESIGN[1], pivots),
+            loadout_selection()]
+
+
+# ----- The city's own GUI: the loadout screen and the item tile strip ---------------------------
+# The pivot "EquipMenu" with the loadout's layout "Main_Layout": four weapon and four item slot
+# buttons, the highlight frame, the four upgrade buttons, the equip, back, close and shop buttons;
+# the pivot "ShopMenu" with the strip's touch area ("Scroller_Layout"), the pivot "Scroll_Pivot"
+# that carries the strip's tiles (the tile template "ScrollItem", which the strip clones) and the
+# pivot "ShopPopups" with the two information layouts a long press on a tile would show. All start
+# hidden; the menu host's loadout screen shows them. "EquipSelection" carries the owned list.
+
+LOADOUT_LAYER = 6          # layout layer of the loadout screen (the city dialogs' layer)
+STRIP_LAYER = 7            # the strip's layouts draw over the screen
+LOADOUT_MAIN = CITY_GUI_PLATFORM + "/EquipMenu/Main_Layout"
+GUN_SLOT_SIZE = (170, 124)   # design units
+ITEM_SLOT_SIZE = (170, 104)
+SLOT_X = [95 + 180 * i for i in range(4)]  # design pixels, slot centres
+GUN_SLOT_Y = 132
+ITEM_SLOT_Y = 282
+UPGRADE_X = 865
+UPGRADE_Y = [100, 164, 228, 292]
+STRIP_Y = 412              # design pixels: the centre line of the tiles
+TILE_SIZE = (150, 104)
+TILE_FRAME = atlas_cell(384, 128, 128, 160)
+HIGHLIGHT_COLOUR = [1.0, 0.75, 0.2, 1.0]
+LOCK_COLOUR = [0.05, 0.05, 0.08, 0.8]
+PLATE_COLOUR = [0.1, 0.12, 0.16, 0.85]
+MARK_COLOURS = {"Equiped_Sprite": [0.2, 0.8, 0.3, 1.0], "Owned_Sprite": [0.3, 0.6, 1.0, 1.0],
+                "New_Sprite": [1.0, 0.8, 0.1, 1.0], "Sale_Sprite": [0.9, 0.2, 0.2, 1.0],
+                "Unlocked_Sprite": [0.7, 0.4, 1.0, 1.0], "Gold_Sprite": [1.0, 0.84, 0.0, 1.0]}
+TEXT_BACK = 3000017
+TEXT_EMPTY = 210000
+TEXT_SHOP = 4010001
+TEXT_LOCKED = 4010206
+TEXT_EQUIP = 2050001
+
+
+def tinted_sprite(name, position, size, colour, layer, children=None, shown=True):
+    w = widget(name, position, size[0], size[1], layer, [comp("GUIBase_Sprite")], children, cell=WHITE_CELL,
+               shown=shown)
+    w["components"][0]["fields"]["m_Color"] = colour
+    return w
+
+
+def small_label(name, position, layer, scale, shown=True, **label):
+    return label_widget(name, position, layer, shown=shown, scale=(scale, scale, 1), **label)
+
+
+def upgrade_marks(position, layer, shown=True):
+    """The root of a weapon's upgrade marks: "Level1".."Level3", one shown at a time, each a gold
+    plate naming the level."""
+    marks = [tinted_sprite("Level%d" % n, (0, 0, 0), (34, 18), MARK_COLOURS["Gold_Sprite"], layer + 1,
+                           [small_label("Label", (0, 0, 0), layer + 2, 0.4, shown=shown, m_Text="+%d" % n)],
+                           shown=shown)
+             for n in (1, 2, 3)]
+    return tinted_sprite("Upgrade_Sprite", position, (1, 1), [1, 1, 1, 0], layer, marks, shown=shown)
+
+
+def loadout_button(path, name, position, size, children, cell=BUTTON_IDLE, layer=2):
+    return widget(name, position, size[0], size[1], layer, [comp(
+        "GUIBase_Button",
+        buttonDownSprite=ref(LOADOUT_MAIN + "/ButtonDown_Look", "GUIBase_Sprite"),
+        disabledSprite=ref(LOADOUT_MAIN + "/ButtonDisabled_Look", "GUIBase_Sprite"))], children, cell=cell)
+
+
+def loadout_lock(size, layer):
+    return tinted_sprite("Lock_Sprite", (0, 0, 0), size, LOCK_COLOUR, layer,
+                         [small_label("Label", (0, 0, 0), layer + 1, 0.6, m_TextID=TEXT_LOCKED)])
+
+
+def gun_slot(i):
+    w, h = GUN_SLOT_SIZE
+    children = [
+        small_label("Gun_Label", (0, -h / 2 + 14, 0), 4, 0.5, m_TextID=0),
+        widget("Gun_Sprite", (-34, 4, 0), 92, 46, 3, [comp("GUIBase_Sprite")], cell=WHITE_CELL),
+        small_label("StatTitle_Label", (22, 8, 0), 4, 0.32, m_Text="DMG\nACC\nCLIP\nRNG",
+                    m_AnchorPoint="MiddleLeft", m_Alignment="Left"),
+        small_label("StatParam_Label", (56, 8, 0), 4, 0.32, m_Text="0\n0\n0\n0", m_AnchorPoint="MiddleLeft",
+                    m_Alignment="Left"),
+        upgrade_marks((-58, h / 2 - 16, 0), 4),
+        small_label("Empty_Label", (0, 4, 0), 4, 0.6, m_TextID=TEXT_EMPTY),
+        loadout_lock((w, h), 6),
+    ]
+    return loadout_button(LOADOUT_MAIN, "Gun_Button%d" % i, (SLOT_X[i], GUN_SLOT_Y, 0), (w, h), children)
+
+
+def item_slot(i):
+    w, h = ITEM_SLOT_SIZE
+    children = [
+        small_label("Item_Label", (0, -h / 2 + 14, 0), 4, 0.5, m_TextID=0),
+        widget("Item_Sprite", (0, 6, 0), 56, 56, 3, [comp("GUIBase_Sprite")], cell=WHITE_CELL),
+        small_label("Count_Label", (h / 2 + 16, h / 2 - 16, 0), 4, 0.5, m_Text="0", m_AnchorPoint="MiddleRight",
+                    m_Alignment="Right"),
+        small_label("Empty_Label", (0, 4, 0), 4, 0.6, m_TextID=TEXT_EMPTY),
+        loadout_lock((w, h), 6),
+    ]
+    return loadout_button(LOADOUT_MAIN, "Item_Button%d" % i, (SLOT_X[i], ITEM_SLOT_Y, 0), (w, h), children)
+
+
+def upgrade_button(name, y, labels):
+    """An upgrade tile of the right column: its labels are (name, x offset)."""
+    children = [small_label(n, (x, 0, 0), 4, 0.5, m_Text="") for n, x in labels]
+    return loadout_button(LOADOUT_MAIN, name, (UPGRADE_X, y, 0), (170, 56), children)
+
+
+def text_button(name, position, size, text_id=0, text=None):
+    label = {"m_TextID": text_id} if text is None else {"m_Text": text}
+    return loadout_button(LOADOUT_MAIN, name, position, size,
+                          [small_label(name.replace("_Button", "_Label"), (0, 0, 0), 4, 0.6, **label)])
+
+
+def equip_menu_pivot():
+    widgets = [
+        widget("Background", (480, 270, 0), 960, 540, 0, cell=PANEL),
+        widget("ButtonDown_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DOWN, shown=False),
+        widget("ButtonDisabled_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DISABLED,
+               shown=False),
+        tinted_sprite("Highlight_Sprite", (SLOT_X[0], GUN_SLOT_Y, 0), (GUN_SLOT_SIZE[0] + 12, GUN_SLOT_SIZE[1] + 12),
+                      HIGHLIGHT_COLOUR, 1, shown=False),
+        text_button("Back_Button", (70, 34, 0), (120, 44), TEXT_BACK),
+        text_button("Shop_Button", (760, 34, 0), (160, 44), TEXT_SHOP),
+        text_button("Hide_Button", (910, 34, 0), (60, 44), text="X"),
+    ]
+    widgets += [gun_slot(i) for i in range(4)]
+    widgets += [item_slot(i) for i in range(4)]
+    widgets += [
+        upgrade_button("AmmoUpg_Button", UPGRADE_Y[0], [("Ammo_Label", -52), ("AmmoUpg_Label", 22)]),
+        upgrade_button("HealthUpg_Button", UPGRADE_Y[1], [("Health_Label", -52), ("HealthUpg_Label", 22)]),
+        upgrade_button("RadarUpg_Button", UPGRADE_Y[2], [("Radar_Label", -52), ("RadarUpg_Label", 22)]),
+        upgrade_button("AutohealUpg_Button", UPGRADE_Y[3], [("Autoheal_Label", 0)]),
+        text_button("Equip_Button", (480, 506, 0), (220, 50), TEXT_EQUIP),
+    ]
+    return pivot("EquipMenu", [layout("Main_Layout", LOADOUT_LAYER, widgets)])
+
+
+def strip_tile():
+    """The strip's tile template (hidden; the strip clones it): the frame and its 13 children, all
+    hidden when the strip's layout shows (the cache's unused tiles stay out of sight; a tile shows
+    what its article needs)."""
+    w, h = TILE_SIZE
+    marks = [tinted_sprite(n, (w / 2 - 14, -h / 2 + 14, 0), (16, 16), MARK_COLOURS[n], 4, shown=False)
+             for n in ("Equiped_Sprite", "Owned_Sprite", "New_Sprite")]
+    children = [
+        widget("SmallThumbnail", (0, -6, 0), 112, 56, 2, [comp("GUIBase_Sprite")], cell=WHITE_CELL, shown=False),
+        marks[0], marks[1], marks[2],
+        tinted_sprite("Sale_Sprite", (-w / 2 + 24, -h / 2 + 12, 0), (44, 18), MARK_COLOURS["Sale_Sprite"], 4,
+                      [small_label("Label", (0, 0, 0), 5, 0.4, shown=False, m_Text="")], shown=False),
+        tinted_sprite("Unlocked_Sprite", (w / 2 - 14, -h / 2 + 14, 0), (16, 16), MARK_COLOURS["Unlocked_Sprite"], 4,
+                      shown=False),
+        upgrade_marks((-w / 2 + 22, h / 2 - 30, 0), 4, shown=False),
+        tinted_sprite("Gold_Sprite", (-w / 2 + 14, -h / 2 + 14, 0), (14, 14), MARK_COLOURS["Gold_Sprite"], 4,
+                      shown=False),
+        tinted_sprite("Name_Sprite", (0, h / 2 - 12, 0), (w - 8, 20), PLATE_COLOUR, 3, shown=False),
+        small_label("Name_Label", (0, h / 2 - 12, 0), 5, 0.45, shown=False, m_TextID=0),
+        tinted_sprite("LockedOn", (0, -6, 0), (w - 8, 60), LOCK_COLOUR, 6, shown=False),
+        small_label("RequiredRank_Label", (0, -6, 0), 7, 0.6, shown=False, m_Text=""),
+        small_label("Count_Label", (w / 2 - 10, h / 2 - 30, 0), 5, 0.5, shown=False, m_Text="",
+                    m_AnchorPoint="MiddleRight", m_Alignment="Right"),
+    ]
+    return widget("ScrollItem", (0, 0, 0), w, h, 1, (), children, cell=TILE_FRAME, shown=False)
+
+
+def shop_menu_pivots():
+    area = tinted_sprite("ActiveArea_Sprite", (480, STRIP_Y, 0), (960, TILE_SIZE[1] + 16), PLATE_COLOUR, 0)
+    strip = obj("ScrollRoot", None, [pivot("Scroll_Pivot", [layout("ScrollItems_Layout", STRIP_LAYER, [strip_tile()])])],
+                position=(480, STRIP_Y, 0))
+    info = [layout(n, STRIP_LAYER + 1, [widget("Panel", (480, 200, 0), 400, 240, 0, cell=PANEL)])
+            for n in ("InfoWeapon_Layout", "InfoItem_Layout")]
+    return [pivot("ShopMenu", [layout("Scroller_Layout", STRIP_LAYER - 1, [area])]), strip,
+            pivot("ShopPopups", info), pivot("WeaponPosition_Pivot", None), pivot("ItemPosition_Pivot", None)]
+
+
+def loadout_pivots():
+    return [equip_menu_pivot()] + shop_menu_pivots()
+
+
+def loadout_selection():
+    """The owned list of the loadout screen, with the strip's tile template."""
+    template = CITY_GUI_PLATFORM + "/ScrollRoot/Scroll_Pivot/ScrollItems_Layout/ScrollItem"
+    return obj("EquipSelection", [comp("GuiEquipSelection", ScrollBarPrefab=ref(template))])
 
 
 # ----- The scene "DemoMenu": the demo level menu over a fly-through of the underpass --------------

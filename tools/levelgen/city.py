@@ -1472,7 +1472,9 @@ line, dialog backgrounds, the exit dialog and the templates of the offers' scree
 ("SiteIcons/CityStoryMissionIcon") and of the special buildings' labels ("SpecialIcons/..."),
 the mission start dialog ("MissionStartDialog") and the debriefing ("MissionResultDialog").
 "GuiManager", "FontManager" and the platform "CityGui" are the city's own GUI: the pivot
-"CityScreens" with the hidden layouts of the city's dialog set and the status bar's layout.
+"CityScreens" with the hidden layouts of the city's dialog set and the status bar's layout, and
+the hidden loadout screen of the own-GUI menu host ("EquipMenu", the tile strip's "ShopMenu" and
+"Scroll_Pivot", "ShopPopups"), with its owned list "EquipSelection".
 Written by tools/levelgen/levelgen.py; edit the generator, not this file."""
 
 
