@@ -13,6 +13,7 @@
 
 #include "CloudTestSupport.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/DataPath.h"
 #include "engine/net/HttpClient.h"
 #include "game/online/CloudServices.h"
 #include "game/online/SecretHash.h"
@@ -209,6 +210,40 @@ TEST_F(CloudServerTest, FailingServersEndAsTransportErrorsWithinTheTimeOut) {
         EXPECT_EQ(result->m_ResultDesc, c.desc);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << "within the time-out";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own settings pointed at a running service through KORVANTH_CLOUD_URL and
+// KORVANTH_CLOUD_KEY (as scripts/cloud-server prints them): run by tests/cloud-server-smoke against
+// the service executable; skipped when those are not set.
+TEST(CloudServiceFromTheEnvironmentTest, AGamePointedAtTheServiceRegistersAndReadsBack) {
+    if (std::getenv("KORVANTH_CLOUD_URL") == nullptr || std::getenv("KORVANTH_CLOUD_KEY") == nullptr)
+        GTEST_SKIP() << "no service given";
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    CloudConfig::Reset();
+    ASSERT_TRUE(CloudConfig::Get().IsConfigured());
+    engine::Runtime runtime;
+    CloudServices& client = *CloudServices::GetInstance();
+    ASSERT_TRUE(client.IsConfigured());
+    const auto run = [&](const CloudServices::AsyncOpResultPtr& result) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!result->m_Finished && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+            runtime.Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return result->m_ResultDesc.value_or("<none>");
+    };
+    const std::string name = "smoke" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
+    const std::string hash = CloudServices::CalcPasswordHash("smoke test");
+    EXPECT_EQ(run(client.QueryCommand(Command({{"cmd", "userExists"}, {"userid", name}, {"pw", ""}, {"prodId", ""}}))), "notfound");
+    EXPECT_EQ(run(client.PostCommand(Command({{"cmd", "createUser"}, {"userid", name}, {"pw", hash}, {"param", std::to_string(SecretHash::Hash(hash))}}))),
+              "ok");
+    EXPECT_EQ(run(client.PostCommand(Command({{"cmd", "addUsrProduct"}, {"userid", name}, {"prodId", "mygame"}, {"pw", hash}}))), "ok");
+    EXPECT_EQ(run(client.PostCommand(Command({{"cmd", "validateAccount"}, {"userid", name}, {"pw", hash}, {"prodId", "mygame"}}))), "ok");
+    CloudConfig::Reset();
 }
 
 }  // namespace
