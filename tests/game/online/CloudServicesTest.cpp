@@ -204,6 +204,31 @@ TEST_F(CloudServicesTest, PostsAreRetriedOnlyWhileTheReplyIsDbErrorWithDoublingW
     }
 }
 
+TEST_F(CloudServicesTest, AQueryIsSentOnceAndHandsDbErrorBack) {
+    struct Case {
+        std::string name;
+        FakeHttpTransport::Reply reply;
+        bool res;
+        std::optional<std::string> desc;
+    };
+    const Case cases[] = {
+        {"dberror", Text("dberror"), true, "dberror"},
+        {"transport error", Failure("timed out"), false, std::nullopt},
+        {"status 404", Status(404), false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replies = {c.reply};
+        const size_t before = fake->SentRequests().size();
+        auto result = Client().QueryCommand(Command({{"cmd", "getUsrPerProductData"}}));
+        RunUntilFinished(result, 20.f);
+        ASSERT_TRUE(result->m_Finished);
+        EXPECT_EQ(fake->SentRequests().size() - before, 1u);
+        EXPECT_EQ(result->m_Res, c.res);
+        EXPECT_EQ(result->m_ResultDesc, c.desc);
+    }
+}
+
 TEST_F(CloudServicesTest, FiveDbErrorsWaitHalfASecondThenDoubleAndTheLastWaitPrecedesTheEnd) {
     replies.assign(5, Text("dberror"));
     double finishedAt = -1.0;
