@@ -71,6 +71,24 @@ void CloudServices::Awake() {
 
 void CloudServices::OnDestroy() {
     if (ms_Instance.Get() == this) ms_Instance = nullptr;
+    // Their routines stop with this object without resuming.
+    std::vector<std::weak_ptr<AsyncOpResult>> running;
+    running.swap(m_InFlight);
+    for (const std::weak_ptr<AsyncOpResult>& entry : running) {
+        if (AsyncOpResultPtr result = entry.lock(); result && !result->m_Finished) {
+            result->m_Res = false;
+            result->Finished();
+        }
+    }
+}
+
+void CloudServices::StartRequest(engine::Routine routine, const AsyncOpResultPtr& result, const char* name) {
+    std::erase_if(m_InFlight, [](const std::weak_ptr<AsyncOpResult>& entry) {
+        const AsyncOpResultPtr alive = entry.lock();
+        return !alive || alive->m_Finished;
+    });
+    m_InFlight.push_back(result);
+    StartRoutine(std::move(routine), name);
 }
 
 void CloudServices::Update() {
@@ -174,14 +192,14 @@ bool CloudServices::RefuseUnconfigured(const AsyncOpResultPtr& result) {
 CloudServices::AsyncOpResultPtr CloudServices::PostCommand(std::string json, AsyncOpResDelegate listener) {
     auto result = std::make_shared<AsyncOpResult>(std::move(listener));
     if (RefuseUnconfigured(result)) return result;
-    StartRoutine(ProcessWebRequest(CreateWWWForm(json, false), result, m_NumRetries), "ProcessWebRequest");
+    StartRequest(ProcessWebRequest(CreateWWWForm(json, false), result, m_NumRetries), result, "ProcessWebRequest");
     return result;
 }
 
 CloudServices::AsyncOpResultPtr CloudServices::QueryCommand(std::string json, AsyncOpResDelegate listener) {
     auto result = std::make_shared<AsyncOpResult>(std::move(listener));
     if (RefuseUnconfigured(result)) return result;
-    StartRoutine(ProcessGetWebRequest(m_ServiceURL + "?param=" + EncodeURLParam(json), result), "ProcessGetWebRequest");
+    StartRequest(ProcessGetWebRequest(m_ServiceURL + "?param=" + EncodeURLParam(json), result), result, "ProcessGetWebRequest");
     return result;
 }
 
@@ -190,7 +208,7 @@ CloudServices::AsyncOpResultPtr CloudServices::ProcessResponseCmd(std::string cm
     if (RefuseUnconfigured(result)) return result;
     engine::HttpForm form = CreateWWWForm(cmdData, true);
     form.emplace_back("ipw", "");
-    StartRoutine(ProcessWebRequest(std::move(form), result, m_NumRetries), "ProcessWebRequest");
+    StartRequest(ProcessWebRequest(std::move(form), result, m_NumRetries), result, "ProcessWebRequest");
     return result;
 }
 

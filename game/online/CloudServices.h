@@ -13,7 +13,8 @@
 // Without a service address or a readable public key (the shipped settings have neither) the
 // client is not configured: it says so once, and every operation ends at once with m_Res false.
 // A failed exchange logs the transport's error text only: never the URL (its query holds the
-// wrapped key), a body or a hash.
+// wrapped key), a body or a hash. Operations still running when the client's object is destroyed
+// end then, with m_Res false.
 
 #include <array>
 #include <cstdint>
@@ -127,6 +128,12 @@ public:
 private:
     // Ends `result` at once when the client is not configured (said once per client).
     bool RefuseUnconfigured(const AsyncOpResultPtr& result);
+    // Starts `routine` for `result`, which is kept in the in-flight list until it finishes.
+    void StartRequest(engine::Routine routine, const AsyncOpResultPtr& result, const char* name);
+
+    // Results whose routine runs: ended as transport failures when the client goes, so that no
+    // caller polls a result that can never finish.
+    std::vector<std::weak_ptr<AsyncOpResult>> m_InFlight;
 
     std::string m_ServiceURL;
     std::array<uint8_t, SYMMETRIC_ENC_PW_SIZE> m_SymmetricEncPassword{};

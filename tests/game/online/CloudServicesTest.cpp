@@ -257,6 +257,23 @@ TEST_F(CloudServicesTest, ARetryAfterARenewalSendsTheFormItWasBuiltWith) {
     EXPECT_EQ(fake->SentRequests()[0].body.find(engine::Crypto::PercentEncode(Client().SymmetricEncPasswordBase64())), std::string::npos);
 }
 
+TEST_F(CloudServicesTest, OperationsRunningWhenTheClientGoesEndAsFailuresAndANewClientHasANewKey) {
+    FakeHttpTransport::Reply late = Text("ok");
+    late.delayFrames = 100;
+    replies = {late, late};
+    auto post = Client().PostCommand(Command({{"cmd", "setUsrData"}}));
+    auto query = Client().QueryCommand(Command({{"cmd", "getUsrData"}}));
+    const std::string oldKey = Client().SymmetricEncPasswordBase64();
+    runtime.Step(kFrame);
+    engine::DestroyImmediate(Client().Owner());
+    for (const auto& result : {post, query}) {
+        EXPECT_TRUE(result->m_Finished);
+        EXPECT_FALSE(result->m_Res);
+        EXPECT_FALSE(result->m_ResultDesc);
+    }
+    EXPECT_NE(Client().SymmetricEncPasswordBase64(), oldKey);
+}
+
 TEST_F(CloudServicesTest, APostBackHoldsTheServiceCommandUnchangedAndAnEmptyIpwOnly) {
     const std::string command = "{\"cmd\":\"confirmFriend\",\"_token\":\"t+1\"}";
     auto result = Client().ProcessResponseCmd(command);
