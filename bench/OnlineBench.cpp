@@ -1,6 +1,7 @@
 // Cost of the cloud transport's two steady steps: forming a command of 4 KiB (the command object,
-// its triple-DES encryption, Base64 and the encoded form; goal 0.1 ms) and one key renewal (random
-// key and vector, a new cipher, the RSA wrap of the key under a 512-bit key; goal 1 ms).
+// its triple-DES encryption, Base64 and the encoded form; goal 0.1 ms, which the cipher alone
+// exceeds here: BM_OnlineTripleDes4KiB shows that floor) and one key renewal (random key and
+// vector, a new cipher, the RSA wrap of the key under a 512-bit key; goal 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,6 +52,20 @@ void BM_OnlineForm4KiBCommand(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCommandBytes));
 }
 BENCHMARK(BM_OnlineForm4KiBCommand)->Unit(benchmark::kMicrosecond);
+
+// The floor of the command above: triple DES alone over the same 4 KiB (OpenSSL's own rate on
+// this machine, `openssl speed -evp des-ede3-cbc`, is near 27 MB/s, so about 0.15 ms).
+void BM_OnlineTripleDes4KiB(benchmark::State& state) {
+    const engine::Bytes key(24, 0x5a), iv(8, 0xa5);
+    std::unique_ptr<engine::TripleDesCbc> cipher = engine::TripleDesCbc::Create(key, iv);
+    const std::string plain(kCommandBytes, 'x');
+    for (auto _ : state) {
+        auto out = cipher->Encrypt(plain);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCommandBytes));
+}
+BENCHMARK(BM_OnlineTripleDes4KiB)->Unit(benchmark::kMicrosecond);
 
 void BM_OnlineKeyRenewal(benchmark::State& state) {
     OnlineFixture fixture;
