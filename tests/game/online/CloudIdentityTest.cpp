@@ -116,3 +116,49 @@ TEST(CloudIdentityTest, TheUserIdentityLowersOnlyTheUserName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The address and key come from KORVANTH_CLOUD_URL and KORVANTH_CLOUD_KEY when those are set and
+// not empty, else from the settings file (empty in the shipped one).
+TEST(CloudConfigTest, TheEnvironmentOverridesTheAddressAndKeyOnlyWhenSetAndNotEmpty) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    const char* names[] = {"KORVANTH_CLOUD_URL", "KORVANTH_CLOUD_KEY"};
+    std::optional<std::string> saved[2];
+    for (int i = 0; i < 2; ++i)
+        if (const char* v = std::getenv(names[i])) saved[i] = v;
+    struct Case {
+        const char* url;  // null: unset
+        const char* key;
+        std::string expectedUrl, expectedKey;
+        bool configured;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "", "", false},
+        {"", "", "", "", false},
+        {"http://127.0.0.1:9/cloud", nullptr, "http://127.0.0.1:9/cloud", "", false},
+        {"http://127.0.0.1:9/cloud", "<RSAKeyValue/>", "http://127.0.0.1:9/cloud", "<RSAKeyValue/>", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url ? c.url : "(unset)");
+        const char* values[] = {c.url, c.key};
+        for (int i = 0; i < 2; ++i) {
+            if (values[i] != nullptr)
+                setenv(names[i], values[i], 1);
+            else
+                unsetenv(names[i]);
+        }
+        const CloudConfig config = CloudConfig::Load();
+        EXPECT_EQ(config.serviceURL, c.expectedUrl);
+        EXPECT_EQ(config.rsaPublicKeyXml, c.expectedKey);
+        EXPECT_EQ(config.IsConfigured(), c.configured);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (saved[i])
+            setenv(names[i], saved[i]->c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
+}
+
+}  // namespace
