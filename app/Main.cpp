@@ -29,6 +29,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/prefs/CredentialStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/window/FrameTimeReadout.h"
@@ -131,6 +132,9 @@ int Run(const Options& options) {
 
     const std::string prefsPath = options.prefsFile.empty() ? Preferences::DefaultFilePath() : options.prefsFile;
     Preferences::Install(std::make_unique<SqlitePreferences>(prefsPath));
+    // Secrets of the online account live beside the preferences, in a file of their own (0600).
+    engine::CredentialStore::Install(std::make_unique<engine::FileCredentialStore>(
+        (std::filesystem::path(prefsPath).parent_path() / "credentials.json").string()));
 
     // A window with an OpenGL context, unless asked not to or there is no display.
     std::unique_ptr<Window> window;

@@ -42,10 +42,12 @@ std::array<uint8_t, 16> CryptoUtils::CalcMD5HashAsBytes(std::string_view input) 
 
 std::string CryptoUtils::CalcMD5Hash(std::string_view input) { return UpperHex(CalcMD5HashAsBytes(input)); }
 
-std::string CryptoUtils::CalcSHA1Hash(std::string_view input) {
+std::array<uint8_t, 20> CryptoUtils::CalcSHA1HashAsBytes(std::string_view input) {
     std::array<uint8_t, 20> digest{};
     Digest(EVP_sha1(), input, digest.data());
-    return UpperHex(digest);
+    return digest;
 }
+
+std::string CryptoUtils::CalcSHA1Hash(std::string_view input) { return UpperHex(CalcSHA1HashAsBytes(input)); }
 
 }  // namespace game

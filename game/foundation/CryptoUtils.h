@@ -16,6 +16,8 @@ public:
     static std::array<uint8_t, 16> CalcMD5HashAsBytes(std::string_view input);
     // 40 upper-case hexadecimal digits, no separators.
     static std::string CalcSHA1Hash(std::string_view input);
+    // The 20 digest bytes.
+    static std::array<uint8_t, 20> CalcSHA1HashAsBytes(std::string_view input);
 };
 
 }  // namespace game
