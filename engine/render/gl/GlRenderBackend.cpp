@@ -976,6 +976,14 @@ void GlRenderBackend::WarmupShaders(const std::vector<std::shared_ptr<Shader>>& 
     }
 }
 
+bool GlRenderBackend::CanMakeRenderTexture(int width, int height, int, RenderTextureFormat) {
+    GLint maxTexture = 0, maxRenderbuffer = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    const int largest = static_cast<int>(std::min(maxTexture, maxRenderbuffer));
+    return width >= 1 && height >= 1 && width <= largest && height <= largest;
+}
+
 void GlRenderBackend::Present() {
     Impl& m = *m_impl;
     m.DrawGui();
