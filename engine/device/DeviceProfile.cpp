@@ -169,7 +169,7 @@ DeviceProfile DeviceProfile::FromJson(const json& object, std::string_view sourc
         "uniqueDeviceId",  "screenWidth",       "screenHeight",         "screenDpi",
         "orientation",     "systemLanguage",    "isExpansionFilePlatform", "expansionFilePresent",
         "expansionPath",   "networkReachability", "supportsShadows",    "supportsAccelerometer",
-        "supportsVibration"};
+        "supportsVibration", "supportsImageEffects"};
     for (const auto& item : object.items()) {
         if (IndexOf(kKeys, item.key()) < 0) {
             PlatformLog::Warning(std::string(sourceName) + ": unknown key '" +
@@ -199,6 +199,7 @@ DeviceProfile DeviceProfile::FromJson(const json& object, std::string_view sourc
     read.Bool("supportsShadows", profile.supportsShadows);
     read.Bool("supportsAccelerometer", profile.supportsAccelerometer);
     read.Bool("supportsVibration", profile.supportsVibration);
+    read.Bool("supportsImageEffects", profile.supportsImageEffects);
     return profile;
 }
 

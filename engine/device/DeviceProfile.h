@@ -49,6 +49,8 @@ struct DeviceProfile {
     std::string expansionPath;
     NetworkReachability networkReachability = NetworkReachability::ViaLocalAreaNetwork;
     bool supportsShadows = true;
+    // Full-screen image effects (post-processing passes on cameras).
+    bool supportsImageEffects = true;
     bool supportsAccelerometer = false;
     bool supportsVibration = false;
 

@@ -215,21 +215,42 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 EventToken Camera::AddImageEffect(ImageEffect effect) {
     if (!effect) return {};
     m_effects.push_back({++m_lastEffectId, std::move(effect)});
+    ++m_liveEffects;
     return EventToken{m_lastEffectId};
 }
 
 bool Camera::RemoveImageEffect(EventToken token) {
+    if (token.id == 0) return false;
     auto it = std::find_if(m_effects.begin(), m_effects.end(), [&](const Effect& e) { return e.id == token.id; });
     if (it == m_effects.end()) return false;
-    m_effects.erase(it);
+    --m_liveEffects;
+    if (m_effectWalks > 0) {
+        // The callable may be the one running: it is dropped when the walk ends.
+        it->id = 0;
+    } else {
+        m_effects.erase(it);
+    }
     return true;
 }
 
 std::vector<ImageEffect> Camera::ImageEffects() const {
     std::vector<ImageEffect> out;
-    out.reserve(m_effects.size());
-    for (const Effect& e : m_effects) out.push_back(e.effect);
+    out.reserve(static_cast<size_t>(m_liveEffects));
+    for (const Effect& e : m_effects)
+        if (e.id != 0) out.push_back(e.effect);
     return out;
+}
+
+const ImageEffect* Camera::ImageEffectAt(size_t slot) const {
+    if (slot >= m_effects.size() || m_effects[slot].id == 0) return nullptr;
+    return &m_effects[slot].effect;
+}
+
+Camera::ImageEffectWalk::ImageEffectWalk(Camera& camera) : m_camera(camera) { ++m_camera.m_effectWalks; }
+
+Camera::ImageEffectWalk::~ImageEffectWalk() {
+    if (--m_camera.m_effectWalks == 0 && static_cast<size_t>(m_camera.m_liveEffects) != m_camera.m_effects.size())
+        std::erase_if(m_camera.m_effects, [](const Effect& e) { return e.id == 0; });
 }
 
 void Camera::Render() {

@@ -14,8 +14,12 @@
 // Image effects: callbacks run after the camera has drawn, in the order added, each reading the
 // image so far (source) and writing the next one (destination; the last one writes the camera's
 // target, null being the screen). Each is expected to Graphics::Blit something into its destination.
+// The render pass walks the camera's own list (no copy per frame): an effect may add or remove
+// effects while the walk is under way; one removed is not run again, one added runs from the next
+// frame.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -117,7 +121,26 @@ public:
     bool RemoveImageEffect(EventToken token);
     // Those added and not removed, in order.
     std::vector<ImageEffect> ImageEffects() const;
-    bool HasImageEffects() const { return !m_effects.empty(); }
+    bool HasImageEffects() const { return m_liveEffects > 0; }
+    int ImageEffectCount() const { return m_liveEffects; }
+
+    // The render pass's walk over the list: while one is alive, removals leave a gap (compacted when
+    // the last walk ends) and entries keep their places, so ImageEffectAt(i) stays valid for every
+    // i below the ImageEffectSlots() taken at its start.
+    class ImageEffectWalk {
+    public:
+        explicit ImageEffectWalk(Camera& camera);
+        ~ImageEffectWalk();
+        ImageEffectWalk(const ImageEffectWalk&) = delete;
+        ImageEffectWalk& operator=(const ImageEffectWalk&) = delete;
+
+    private:
+        Camera& m_camera;
+    };
+    // Entries, removed ones included while a walk is under way.
+    size_t ImageEffectSlots() const { return m_effects.size(); }
+    // Null for an entry removed during the walk.
+    const ImageEffect* ImageEffectAt(size_t slot) const;
 
     // Draws this camera now through the running RenderSystem (also when the camera is disabled),
     // e.g. into its target texture. Nothing happens without a render system.
@@ -146,8 +169,11 @@ private:
         uint64_t id;
         ImageEffect effect;
     };
-    std::vector<Effect> m_effects;
+    // A deque: an effect added during a walk does not move the one running.
+    std::deque<Effect> m_effects;
     uint64_t m_lastEffectId = 0;
+    int m_liveEffects = 0;
+    int m_effectWalks = 0;
 };
 
 }  // namespace engine

@@ -174,4 +174,8 @@ void NullRenderBackend::Blit(const BlitDraw& blit) {
 
 void NullRenderBackend::Present() { Add(RenderCallType::Present); }
 
+bool NullRenderBackend::CanMakeRenderTexture(int width, int height, int, RenderTextureFormat) {
+    return m_maxRenderTextureSize < 0 || (width <= m_maxRenderTextureSize && height <= m_maxRenderTextureSize);
+}
+
 }  // namespace engine

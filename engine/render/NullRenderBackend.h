@@ -87,6 +87,10 @@ public:
     // Names of the objects of the DrawMesh calls, in draw order (optionally of one camera).
     std::vector<std::string> DrawnObjects(const Camera* camera = nullptr) const;
     int FrameCount() const { return m_frames; }
+    // Render textures wider or higher than this many pixels are refused (0 refuses every one);
+    // negative, the start value, makes any size.
+    void SetMaxRenderTextureSize(int pixels) { m_maxRenderTextureSize = pixels; }
+    bool CanMakeRenderTexture(int width, int height, int depthBits, RenderTextureFormat format) override;
 
     void BeginFrame() override;
     void BeginCamera(const CameraDraw& camera) override;
@@ -114,6 +118,7 @@ private:
     RecordedName m_cameraName;
     bool m_clearEachFrame = true;
     int m_frames = 0;
+    int m_maxRenderTextureSize = -1;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -106,6 +107,11 @@ public:
     // first draw with one does not wait for it; may come at any time outside a camera. Backends
     // that need nothing ahead of a draw keep this default, which does nothing.
     virtual void WarmupShaders(const std::vector<std::shared_ptr<Shader>>& /*shaders*/) {}
+    // Whether the backend can make a render texture of this size and format (RenderTexture::Create
+    // asks). Sizes are >= 1.
+    virtual bool CanMakeRenderTexture(int /*width*/, int /*height*/, int /*depthBits*/, RenderTextureFormat /*format*/) {
+        return true;
+    }
 };
 
 }  // namespace engine

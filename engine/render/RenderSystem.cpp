@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -135,16 +136,19 @@ void RenderSystem::RenderFrame() {
 void RenderSystem::RenderCamera(Camera& camera) {
     ++m_stats.cameras;
     RenderTexture* const finalTarget = camera.TargetTexture().get();
-    const std::vector<ImageEffect> effects = camera.ImageEffects();
+    // The camera's own list: effects added while it is walked run from the next frame.
+    const Camera::ImageEffectWalk walk(camera);
+    const size_t slots = camera.ImageEffectSlots();
+    const bool withEffects = camera.HasImageEffects();
     const int width = std::max(1, camera.PixelWidth()), height = std::max(1, camera.PixelHeight());
-    RenderTexture* target = effects.empty() ? finalTarget : RenderTexture::GetTemporary(width, height, 24);
+    RenderTexture* target = withEffects ? RenderTexture::GetTemporary(width, height, 24) : finalTarget;
 
     CameraDraw view;
     view.camera = &camera;
     view.view = camera.WorldToCameraMatrix();
     view.projection = camera.ProjectionMatrix();
     view.position = camera.GetTransform().Position();
-    view.pixelRect = effects.empty() ? camera.PixelRect() : Rect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height));
+    view.pixelRect = withEffects ? Rect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height)) : camera.PixelRect();
     view.target = target;
     view.clearFlags = camera.ClearFlags();
     view.backgroundColor = camera.BackgroundColor();
@@ -163,13 +167,21 @@ void RenderSystem::RenderCamera(Camera& camera) {
     m_backend->EndCamera(view);
 
     // Each effect reads the image so far and writes the next; the last writes the camera's target.
+    // An effect may remove later ones as it runs: "last" is the last one still listed.
+    auto lastLive = [&](size_t from) {
+        for (size_t j = from + 1; j < slots; ++j)
+            if (camera.ImageEffectAt(j) != nullptr) return false;
+        return true;
+    };
     RenderTexture* source = target;
-    for (size_t i = 0; i < effects.size(); ++i) {
-        const bool last = i + 1 == effects.size();
+    for (size_t i = 0; i < slots && withEffects; ++i) {
+        const ImageEffect* effect = camera.ImageEffectAt(i);
+        if (effect == nullptr) continue;
+        const bool last = lastLive(i);
         RenderTexture* destination = last ? finalTarget : RenderTexture::GetTemporary(width, height, 0);
         RenderTexture::SetActive(destination);
         try {
-            effects[i](source, destination);
+            (*effect)(source, destination);
         } catch (const std::exception& e) {
             PlatformLog::Error("RenderSystem ... image effect " + std::to_string(i) + " of camera '" + camera.Name() +
                                "' failed: " + e.what());
@@ -179,6 +191,11 @@ void RenderSystem::RenderCamera(Camera& camera) {
         }
         RenderTexture::ReleaseTemporary(source);
         source = destination;
+    }
+    // Every effect went during the walk before writing the target: the image still has to get there.
+    if (withEffects && source != finalTarget) {
+        Graphics::Blit(source, finalTarget);
+        RenderTexture::ReleaseTemporary(source);
     }
     RenderTexture::SetActive(previous);
 }

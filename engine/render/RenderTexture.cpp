@@ -5,6 +5,7 @@
 
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -75,10 +76,16 @@ void RenderTexture::SetSize(int width, int height) {
 }
 
 bool RenderTexture::Create() {
-    if (!m_created) {
-        m_created = true;
-        BumpVersion();
+    if (m_created) return true;
+    RenderSystem* system = RenderSystem::Current();
+    if ((system != nullptr && !system->Backend().CanMakeRenderTexture(Width(), Height(), m_depthBits, m_format))) {
+        PlatformLog::Error("RenderTexture::Create() ... '" + TextureName() + "' of " + std::to_string(Width()) + " x " +
+                           std::to_string(Height()) + " (" + RenderTextureFormatName(m_format) +
+                           ") is more than the renderer can make; it stays not created");
+        return false;
     }
+    m_created = true;
+    BumpVersion();
     return true;
 }
 

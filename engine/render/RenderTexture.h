@@ -31,6 +31,8 @@ public:
     // Only while not created; otherwise logged and ignored.
     void SetSize(int width, int height);
 
+    // Makes the texture ready to draw into. False (logged, the texture stays not created) when the
+    // running render system's backend cannot make it in its size and format.
     bool Create();
     void Release();
     bool IsCreated() const { return m_created; }

@@ -15,7 +15,7 @@ QVExplosionPostFX* QVExplosionPostFX::Instance() {
 
 void QVExplosionPostFX::Awake() {
     s_instance = this;
-    Reset();
+    SetUpPass();
 }
 
 void QVExplosionPostFX::LateUpdate() {
@@ -23,6 +23,7 @@ void QVExplosionPostFX::LateUpdate() {
 }
 
 void QVExplosionPostFX::OnDestroy() {
+    ScreenWavePass::OnDestroy();
     if (s_instance.Get() == this) s_instance = nullptr;
 }
 

@@ -10,12 +10,12 @@ namespace game {
 
 class QVExplosionPostFX : public ScreenWavePass {
 public:
-    QVExplosionPostFX() : ScreenWavePass("QVExplosionPostFX") {}
+    QVExplosionPostFX() : ScreenWavePass("QVExplosionPostFX", "Explosion PostFX subsystem not initialized correctly") {}
 
     // The pass created last; null when it is gone.
     static QVExplosionPostFX* Instance();
 
-    // Becomes the instance and fills the free slots.
+    // Becomes the instance and sets the pass up (shader, grid, free slots).
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;

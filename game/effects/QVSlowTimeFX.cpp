@@ -19,7 +19,7 @@ QVSlowTimeFX* QVSlowTimeFX::Instance() {
 
 void QVSlowTimeFX::Awake() {
     s_instance = this;
-    Reset();
+    SetUpPass();
 }
 
 void QVSlowTimeFX::LateUpdate() {
@@ -29,6 +29,7 @@ void QVSlowTimeFX::LateUpdate() {
 }
 
 void QVSlowTimeFX::OnDestroy() {
+    ScreenWavePass::OnDestroy();
     if (s_instance.Get() == this) s_instance = nullptr;
 }
 

@@ -10,12 +10,12 @@ namespace game {
 
 class QVSlowTimeFX : public ScreenWavePass {
 public:
-    QVSlowTimeFX() : ScreenWavePass("QVSlowTimeFX") {}
+    QVSlowTimeFX() : ScreenWavePass("QVSlowTimeFX", "SlowTime PostFX subsystem not initialized correctly") {}
 
     // The pass created last; null when it is gone.
     static QVSlowTimeFX* Instance();
 
-    // Becomes the instance and fills the free slots.
+    // Becomes the instance and sets the pass up (shader, grid, free slots).
     void Awake() override;
     // Each wave that ends logs "Removing wave emitter (slot <n> )".
     void LateUpdate() override;

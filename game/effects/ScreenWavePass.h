@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/Engine.h"
+#include "game/effects/FullScreenPass.h"
 
 namespace game {
 
-class ScreenWavePass : public Component {
+class ScreenWavePass : public FullScreenPass {
 public:
     // One wave as asked for by a caller.
     struct S_WaveParams {
@@ -58,6 +58,9 @@ public:
     int m_ScreenGridYRes = 25;  // and up, >= 2
     int m_MaxWaves = 4;         // wave slots, 0..4 (the shader has four)
 
+    // Set once the pass is set up (shader found, grid built, slots filled).
+    bool m_InitOK = false;
+
     // Registers the fields above on a pass's type, for level data.
     template <class Pass>
     static ComponentType<Pass> WithWaveFields(ComponentType<Pass> type) {
@@ -77,18 +80,31 @@ public:
     }
 
 protected:
-    // `passName` names the pass in its messages ("QVSlowTimeFX").
-    explicit ScreenWavePass(std::string passName) : m_PassName(std::move(passName)) {}
+    // `passName` names the pass in its messages ("QVSlowTimeFX"); `notInitialisedError` is logged
+    // each frame the pass draws without having been set up.
+    ScreenWavePass(std::string passName, std::string notInitialisedError);
+
+    // The set-up of a new pass (after it became its class's instance): the shader
+    // "QUORVEL/PostFX/ExplosionFX" (missing: the error "Unable to get ExplosionFX shader", and the
+    // set-up ends with m_InitOK false and no free slot), the grid, Reset(), m_InitOK.
+    void SetUpPass();
+    // Without set-up: the source copied unchanged and the error logged. Otherwise the slots' values,
+    // "_Params" = (m_ColorizationIntensity, 0, 0, 0), "_Color0", "_Color1", the source as main
+    // texture and "_UVOffsAndAspectScale" = (0.5 / width, 0.5 / height, 1, height / width) of the
+    // source in pixels; then the grid drawn into the destination.
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
 
     // Starts a wave centred on `normScreenPos` (viewport coordinates). With no free slot the
     // warning "Out of free wave-emitter slots" is logged and false returned.
     bool EmitWave(Vector2 normScreenPos, const S_WaveParams& waveParams);
     // Advances every live wave by `dt` seconds, last first; a wave whose time exceeds its duration
-    // frees its slot and is removed. Returns the slots freed, in that order.
-    std::vector<int> AdvanceWaves(float dt);
+    // frees its slot and is removed. Returns the slots freed, in that order (valid until the next
+    // call; no allocation in a steady frame).
+    const std::vector<int>& AdvanceWaves(float dt);
 
 private:
-    std::string m_PassName;
+    std::string m_NotInitialisedError;
+    std::vector<int> m_FreedSlots;
     std::vector<int> m_FreeWaveEmitterSlots;  // a stack: the next slot to take is at the back
     std::vector<WaveEmitter> m_ActiveWaves;
 };

@@ -50,6 +50,15 @@ public:
         return true;
     }
 
+    // The entry of `key`, made the most recently used, to change in place (no allocation); null
+    // when absent.
+    V* find(const K& key) {
+        auto found = m_cacheMap.find(key);
+        if (found == m_cacheMap.end()) return nullptr;
+        m_lruList.splice(m_lruList.end(), m_lruList, found->second);
+        return &found->second->value;
+    }
+
     // Drops the least recently used entry; nothing when empty.
     void removeFirst() {
         if (m_lruList.empty()) return;

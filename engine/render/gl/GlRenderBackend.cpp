@@ -129,7 +129,9 @@ struct ProgramSlot {
 
 struct MaterialSlot {
     std::weak_ptr<const Material> owner;
-    uint64_t version = 0;
+    // The program depends on the material's keywords only, not on its values: a pass that sets
+    // values every frame keeps its programs.
+    std::vector<std::string> keywords;
     const Shader* shader = nullptr;
     uint64_t keywordSignature = 0;
     unsigned qualityStamp = 0;
@@ -328,7 +330,7 @@ struct GlRenderBackend::Impl {
         slot.lastFrame = frame;
         const std::weak_ptr<const Material> owner = material.weak_from_this();
         const bool sameOwner = !slot.owner.owner_before(owner) && !owner.owner_before(slot.owner);
-        if (!sameOwner || slot.version != material.Version() || slot.shader != shader ||
+        if (!sameOwner || slot.keywords != material.ShaderKeywords() || slot.shader != shader ||
             slot.keywordSignature != keywordSignature || slot.qualityStamp != qualityStamp || slot.passes.empty()) {
             keywords.clear();
             std::vector<std::string> rejected;
@@ -338,7 +340,7 @@ struct GlRenderBackend::Impl {
                     PlatformLog::Warning("GlRenderBackend ... keyword '" + k + "' of material '" + material.MaterialName() +
                                          "' is not a valid GLSL name; it is not passed to the shader");
             slot.owner = owner;
-            slot.version = material.Version();
+            slot.keywords = material.ShaderKeywords();
             slot.shader = shader;
             slot.keywordSignature = keywordSignature;
             slot.qualityStamp = qualityStamp;
@@ -974,6 +976,14 @@ void GlRenderBackend::WarmupShaders(const std::vector<std::shared_ptr<Shader>>& 
         m.keywords = GlShaderSource::VariantKeywords(material, RenderState::Global());
         for (int pass = 0; pass < shader->PassCount(); ++pass) m.Variant(shader->ShaderName(), shader->IsTransparent(), pass);
     }
+}
+
+bool GlRenderBackend::CanMakeRenderTexture(int width, int height, int, RenderTextureFormat) {
+    GLint maxTexture = 0, maxRenderbuffer = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    const int largest = static_cast<int>(std::min(maxTexture, maxRenderbuffer));
+    return width >= 1 && height >= 1 && width <= largest && height <= largest;
 }
 
 void GlRenderBackend::Present() {

@@ -93,6 +93,8 @@ public:
     // Builds the program of every pass of each shader for the quality level and global keywords now
     // set (a draw then finds it made); failures are logged as a draw's would be.
     void WarmupShaders(const std::vector<std::shared_ptr<Shader>>& shaders) override;
+    // Within the context's largest texture and render buffer sizes.
+    bool CanMakeRenderTexture(int width, int height, int depthBits, RenderTextureFormat format) override;
 
     // The screen's current image, bottom row first, `width` * `height` pixels. False (and an
     // error logged) when the image cannot be read.

@@ -231,6 +231,103 @@ TEST_F(RenderPassTest, ImageEffectsChainThroughTemporaryTextures) {
     EXPECT_EQ(seen[0].first->Width(), 64);
 }
 
+// The pass walks the camera's own list: effects that remove themselves or others while it runs,
+// and effects added by one, as a table of what each effect does when it runs.
+TEST_F(RenderPassTest, ImageEffectsChangedDuringTheWalk) {
+    struct Case {
+        const char* name;
+        int removedByFirst;  // index removed by the first effect as it runs; -1: none
+        bool addsOne;        // the first effect adds an effect
+        std::vector<int> ran;     // effects that ran this frame (index 3 is the added one)
+        std::vector<int> ranNext;  // on the next frame
+    };
+    const std::vector<Case> cases = {
+        {"itself", 0, false, {0, 1, 2}, {1, 2}},
+        {"the next one", 1, false, {0, 2}, {0, 2}},
+        {"the last one", 2, false, {0, 1}, {0, 1}},
+        {"adds one", -1, true, {0, 1, 2}, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = SceneObject::Create("Eye");
+        object.SetTag("MainCamera");
+        Camera& camera = object.AddComponent<Camera>();
+        std::vector<int> ran;
+        std::vector<EventToken> tokens(3);
+        bool added = false;
+        RenderTexture* lastDestination = reinterpret_cast<RenderTexture*>(1);
+        auto effect = [&](int index) {
+            return [&, index](RenderTexture* source, RenderTexture* destination) {
+                ran.push_back(index);
+                if (index == 0 && c.removedByFirst >= 0) camera.RemoveImageEffect(tokens[static_cast<size_t>(c.removedByFirst)]);
+                if (index == 0 && c.addsOne && !added) {
+                    added = true;
+                    camera.AddImageEffect([&](RenderTexture* s, RenderTexture* d) {
+                        ran.push_back(3);
+                        lastDestination = d;
+                        Graphics::Blit(s, d);
+                    });
+                }
+                lastDestination = destination;
+                Graphics::Blit(source, destination);
+            };
+        };
+        for (int i = 0; i < 3; ++i) tokens[static_cast<size_t>(i)] = camera.AddImageEffect(effect(i));
+        Step();
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(lastDestination, nullptr) << "the last effect that ran writes the screen";
+        ran.clear();
+        Step();
+        EXPECT_EQ(ran, c.ranNext);
+        EXPECT_EQ(lastDestination, nullptr);
+        EXPECT_EQ(camera.ImageEffectCount(), static_cast<int>(c.ranNext.size()));
+        EXPECT_EQ(camera.ImageEffectSlots(), c.ranNext.size()) << "gaps are gone once the walk ended";
+        EXPECT_EQ(RenderTexture::TemporaryInUseCount(), 0);
+        DestroyImmediate(object);
+    }
+}
+
+// An effect that removes every effect, itself included, before writing anything: the image still
+// reaches the screen.
+TEST_F(RenderPassTest, AnImageReachesTheScreenWhenEveryEffectWent) {
+    Camera& camera = MakeCamera("Eye", {0.f, 0.f, -10.f});
+    EventToken first, second;
+    first = camera.AddImageEffect([&](RenderTexture* source, RenderTexture* destination) {
+        camera.RemoveImageEffect(first);
+        camera.RemoveImageEffect(second);
+        Graphics::Blit(source, destination);
+    });
+    second = camera.AddImageEffect([&](RenderTexture*, RenderTexture*) { ADD_FAILURE() << "removed before it ran"; });
+    Step();
+    const auto blits = null->Of(RenderCallType::Blit);
+    ASSERT_EQ(blits.size(), 2u);
+    EXPECT_NE(blits[0]->destination, nullptr);
+    EXPECT_EQ(blits[1]->destination, nullptr);
+    EXPECT_FALSE(camera.HasImageEffects());
+    EXPECT_EQ(RenderTexture::TemporaryInUseCount(), 0);
+}
+
+// A render texture is made only in a size the backend can make; the null backend can be told to
+// refuse sizes.
+TEST_F(RenderPassTest, RenderTexturesTheBackendCannotMakeAreRefused) {
+    struct Case {
+        int width, height, limit;
+        bool made;
+    };
+    const Case cases[] = {{1152, 648, -1, true}, {1152, 648, 1024, false}, {1024, 1024, 1024, true},
+                          {64, 64, 0, false},    {4096, 64, 2048, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " limit " + std::to_string(c.limit));
+        null->SetMaxRenderTextureSize(c.limit);
+        auto texture = RenderTexture::Create(c.width, c.height, 16, RenderTextureFormat::RGB565);
+        log.Clear();
+        EXPECT_EQ(texture->Create(), c.made);
+        EXPECT_EQ(texture->IsCreated(), c.made);
+        EXPECT_EQ(log.Count(LogLevel::Error, "RenderTexture::Create() ..."), c.made ? 0 : 1);
+    }
+    null->SetMaxRenderTextureSize(-1);
+}
+
 TEST_F(RenderPassTest, ImmediateDrawsAndManualCameraRenders) {
     Camera& main = MakeCamera("Eye", {0.f, 0.f, -10.f});
     Camera& mirror = MakeCamera("Mirror", {0.f, 0.f, 10.f}, 0.f, false);

@@ -3,12 +3,14 @@
 // the player's shots are counted into the mission's statistics.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/DataPath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -340,6 +342,13 @@ TEST_F(ProjectileShotTest, ASwingReachesOnlyWithinItsRangeAndWidth) {
 }
 
 TEST_F(ProjectileShotTest, TheAlienGunPlaysItsOwnParticleAndReplacesItOnTheNextHit) {
+    // The wave pass finds its shader in the shipped data.
+    const std::filesystem::path previousRoot = engine::DataPath::Root();
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    struct RestoreRoot {
+        std::filesystem::path root;
+        ~RestoreRoot() { engine::DataPath::SetRoot(root); }
+    } restoreRoot{previousRoot};
     Receiver("Wall", 5);
     auto& gun = SceneObject::Create("AlienShot").AddComponent<game::ProjectileAlienGun>();
     gun.m_HitParticle = engine::Prefab::FromText(R"({

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/data/DataPath.h"
+#include "engine/render/Camera.h"
 #include "game/core/TimeManager.h"
 #include "game/effects/QVSlowTimeFX.h"
 #include "support/EngineFixture.h"
@@ -204,7 +207,16 @@ TEST_F(TimeManagerTest, DebugOverrideForcesTheScale) {
 }
 
 TEST_F(TimeManagerTest, ScreenEffectStartsTheSlowTimePassAndTheTimeWarpSounds) {
-    auto& fx = SceneObject::Create("Camera").AddComponent<QVSlowTimeFX>();
+    // The slow-time pass finds its shader in the shipped data.
+    const std::filesystem::path previousRoot = engine::DataPath::Root();
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    struct RestoreRoot {
+        std::filesystem::path root;
+        ~RestoreRoot() { engine::DataPath::SetRoot(root); }
+    } restoreRoot{previousRoot};
+    SceneObject& cameraObject = SceneObject::Create("Camera");
+    cameraObject.AddComponent<engine::Camera>();  // the pass draws on its object's camera
+    auto& fx = cameraObject.AddComponent<QVSlowTimeFX>();
     fx.SetEnabled(false);
     auto& playerAudio = SceneObject::Create("Player").AddComponent<AudioSource>();
     // Long clips, so that every one-shot still plays when counted.

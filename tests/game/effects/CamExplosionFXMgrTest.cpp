@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/DataPath.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -27,8 +28,16 @@ QVExplosionPostFX::S_WaveParams Wave(float radius, float duration = 1.5f) {
 
 class CamExplosionFXMgrTest : public test::EngineTest {
 protected:
-    CamExplosionFXMgrTest() { engine::Screen::SetResolution(1280, 720); }
-    ~CamExplosionFXMgrTest() override { engine::Screen::Reset(); }
+    // The passes look their shader up in the shipped data.
+    CamExplosionFXMgrTest() : m_previousRoot(engine::DataPath::Root()) {
+        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+        engine::Screen::SetResolution(1280, 720);
+    }
+    ~CamExplosionFXMgrTest() override {
+        engine::Screen::Reset();
+        engine::DataPath::SetRoot(m_previousRoot);
+    }
+    std::filesystem::path m_previousRoot;
 
     engine::Camera& MakeMainCamera() {
         engine::SceneObject& object = engine::SceneObject::Create("MainCamera");

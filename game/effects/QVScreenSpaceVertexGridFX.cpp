@@ -1,0 +1,198 @@
+#include "game/effects/QVScreenSpaceVertexGridFX.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/physics/Physics.h"
+#include "game/foundation/Log.h"
+
+namespace game {
+namespace {
+
+Ref<QVScreenSpaceVertexGridFX> s_instance;
+
+constexpr const char* kLightShader = "QUORVEL/PostFX/ScreenSpaceLightFX";
+constexpr const char* kGlowParams[QVScreenSpaceVertexGridFX::MAX_GLOWS] = {"_Glow0Params", "_Glow1Params",
+                                                                            "_Glow2Params", "_Glow3Params"};
+// Glows weaker than this are not selected.
+constexpr float kMinGlowStrength = 0.001f;
+// The visibility ray stops this far short of the glow, so the lamp that holds it does not hide it.
+constexpr float kGlowRayShortfall = 0.1f;  // world units
+// The plateau of a flash-bang ends at this share of its duration (the fall takes the rest).
+constexpr float kFlashbangFallShare = 0.75f;
+
+const auto s_type = ComponentType<QVScreenSpaceVertexGridFX>("QVScreenSpaceVertexGridFX")
+                        .Field("m_DirFadeoutStrength", &QVScreenSpaceVertexGridFX::m_DirFadeoutStrength)
+                        .Field("m_MaxVisQueryResultAge", &QVScreenSpaceVertexGridFX::m_MaxVisQueryResultAge)
+                        .Field("m_FlashbangPeakTime", &QVScreenSpaceVertexGridFX::m_FlashbangPeakTime)
+                        .Field("m_FlashbangDuration", &QVScreenSpaceVertexGridFX::m_FlashbangDuration)
+                        .Field("m_ScreenGridXRes", &QVScreenSpaceVertexGridFX::m_ScreenGridXRes)
+                        .Field("m_ScreenGridYRes", &QVScreenSpaceVertexGridFX::m_ScreenGridYRes);
+
+}  // namespace
+
+QVScreenSpaceVertexGridFX::QVScreenSpaceVertexGridFX() : FullScreenPass("QVScreenSpaceVertexGridFX") {
+    m_ShaderName = kLightShader;
+    m_Flashbangs.reserve(8);
+}
+
+QVScreenSpaceVertexGridFX* QVScreenSpaceVertexGridFX::Instance() {
+    return s_instance.Get();
+}
+
+void QVScreenSpaceVertexGridFX::Awake() {
+    s_instance = this;
+    m_InitOK = false;
+    if (GetShader() == nullptr) {
+        Log::Error(E_LogGroup::Quill, "Unable to get ScreenSpaceLightFX shader");
+        return;
+    }
+    if (!BuildScreenGrid(m_ScreenGridXRes, m_ScreenGridYRes)) return;
+    m_InitOK = true;
+}
+
+void QVScreenSpaceVertexGridFX::OnDestroy() {
+    FullScreenPass::OnDestroy();
+    if (s_instance.Get() == this) s_instance = nullptr;
+}
+
+void QVScreenSpaceVertexGridFX::SpawnFlashbang(Color col, float intensity) {
+    SpawnFlashbang(col, intensity, m_FlashbangDuration);
+}
+
+void QVScreenSpaceVertexGridFX::SpawnFlashbang(Color col, float intensity, float duration) {
+    m_Flashbangs.push_back({col, Time::CurrentTime(), intensity, duration});
+}
+
+void QVScreenSpaceVertexGridFX::InternalUpdate() {
+    SelectActiveGlows();
+    // Also here, not only while drawing: the manager then switches the pass off the frame the last
+    // flash-bang ends, with or without a renderer.
+    RemoveEndedFlashbangs(Time::CurrentTime());
+}
+
+void QVScreenSpaceVertexGridFX::RemoveEndedFlashbangs(float now) {
+    std::erase_if(m_Flashbangs, [now](const S_Flashbang& flash) { return now - flash.m_StartTime > flash.m_Duration; });
+}
+
+float QVScreenSpaceVertexGridFX::GlowStrength(const ScreenSpaceGlowEmitter& emitter, Vector3 cameraPos) {
+    const Vector3 d = cameraPos - emitter.GetTransform().Position();
+    const float distance = d.Magnitude();
+    const Vector3 toCamera = distance > 0.f ? d / distance : Vector3::Zero();
+    const float facing = Mathf::Clamp01(Vector3::Dot(toCamera, emitter.GetTransform().Forward()));
+    const float cone = RemapValue(facing, std::cos(0.5f * emitter.m_ConeAngle * Mathf::Deg2Rad), 1.f, 0.f, 1.f);
+    const float q = emitter.m_MaxVisDist > 0.f ? Mathf::Clamp01(distance / emitter.m_MaxVisDist) : 1.f;
+    return cone * (1.f - q * q);
+}
+
+bool QVScreenSpaceVertexGridFX::IsBlocked(const ScreenSpaceGlowEmitter& emitter, Vector3 cameraPos, float now) {
+    S_CacheRec* record = m_GlowsVisCache.find(emitter.m_InstanceID);
+    if (record != nullptr && now - record->m_QueryTime <= m_MaxVisQueryResultAge) return record->m_IsBlocked;
+    // The ray runs from the camera to just short of the glow: anything between hides it.
+    const Vector3 toGlow = emitter.GetTransform().Position() - cameraPos;
+    const float length = toGlow.Magnitude() - kGlowRayShortfall;
+    const bool blocked =
+        length > 0.f && engine::Physics::Raycast(cameraPos, toGlow / toGlow.Magnitude(), length, emitter.m_ColLayerMask);
+    if (record != nullptr) {
+        *record = {blocked, now};  // refreshed in place: a steady frame allocates nothing
+    } else {
+        m_GlowsVisCache.add(emitter.m_InstanceID, {blocked, now});
+    }
+    return blocked;
+}
+
+const QVScreenSpaceVertexGridFX::S_CacheRec* QVScreenSpaceVertexGridFX::CachedVisibility(int instanceId) {
+    return m_GlowsVisCache.find(instanceId);
+}
+
+void QVScreenSpaceVertexGridFX::SelectActiveGlows() {
+    m_NumActiveGlows = 0;
+    Camera* camera = Camera::Main();
+    if (camera == nullptr) return;
+    const Vector3 c = camera->GetTransform().Position();
+    const float now = Time::CurrentTime();
+    for (const Ref<ScreenSpaceGlowEmitter>& ref : ScreenSpaceGlowEmitter::Instances()) {
+        const ScreenSpaceGlowEmitter* emitter = ref.Get();
+        if (emitter == nullptr) continue;
+        const Vector3 g = emitter->GetTransform().Position();
+        if ((c - g).Magnitude() > emitter->m_MaxVisDist) continue;
+        const Vector3 v = camera->WorldToViewportPoint(g);
+        if (v.x < 0.f || v.x > 1.f || v.y < 0.f || v.y > 1.f || v.z < 0.f) continue;
+        if (m_NumActiveGlows >= MAX_GLOWS) break;
+        if (IsBlocked(*emitter, c, now)) continue;
+        if (GlowStrength(*emitter, c) > kMinGlowStrength) m_ActiveGlows[static_cast<size_t>(m_NumActiveGlows++)] = ref;
+    }
+    for (int i = m_NumActiveGlows; i < MAX_GLOWS; ++i) m_ActiveGlows[static_cast<size_t>(i)] = nullptr;
+}
+
+float QVScreenSpaceVertexGridFX::FlashBangFunc(float t, float tPeak, float tDuration) {
+    const float rise = tPeak > 0.f ? t / tPeak : 1.f;
+    const float fall = tDuration > 0.f ? (tDuration - t) / (kFlashbangFallShare * tDuration) : 0.f;
+    return Mathf::Clamp01(std::min(rise, fall));
+}
+
+float QVScreenSpaceVertexGridFX::RemapValue(float v, float a, float b, float p0, float p1) {
+    if (a == b) return p1;
+    return p0 + (p1 - p0) * (std::min(std::max(v, a), b) - a) / (b - a);
+}
+
+float QVScreenSpaceVertexGridFX::Impulse(float k, float x) {
+    const float h = k * x;
+    return Mathf::Clamp01(h * std::exp(1.f - h));
+}
+
+void QVScreenSpaceVertexGridFX::DbgSpawnFlashbang() {
+    const bool pressed = Input::GetButton("Fire1");
+    if (pressed && !m_PrevDbgBtnState) SpawnFlashbang(Color(1.f, 1.f, 1.f, 1.f), 1.f);
+    m_PrevDbgBtnState = pressed;
+}
+
+void QVScreenSpaceVertexGridFX::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
+    Camera* camera = Camera::Main();
+    Material* material = m_InitOK ? GetMaterial() : nullptr;
+    if (material == nullptr || camera == nullptr) {
+        Graphics::Blit(source, destination);
+        Log::Error(E_LogGroup::Quill, "Screen space vertex grid FX not initialized correctly");
+        return;
+    }
+    // The camera's forward axis (the direction it looks along).
+    const Vector3 camDir = camera->GetTransform().Forward();
+    const Vector3 camPos = camera->GetTransform().Position();
+    for (const char* name : kGlowParams) material->SetMatrix(name, Matrix4x4::Zero());
+    m_GlowsIntensityMask = Vector4(0.f, 0.f, 0.f, 0.f);
+    for (int i = 0; i < m_NumActiveGlows; ++i) {
+        if (i >= MAX_GLOWS) throw std::out_of_range("QVScreenSpaceVertexGridFX: glow index above 3");
+        const ScreenSpaceGlowEmitter* glow = m_ActiveGlows[static_cast<size_t>(i)].Get();
+        if (glow == nullptr) continue;
+        const Vector3 g = glow->GetTransform().Position();
+        const Vector3 w = glow->GetTransform().Forward();
+        const float facing = Mathf::Clamp01(Vector3::Dot(-camDir, w));
+        const Color color = glow->m_Color * glow->m_Intensity * std::pow(facing, m_DirFadeoutStrength);
+        m_GlowsIntensityMask[i] = GlowStrength(*glow, camPos);
+        Matrix4x4 params = Matrix4x4::Zero();
+        params.SetRow(0, Vector4(g.x, g.y, g.z, glow->m_Radius));
+        params.SetRow(1, Vector4(color.r, color.g, color.b, color.a));
+        params.SetRow(2, Vector4(w.x, w.y, w.z, 0.f));
+        material->SetMatrix(kGlowParams[i], params);
+    }
+    // Flash-bangs: each goes once its age passes its own duration.
+    const float now = Time::CurrentTime();
+    Vector3 sum = Vector3::Zero();
+    RemoveEndedFlashbangs(now);
+    for (const S_Flashbang& flash : m_Flashbangs) {
+        const float age = now - flash.m_StartTime;
+        const float strength = flash.m_Intensity * FlashBangFunc(age, m_FlashbangPeakTime, flash.m_Duration);
+        sum += Vector3(flash.m_Color.r, flash.m_Color.g, flash.m_Color.b) * strength;
+    }
+    material->SetMatrix("_UnprojectTM", (camera->ProjectionMatrix() * camera->WorldToCameraMatrix()).Inverse());
+    material->SetVector("_GlowsIntensityMask", m_GlowsIntensityMask);
+    // This renderer keeps images bottom row first: never upside down.
+    material->SetVector("_GlobalColor", Vector4(sum.x, sum.y, sum.z, 0.f));
+
+    RenderTexture* const previous = RenderTexture::Active();
+    Graphics::SetRenderTarget(destination);
+    DrawScreenGrid(source);
+    Graphics::SetRenderTarget(previous);
+}
+
+}  // namespace game
