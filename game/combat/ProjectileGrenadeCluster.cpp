@@ -42,9 +42,8 @@ void ProjectileGrenadeCluster::Update() {
 
 void ProjectileGrenadeCluster::OnCollisionEnter(const engine::Collision& collision) {
     if (m_Released || m_Thrown.IsOwnerContact(collision)) return;
-    SceneObject* struck = collision.GetSceneObject();
     const Collider* collider = collision.GetCollider();
-    const AgentHuman* agent = struck != nullptr ? struck->GetComponent<AgentHuman>() : nullptr;
+    const AgentHuman* agent = ThrownBody::StruckAgent(collision);
     const HitZone* zone = collider != nullptr ? collider->Owner().GetComponent<HitZone>() : nullptr;
     if (agent == nullptr || agent->BlackBoard.GrenadesExplodeOnHit) {
         if (agent != nullptr || zone != nullptr) {

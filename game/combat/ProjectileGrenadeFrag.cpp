@@ -68,10 +68,9 @@ void ProjectileGrenadeFrag::OnCollisionExit(const engine::Collision& /*collision
 }
 
 void ProjectileGrenadeFrag::OnContact(const engine::Collision& collision) {
-    SceneObject* struck = collision.GetSceneObject();
     const Collider* collider = collision.GetCollider();
     const HitZone* zone = collider != nullptr ? collider->Owner().GetComponent<HitZone>() : nullptr;
-    const AgentHuman* agent = struck != nullptr ? struck->GetComponent<AgentHuman>() : nullptr;
+    const AgentHuman* agent = ThrownBody::StruckAgent(collision);
     if (m_ExplodeOnHit && ((agent != nullptr && agent->BlackBoard.GrenadesExplodeOnHit) ||
                            (agent == nullptr && zone != nullptr))) {
         Explode();

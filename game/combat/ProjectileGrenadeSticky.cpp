@@ -67,8 +67,7 @@ void ProjectileGrenadeSticky::Stick(const Vector3& point, const Vector3& normal,
 
 void ProjectileGrenadeSticky::OnContact(const engine::Collision& collision) {
     // Never explodes on contact.
-    SceneObject* struck = collision.GetSceneObject();
-    AgentHuman* agent = struck != nullptr ? struck->GetComponent<AgentHuman>() : nullptr;
+    AgentHuman* agent = ThrownBody::StruckAgent(collision);
     // An agent's body stops the grenade before the ray ahead reaches the bones it aims at (their
     // shapes lie inside the body): it sticks to the agent where it struck it.
     if (!m_Stuck && agent != nullptr && !collision.contacts.empty()) {

@@ -73,6 +73,11 @@ void ThrownBody::ImpactSound(const engine::Collision& collision) {
     --m_HitSoundNum;
 }
 
+AgentHuman* ThrownBody::StruckAgent(const engine::Collision& collision) {
+    const Collider* collider = collision.GetCollider();
+    return collider != nullptr ? collider->Owner().GetComponentInParent<AgentHuman>() : nullptr;
+}
+
 void ThrownBody::RefreshPath() {
     m_Trajectory.clear();
     const engine::Rigidbody* body = m_Body.Get();

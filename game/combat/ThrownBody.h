@@ -42,6 +42,9 @@ public:
     // One impact sound of the budget, when any is left.
     void ImpactSound(const engine::Collision& collision);
     void RefreshPath();
+    // The agent the contact struck: on the struck collider's object or above it (a zombie's body
+    // box is a child of the agent); null for none.
+    static AgentHuman* StruckAgent(const engine::Collision& collision);
     // Asleep, animation and sound stopped.
     void Stop();
 

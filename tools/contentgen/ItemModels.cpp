@@ -86,13 +86,21 @@ using nlohmann::json;
 constexpr int kStickToLayers = (1 << 0) | (1 << 14) | (1 << 15);
 
 // Held in the hand until thrown: the body kinematic and the collider off (the throw turns both on).
-json Body(float mass, float radius) {
+// A round body (radius > 0) rolls to rest on its drag; a canister (size given) lies where it falls.
+json Body(float mass, float radius, float height = 0.f) {
+    json collider = radius > 0.f && height == 0.f
+                        ? json{{"type", "SphereCollider"},
+                               {"enabled", false},
+                               {"fields", {{"m_Radius", radius}, {"m_Material", {{"resource", "PhysicMaterials/Metal"}}}}}}
+                        : json{{"type", "BoxCollider"},
+                               {"enabled", false},
+                               {"fields",
+                                {{"m_Size", json::array({2.f * radius, height, 2.f * radius})},
+                                 {"m_Material", {{"resource", "PhysicMaterials/Metal"}}}}}};
     return json::array({
         {{"type", "Rigidbody"},
-         {"fields", {{"m_Mass", mass}, {"m_Drag", 0.05f}, {"m_AngularDrag", 0.4f}, {"m_IsKinematic", true}}}},
-        {{"type", "SphereCollider"},
-         {"enabled", false},
-         {"fields", {{"m_Radius", radius}, {"m_Material", {{"resource", "PhysicMaterials/Metal"}}}}}},
+         {"fields", {{"m_Mass", mass}, {"m_Drag", 0.3f}, {"m_AngularDrag", 2.f}, {"m_IsKinematic", true}}}},
+        collider,
     });
 }
 
@@ -203,7 +211,7 @@ std::vector<TemplateFile> ItemTemplates() {
                          "The cluster grenade: 2 s after the throw or on striking a zombie it bursts into four bomblets.",
                          {{"name", "GrenadeCluster"}, {"components", cluster}, {"children", bomblets}}));
 
-    json bait = Body(0.3f, 0.04f);
+    json bait = Body(0.3f, 0.03f, 0.1f);
     bait.push_back(Audio("BaitCall", 0.8f));
     bait.push_back({{"type", "ProjectileBait"}, {"fields", {{"m_Speed", 9.f}, {"m_Timer", 12.f}, {"m_ImportantObjectType", "Bait"}}}});
     files.push_back(Text("Items/Bait.json", "The bait: calls out and draws zombies for 12 s after the throw, then goes.",

@@ -19,6 +19,13 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/ZombieLevel.h"
+#include "game/characters/ComponentGadgets.h"
+#include "game/characters/ComponentPlayer.h"
+#include "game/characters/Player.h"
+#include "game/core/TimeManager.h"
+#include "game/playerdata/ItemSettings.h"
+#include "game/playerdata/ItemSettingsManager.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 #include "game/combat/ExplosionCache.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/ProjectileBait.h"
@@ -292,6 +299,158 @@ TEST_F(GrenadeTest, ZombiesShowTheirKindsEyesFreshAndBackFromThePool) {
         engine::Destroy(zombie.Owner());
         Step(kFrame);
     }
+}
+
+// ----- The player's gadgets in use -----
+
+class GadgetsScenarioTest : public GrenadeTest {
+protected:
+    GadgetsScenarioTest() {
+        time = &SceneObject::Create("Time").AddComponent<game::TimeManager>();
+        game::Game* game = game::Game::Instance();
+        EXPECT_NE(game, nullptr);
+        auto& equipped = game->PlayerPersistentInfo().EquipList.Items;
+        equipped.clear();
+        int slot = 0;
+        for (game::E_ItemID id : {game::E_ItemID::GrenadeFrag, game::E_ItemID::GrenadeSticky, game::E_ItemID::Bait,
+                                  game::E_ItemID::Bandage, game::E_ItemID::SloMotion, game::E_ItemID::BoosterSpeed,
+                                  game::E_ItemID::BoosterDamage}) {
+            game::PPIItemData entry;
+            entry.ID = id;
+            entry.EquipSlotIdx = slot++;
+            entry.Count = 3;
+            equipped.push_back(entry);
+        }
+        // The player as a mission spawns it, with its gadgets.
+        engine::Destroy(player->Owner());
+        Step(kFrame);
+        player = &FromTemplate("Player/PlayerFPV");
+        SceneObject& object = player->Owner();
+        object.SetActiveRecursively(true);
+        game::Player::SetInstance(object.GetComponent<game::ComponentPlayer>());
+        object.SendMessage("Activate", &SpawnAt<game::SpawnPointPlayer>({}, Vector3::Forward()));
+        gadgets = object.GetComponent<game::ComponentGadgets>();
+        controls = object.GetComponent<game::ComponentPlayer>();
+        StepFrames(5, kFrame);
+    }
+
+    ~GadgetsScenarioTest() override { game::ItemSettingsManager::ResetInstance(); }
+
+    // The player looks at `target` and uses the gadget as its HUD button does; steps until the
+    // gadget has been used (bounded).
+    bool UseGadgetAt(game::E_ItemID id, const Vector3& target) {
+        const Vector3 dir = (target - player->EyePosition()).Normalized();
+        player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
+        player->GetTransform().SetRotation(engine::Quaternion::LookRotation({dir.x, 0.f, dir.z}));
+        player->BlackBoard.FireDir = dir;
+        const game::Item* item = gadgets->GetGadget(id);
+        if (item == nullptr) return false;
+        const int before = item->Count();
+        controls->Controls.UseGadgetDelegate(id);
+        for (int frame = 0; frame < 5 * 30 && item->Count() == before; ++frame) {
+            player->BlackBoard.FireDir = dir;
+            Step(kFrame);
+        }
+        return item->Count() == before - 1;
+    }
+
+    game::TimeManager* time = nullptr;
+    game::ComponentGadgets* gadgets = nullptr;
+    game::ComponentPlayer* controls = nullptr;
+};
+
+TEST_F(GadgetsScenarioTest, ThePlayersGadgetsActInTheLevel) {
+    ASSERT_NE(gadgets, nullptr);
+    ASSERT_EQ(gadgets->Gadgets().size(), 7u) << log.Text();
+
+    // A frag thrown ahead at two zombies kills them; the one behind the wall lives.
+    game::AgentHuman& near1 = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {0.f, 0.f, 9.f});
+    game::AgentHuman& near2 = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {1.2f, 0.f, 9.3f});
+    Wall({0.f, 1.5f, 11.f}, {8.f, 3.f, 0.4f});
+    game::AgentHuman& behind = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {0.f, 0.f, 12.f});
+    for (game::AgentHuman* zombie : {&near1, &near2, &behind}) zombie->BlackBoard.DontUpdate = true;  // they stand
+    // Thrown straight ahead, it bursts on striking the first.
+    ASSERT_TRUE(UseGadgetAt(game::E_ItemID::GrenadeFrag, near1.ChestPosition())) << log.Text();
+    StepFrames(4 * 30, kFrame);
+    EXPECT_FALSE(near1.IsAlive());
+    EXPECT_FALSE(near2.IsAlive());
+    EXPECT_TRUE(behind.IsAlive());
+    EXPECT_EQ(gadgets->GetGadget(game::E_ItemID::GrenadeFrag)->SpawnedSceneObject(), nullptr) << "nothing left in the hand";
+    StepFrames(2 * 30, kFrame);  // the frag's recharge
+
+    // A sticky holds to a wall ahead, and one to a zombie ahead.
+    SceneObject& wall = Wall({0.f, 1.5f, 5.f}, {8.f, 3.f, 0.4f});
+    ASSERT_TRUE(UseGadgetAt(game::E_ItemID::GrenadeSticky, {0.f, 1.5f, 5.f}));
+    game::ProjectileGrenadeSticky* onWall = nullptr;
+    for (int frame = 0; frame < 60 && onWall == nullptr; ++frame) {
+        Step(kFrame);
+        if (SceneObject* thrown = SceneObject::Find("GrenadeSticky(Clone)"))
+            if (auto* sticky = thrown->GetComponent<game::ProjectileGrenadeSticky>(); sticky->Stuck()) onWall = sticky;
+    }
+    ASSERT_NE(onWall, nullptr);
+    EXPECT_EQ(onWall->GetTransform().Parent(), &wall.GetTransform());
+    StepFrames(4 * 30, kFrame);  // its blast, and the recharge
+    engine::DestroyImmediate(wall);
+    game::AgentHuman& target = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {0.f, 0.f, 6.f});
+    target.BlackBoard.DontUpdate = true;
+    ASSERT_TRUE(UseGadgetAt(game::E_ItemID::GrenadeSticky, target.ChestPosition()));
+    game::ProjectileGrenadeSticky* onZombie = nullptr;
+    for (int frame = 0; frame < 60 && onZombie == nullptr; ++frame) {
+        Step(kFrame);
+        if (SceneObject* thrown = SceneObject::Find("GrenadeSticky(Clone)"))
+            if (auto* sticky = thrown->GetComponent<game::ProjectileGrenadeSticky>(); sticky->Stuck()) onZombie = sticky;
+    }
+    ASSERT_NE(onZombie, nullptr);
+    EXPECT_TRUE(onZombie->GetTransform().IsChildOf(target.GetTransform()));
+    StepFrames(4 * 30, kFrame);
+    EXPECT_FALSE(target.IsAlive()) << "its blast on the zombie";
+
+    // Heal, slow motion and the boosters.
+    player->BlackBoard.Health = 40.f;
+    ASSERT_TRUE(UseGadgetAt(game::E_ItemID::Bandage, {0.f, 1.f, 5.f}));
+    EXPECT_FLOAT_EQ(player->BlackBoard.Health, 70.f);
+    ASSERT_TRUE(UseGadgetAt(game::E_ItemID::SloMotion, {0.f, 1.f, 5.f}));
+    StepFrames(10, kFrame);
+    EXPECT_LT(engine::Time::TimeScale(), 0.5f);
+    for (int frame = 0; frame < 15 * 30 && engine::Time::TimeScale() < 1.f; ++frame) Step(kFrame);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f) << "slow motion ends";
+    EXPECT_FLOAT_EQ(player->ModifierSpeed.Invoke(1.f), 1.3f);
+    EXPECT_FLOAT_EQ(player->ModifierDamage.Invoke(10.f), 15.f);
+    gadgets->RemoveGadget(game::E_ItemID::BoosterSpeed);
+    gadgets->RemoveGadget(game::E_ItemID::BoosterDamage);
+    EXPECT_FLOAT_EQ(player->ModifierSpeed.Invoke(1.f), 1.f) << "the boosters end with their items";
+    EXPECT_FLOAT_EQ(player->ModifierDamage.Invoke(10.f), 10.f);
+}
+
+TEST_F(GadgetsScenarioTest, AClusterSplitsAndABaitDrawsAZombieOffThePlayerUntilItGoes) {
+    // The frag's button throws a cluster here (no item of its own carries one).
+    game::ItemSettingsManager::Instance().Get(game::E_ItemID::GrenadeFrag)->SpawnObject =
+        engine::Resources::Load<engine::Prefab>("Items/GrenadeCluster");
+    ASSERT_TRUE(UseGadgetAt(game::E_ItemID::GrenadeFrag, {0.f, 1.f, 8.f}));
+    StepFrames(static_cast<int>(2.2f / kFrame), kFrame);
+    EXPECT_GE(RunningBlasts(smallBlast) + static_cast<int>(SceneObject::Find("GrenadeClusterChild(Clone)") != nullptr), 1);
+    StepFrames(static_cast<int>(1.5f / kFrame), kFrame);
+    EXPECT_EQ(RunningBlasts(smallBlast), 4) << "its four bomblets burst";
+    game::ItemSettingsManager::ResetInstance();
+
+    // A zombie off to the side goes for the bait ahead, not for the player, until the bait goes.
+    game::AgentHuman& zombie = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {8.f, 0.f, 10.f});
+    ASSERT_TRUE(UseGadgetAt(game::E_ItemID::Bait, {0.f, 1.f, 10.f}));
+    SceneObject* bait = SceneObject::Find("Bait(Clone)");
+    ASSERT_NE(bait, nullptr);
+    const Ref<SceneObject> baitRef = bait;
+    bool drawn = false;
+    for (int frame = 0; frame < 11 * 30 && baitRef.Get() != nullptr; ++frame) {
+        Step(kFrame);
+        drawn |= zombie.BlackBoard.BaitPhase != game::BlackBoard::E_BaitPhase::Surprise;
+    }
+    EXPECT_TRUE(drawn);
+    ASSERT_NE(baitRef.Get(), nullptr);
+    EXPECT_LT((zombie.Position() - baitRef->GetTransform().Position()).Magnitude(), zombie.Position().Magnitude())
+        << "nearer the bait than the player";
+    StepFrames(2 * 30, kFrame);
+    EXPECT_EQ(baitRef.Get(), nullptr);
+    EXPECT_TRUE(zone->ImportantObjects().empty());
 }
 
 }  // namespace
