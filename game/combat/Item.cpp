@@ -8,6 +8,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/AgentHuman.h"
+#include "game/combat/HitDetection.h"
 #include "game/core/Game.h"
 #include "game/core/TimeManager.h"
 #include "game/playerdata/EnumText.h"
@@ -18,8 +19,8 @@
 namespace game {
 namespace {
 
-// The layers a placement looks for ground in: all but "Ignore Raycast" (layer 2).
-constexpr std::uint32_t kPlaceLayers = ~(1u << 2);
+// The layers a placement looks for ground in: the default ones, all but "Ignore Raycast".
+constexpr std::uint32_t kPlaceLayers = static_cast<std::uint32_t>(HitDetection::kDefaultLayersMask);
 
 }  // namespace
 

@@ -59,6 +59,7 @@ Files Generate() {
     files["Items/GrenadeBait.glb"] = contentgen::BuildGrenadeBaitGlb();
     files["Items/GrenadeClusterChild.glb"] = contentgen::BuildGrenadeClusterChildGlb();
     files["Items/Bait.glb"] = contentgen::BuildBaitGlb();
+    files["Items/Rocket.glb"] = contentgen::BuildRocketGlb();
     return files;
 }
 

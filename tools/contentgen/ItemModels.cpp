@@ -48,6 +48,15 @@ std::vector<uint8_t> Build(const std::string& name, const std::vector<Box>& boxe
 
 }  // namespace
 
+std::vector<uint8_t> BuildRocketGlb() {
+    // Nose along +Z: a grey body, a red tapered nose, four dark fins and the nozzle.
+    return Build("Rocket", {B({0.f, 0.f, 0.f}, {0.08f, 0.08f, 0.5f}, kGrey),
+                            {"", {0.f, 0.f, 0.32f}, {0.08f, 0.08f, 0.14f}, kPad, 1.f, 0.3f},
+                            B({0.f, 0.f, -0.22f}, {0.24f, 0.01f, 0.1f}, kDarkOlive),
+                            B({0.f, 0.f, -0.22f}, {0.01f, 0.24f, 0.1f}, kDarkOlive),
+                            B({0.f, 0.f, -0.27f}, {0.05f, 0.05f, 0.04f}, kSteel)});
+}
+
 std::vector<uint8_t> BuildGrenadeFragGlb() {
     return Build("GrenadeFrag", Egg(kOlive, kDarkOlive));
 }
@@ -216,6 +225,14 @@ std::vector<TemplateFile> ItemTemplates() {
     bait.push_back({{"type", "ProjectileBait"}, {"fields", {{"m_Speed", 9.f}, {"m_Timer", 12.f}, {"m_ImportantObjectType", "Bait"}}}});
     files.push_back(Text("Items/Bait.json", "The bait: calls out and draws zombies for 12 s after the throw, then goes.",
                          {{"name", "Bait"}, {"model", {{"resource", "Models/Items/Bait"}}}, {"components", bait}}));
+    files.push_back(Text("Items/Rocket.json",
+                         "A homing rocket: flies at its shot's speed, turns towards its target and bursts on what it strikes.",
+                         {{"name", "Rocket"},
+                          {"model", {{"resource", "Models/Items/Rocket"}}},
+                          {"components", json::array({{{"type", "ProjectileRocket"},
+                                                       {"fields",
+                                                        {{"m_Explosion", {{"resource", "Items/Explosions/Grenade"}}},
+                                                         {"m_AngularSpeed", 90.f}}}}})}}));
     return files;
 }
 

@@ -1,10 +1,13 @@
-// Thrown grenades and the bait in a small level with a mission's zone and blast pools, from the
-// shipped templates: what a contact does (a zombie, a hit zone, the thrower), the impact-sound
-// budget, the rest rule, the blast's exemptions, the sticky grenade on a wall and on a zombie, the
-// cluster's bomblets, the bait's time in the zone, and the zombies' eyes.
+// Thrown grenades, the bait and the rocket in a small level with a mission's zone and blast pools,
+// from the shipped templates: what a contact does (a zombie, a hit zone, the thrower), the
+// impact-sound budget, the rest rule, the blast's exemptions, the sticky grenade on a wall and on a
+// zombie, the cluster's bomblets, the bait's time in the zone, the rocket's turn and burst, and
+// the zombies' eyes. Then the player's own gadget buttons in the same level: frag, sticky,
+// cluster, bait, heal, slow motion and the boosters.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@
 #include "game/combat/ExplosionCache.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/ProjectileBait.h"
+#include "game/combat/ProjectileCacheEx.h"
+#include "game/combat/ProjectileRocket.h"
 #include "game/combat/ProjectileGrenadeCluster.h"
 #include "game/combat/ProjectileGrenadeFrag.h"
 #include "game/combat/ProjectileGrenadeSticky.h"
@@ -299,6 +304,55 @@ TEST_F(GrenadeTest, ZombiesShowTheirKindsEyesFreshAndBackFromThePool) {
         engine::Destroy(zombie.Owner());
         Step(kFrame);
     }
+}
+
+// A trigger volume that counts the projectiles passing through it.
+class RocketTrigger : public engine::Component {
+public:
+    void OnProjectileHit(game::Projectile* /*projectile*/) { ++told; }
+    int told = 0;
+};
+const auto s_rocketTrigger =
+    engine::ComponentType<RocketTrigger>("GrenadeTestRocketTrigger").Method("OnProjectileHit", &RocketTrigger::OnProjectileHit);
+
+TEST_F(GrenadeTest, ARocketFromAPoolTurnsAtMostItsRateTowardsThePlayerAndBurstsOnContact) {
+    game::Player::SetInstance(player->Owner().GetComponent<game::ComponentPlayer>());
+    game::ProjectileCacheEx pool("Items/Rocket", game::E_ProjectileType::None, 1);
+    auto* rocket = dynamic_cast<game::ProjectileRocket*>(pool.GetProjectile());
+    ASSERT_NE(rocket, nullptr) << log.Text();
+    rocket->Owner().SetActive(true);
+    SceneObject& trigger = Wall({0.f, 1.2f, 5.f}, {40.f, 4.f, 0.2f});
+    trigger.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    auto& told = trigger.AddComponent<RocketTrigger>();
+    engine::Physics::SyncTransforms();
+
+    // Launched at right angles to the player, 20 m off: it turns, never faster than 90 degrees a
+    // second, and comes for the player.
+    game::ProjectileInitSettings settings;
+    settings.Speed = 10.f;
+    settings.Damage = 30.f;
+    rocket->ProjectileInit({0.f, 1.2f, 20.f}, Vector3::Right(), settings);
+    EXPECT_EQ(rocket->Target(), player);
+    engine::Quaternion before = rocket->GetTransform().Rotation();
+    float largest = 0.f;
+    int steps = 0;
+    for (; steps < 20 * 50 && !rocket->IsFinished(); ++steps) {
+        rocket->ProjectileUpdate(0.02f);
+        largest = std::max(largest, engine::Quaternion::Angle(before, rocket->GetTransform().Rotation()));
+        before = rocket->GetTransform().Rotation();
+    }
+    EXPECT_TRUE(rocket->IsFinished()) << "it struck something";
+    EXPECT_LE(largest, 90.f * 0.02f + 1e-3f);
+    EXPECT_GT(largest, 90.f * 0.02f * 0.9f) << "it turned as fast as it may";
+    EXPECT_LT((rocket->GetTransform().Position() - player->ChestPosition()).Magnitude(), 1.f);
+    EXPECT_GE(told.told, 1) << "the trigger on its way was told";
+    EXPECT_EQ(RunningBlasts(blast), 1);
+    // Finished, it moves no more.
+    const Vector3 at = rocket->GetTransform().Position();
+    rocket->ProjectileUpdate(0.02f);
+    EXPECT_EQ(rocket->GetTransform().Position(), at);
+    rocket->ProjectileDeinit();
+    game::Player::ClearInstance();
 }
 
 // ----- The player's gadgets in use -----
