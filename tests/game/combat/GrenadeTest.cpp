@@ -21,6 +21,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/ComponentSensors.h"
+#include "game/ai/SensorEyesAI.h"
 #include "game/ai/ZombieLevel.h"
 #include "game/characters/ComponentGadgets.h"
 #include "game/characters/ComponentPlayer.h"
@@ -280,6 +282,45 @@ TEST_F(GrenadeTest, ABaitIsListedForItsTimeAndThenGone) {
     StepFrames(static_cast<int>(1.f / kFrame), kFrame);
     EXPECT_EQ(object.Get(), nullptr);
     EXPECT_TRUE(zone->ImportantObjects().empty());
+}
+
+TEST_F(GrenadeTest, ZombiesPickABaitOrABaitGrenadeAtRestAndNothingElseThatIsThrown) {
+    game::AgentHuman& zombie = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, {0.f, 0.f, 6.f});
+    zombie.BlackBoard.DontUpdate = true;  // it stands
+    StepFrames(2, kFrame);                // its configuration gives it its eyes
+    auto* sensors = zombie.Owner().GetComponent<game::ComponentSensors>();
+    ASSERT_NE(sensors, nullptr);
+    auto* eyes = dynamic_cast<game::SensorEyesAI*>(sensors->GetSensor(game::E_SensorType::EyesAi));
+    ASSERT_NE(eyes, nullptr);
+    struct Case {
+        const char* path;
+        game::E_ImportantObjectType type;
+        bool chosen;
+    } cases[] = {
+        {"Items/Bait", game::E_ImportantObjectType::Bait, true},
+        {"Items/GrenadeBait", game::E_ImportantObjectType::GrenadeBait, true},
+        {"Items/GrenadeFrag", game::E_ImportantObjectType::Grenade, false},
+        {"Items/Bait", game::E_ImportantObjectType::Grenade, false},  // a bait of another type
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(c.path);
+        ASSERT_NE(prefab, nullptr) << c.path;
+        SceneObject& object = engine::Instantiate(*prefab);
+        object.SetActiveRecursively(true);
+        if (auto* bait = object.GetComponent<game::ProjectileBait>()) bait->m_ImportantObjectType = c.type;
+        game::Item::InitData data;
+        data.Owner = player;
+        data.Pos = {1.f, 0.1f, 4.f};
+        data.Dir = Vector3::Down();
+        object.SendMessage("Init", data);
+        StepFrames(static_cast<int>(1.f / kFrame), kFrame);  // it comes to rest
+        game::IImportantObject* chosen = eyes->CheckForBait();
+        EXPECT_EQ(chosen != nullptr, c.chosen) << c.path << " " << static_cast<int>(c.type);
+        if (chosen != nullptr) {
+            EXPECT_EQ(chosen->GetSceneObject(), &object) << c.path;
+        }
+        engine::DestroyImmediate(object);
+    }
 }
 
 TEST_F(GrenadeTest, ZombiesShowTheirKindsEyesFreshAndBackFromThePool) {
