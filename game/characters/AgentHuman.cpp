@@ -244,6 +244,8 @@ void AgentHuman::ApplyModifications(ModData data) {
         const float factor = Random::Range(0.9f, 1.1f);
         BlackBoard.BaseSetup.MaxWalkSpeed *= factor;
         BlackBoard.BaseSetup.MaxRunSpeed *= factor;
+        // A pooled zombie comes back from its death with its eyes off.
+        SetEyes(true);
     }
     Mission* mission = Mission::Instance();
     if (GameZoneBase* zone = mission != nullptr ? mission->CurrentGameZone() : nullptr) zone->AddEnemy(*this);

@@ -51,6 +51,8 @@ void Explosion::Awake() {
     damageMaxRadius = m_MaxDamageRadius;
     damageRadius = m_DamageRadius;
     damage = m_MaxDamage;
+    // Only vomit sets it: a template shared with vomit must not credit the next blast to vomit.
+    FromWeapon = E_WeaponID::None;
 }
 
 void Explosion::OnDestroy() {
@@ -192,6 +194,8 @@ void Explosion::Reset() {
     damageMaxRadius = m_MaxDamageRadius;
     damageRadius = m_DamageRadius;
     damage = m_MaxDamage;
+    // Only vomit sets it: a template shared with vomit must not credit the next blast to vomit.
+    FromWeapon = E_WeaponID::None;
 }
 
 }  // namespace game

@@ -49,8 +49,8 @@ public:
     void GenerateWaveFX();
     // Back to the mission's cache when it came from one; else the object is destroyed.
     void CleanUp();
-    // Called by the cache on return: stops effects and sound, clears causer and exemptions, and
-    // restores damage and radii (FromWeapon is left as it was).
+    // Called by the cache on return: stops effects and sound, clears causer, weapon and
+    // exemptions, and restores damage and radii.
     void Reset();
 
     bool Exploded() const { return m_Exploded; }

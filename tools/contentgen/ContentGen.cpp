@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/contentgen/CharacterModel.h"
+#include "tools/contentgen/ItemModels.h"
 #include "tools/contentgen/PickupModels.h"
 #include "tools/contentgen/PlayerModels.h"
 #include "tools/contentgen/WeaponModels.h"
@@ -53,12 +54,20 @@ Files Generate() {
         files["Weapons/" + weapon.name + ".glb"] = contentgen::BuildWeaponGlb(weapon);
     files["Items/AmmoBox.glb"] = contentgen::BuildAmmoBoxGlb();
     files["Items/CoinBag.glb"] = contentgen::BuildCoinBagGlb();
+    files["Items/GrenadeFrag.glb"] = contentgen::BuildGrenadeFragGlb();
+    files["Items/GrenadeSticky.glb"] = contentgen::BuildGrenadeStickyGlb();
+    files["Items/GrenadeBait.glb"] = contentgen::BuildGrenadeBaitGlb();
+    files["Items/GrenadeClusterChild.glb"] = contentgen::BuildGrenadeClusterChildGlb();
+    files["Items/Bait.glb"] = contentgen::BuildBaitGlb();
+    files["Items/Rocket.glb"] = contentgen::BuildRocketGlb();
     return files;
 }
 
 Files GenerateTemplates() {
     Files files;
     for (const contentgen::TemplateFile& file : contentgen::ZombieTemplates())
+        files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
+    for (const contentgen::TemplateFile& file : contentgen::ItemTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     return files;
 }

@@ -283,6 +283,104 @@ std::vector<uint8_t> CombatEffects() {
                  {"components", json::array({{{"type", "CombatEffectsManager"}, {"fields", fields}}})}});
 }
 
+// ----- The gadgets' blasts -----
+
+json SphereBurst(const Burst& b, uint32_t seed) {
+    json system = ParticleSystem(b, seed);
+    system["fields"]["m_Shape"] = "Sphere";
+    system["fields"]["m_ShapeRadius"] = 0.15f;
+    return system;
+}
+
+// A blast: the Explosion with its sound on the root, with the flash of light, and the fireball,
+// smoke and flying debris on children. `size` scales the look; radii and damage are the template
+// values of the Explosion (the thrower sets the damage).
+std::vector<uint8_t> BlastTemplate(const std::string& name, float size, float damageRadius, float maxRadius,
+                                   const std::string& sound, uint32_t seed) {
+    Burst flash;  // the light of the blast: one big, short additive glow
+    flash.count = 3;
+    flash.lifeMin = 0.12f, flash.lifeMax = 0.2f;
+    flash.speedMin = 0.f, flash.speedMax = 0.1f;
+    flash.sizeMin = 3.f * size, flash.sizeMax = 3.6f * size;
+    flash.sizeEnd = 1.6f;
+    flash.gravity = 0.f;
+    flash.start = {1.f, 0.85f, 0.55f, 1.f};
+    flash.end = {1.f, 0.6f, 0.3f, 0.f};
+    flash.additive = true;
+    Burst fire;
+    fire.count = 18;
+    fire.lifeMin = 0.3f, fire.lifeMax = 0.6f;
+    fire.speedMin = 1.5f * size, fire.speedMax = 4.f * size;
+    fire.sizeMin = 0.5f * size, fire.sizeMax = 0.9f * size;
+    fire.sizeEnd = 1.8f;
+    fire.gravity = -0.1f;
+    fire.start = {1.f, 0.55f, 0.15f, 1.f};
+    fire.end = {0.6f, 0.2f, 0.05f, 0.f};
+    fire.additive = true;
+    Burst smoke;
+    smoke.count = 16;
+    smoke.lifeMin = 1.2f, smoke.lifeMax = 2.f;
+    smoke.speedMin = 0.8f * size, smoke.speedMax = 2.f * size;
+    smoke.sizeMin = 0.7f * size, smoke.sizeMax = 1.2f * size;
+    smoke.sizeEnd = 2.5f;
+    smoke.gravity = -0.06f;
+    smoke.start = {0.25f, 0.23f, 0.21f, 0.85f};
+    smoke.end = {1.f, 1.f, 1.f, 0.f};
+    Burst debris = Chips({0.2f, 0.18f, 0.15f, 1.f}, 16);
+    debris.speedMin = 4.f * size, debris.speedMax = 9.f * size;
+    debris.sizeMin = 0.04f, debris.sizeMax = 0.08f;
+    debris.lifeMin = 0.6f, debris.lifeMax = 1.1f;
+    Burst sparks = Sparks();
+    sparks.count = 24;
+    sparks.speedMin = 5.f * size, sparks.speedMax = 10.f * size;
+    sparks.lifeMin = 0.3f, sparks.lifeMax = 0.6f;
+
+    json components = json::array(
+        {{{"type", "Explosion"},
+          {"fields",
+           {{"m_DamageRadius", damageRadius},
+            {"m_MaxDamageRadius", maxRadius},
+            {"m_MaxDamage", 100.f},
+            {"m_GenerateWaveFX", true},
+            {"m_WaveFXAmplitudeMin", 0.2f * size},
+            {"m_WaveFXAmplitudeMax", 1.f * size},
+            {"m_ParticleCriticalDistance", -1.f}}}},
+         {{"type", "AudioSource"},
+          {"fields",
+           {{"m_Clip", {{"resource", "Sounds/Items/" + sound}}},
+            {"m_PlayOnAwake", false},
+            {"m_SpatialBlend", 1.f},
+            {"m_MaxDistance", 60.f}}}},
+         SphereBurst(flash, seed)});
+    struct Part {
+        Burst burst;
+        bool upward;  // a cone thrown up and out; else a sphere all round
+    };
+    json children = json::array();
+    int index = 1;
+    for (const Part& part : {Part{fire, false}, Part{smoke, false}, Part{debris, true}, Part{sparks, true}}) {
+        json child = {{"name", name + "_" + std::to_string(index)}};
+        if (part.upward) {
+            json system = ParticleSystem(part.burst, seed + static_cast<uint32_t>(index));
+            system["fields"]["m_ConeAngle"] = 70.f;
+            child["components"] = json::array({system});
+            child["rotation"] = {{"euler", json::array({-90.f, 0.f, 0.f})}};
+        } else {
+            json system = SphereBurst(part.burst, seed + static_cast<uint32_t>(index));
+            // The smoke thickens once the fireball has burnt out, so it does not hide the fire.
+            if (index == 2)
+                system["fields"]["m_ColorOverLifetime"] = {
+                    {"keys", json::array({{{"time", 0}, {"color", Color({1, 1, 1, 0})}},
+                                          {{"time", 0.3f}, {"color", Color({1, 1, 1, 1})}},
+                                          {{"time", 1}, {"color", Color(smoke.end)}}})}};
+            child["components"] = json::array({system});
+        }
+        children.push_back(child);
+        ++index;
+    }
+    return Text({{"name", name}, {"layer", 2}, {"components", components}, {"children", children}});
+}
+
 Files Generate() {
     Files files;
     files["Effects/Particle.png"] = ParticleTexture();
@@ -308,6 +406,10 @@ Files Generate() {
             Text({{"friction", s.friction}, {"bounciness", s.bounciness}});
     files["Effects/SurfaceMaterials.json"] = SurfaceMaterials();
     files["Effects/CombatEffects.json"] = CombatEffects();
+    files["Items/Explosions/Grenade.json"] =
+        BlastTemplate("ExplosionGrenade", 1.f, 6.f, 1.5f, "GrenadeBlast", seed += 10);
+    files["Items/Explosions/GrenadeSmall.json"] =
+        BlastTemplate("ExplosionGrenadeSmall", 0.55f, 3.f, 0.75f, "GrenadeSmallBlast", seed += 10);
     return files;
 }
 

@@ -254,6 +254,7 @@ TEST_F(ExplosionTest, PoolsGrowOneAtATimeAndTakeTheirExplosionsBackAfterTheBlast
     EXPECT_EQ(cache.FreeCount(blast), 0);
     taken[0]->causer = nullptr;
     taken[0]->damage = 7.f;
+    taken[1]->FromWeapon = game::E_WeaponID::VomitRed;  // as a gob of vomit sets it
 
     Step();  // the blasts
     Step();  // nothing plays on: back to the pool
@@ -264,6 +265,7 @@ TEST_F(ExplosionTest, PoolsGrowOneAtATimeAndTakeTheirExplosionsBackAfterTheBlast
         EXPECT_EQ(explosion->cacheKey, nullptr);
     }
     EXPECT_EQ(taken[0]->damage, 100.f) << "restored from the template";
+    EXPECT_EQ(taken[1]->FromWeapon, game::E_WeaponID::None) << "the next blast of the pool is no vomit";
 
     const std::shared_ptr<engine::Prefab> unknown = engine::Prefab::FromText(kTemplate, "Unlisted");
     EXPECT_EQ(cache.Get(unknown, {}, engine::Quaternion::Identity()), nullptr);
