@@ -115,13 +115,16 @@ void Animation::ForgetUnusedClip(const std::shared_ptr<AnimationClip>& clip) {
 
 void Animation::RemoveStates(const std::function<bool(const AnimationState&)>& which) {
     std::erase_if(m_queue, [&](const QueuedPlay& q) { return which(*q.clone); });
-    std::vector<std::shared_ptr<AnimationClip>> clips;
-    std::erase_if(m_states, [&](const std::unique_ptr<AnimationState>& s) {
+    m_removedClips.clear();
+    std::erase_if(m_states, [&](std::unique_ptr<AnimationState>& s) {
         if (!which(*s)) return false;
-        clips.push_back(s->m_clip);
+        m_removedClips.push_back(std::move(s->m_clip));
+        // A clone's room is kept for the next queued play; it holds no clip meanwhile.
+        if (s->m_isClone) m_spareClones.push_back(std::move(s));
         return true;
     });
-    for (const auto& clip : clips) ForgetUnusedClip(clip);
+    for (const auto& clip : m_removedClips) ForgetUnusedClip(clip);
+    m_removedClips.clear();
 }
 
 void Animation::RemoveClip(std::string_view nameView) {
@@ -240,8 +243,17 @@ void Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
 }
 
 AnimationState* Animation::MakeClone(AnimationState& source) {
-    const std::string sourceName = source.m_isClone ? source.m_sourceName : source.m_name;
-    AnimationState& clone = CreateState(sourceName + kCloneSuffix, source.m_clip);
+    const std::string& sourceName = source.m_isClone ? source.m_sourceName : source.m_name;
+    AnimationState* spare = nullptr;
+    if (!m_spareClones.empty()) {
+        spare = m_spareClones.back().get();
+        spare->Renew(sourceName, kCloneSuffix, source.m_clip);
+        if (spare->m_clip) Bind(spare->m_clip);
+        m_states.push_back(std::move(m_spareClones.back()));
+        m_spareClones.pop_back();
+        if (spare->m_clip) CursorsFor(*spare, spare->m_clip->PackedKeys());
+    }
+    AnimationState& clone = spare != nullptr ? *spare : CreateState(sourceName + kCloneSuffix, source.m_clip);
     clone.m_speed = source.m_speed;
     clone.m_layer = source.m_layer;
     clone.m_wrapMode = source.m_wrapMode;

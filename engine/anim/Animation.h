@@ -248,6 +248,11 @@ private:
     void DistributeByLayer();
 
     std::vector<std::unique_ptr<AnimationState>> m_states;
+    // Queued clones removed from m_states, kept with their lists' room for the next queued play,
+    // so that a fight's stream of queued injuries and attacks allocates no new state.
+    std::vector<std::unique_ptr<AnimationState>> m_spareClones;
+    // The clips of the states a removal takes out, kept from removal to removal.
+    std::vector<std::shared_ptr<AnimationClip>> m_removedClips;
     std::vector<QueuedPlay> m_queue;
     std::vector<int> m_syncedLayers;
 

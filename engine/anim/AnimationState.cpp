@@ -12,9 +12,44 @@ namespace engine {
 
 AnimationState::AnimationState(Animation& owner, std::string name, std::shared_ptr<AnimationClip> clip)
     : m_owner(&owner), m_name(std::move(name)), m_clip(std::move(clip)) {
-    static uint64_t s_serials = 0;
-    m_serial = ++s_serials;
+    m_serial = NextSerial();
     m_wrapMode = m_clip ? m_clip->GetWrapMode() : WrapMode::Default;
+}
+
+uint64_t AnimationState::NextSerial() {
+    static uint64_t s_serials = 0;
+    return ++s_serials;
+}
+
+void AnimationState::Renew(std::string_view name, std::string_view suffix, std::shared_ptr<AnimationClip> clip) {
+    m_name.assign(name);
+    m_name.append(suffix);
+    m_clip = std::move(clip);
+    m_time = 0.0;
+    m_speed = 1.f;
+    m_weight = 0.f;
+    m_layer = 0;
+    m_enabled = false;
+    m_wrapMode = m_clip ? m_clip->GetWrapMode() : WrapMode::Default;
+    m_blendMode = AnimationBlendMode::Blend;
+    m_mixing.clear();
+    ++m_mixingChanges;
+    m_drivesBoneGeneration = 0;
+    m_drivesMixing = 0;
+    m_fade = Fade{};
+    m_effectiveWeight = 0.f;
+    m_serial = NextSerial();
+    m_binding = -1;
+    m_cursorClip = nullptr;
+    m_cursorVersion = 0;
+    m_atStart = true;
+    m_endedThisFrame = false;
+    m_endWeight = 0.f;
+    m_endSampleTime = 0.0;
+    m_synced = false;
+    m_isClone = false;
+    m_waiting = false;
+    m_sourceName.clear();
 }
 
 void AnimationState::SetEnabled(bool enabled) { m_enabled = enabled; }

@@ -106,6 +106,11 @@ private:
         bool recursive = true;
     };
 
+    // Makes a spare state the fresh state the constructor would make for the clip, named
+    // `name` then `suffix`, with a new serial, keeping its lists' room.
+    void Renew(std::string_view name, std::string_view suffix, std::shared_ptr<AnimationClip> clip);
+    static uint64_t NextSerial();
+
     double SampleTimeAt(double time) const;
     // Time left until the state stops by itself; infinity when it never does.
     double RemainingTime() const;
