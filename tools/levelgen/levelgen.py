@@ -24,6 +24,7 @@ import struct
 import sys
 
 import city  # the city map's scene, models and templates (tools/levelgen/city.py)
+import ulicka  # the alley "ulicka_01" (tools/levelgen/ulicka.py)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 MODEL_DIR = "Resources/Models/Level"
@@ -821,7 +822,18 @@ def arena_outputs(meshes):
 
 # The shipped levels: scene name, the scene's objects, and the first story chapter from which
 # templates without a level list may use the level.
-SHIPPED_LEVELS = [("underpass", scene, 1)]
+SHIPPED_LEVELS = [("underpass", scene, 1), (ulicka.SCENE, lambda meshes: ulicka.scene(sys.modules[__name__], ulicka_meshes(meshes)), 1)]
+
+
+def ulicka_meshes(meshes):
+    """The street's models with the alley's own."""
+    every = dict(meshes)
+    every.update(ulicka.models(sys.modules[__name__]))
+    return every
+
+
+# The first part of a level's preview names, where it is not the level's name capitalised.
+PREVIEW_NAMES = {ulicka.SCENE: "Ulicka"}
 
 # Preview pictures per level (names only; the pictures are drawn by the atlas generator).
 PREVIEWS_PER_LEVEL = 2
@@ -858,7 +870,7 @@ def city_levels(meshes):
     """The level table and the variants each shipped level plays."""
     table, variants = [], {}
     for name, make, since in SHIPPED_LEVELS:
-        previews = ["%s%d" % (name.capitalize(), i + 1) for i in range(PREVIEWS_PER_LEVEL)]
+        previews = ["%s%d" % (PREVIEW_NAMES.get(name, name.capitalize()), i + 1) for i in range(PREVIEWS_PER_LEVEL)]
         table.append({"level": name, "sinceStoryId": since, "preview": previews})
         variants[name] = mission_variants(make(meshes))
     return table, variants
@@ -939,6 +951,7 @@ def outputs(data_dir, city_only=False):
     files = {} if city_only else level_outputs(meshes)
     if not city_only:
         files.update(arena_outputs(meshes))
+        files.update(ulicka.outputs(sys.modules[__name__], meshes))
     files.update(city_outputs(meshes, data_dir))
     return files
 
