@@ -24,6 +24,7 @@ YARD_Z = (13.0, 19.0)  # the side yards' south and north edges
 YARD_DEPTH = 6.0       # from the alley's wall line to the building behind
 GATE_Z = 30.0
 HOUSE_DEPTH = 4.0
+BARRICADE_HEIGHT = 1.2  # metres: chest-high, so the player shoots over it at the zombies behind
 PLAYER_SPAWN = (0.0, 0.0, 2.0)
 KILLS = 12             # zombies to kill, and the spawn limit the objective gives the flow support
 
@@ -49,9 +50,9 @@ def models(lg):
         """Planks across the opening (along x), nailed to two posts; `broken` lists planks that are
         gone (None) or split short (a (left, right) pair of kept ends, metres from the middle)."""
         for sign in (-1, 1):
-            m.box((sign * 1.9, 0.75, 0), (0.16, 1.5, 0.16), dark)
+            m.box((sign * 1.9, BARRICADE_HEIGHT / 2, 0), (0.16, BARRICADE_HEIGHT, 0.16), dark)
         for i in range(boards):
-            y = 0.25 + i * 0.3
+            y = 0.2 + i * 0.27
             shade = wood if i % 2 == 0 else rgb("#7a5530")
             cut = broken[i] if i < len(broken) else (2.0, 2.0)
             if cut is None:
@@ -67,18 +68,17 @@ def models(lg):
                 m.box((x, y, 0.13), (0.04, 0.04, 0.02), nail)
 
     intact = M()
-    planks(intact, 5)
-    m = intact
-    m.box((0, 0.75, 0.16), (0.2, 1.5, 0.05), dark)  # the upright brace in the middle
+    planks(intact, 4)
+    intact.box((0, BARRICADE_HEIGHT / 2, 0.16), (0.2, BARRICADE_HEIGHT, 0.05), dark)  # the upright brace in the middle
     made["UlickaBarricadeIntact"] = intact
 
     split = M()
-    planks(split, 5, broken=[(2.0, 2.0), (1.2, 0.6), None, (0.9, 2.0), (2.0, 2.0)])
+    planks(split, 4, broken=[(2.0, 2.0), (1.2, 0.6), None, (0.9, 2.0)])
     split.box((-0.3, 0.05, 0.5), (0.9, 0.06, 0.2), wood)  # a plank lying in front
     made["UlickaBarricadeSplit"] = split
 
     broken = M()
-    planks(broken, 5, broken=[(0.5, 0.3), None, None, (0.4, 0.0), None])
+    planks(broken, 4, broken=[(0.5, 0.3), None, None, (0.4, 0.0)])
     for i, (x, z) in enumerate(((-0.8, 0.6), (0.4, 0.9), (1.1, 0.4), (-0.2, -0.6))):
         broken.box((x, 0.04 + 0.05 * i, z), (1.3 - 0.2 * i, 0.06, 0.2), wood if i % 2 else rgb("#7a5530"))
     made["UlickaBarricadeBroken"] = broken
@@ -277,8 +277,9 @@ def barricade(lg, name, side):
     def look(look_name, model, blocks):
         comps = []
         if blocks:
-            comps = [box_collider((0.4, 1.6, span - 0.4), (0, 0.8, 0), material="Wood"),
-                     {"type": "NavMeshObstacle", "fields": {"m_Size": [0.6, 1.6, lg.r(span - 0.2)], "m_Center": [0, 0.8, 0],
+            comps = [box_collider((0.4, BARRICADE_HEIGHT, span - 0.4), (0, BARRICADE_HEIGHT / 2, 0), material="Wood"),
+                     {"type": "NavMeshObstacle", "fields": {"m_Size": [0.6, BARRICADE_HEIGHT, lg.r(span - 0.2)],
+                                                            "m_Center": [0, BARRICADE_HEIGHT / 2, 0],
                                                             "m_Carving": True}}]
         return obj(look_name, (0, 0, 0), comps, [obj("Model", yaw=yaw, model=model)], active=False)
 
