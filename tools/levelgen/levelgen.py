@@ -822,7 +822,13 @@ def arena_outputs(meshes):
 
 # The shipped levels: scene name, the scene's objects, and the first story chapter from which
 # templates without a level list may use the level.
-SHIPPED_LEVELS = [("underpass", scene, 1), (ulicka.SCENE, lambda meshes: ulicka.scene(sys.modules[__name__], ulicka_meshes(meshes)), 1)]
+# The alley plays its own variant ("GamePlay1_kill"), not the street's "GamePlay1" that the open
+# templates (those without a level list) play: it is listed from a chapter past the last, so only
+# the templates that name it (OWN_LEVEL_TEMPLATES) send the player there.
+SHIPPED_LEVELS = [("underpass", scene, 1),
+                  (ulicka.SCENE, lambda meshes: ulicka.scene(sys.modules[__name__], ulicka_meshes(meshes)), 6)]
+# Generated missions (story bound "None") on a level's own variant: level, chapters.
+OWN_LEVEL_TEMPLATES = [(ulicka.SCENE, (2, 3, 5))]
 
 
 def ulicka_meshes(meshes):
@@ -909,6 +915,13 @@ def city_gameplay_data(meshes):
     mission(5, "None")
     # The bonus mission after the daily reward, from chapter 2 on.
     mission(2, "DailyReward", bonus="DailyRewardMission")
+    # Generated missions on the levels that play their own variant.
+    for own, chapters in OWN_LEVEL_TEMPLATES:
+        own_kind, own_subtype = variants[own][0]
+        for chapter in chapters:
+            missions.append({"storyId": chapter, "missionType": own_kind, "missionSubtype": own_subtype,
+                             "storyBound": "None", "unique": False, "levels": [own], "texts": [],
+                             "difficulty": "Normal", "specialBonus": "None", "m_UID": len(missions) + 1})
 
     chapters = []
     for chapter, required, rank in ((1, 3, 2), (2, 3, 4), (3, 3, 6), (5, 0, 0)):

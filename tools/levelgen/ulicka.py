@@ -292,8 +292,8 @@ def barricade(lg, name, side):
     repair = obj("Repair", (lg.r(-sign * 1.4), 1.0, 0), [box_collider((2.0, 2.0, span - 1.0), trigger=True),
                                                           {"type": "RepairDestructibleObject"}], layer="Ignore Raycast")
     versions = [
-        {"m_Object": {"ref": path + "/Intact"}, "m_Health": 100, "m_Sfx": sound("Impacts/Wood1")},
-        {"m_Object": {"ref": path + "/Split"}, "m_Health": 100, "m_Sfx": sound("Impacts/Wood2")},
+        {"m_Object": {"ref": path + "/Intact"}, "m_Health": 100, "m_Sfx": sound("Level/PlankSplit1")},
+        {"m_Object": {"ref": path + "/Split"}, "m_Health": 100, "m_Sfx": sound("Level/PlankSplit2")},
         {"m_Object": {"ref": path + "/Broken"}, "m_Health": 0},
     ]
     return obj(name, (sign * HALF, 0, sum(YARD_Z) / 2), [
@@ -317,7 +317,7 @@ def gate(lg):
         {"type": "AudioSource"},
         {"type": "PadLock", "fields": {"Collision": {"ref": GATE_PATH + "/LockBlock"},
                                        "AnimON": clip("PadlockOn"), "AnimOFF": clip("PadlockOff"), "AnimLoop": clip("PadlockLoop"),
-                                       "SoundOn": sound("Impacts/Metal1"), "SoundOff": sound("Impacts/Metal2"),
+                                       "SoundOn": sound("Level/PadlockShut"), "SoundOff": sound("Level/PadlockOpen"),
                                        "State": "E_OFF", "HideWhenUnlock": True}},
     ], [obj("Shackle", (0, 0.13, 0), model="UlickaPadlockShackle")], model="UlickaPadlock")
     block = obj("LockBlock", (0, 1.5, 0), [box_collider((2 * HALF, 3.0, 0.3), material="Metal")], active=False)
@@ -328,7 +328,7 @@ def gate(lg):
                                            "m_End": {"ref": GATE_PATH + "/LinkNorth", "component": "Transform"},
                                            "m_BiDirectional": True}},
         {"type": "Door", "fields": {"m_InitState": "Close", "m_OpenAnim": clip("GateOpen"), "m_CloseAnim": clip("GateOpen"),
-                                    "m_OpenSound": sound("Impacts/Metal2"), "m_CloseSound": sound("Impacts/Metal1")}},
+                                    "m_OpenSound": sound("Level/GateSwing"), "m_CloseSound": sound("Level/GateSwing")}},
     ], [leaf, block, padlock] + ends)
 
 
@@ -429,7 +429,7 @@ def props(lg):
         {"type": "AudioSource"},
         {"type": "ObjectDamage", "fields": {"Damage": 5, "NextDamageDelay": 1, "Size": [1.8, 1.0, 1.4],
                                             "OnGameEvents": [{"Name": "AlleyLampOn", "State": "True"}],
-                                            "SoundHit": [sound("Impacts/Water1"), sound("Impacts/Water2")]}},
+                                            "SoundHit": [sound("Level/Sparks1"), sound("Level/Sparks2")]}},
     ], model="UlickaPuddle"))
     return obj("Props", children=made)
 

@@ -129,6 +129,7 @@ std::vector<Sound> AllSounds() {
     AddMusicSounds(out);
     AddCitySounds(out);
     AddIngameBuySounds(out);
+    AddLevelSounds(out);
     return out;
 }
 

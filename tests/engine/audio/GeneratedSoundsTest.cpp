@@ -64,6 +64,10 @@ std::vector<std::string> ExpectedSounds() {
         names.push_back(std::string("Sounds/Gui/") + n);
     // The buy stations' notices.
     for (const char* n : {"IngameBuyOpen", "IngameBuyDone"}) names.push_back(std::string("Sounds/Gui/") + n);
+    // The level props'.
+    AddNumbered(names, "Sounds/Level/PlankSplit", 2);
+    AddNumbered(names, "Sounds/Level/Sparks", 2);
+    for (const char* n : {"GateSwing", "PadlockShut", "PadlockOpen"}) names.push_back(std::string("Sounds/Level/") + n);
     return names;
 }
 
