@@ -68,10 +68,14 @@ void Door::Request(E_State target) {
 
 Routine Door::OpenRoutine() {
     if (m_Audio.Get() != nullptr && m_OpenSound != nullptr) m_Audio->PlayOneShot(m_OpenSound);
-    const float half = PlayClip(m_OpenAnim, false) / 2.f;
-    co_await WaitSeconds(half);
+    // A one-clip door turned while closing opens from where it stands: the links come on when the
+    // clip passes its middle (at once when it already has) and the rest of the clip finishes it.
+    const float full = m_OpenAnim != nullptr ? std::max(m_OpenAnim->Length() - kEndMargin, 0.f) : 0.f;
+    const float rest = PlayClip(m_OpenAnim, false);
+    const float toMiddle = std::clamp(rest - full / 2.f, 0.f, rest);
+    co_await WaitSeconds(toMiddle);
     SetLinksActive(true);
-    co_await WaitSeconds(half);
+    co_await WaitSeconds(rest - toMiddle);
     m_ActualState = E_State::Open;
 }
 
@@ -92,12 +96,18 @@ float Door::PlayClip(const std::shared_ptr<AnimationClip>& clip, bool backwards)
         state = animation->State(clip->Name());
         if (state == nullptr) return 0.f;
     }
-    if (m_PingPongAnim) {
-        if (backwards) state->SetTime(state->Length());
-        state->SetSpeed(backwards ? -1.f : 1.f);
+    if (!m_PingPongAnim) {
+        animation->Play(clip->Name());
+        return std::max(state->Length() - kEndMargin, 0.f);
     }
+    // One clip both ways: a turn while it plays goes on from the pose it has reached, so the door
+    // never jumps; from rest it starts at the end it stands at.
+    const float length = state->Length();
+    if (!state->Enabled()) state->SetTime(backwards ? length : 0.f);
+    state->SetSpeed(backwards ? -1.f : 1.f);
     animation->Play(clip->Name());
-    return std::max(state->Length() - kEndMargin, 0.f);
+    const float left = backwards ? state->Time() : length - state->Time();
+    return std::max(left - kEndMargin, 0.f);
 }
 
 void Door::SetLinksActive(bool active) {

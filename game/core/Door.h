@@ -2,7 +2,8 @@
 // A door of the level, opened and closed by the level script ("Open", "Close"). A change plays its
 // clip and sound as a routine and switches the navigation links on the door's object: they come on
 // halfway through the opening and go off at the very start of the closing. When the open and close
-// clips are one clip, closing plays it backwards from its end.
+// clips are one clip, closing plays it backwards from its end; a door turned halfway plays that clip
+// on from the pose it has reached, in the new direction, and takes only the time back to its end.
 //
 // The recorded state changes at the end of a change. A request is judged against the goal of the
 // change under way (the recorded state when none runs): the same goal is refused and the change goes
@@ -59,7 +60,8 @@ private:
     E_State Heading() const;
     Routine OpenRoutine();
     Routine CloseRoutine();
-    // Plays `clip` (added under its name when missing); seconds it runs minus the margin, 0 without.
+    // Plays `clip` (added under its name when missing); seconds left until it ends minus the margin,
+    // 0 without.
     float PlayClip(const std::shared_ptr<AnimationClip>& clip, bool backwards);
     void SetLinksActive(bool active);
 

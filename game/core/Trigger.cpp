@@ -91,12 +91,16 @@ bool Trigger::IsValidInstigator(const SceneObject& object) const {
 void Trigger::TriggerEvent(E_Event event) {
     const auto index = static_cast<size_t>(event);
     if (index >= m_Data.size()) return;  // the data was dropped
-    EventData& data = m_Data[index];
-    if (data.m_TimeToTrigger > 0.f) return;
-    if (data.m_MaxTriggerCount != 0 && data.m_TriggerCount >= data.m_MaxTriggerCount) return;
+    FireEvent(m_Data[index], m_NESController.Get(), *this);
+}
+
+bool Trigger::FireEvent(EventData& data, NESController* controller, Component& sender) {
+    if (data.m_TimeToTrigger > 0.f) return false;
+    if (data.m_MaxTriggerCount != 0 && data.m_TriggerCount >= data.m_MaxTriggerCount) return false;
     ++data.m_TriggerCount;
     data.m_TimeToTrigger = data.m_ReTriggerDelay;
-    if (NESController* controller = m_NESController.Get()) controller->SendGameEvent(this, data.m_Name);
+    if (controller != nullptr) controller->SendGameEvent(&sender, data.m_Name);
+    return true;
 }
 
 void Trigger::Destroy() { m_Data.clear(); }

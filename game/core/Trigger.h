@@ -76,6 +76,11 @@ public:
     // Drops the event data. Nothing calls it.
     void Destroy();
 
+    // The firing rule shared with the two-sided trigger: swallowed while `data`'s dead time runs,
+    // refused over its limit; otherwise counted, its dead time restarted and its name raised through
+    // `controller` (when there is one) as an event of `sender`. True when it fired.
+    static bool FireEvent(EventData& data, NESController* controller, Component& sender);
+
     const EventData& Data(E_Event event) const { return m_Data[static_cast<size_t>(event)]; }
     int InsideCounter() const { return m_InsideCounter; }
 

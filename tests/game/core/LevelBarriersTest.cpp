@@ -159,6 +159,50 @@ TEST_F(LevelBarriersTest, ADoorToldToCloseWhileOpeningTurnsAndRepeatingTheOpenin
     EXPECT_TRUE(back.link->Activated());
 }
 
+// A one-clip door turned halfway plays its clip on from the pose it has reached, in the new
+// direction, and is done after the time back to that end (never jumping to the clip's far end).
+TEST_F(LevelBarriersTest, AOneClipDoorTurnedHalfwayPlaysOnFromWhereItStands) {
+    struct Case {
+        const char* what;
+        Door::E_State init;
+        float before;  // seconds of the first change before the turn
+        float clipTimeAtTurn;
+        float speedAfter;
+        float doneAfter;    // seconds after the turn until the clip is back at its end
+        bool linksAtTurn;   // a frame after the turn (a reopening past the middle switches them at once)
+    };
+    const Case cases[] = {
+        {"closing while opening", Door::E_State::Close, 0.4f, 0.4f, -1.f, 0.4f, false},
+        {"opening while closing, past the middle", Door::E_State::Open, 0.3f, 0.7f, 1.f, 0.3f, true},
+        {"opening while closing, before the middle", Door::E_State::Open, 0.7f, 0.3f, 1.f, 0.7f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool startsClosed = c.init == Door::E_State::Close;
+        DoorRig rig = MakeDoor(c.init, /*sameClip=*/true);
+        rig.door->CallMethod(startsClosed ? "Open" : "Close");
+        AnimationState* state = rig.animation->State("GateOpen");
+        ASSERT_NE(state, nullptr);
+        Run(c.before);
+        rig.door->CallMethod(startsClosed ? "Close" : "Open");
+        EXPECT_NEAR(state->Time(), c.clipTimeAtTurn, 1e-3f);
+        EXPECT_FLOAT_EQ(state->Speed(), c.speedAfter);
+        EXPECT_TRUE(state->Enabled());
+        Step(kFrame);
+        EXPECT_EQ(rig.link->Activated(), c.linksAtTurn);
+        Run(c.doneAfter - 2 * kFrame);
+        EXPECT_TRUE(state->Enabled()) << "the turned clip ends too soon";
+        Run(2 * kFrame);
+        EXPECT_FALSE(state->Enabled()) << "the turned clip runs on";
+        EXPECT_EQ(rig.door->ActualState(), c.init);
+        EXPECT_EQ(rig.link->Activated(), !startsClosed);
+        // From rest, the next change starts at the end the door stands at.
+        rig.door->CallMethod(startsClosed ? "Open" : "Close");
+        EXPECT_FLOAT_EQ(state->Time(), startsClosed ? 0.f : 1.f);
+        engine::Destroy(*rig.root);
+    }
+}
+
 // An obstacle with an upper part (clip of 1 s) and a lower part (clip of 2 s) and one link.
 struct ObstacleRig {
     DynamicFWObstacle* obstacle = nullptr;
