@@ -34,7 +34,12 @@ VARIANT_PATH = ROOT_PATH + "/GamePlay1_kill"
 START_TRIGGER_PATH = ZONE + "/StartTrigger"
 GATE_PATH = ZONE + "/Gate"
 PADLOCK_PATH = GATE_PATH + "/Padlock"
-GATE_TRIGGER_PATH = ZONE + "/Terminal/GateRelease"
+CONSOLE_PATH = GATE_PATH + "/GateConsole"
+PASSAGE_PATH = ZONE + "/YardsPassage"
+TERMINAL_CAPTION, TERMINAL_MESSAGE = 3080001, 3080002  # Texts/Texts.*: the gate terminal's screen
+TERMINAL_PAN = 2.4    # seconds: the device's own camera clip
+GATE_SHOW = 3.0       # seconds: the gate cutscene's camera clip
+CUT_FADE = 0.3        # seconds: the fades around each cutscene
 
 PLASTER = (0.72, 0.66, 0.55)
 
@@ -321,6 +326,18 @@ def gate(lg):
                                        "State": "E_OFF", "HideWhenUnlock": True}},
     ], [obj("Shackle", (0, 0.13, 0), model="UlickaPadlockShackle")], model="UlickaPadlock")
     block = obj("LockBlock", (0, 1.5, 0), [box_collider((2 * HALF, 3.0, 0.3), material="Metal")], active=False)
+    # The gate's cutscene: the camera looks at the gate from the alley and pushes in; the console's
+    # cue clip (an actor) calls its "Init" once the cutscene is over, so the terminal's screen comes
+    # up on the HUD; its "Done" opens the way (see wiring()).
+    cutscene = obj("GateCutscene", components=[{"type": "PlayCutsceneOnEvent", "fields": {
+        "CutsceneCamera": {"ref": ZONE + "/GateCamera"}, "CameraAnim": clip("GateShow"),
+        "FadeInTime": CUT_FADE, "FadeOutTime": CUT_FADE,
+        "Actors": [{"AnimatedSceneObject": {"ref": CONSOLE_PATH}, "Animation": clip("ConsoleCue")}],
+        "OnGameEvents": [{"Name": "GateTerminalUsed", "State": "True"}],
+        "sendEvents": {"GameEvents": [{"Name": "GateCutsceneDone", "State": "True"}]}}}])
+    console = obj("GateConsole", components=[
+        {"type": "Animation", "fields": {"m_PlayAutomatically": False}},
+        {"type": "Console", "fields": {"m_Caption": TERMINAL_CAPTION, "m_Message": TERMINAL_MESSAGE}}])
     return obj("Gate", (0, 0, GATE_Z), [
         {"type": "Animation", "fields": {"m_PlayAutomatically": False}},
         {"type": "AudioSource"},
@@ -329,13 +346,13 @@ def gate(lg):
                                            "m_BiDirectional": True}},
         {"type": "Door", "fields": {"m_InitState": "Close", "m_OpenAnim": clip("GateOpen"), "m_CloseAnim": clip("GateOpen"),
                                     "m_OpenSound": sound("Level/GateSwing"), "m_CloseSound": sound("Level/GateSwing")}},
-    ], [leaf, block, padlock] + ends)
+    ], [leaf, block, padlock, cutscene, console] + ends)
 
 
 def terminal(lg):
-    """The terminal on the east wall: a device whose use shows the gate through its own camera
-    (the camera clip pans along the alley to the gate) and posts "GateTerminalUsed"; its use also
-    switches on the release volume around its user, whose entry opens the padlock and the gate."""
+    """The terminal on the east wall: a device whose use plays its own short cutscene (the camera
+    pans along the alley towards the gate) and then posts "GateTerminalUsed", which starts the
+    gate's cutscene."""
     obj, box_collider = lg.obj, lg.box_collider
     x, z = HALF - 0.15, 24.0
     path = ZONE + "/Terminal"
@@ -347,18 +364,18 @@ def terminal(lg):
         {"type": "InteractionObjectCutscene", "fields": {
             "Icon": {"ref": path + "/Icon"}, "EntryTransform": {"ref": path + "/Entry", "component": "Transform"},
             "CutsceneCamera": {"ref": ZONE + "/TerminalCamera"}, "CameraAnim": clip("TerminalPan"),
-            "FadeInTime": 0.3, "FadeOutTime": 0.3, "DisableAfterUse": True,
-            "ObjectsToShow": [{"ref": GATE_TRIGGER_PATH}],
-            "GameEvents": [{"Name": "GateTerminalUsed", "State": "True", "Delay": 0}]}},
+            "FadeInTime": CUT_FADE, "FadeOutTime": CUT_FADE, "DisableAfterUse": True,
+            # Posted once the device's own cutscene is over, so the gate's starts after it.
+            "GameEvents": [{"Name": "GateTerminalUsed", "State": "True", "Delay": TERMINAL_PAN + 2 * CUT_FADE + 0.2}]}},
     ], [
         obj("Model", (0, 0, 0), yaw=-90, model="UlickaTerminal"),
         obj("Entry", (-1.0, 0, 0), yaw=90),
         obj("Icon", (-0.3, 1.9, 0), [{"type": "SphereCollider", "fields": {"m_Radius": 0.4, "m_IsTrigger": True}}],
             layer="Ignore Raycast"),
-        obj("GateRelease", (-1.0, 1.0, 0), [box_collider((2.4, 2.0, 2.4), trigger=True),
-                                            {"type": "Trigger", "fields": {"m_Data": [{"m_Name": "On Enter", "m_MaxTriggerCount": 1}]}}],
-            active=False, layer="Ignore Raycast"),
-    ]), camera
+    ]), camera, obj("GateCamera", (0, 0, 0), [
+        {"type": "Camera", "fields": {"m_FieldOfView": 50, "m_NearClipPlane": 0.1, "m_FarClipPlane": 120,
+                                      "m_ClearFlags": "SolidColor", "m_BackgroundColor": [0.3, 0.34, 0.4, 1]}},
+        {"type": "Animation"}], active=False)
 
 
 def props(lg):
@@ -459,13 +476,16 @@ def wiring(lg):
             {"m_InComponent": {"ref": START_TRIGGER_PATH, "component": "Trigger"}, "m_Event": "On Enter", "m_Actions": [
                 action(VARIANT_PATH, "GameFlowObjective", "Activate"),
                 action(ROOT_PATH, "GameFlowSupport", "StartSpawning", 0.1, "normal"),
-                action(PADLOCK_PATH, "PadLock", "Lock"),
-                action(ZONE + "/Terminal", "InteractionObjectCutscene", "Enable")]}]},
-        # The terminal's use: the padlock springs open, then the gate swings and the zombies in the
-        # court behind it come through; the yards stop sending more.
-        {"m_InObject": {"ref": GATE_TRIGGER_PATH}, "m_Events": [
-            {"m_InComponent": {"ref": GATE_TRIGGER_PATH, "component": "Trigger"}, "m_Event": "On Enter", "m_Actions": [
-                action(PADLOCK_PATH, "PadLock", "Unlock", 0.6),
+                action(PADLOCK_PATH, "PadLock", "Lock")]}]},
+        # Walking north past the yards offers the terminal.
+        {"m_InObject": {"ref": PASSAGE_PATH}, "m_Events": [
+            {"m_InComponent": {"ref": PASSAGE_PATH, "component": "TriggerTwoSided"}, "m_Event": "On Exit [G]",
+             "m_Actions": [action(ZONE + "/Terminal", "InteractionObjectCutscene", "Enable")]}]},
+        # The terminal's screen closed: the padlock springs open, then the gate swings and the zombies
+        # in the court behind it come through; the yards stop sending more.
+        {"m_InObject": {"ref": CONSOLE_PATH}, "m_Events": [
+            {"m_InComponent": {"ref": CONSOLE_PATH, "component": "Console"}, "m_Event": "Done", "m_Actions": [
+                action(PADLOCK_PATH, "PadLock", "Unlock"),
                 action(GATE_PATH, "Door", "Open", 1.6),
                 action(ZONE + "/SpawnZoneYards", "SpawnZone", "Disable", 1.6),
                 action(ZONE + "/SpawnZoneCourt", "SpawnZone", "Enable", 1.6)]}]},
@@ -500,6 +520,9 @@ def zone(lg):
                            {"Zone": {"ref": ZONE + "/SpawnZoneCourt", "component": "SpawnZone"}, "Enabled": False}],
             "PickupZones": [{"Zone": {"ref": ZONE + "/PickupZone", "component": "PickupAutoCollectZone"},
                              "Enabled": False}]}}]),
+        # Across the alley north of the yards; its front (green) side faces the gate.
+        obj("YardsPassage", (0, 1.5, YARD_Z[1] + 1.5), [box_collider((2 * HALF, 3.0, 1.0), trigger=True),
+                                                         {"type": "TriggerTwoSided"}], layer="Ignore Raycast"),
         barricade(lg, "BarricadeWest", "West"),
         barricade(lg, "BarricadeEast", "East"),
         gate(lg),
@@ -521,8 +544,8 @@ def scene(lg, meshes):
             o["children"] = [zone(lg) if c["name"] == "_GameZone" else c for c in o["children"]]
     made["objects"] = [geometry(lg, meshes) if o["name"] == "Geometry" else o for o in made["objects"]]
     blackboard = made["objects"][0]["components"][0]["fields"]["_GameEvents"]
-    blackboard["_Names"] = blackboard["_Names"] + ["GateTerminalUsed", "AlleyLampOn"]
-    blackboard["_States"] = blackboard["_States"] + ["False", "True"]
+    blackboard["_Names"] = blackboard["_Names"] + ["GateTerminalUsed", "GateCutsceneDone", "AlleyLampOn"]
+    blackboard["_States"] = blackboard["_States"] + ["False", "False", "True"]
     return made
 
 
@@ -542,9 +565,29 @@ def camera_clip():
         cy, sy, cp, sp = math.cos(y), math.sin(y), math.cos(p), math.sin(p)
         return [round(cy * sp, 6), round(sy * cp, 6), round(-sy * sp, 6), round(cy * cp, 6)]
 
-    doc = {"length": 2.4, "wrapMode": "Once", "curves": [{"path": "", "position": [
-        [0, 1.0, 3.2, 19.0], [2.4, 0.0, 2.6, 24.5]], "rotation": [[0] + rot(-10, 20), [2.4] + rot(0, 8)]}]}
+    doc = {"length": TERMINAL_PAN, "wrapMode": "Once", "curves": [{"path": "", "position": [
+        [0, 1.0, 3.2, 19.0], [TERMINAL_PAN, 0.0, 2.6, 24.5]], "rotation": [[0] + rot(-10, 20), [TERMINAL_PAN] + rot(0, 8)]}]}
     return {"Resources/%s/TerminalPan.anim.json" % CLIP_DIR: (json.dumps(doc, indent=1) + "\n").encode()}
+
+
+def gate_clips():
+    """The gate's cutscene: from the alley the camera pushes in on the gate and its padlock; the
+    console's cue calls "Init" just after the cutscene is over (it runs from the first fade's end:
+    half a fade, the camera clip, half a fade, then a moment)."""
+    import math
+
+    def rot(yaw_deg, pitch_deg):
+        y, p = math.radians(yaw_deg) / 2, math.radians(pitch_deg) / 2
+        cy, sy, cp, sp = math.cos(y), math.sin(y), math.cos(p), math.sin(p)
+        return [round(cy * sp, 6), round(sy * cp, 6), round(-sy * sp, 6), round(cy * cp, 6)]
+
+    show = {"length": GATE_SHOW, "wrapMode": "Once", "curves": [{"path": "", "position": [
+        [0, -1.5, 2.4, GATE_Z - 8.0], [GATE_SHOW, 0.2, 1.6, GATE_Z - 3.0]],
+        "rotation": [[0] + rot(8, 8), [GATE_SHOW] + rot(0, 2)]}]}
+    cue_at = CUT_FADE / 2 + GATE_SHOW + CUT_FADE / 2 + 0.3
+    cue = {"length": round(cue_at + 0.1, 3), "wrapMode": "Once", "events": [{"time": round(cue_at, 3), "function": "Init"}]}
+    return {"Resources/%s/GateShow.anim.json" % CLIP_DIR: (json.dumps(show, indent=1) + "\n").encode(),
+            "Resources/%s/ConsoleCue.anim.json" % CLIP_DIR: (json.dumps(cue, indent=1) + "\n").encode()}
 
 
 def outputs(lg, meshes):
@@ -557,6 +600,7 @@ def outputs(lg, meshes):
         files["%s/%s.glb" % (lg.MODEL_DIR, name)] = lg.glb(name, mesh)
     files.update(clip_files())
     files.update(camera_clip())
+    files.update(gate_clips())
     files.update(material_files())
     files["Scenes/%s.json" % SCENE] = (HEADER + json.dumps(scene(lg, every), indent=1) + "\n").encode()
     return files

@@ -1,8 +1,9 @@
 // The alley "ulicka_01" played to its end headless by the scripted player of UnderpassFixture.h:
-// the zombies from the yards break through a barricade, the player mends it one look back from
-// its repair volume, uses the terminal on the wall (its cutscene shows the gate), the padlock
-// springs open and the gate swings, the zombies of the court behind it come through, and the kill
-// objective ends the mission with success.
+// the zombies from the yards break a barricade's look, the player mends it one look back from its
+// repair volume, walks north past the yards (which offers the terminal), uses the terminal on the
+// wall (its own cutscene, then the gate's), closes the terminal's screen, the padlock springs open
+// and the gate swings, the zombies of the court behind it come through, and the kill objective ends
+// the mission with success.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +13,16 @@
 #include "UnderpassFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/OffMeshLink.h"
+#include "engine/ui/Button.h"
 #include "game/core/DestructibleObject.h"
 #include "game/core/Door.h"
 #include "game/core/GameBlackboard.h"
 #include "game/core/InteractionObjectCutscene.h"
 #include "game/core/MissionResult.h"
 #include "game/core/PadLock.h"
+#include "game/core/PlayCutsceneOnEvent.h"
+#include "game/hud/EUIComputer.h"
+#include "game/hud/Hud.h"
 
 namespace {
 
@@ -66,11 +71,15 @@ TEST_F(UlickaPlaythroughTest, ZombiesBreakInThePlayerMendsUsesTheTerminalAndTheG
     ASSERT_TRUE(west && east && door && padlock && terminal) << log.Text();
     ASSERT_EQ(door->ActualState(), game::Door::E_State::Close);
 
-    // The start: the padlock locks and the terminal is offered.
+    auto* gateCutscene = Find<game::PlayCutsceneOnEvent>("Gate/GateCutscene");
+    game::EUIComputer* screen = game::Hud::Instance() != nullptr ? game::Hud::Instance()->Computer.Get() : nullptr;
+    ASSERT_TRUE(gateCutscene && screen) << log.Text();
+
+    // The start: the padlock locks; the terminal waits until the player comes past the yards.
     int frames = 0;
     for (; frames < 60; ++frames) Play();
     EXPECT_EQ(padlock->State, game::PadLock::E_State::E_ON);
-    EXPECT_TRUE(terminal->IsActive());
+    EXPECT_FALSE(terminal->IsActive());
 
     // The zombies of the yards break a barricade's look; the player holds its fire meanwhile.
     holdFire = true;
@@ -100,13 +109,24 @@ TEST_F(UlickaPlaythroughTest, ZombiesBreakInThePlayerMendsUsesTheTerminalAndTheG
     const Vector3 entry = terminal->GetEntryTransform()->Position();
     for (; frames < kMaxFrames && !At(entry); ++frames) PlayTowards(entry);
     ASSERT_TRUE(At(entry)) << log.Text();
+    EXPECT_TRUE(terminal->IsActive()) << "offered once the player came north past the yards";
     player->Controls.UseObjectDelegate(terminal);
-    bool sawCutscene = false;
-    for (; frames < kMaxFrames && door->ActualState() != game::Door::E_State::Open; ++frames) {
+    bool sawDevice = false, sawGate = false;
+    for (; frames < kMaxFrames && !screen->Message->ActiveSelf(); ++frames) {
         PlayTowards(entry);
-        sawCutscene = sawCutscene || terminal->CutsceneCamera->ActiveSelf();
+        sawDevice = sawDevice || terminal->CutsceneCamera->ActiveSelf();
+        sawGate = sawGate || gateCutscene->CutsceneCamera->ActiveSelf();
     }
-    EXPECT_TRUE(sawCutscene) << "the terminal's camera never took over";
+    EXPECT_TRUE(sawDevice) << "the terminal's camera never took over";
+    EXPECT_TRUE(sawGate) << "the gate's cutscene never played";
+    ASSERT_TRUE(screen->Message->ActiveSelf()) << "the terminal's screen never came up\n" << log.Text();
+    EXPECT_FALSE(gateCutscene->CutsceneCamera->ActiveSelf()) << "the screen comes up after the cutscene";
+    EXPECT_EQ(door->ActualState(), game::Door::E_State::Close) << "the gate waits for the screen to close";
+    for (int i = 0; i < 30; ++i, ++frames) Step(test::kUnderpassFrame);  // the player reads
+    EXPECT_EQ(door->ActualState(), game::Door::E_State::Close);
+    screen->FullScreenButton->onClick.Invoke();  // the press that closes it
+    EXPECT_FALSE(screen->Message->ActiveSelf());
+    for (; frames < kMaxFrames && door->ActualState() != game::Door::E_State::Open; ++frames) PlayTowards(entry);
     ASSERT_EQ(door->ActualState(), game::Door::E_State::Open) << log.Text();
     EXPECT_TRUE(game::GameBlackboard::Instance()->GameEvents().GetState("GateTerminalUsed") == game::GameEvents::E_State::True);
     EXPECT_EQ(padlock->State, game::PadLock::E_State::E_OFF);
