@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/OffMeshLink.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/DestructibleObject.h"
 #include "game/core/Door.h"
 #include "game/core/GameBlackboard.h"
@@ -121,6 +122,7 @@ TEST_F(UlickaPlaythroughTest, ZombiesBreakInThePlayerMendsUsesTheTerminalAndTheG
     EXPECT_TRUE(sawGate) << "the gate's cutscene never played";
     ASSERT_TRUE(screen->Message->ActiveSelf()) << "the terminal's screen never came up\n" << log.Text();
     EXPECT_FALSE(gateCutscene->CutsceneCamera->ActiveSelf()) << "the screen comes up after the cutscene";
+    EXPECT_EQ(screen->Caption->GetText(), "GATE CONTROL");
     EXPECT_EQ(door->ActualState(), game::Door::E_State::Close) << "the gate waits for the screen to close";
     for (int i = 0; i < 30; ++i, ++frames) Step(test::kUnderpassFrame);  // the player reads
     EXPECT_EQ(door->ActualState(), game::Door::E_State::Close);
