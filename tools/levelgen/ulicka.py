@@ -426,6 +426,7 @@ def props(lg):
     made.append(obj("ShopSign", (-(HALF - 0.1), 3.2, 4.5), [
         {"type": "AudioSource"},
         box_collider((0.1, 0.6, 1.6), material="Metal"),
+        {"type": "HitZone"},
         {"type": "DamageVersions", "fields": {"Versions": [
             {"Alternatives": [{"ref": sign_path + "/Whole"}], "MaxHealth": 25, "Audio": sound("Impacts/Metal1")},
             {"Alternatives": [{"ref": sign_path + "/Bent"}], "MaxHealth": 0}]}},
