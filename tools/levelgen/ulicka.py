@@ -16,6 +16,7 @@ SCENE = "ulicka_01"
 CLIP_DIR = "Level/Ulicka"           # under data/Resources: the gate's, padlock's and crate's clips
 DEBRIS_MATERIAL = "Level/BarrelDebris"  # under data/Resources, a .material.json
 DEBRIS_SHADER = "Level/DebrisFade"      # data/Shaders/Level/DebrisFade.{glsl,shader.json}
+BARREL_BLAST = "Weapons/Explosions/Barrel"  # a hand-written template beside the zombies' vomit bursts
 PROP_MATERIAL = "Level/PropLit"         # under data/Resources: lit vertex colours, for the crates
 
 HALF = 3.0             # the alley's half width
@@ -403,23 +404,27 @@ def props(lg):
     for i, (x, z) in enumerate(((-2.4, 12.0), (2.4, 19.8))):
         path = "%s/Props/Barrel%d" % (ZONE, i + 1)
         debris = []
-        for k, (dx, dy, dz, yaw) in enumerate(((0, 0.6, 0, 0), (0.2, 0.3, 0.1, 120), (-0.2, 0.3, -0.1, 240))):
-            debris.append(obj("Debris%d" % k, (dx, dy, dz), [
-                {"type": "PrimitiveMesh", "fields": {"m_Shape": "Cube", "m_Size": [0.45, 0.3, 0.08], "m_Color": [0.63, 0.17, 0.11, 1]}},
+        # Four pieces of the shell, each flying off along its forward axis: out into the alley, away
+        # from the wall the barrel stands against.
+        away = 1 if x < 0 else -1
+        for k, (dx, dy, dz, yaw) in enumerate(((0, 0.7, 0.1, 20), (0.15, 0.45, 0, 80), (0, 0.3, -0.1, 140),
+                                               (-0.1, 0.5, 0, -20))):
+            debris.append(obj("Debris%d" % k, (away * dx, dy, dz), [
+                {"type": "PrimitiveMesh", "fields": {"m_Shape": "Cube", "m_Size": [0.55, 0.4, 0.1], "m_Color": [0.63, 0.17, 0.11, 1]}},
                 {"type": "MeshRenderer", "fields": {"m_Materials": [{"resource": DEBRIS_MATERIAL}]}},
-                box_collider((0.45, 0.3, 0.08), material="Metal"),
+                box_collider((0.55, 0.4, 0.1), material="Metal"),
                 {"type": "Rigidbody", "fields": {"m_Mass": 4}},
                 {"type": "AudioSource"},
                 {"type": "ExplodableObjectPart", "fields": {"m_ImpulseMin": 3, "m_ImpulseMax": 6, "m_HitSoundLimit": 3,
                                                             "m_HitSounds": [sound("Impacts/Metal1"), sound("Impacts/Metal2")]}},
-            ], active=False, yaw=yaw))
+            ], active=False, yaw=away * yaw))
         intact = obj("Intact", (0, 0, 0), [box_collider((0.6, 0.9, 0.6), (0, 0.45, 0), material="Metal"),
                                            {"type": "HitZone", "fields": {"DamageModifier": 1}}], model="UlickaBarrel")
         made.append(obj("Barrel%d" % (i + 1), (x, 0, z), [
             {"type": "ExplodableObject", "fields": {
-                "m_HitPoints": 40, "m_ExplosionDamage": -1.5,
+                "m_HitPoints": 40, "m_Explosion": {"resource": BARREL_BLAST}, "m_ExplosionDamage": -1.5,
                 "m_HideObjects": [{"ref": path + "/Intact"}],
-                "m_ShowObjects": [{"ref": "%s/Debris%d" % (path, k)} for k in range(3)]}},
+                "m_ShowObjects": [{"ref": "%s/Debris%d" % (path, k)} for k in range(len(debris))]}},
         ], [intact] + debris))
 
     sign_path = ZONE + "/Props/ShopSign"
@@ -544,6 +549,11 @@ def scene(lg, meshes):
         if o["name"] == "Level":
             o["children"] = [zone(lg) if c["name"] == "_GameZone" else c for c in o["children"]]
     made["objects"] = [geometry(lg, meshes) if o["name"] == "Geometry" else o for o in made["objects"]]
+    for o in made["objects"]:
+        for child in o.get("children", []):
+            if child["name"] == "Mission":
+                cache = child["components"][1]["fields"]["ExplosionCache"]["Definition"]
+                cache.append({"m_Prefab": {"resource": BARREL_BLAST}, "m_InitialCacheSize": 2})
     blackboard = made["objects"][0]["components"][0]["fields"]["_GameEvents"]
     blackboard["_Names"] = blackboard["_Names"] + ["GateTerminalUsed", "GateCutsceneDone", "AlleyLampOn"]
     blackboard["_States"] = blackboard["_States"] + ["False", "False", "True"]

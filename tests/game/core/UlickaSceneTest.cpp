@@ -91,7 +91,7 @@ TEST_F(UlickaSceneTest, ThePropsBreakBendBlowAndSwitchInPlace) {
     ASSERT_NE(barrel, nullptr);
     Get<game::HitZone>("Props/Barrel2/Intact")->OnProjectileHit(Bullet(100.f));
     EXPECT_FALSE(Shown("Props/Barrel2/Intact"));
-    for (int k = 0; k < 3; ++k) EXPECT_TRUE(Shown("Props/Barrel2/Debris" + std::to_string(k))) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(Shown("Props/Barrel2/Debris" + std::to_string(k))) << k;
 
     // The lamp shot out posts its flag off; the puddle's sparks stop with it.
     game::GameEvents& flags = game::GameBlackboard::Instance()->GameEvents();

@@ -30,6 +30,7 @@ using engine::Vector3;
 
 constexpr char kPictures[] = "KORVANTH_ULICKA_SCREENSHOTS";
 constexpr char kZone[] = "Level/_GameZone/";
+constexpr int kDebrisParts = 4;  // of a barrel
 
 class UlickaScreenshotTest : public test::ScreenshotTest<test::UnderpassTest, kPictures> {
 protected:
@@ -105,7 +106,7 @@ TEST_F(UlickaScreenshotTest, TheBarricadeAtEachLookAndABarrelsDebris) {
     auto* barrel = SceneObject::Find(std::string(kZone) + "Props/Barrel1")->GetComponent<game::ExplodableObject>();
     ASSERT_NE(barrel, nullptr);
     const Vector3 at = barrel->Owner().GetTransform().Position();
-    LookFrom(Vector3(0.5f, 0.f, at.z - 4.f), at);
+    LookFrom(Vector3(2.f, 0.f, at.z - 3.5f), at + Vector3(1.f, 0.f, 0.5f));
     const std::vector<Color32> whole = Shoot("ulicka-barrel.png");
     engine::Time::SetTimeScale(1.f);
     auto* shell = SceneObject::Find(std::string(kZone) + "Props/Barrel1/Intact")->GetComponent<game::HitZone>();
@@ -113,7 +114,7 @@ TEST_F(UlickaScreenshotTest, TheBarricadeAtEachLookAndABarrelsDebris) {
     barrel->OnHitZoneRangeDamage(*shell, nullptr, 1000.f, Vector3::Zero(), game::E_WeaponID::None,
                                  game::E_WeaponType::Unknown);
     std::vector<engine::Renderer*> debris;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kDebrisParts; ++k) {
         engine::Transform* part = barrel->Owner().GetTransform().Find("Debris" + std::to_string(k));
         ASSERT_NE(part, nullptr);
         EXPECT_TRUE(part->Owner().ActiveSelf());
