@@ -2,7 +2,9 @@
 // wall), then, while the cutscene plays, the console through the cutscene's own camera (a yellow
 // panel), then the wall again. Needs a display: under plain ctest it is skipped; the
 // interaction_cutscene_screenshot test runs it under Xvfb and keeps the pictures
-// (cutscene-*.png) in the folder KORVANTH_CUTSCENE_SCREENSHOTS names.
+// (cutscene-*.png) in the folder KORVANTH_CUTSCENE_SCREENSHOTS names. A gate's cutscene likewise:
+// its leaf, put at its start place, through the gate's camera, and the player's view again as soon
+// as the cutscene is switched off midway.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "engine/render/Shader.h"
 #include "engine/window/PrimitiveMesh.h"
 #include "game/core/InteractionObjectCutscene.h"
+#include "game/core/PlayCutsceneOnEvent.h"
 #include "support/GlScreenshotFixture.h"
 
 namespace {
@@ -97,6 +100,40 @@ TEST_F(InteractionCutsceneScreenshotTest, TheCutsceneShowsTheConsoleThroughItsOw
     StepFrames(60);
     ASSERT_TRUE(cutscene.IsInteractionFinished());
     EXPECT_NEAR(Shoot("cutscene-after.png", kWall), wallBefore, 0.01f) << "back to the player's view";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(InteractionCutsceneScreenshotTest, TheGateCutsceneShowsItsActorAndASwitchedOffOneCutsBack) {
+    Quad("Wall", {0.f, 1.5f, 4.f}, {3.f, 2.f, 1.f}, kWall);
+    SceneObject& leaf = Quad("GateLeaf", {40.f, 1.5f, 4.f}, {1.6f, 1.f, 1.f}, kPanel);
+    leaf.AddComponent<engine::Animation>();
+    SceneObject& start = SceneObject::Create("LeafStart");
+    start.GetTransform().SetPosition({20.f, 1.5f, 4.f});
+    SceneObject& main = CameraAt("Main Camera", {0.f, 1.5f, 0.f}, {0.f, 1.5f, 4.f});
+    main.SetTag("MainCamera");
+    SceneObject& shot = CameraAt("GateCamera", {20.f, 1.5f, 1.5f}, {20.f, 1.5f, 4.f});
+    shot.AddComponent<engine::Animation>();
+
+    SceneObject& gate = SceneObject::Create("GateCutscene");
+    gate.SetActive(false);
+    auto& cutscene = gate.AddComponent<game::PlayCutsceneOnEvent>();
+    cutscene.CutsceneCamera = &shot;
+    cutscene.CameraAnim = engine::AnimationClip::Create("GatePan", 2.f);
+    cutscene.FadeInTime = cutscene.FadeOutTime = 0.f;
+    cutscene.Actors.emplace_back(nullptr, &leaf, nullptr, &start.GetTransform(), nullptr);
+    gate.SetActive(true);
+    StepFrames(2);
+    const float wallBefore = Shoot("gate-cutscene-before.png", kWall);
+    EXPECT_GT(wallBefore, 0.2f);
+
+    ASSERT_TRUE(cutscene.Play());
+    StepFrames(3);
+    EXPECT_GT(Shoot("gate-cutscene-leaf.png", kPanel), 0.15f) << "the gate's camera shows the leaf at its start place";
+    EXPECT_LT(Shoot("gate-cutscene-leaf.png", kWall), 0.01f);
+
+    gate.SetActive(false);  // cut short halfway through its 2 s clip
+    StepFrames(2);
+    EXPECT_NEAR(Shoot("gate-cutscene-cut.png", kWall), wallBefore, 0.01f) << "back to the player's view";
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
