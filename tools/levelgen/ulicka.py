@@ -95,12 +95,14 @@ def models(lg):
         frame.box((sign * (HALF - 0.2), 1.6, 0), (0.4, 3.2, 0.5), lg.CONCRETE_DARK)
     frame.box((0, 3.35, 0), (2 * HALF, 0.3, 0.5), lg.CONCRETE_DARK)
     made["UlickaGateFrame"] = frame
-    leaf = M()  # from the hinge (x = 0) out to +x, 5.2 m
+    # From the hinge (x = 0) out to the engine's +x, 5.2 m: the importer mirrors glTF's x, so the
+    # mesh is made along -x.
+    leaf = M()
     width = 2 * HALF - 0.8
     for y in (0.25, 1.4, 2.6):
-        leaf.box((width / 2, y, 0), (width, 0.12, 0.08), iron)
+        leaf.box((-width / 2, y, 0), (width, 0.12, 0.08), iron)
     for i in range(12):
-        leaf.box((0.2 + i * (width - 0.4) / 11, 1.45, 0), (0.06, 2.7, 0.06), iron if i % 3 else rust)
+        leaf.box((-(0.2 + i * (width - 0.4) / 11), 1.45, 0), (0.06, 2.7, 0.06), iron if i % 3 else rust)
     made["UlickaGateLeaf"] = leaf
 
     # The padlock: a brass body and its shackle (a child node the clips turn).

@@ -2,7 +2,8 @@
 // west yard's barricade, looking at it, while the barricade shows each of its looks (intact, split,
 // broken: each picture differs from the one before where the barricade stands, and the broken one
 // shows the yard through it); then a barrel is shot to pieces and its debris lies about, fading
-// through its material's "_Alpha". Skipped without a display; CTest's ulicka_screenshot runs it
+// through its material's "_Alpha"; and the gate's cutscene, the terminal's screen after it and the
+// gate swung open, against the gate closed again. Skipped without a display; CTest's ulicka_screenshot runs it
 // under Xvfb and keeps the pictures (KORVANTH_ULICKA_SCREENSHOTS names the folder).
 #include <gtest/gtest.h>
 
@@ -14,11 +15,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "game/characters/GameCamera.h"
 #include "game/ai/SpawnZone.h"
 #include "game/combat/HitZone.h"
 #include "game/core/DestructibleObject.h"
+#include "game/core/Door.h"
 #include "game/core/ExplodableObject.h"
+#include "game/core/Mission.h"
+#include "game/hud/EUIComputer.h"
+#include "game/hud/Hud.h"
 #include "support/ScreenshotSupport.h"
 
 namespace {
@@ -148,6 +154,50 @@ TEST_F(UlickaScreenshotTest, TheBarricadeAtEachLookAndABarrelsDebris) {
     }
     EXPECT_TRUE(fadedPicture);
     EXPECT_LT(lowest, 0.5f);
+    engine::Time::SetTimeScale(1.f);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(UlickaScreenshotTest, TheGateCutsceneTheTerminalsScreenAndTheOpenGate) {
+    Boot("ulicka_01");
+    ASSERT_FALSE(HasFatalFailure());
+    game::Game::Instance()->PlayerInvincible = true;
+    engine::Transform& level = SceneObject::Find("Level/_GameZone")->GetTransform();
+    for (const char* zone : {"SpawnZoneYards", "SpawnZoneCourt"})
+        level.Find(zone)->Owner().GetComponent<game::SpawnZone>()->Disable();
+    for (int i = 0; i < 150; ++i) Step(test::kUnderpassFrame);  // the mission's fade from black
+    auto* door = level.Find("Gate")->Owner().GetComponent<game::Door>();
+    SceneObject* gateCamera = level.Find("GateCamera") != nullptr ? &level.Find("GateCamera")->Owner() : nullptr;
+    game::EUIComputer* screen = game::Hud::Instance()->Computer.Get();
+    ASSERT_TRUE(door && gateCamera && screen);
+
+    // The terminal's flag, as its use posts it: the gate's cutscene shows the padlocked gate.
+    mission->SendGameEvent("GateTerminalUsed", game::GameEvents::E_State::True, 0.f);
+    ASSERT_TRUE(StepUntil([&] { return gateCamera->ActiveSelf(); }, 3.f));
+    for (int i = 0; i < 45; ++i) Step(test::kUnderpassFrame);  // past the fade, into the camera clip
+    ASSERT_TRUE(gateCamera->ActiveSelf());
+    const std::vector<Color32> cutscene = Shoot("ulicka-gate-cutscene.png");
+
+    // The terminal's screen over the alley once the cutscene is over.
+    ASSERT_TRUE(StepUntil([&] { return screen->Message->ActiveSelf(); }, 6.f)) << log.Text();
+    for (int i = 0; i < 10; ++i) Step(test::kUnderpassFrame);
+    const std::vector<Color32> message = Shoot("ulicka-terminal-screen.png");
+    EXPECT_GT(Changed(cutscene, message, 0, 0, kWidth, kHeight), kWidth * kHeight / 10) << "the player's view again";
+
+    // Closed: the padlock springs open and the gate swings.
+    screen->FullScreenButton->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return door->ActualState() == game::Door::E_State::Open; }, 6.f));
+    const Vector3 gate = door->Owner().GetTransform().Position();
+    LookFrom(Vector3(0.f, 0.f, gate.z - 7.f), gate);
+    const std::vector<Color32> open = Shoot("ulicka-gate-open.png");
+    door->Close();
+    engine::Time::SetTimeScale(1.f);
+    ASSERT_TRUE(StepUntil([&] { return door->ActualState() == game::Door::E_State::Close; }, 6.f));
+    LookFrom(Vector3(0.f, 0.f, gate.z - 7.f), gate);
+    const std::vector<Color32> closed = Shoot("ulicka-gate-closed.png");
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ScreenBox(gate + Vector3(-3.f, 0.f, -0.2f), gate + Vector3(3.f, 3.f, 0.2f), x0, y0, x1, y1);
+    EXPECT_GT(Changed(open, closed, x0, y0, x1, y1), (x1 - x0) * (y1 - y0) / 20) << "the leaf swung back across";
     engine::Time::SetTimeScale(1.f);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
