@@ -1,5 +1,6 @@
 #include "tools/guiatlas/CitySprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -230,6 +231,56 @@ static void UnderpassPreview(const Pen& p, bool behind) {
     p.Fill(Frame(Box(p.X(1.f), p.Y(1.f), p.X(255.f), p.Y(159.f)), 2.f), Hex(0x000000, 0.6f));
 }
 
+// A narrow cobbled alley at night between brick and plaster walls, lit by a wall lamp: wooden
+// barricades across the side yards, a barrel and crates; `gate` looks at its far end, where an
+// iron gate with a padlock holds back the zombies.
+static void UlickaPreview(const Pen& p, bool gate) {
+    p.Fill(Box(p.X(0.f), p.Y(0.f), p.X(256.f), p.Y(160.f)), Hex(0x1C2233));
+    p.Rect(96.f, 0.f, 160.f, 70.f, 0.f, 0x3B4763);                                        // the strip of sky
+    p.Poly({{0.f, 160.f}, {256.f, 160.f}, {150.f, 84.f}, {106.f, 84.f}}, 0x5D5A55);       // the cobbles
+    for (int i = 0; i < 7; ++i) {                                                         // rows of stones
+        const float y = 90.f + static_cast<float>(i * i) * 1.6f + static_cast<float>(i) * 4.f;
+        p.Line(106.f - static_cast<float>(i) * 15.f, y, 150.f + static_cast<float>(i) * 15.f, y, 1.f, 0x45433F, 0.8f);
+    }
+    for (int side = 0; side < 2; ++side) {                                                // the walls
+        const float nx = side == 0 ? 0.f : 256.f, fx = side == 0 ? 106.f : 150.f;
+        p.Poly({{nx, 0.f}, {fx, 30.f}, {fx, 84.f}, {nx, 160.f}}, side == 0 ? 0x8C4A3A : 0xB59A74);
+        for (int w = 0; w < 3; ++w) {
+            const float t = 0.25f + 0.25f * static_cast<float>(w);
+            const float x = nx + (fx - nx) * t, h = 40.f * (1.f - t);
+            p.Rect(std::min(x, x + (side == 0 ? 10.f : -10.f)), 50.f - h * 0.6f, std::max(x, x + (side == 0 ? 10.f : -10.f)),
+                   50.f - h * 0.6f + h * 0.5f, 0.f, w == 1 ? 0xC9B46A : 0x2A3340);
+        }
+    }
+    p.Disc(176.f, 58.f, 22.f, 0xFFF1B8, 0.18f);                                          // the lamp's glow
+    p.Rect(170.f, 52.f, 182.f, 62.f, 2.f, 0xFFF1B8);
+    if (!gate) {
+        for (int i = 0; i < 5; ++i)                                                       // a barricade on the left
+            p.Rect(30.f, 100.f + static_cast<float>(i) * 9.f, 86.f, 106.f + static_cast<float>(i) * 9.f, 1.f,
+                   i % 2 ? 0x7A5530 : 0x8A6239);
+        p.Rect(28.f, 96.f, 34.f, 148.f, 0.f, 0x5E4024);
+        p.Rect(82.f, 96.f, 88.f, 148.f, 0.f, 0x5E4024);
+        p.Rect(186.f, 110.f, 210.f, 146.f, 5.f, 0xA02A1C);                                // a barrel
+        p.Rect(186.f, 124.f, 210.f, 129.f, 0.f, 0xE2B21C);
+        p.Rect(140.f, 104.f, 160.f, 122.f, 0.f, 0x8A6239);                                // a crate
+    } else {
+        p.Rect(104.f, 52.f, 152.f, 86.f, 0.f, 0x3B3530);                                  // the court beyond
+        for (int i = 0; i < 9; ++i)                                                       // the gate's bars
+            p.Rect(106.f + static_cast<float>(i) * 5.5f, 50.f, 108.f + static_cast<float>(i) * 5.5f, 88.f, 0.f, 0x2F3236);
+        p.Rect(104.f, 56.f, 152.f, 58.f, 0.f, 0x2F3236);
+        p.Rect(104.f, 80.f, 152.f, 82.f, 0.f, 0x2F3236);
+        p.Rect(126.f, 66.f, 132.f, 73.f, 1.f, 0xB08D2C);                                  // the padlock
+        const float xs[] = {114.f, 128.f, 142.f};
+        for (int i = 0; i < 3; ++i) {                                                     // zombies behind the bars
+            const float x = xs[i], y = 84.f, s = 0.45f;
+            p.Disc(x, y - 26.f * s, 6.f * s, 0x5E7A4A);
+            p.Rect(x - 6.f * s, y - 20.f * s, x + 6.f * s, y, 3.f * s, 0x3E4A36);
+            p.Disc(x - 2.f * s, y - 27.f * s, 1.5f * s, 0xFF3B30);
+        }
+    }
+    p.Fill(Frame(Box(p.X(1.f), p.Y(1.f), p.X(255.f), p.Y(159.f)), 2.f), Hex(0x000000, 0.6f));
+}
+
 // A head-and-shoulders portrait: a survivor on a plain ground, with what tells them apart.
 static void Portrait(const Pen& p, uint32_t ground, uint32_t clothes, uint32_t skin, uint32_t hair, int kind) {
     p.Fill(Box(p.X(0.f), p.Y(0.f), p.X(128.f), p.Y(160.f)), Hex(ground));
@@ -269,7 +320,9 @@ static void Portrait(const Pen& p, uint32_t ground, uint32_t clothes, uint32_t s
 // tables give them (data/Resources/City/CityGameplayData.json).
 std::vector<HudSprite> PreviewSprites() {
     return {{"Underpass1", kPreviewW, kPreviewH, [](const Pen& p) { UnderpassPreview(p, false); }},
-            {"Underpass2", kPreviewW, kPreviewH, [](const Pen& p) { UnderpassPreview(p, true); }}};
+            {"Underpass2", kPreviewW, kPreviewH, [](const Pen& p) { UnderpassPreview(p, true); }},
+            {"Ulicka1", kPreviewW, kPreviewH, [](const Pen& p) { UlickaPreview(p, false); }},
+            {"Ulicka2", kPreviewW, kPreviewH, [](const Pen& p) { UlickaPreview(p, true); }}};
 }
 
 std::vector<HudSprite> PortraitSprites() {

@@ -24,6 +24,7 @@ import struct
 import sys
 
 import city  # the city map's scene, models and templates (tools/levelgen/city.py)
+import ulicka  # the alley "ulicka_01" (tools/levelgen/ulicka.py)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 MODEL_DIR = "Resources/Models/Level"
@@ -821,7 +822,24 @@ def arena_outputs(meshes):
 
 # The shipped levels: scene name, the scene's objects, and the first story chapter from which
 # templates without a level list may use the level.
-SHIPPED_LEVELS = [("underpass", scene, 1)]
+# The alley plays its own variant ("GamePlay1_kill"), not the street's "GamePlay1" that the open
+# templates (those without a level list) play: it is listed from a chapter past the last, so only
+# the templates that name it (OWN_LEVEL_TEMPLATES) send the player there.
+SHIPPED_LEVELS = [("underpass", scene, 1),
+                  (ulicka.SCENE, lambda meshes: ulicka.scene(sys.modules[__name__], ulicka_meshes(meshes)), 6)]
+# Generated missions (story bound "None") on a level's own variant: level, chapters.
+OWN_LEVEL_TEMPLATES = [(ulicka.SCENE, (2, 3, 5))]
+
+
+def ulicka_meshes(meshes):
+    """The street's models with the alley's own."""
+    every = dict(meshes)
+    every.update(ulicka.models(sys.modules[__name__]))
+    return every
+
+
+# The first part of a level's preview names, where it is not the level's name capitalised.
+PREVIEW_NAMES = {ulicka.SCENE: "Ulicka"}
 
 # Preview pictures per level (names only; the pictures are drawn by the atlas generator).
 PREVIEWS_PER_LEVEL = 2
@@ -858,7 +876,7 @@ def city_levels(meshes):
     """The level table and the variants each shipped level plays."""
     table, variants = [], {}
     for name, make, since in SHIPPED_LEVELS:
-        previews = ["%s%d" % (name.capitalize(), i + 1) for i in range(PREVIEWS_PER_LEVEL)]
+        previews = ["%s%d" % (PREVIEW_NAMES.get(name, name.capitalize()), i + 1) for i in range(PREVIEWS_PER_LEVEL)]
         table.append({"level": name, "sinceStoryId": since, "preview": previews})
         variants[name] = mission_variants(make(meshes))
     return table, variants
@@ -897,6 +915,13 @@ def city_gameplay_data(meshes):
     mission(5, "None")
     # The bonus mission after the daily reward, from chapter 2 on.
     mission(2, "DailyReward", bonus="DailyRewardMission")
+    # Generated missions on the levels that play their own variant.
+    for own, chapters in OWN_LEVEL_TEMPLATES:
+        own_kind, own_subtype = variants[own][0]
+        for chapter in chapters:
+            missions.append({"storyId": chapter, "missionType": own_kind, "missionSubtype": own_subtype,
+                             "storyBound": "None", "unique": False, "levels": [own], "texts": [],
+                             "difficulty": "Normal", "specialBonus": "None", "m_UID": len(missions) + 1})
 
     chapters = []
     for chapter, required, rank in ((1, 3, 2), (2, 3, 4), (3, 3, 6), (5, 0, 0)):
@@ -939,6 +964,7 @@ def outputs(data_dir, city_only=False):
     files = {} if city_only else level_outputs(meshes)
     if not city_only:
         files.update(arena_outputs(meshes))
+        files.update(ulicka.outputs(sys.modules[__name__], meshes))
     files.update(city_outputs(meshes, data_dir))
     return files
 

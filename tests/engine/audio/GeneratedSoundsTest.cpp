@@ -67,6 +67,10 @@ std::vector<std::string> ExpectedSounds() {
     // The thrown gadgets' blasts, the fuse and the bait's call.
     for (const char* n : {"GrenadeBlast", "GrenadeSmallBlast", "GrenadeFuse", "BaitCall"})
         names.push_back(std::string("Sounds/Items/") + n);
+    // The level props'.
+    AddNumbered(names, "Sounds/Level/PlankSplit", 2);
+    AddNumbered(names, "Sounds/Level/Sparks", 2);
+    for (const char* n : {"GateSwing", "PadlockShut", "PadlockOpen"}) names.push_back(std::string("Sounds/Level/") + n);
     return names;
 }
 

@@ -146,13 +146,17 @@ protected:
             controls->pitch = Wrap180(pitch - Wrap180(view.x));
             aimed = std::fabs(controls->yaw) < kAimedDegrees && std::fabs(controls->pitch) < kAimedDegrees;
         }
-        if (aimed) {
+        if (aimed && !holdFire) {
             player->Controls.FireDownDelegate();
             ++trigger;
         } else {
             player->Controls.FireUpDelegate();
         }
-        if (zombie == nullptr || distance > kCloseRange) {
+        if (walkTarget != nullptr) {
+            engine::Vector3 to = *walkTarget - agent->Position();
+            to.y = 0.f;
+            if (to.Magnitude() > kAtWalkTarget) controls->direction = to.Normalized();
+        } else if (zombie == nullptr || distance > kCloseRange) {
             if (const game::Pickup* pickup = NearestPickup()) {
                 engine::Vector3 to = pickup->GetTransform().Position() - agent->Position();
                 to.y = 0.f;
@@ -196,6 +200,10 @@ protected:
     game::AgentHuman* agent = nullptr;
     ScriptedControls* controls = nullptr;  // owned by the player's controls
     int trigger = 0;                       // frames the trigger was held
+    // Where the scripted player walks instead of to the drops, or null.
+    const engine::Vector3* walkTarget = nullptr;
+    static constexpr float kAtWalkTarget = 0.3f;  // metres: near enough to stop
+    bool holdFire = false;  // it aims but does not fire
     int ammoDropped = 0, ammoCollected = 0, moneyDropped = 0, moneyCollected = 0;
 
 private:
