@@ -127,6 +127,17 @@ TEST_F(CityStoryChainTest, ARankShortOfTheChaptersShowsTheObjectiveOnceAndThePro
     EXPECT_FALSE(manager->Input()->m_Disabled);
 }
 
+TEST_F(CityStoryChainTest, ThePromotionNoticeNamesTheRankAndMarksNewGoodsWhenAsked) {
+    BootAt();
+    SetRank(7);
+    promotion->Show();
+    for (const bool goods : {true, false}) {
+        promotion->SetInfo(goods);
+        EXPECT_EQ(promotion->Info->GetText(), Text(1010250) + " 7 " + Text(1010251));
+        EXPECT_EQ(promotion->NewGoodsInShop->ActiveSelf(), goods);
+    }
+}
+
 TEST_F(CityStoryChainTest, ABunker2OfferPaysFifteenGoldOnceAndItsNoticeGoesOnOnce) {
     BootAt();
     const int gold = Record().gold();
