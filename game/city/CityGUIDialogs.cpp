@@ -3,6 +3,7 @@
 #include "game/city/CityGUIResources.h"
 #include "game/city/CityManager.h"
 #include "game/city/CityScreenTracker.h"
+#include "game/city/DailyRewardDialog.h"
 #include "game/city/MissionResultDialog.h"
 #include "game/city/MissionStartDialog.h"
 #include "game/city/ObjectiveCompletedDialog.h"
@@ -275,6 +276,11 @@ bool CityGUIDialogs::ShowSpecialReward(const Callback&, const SpecialRewardInfo&
 
 void CityGUIDialogs::ShowDailyReward(const Callback&, bool) {
     if (EUIManager* root = EUIManager::Instance()) ShowScreen(root->DailyRewardDialog);
+}
+
+bool CityGUIDialogs::CanShowDailyReward() const {
+    const EUIManager* root = EUIManager::Instance();
+    return root != nullptr && dynamic_cast<DailyRewardDialog*>(root->DailyRewardDialog.Get()) != nullptr;
 }
 
 void CityGUIDialogs::HideDailyReward() {

@@ -185,6 +185,8 @@ public:
     bool ShowPromotion(const Callback& close, bool newGoodsInShop);
     bool ShowSpecialReward(const Callback& close, const SpecialRewardInfo& info);
     void ShowDailyReward(const Callback& close, bool arenaUnlocked);
+    // The city canvas has the daily reward notice.
+    bool CanShowDailyReward() const;
 
     // ----- Hide operations: the matching nested dialog's Hide -----
     void HideDailyReward();

@@ -132,8 +132,13 @@ void CityGUIResources::CityHud::EnableInput(bool enable) {
 }
 
 void CityGUIResources::CityHud::HideAllIndicators() {
-    for (const Ref<GUIBase_Button>& button : m_Indicator) QueueShow(WidgetOf(button), false);
-    for (const Ref<GUIBase_Button>* button : {&m_Shop, &m_Hideout, &m_Equip}) QueueShow(WidgetOf(*button), false);
+    // Called after every camera move: a button already hidden is left alone, so a drag queues
+    // nothing (the buttons stay hidden when their layout shows).
+    const auto hide = [](GUIBase_Widget* widget) {
+        if (widget != nullptr && widget->IsVisible()) QueueShow(widget, false);
+    };
+    for (const Ref<GUIBase_Button>& button : m_Indicator) hide(WidgetOf(button));
+    for (const Ref<GUIBase_Button>* button : {&m_Shop, &m_Hideout, &m_Equip}) hide(WidgetOf(*button));
 }
 
 void CityGUIResources::CityHud::ShowNotification(const std::string& text) {

@@ -63,7 +63,8 @@ public:
         void ShowCityHud();
         void HideCityHud();
         void EnableInput(bool enable);
-        // Queues a hide of the ten indicators, then shop, hideout and equip, each with its children.
+        // Queues a hide of the ten indicators, then shop, hideout and equip, each with its children
+        // (those already hidden are skipped).
         void HideAllIndicators();
         // The line shows `text`; its background is moved and stretched to the text (see LinePlace).
         void ShowNotification(const std::string& text);

@@ -973,9 +973,37 @@ void CityManager::ProgressDialogsClosed() {
     if (Game* game = Game::Instance()) game->MissionResultData.Result = ResultType::NONE;
 }
 
+bool CityManager::CanShowDailyReward() const {
+    PlayerPersistantInfo* record = Record();
+    return record != nullptr && record->storyId() >= DAILY_BONUS_UNLOCK_CHAPTER && record->IsBonusAvailable();
+}
+
 void CityManager::DailyRewardCheck() {
-    // The daily reward dialog comes with the city's dialogs; until it exists nothing is offered, so
-    // the bonus stays available for when it does.
+    if (m_CityScreenTracker == nullptr || m_CityScreenTracker->AnyScreenActive() || !CanShowDailyReward()) return;
+    ShowDailyReward();
+}
+
+void CityManager::ShowDailyReward() {
+    // A city without the notice offers nothing: the map stays as it is and the bonus waits.
+    if (m_GuiDialogs == nullptr || !m_GuiDialogs->CanShowDailyReward()) return;
+    DisableInput();
+    const PlayerPersistantInfo* record = Record();
+    m_GuiDialogs->ShowDailyReward([this] { DailyRewardClose(); },
+                                  record != nullptr && record->storyId() >= DAILY_BONUS_UNLOCK_CHAPTER);
+}
+
+void CityManager::DailyRewardClose() {
+    if (m_GuiDialogs) m_GuiDialogs->HideDailyReward();
+    if (Casino* casino = m_Casino.Get()) casino->ActivateDailyReward();
+    PlayerPersistantInfo* record = Record();
+    if (record != nullptr) {
+        record->SetBonusReceived();
+        record->AddTicket(DAILY_CASINO_CHIP_BONUS);
+        if (m_SiteManager) m_SiteManager->SpawnDailyRewardMission(record->storyId(), record->experience());
+    }
+    Save();
+    // The screen stack unlocks the map when the notice has closed.
+    FocusOnMostImportantMission();
 }
 
 // ----- Sounds -----

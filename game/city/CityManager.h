@@ -200,9 +200,15 @@ public:
     void SpawnChopperMission();
     // Ends a running visit at once (before a mission starts), with the next one scheduled.
     void StopChopperMission();
-    // The daily reward when due from chapter 2 on and no own-GUI screen is open. Its dialog comes
-    // with the city's dialogs; until then the check takes nothing.
+    // The daily reward when due from chapter 2 on and no own-GUI screen is open.
     void DailyRewardCheck();
+    // The bonus is due: the player is in chapter 2 or later and has not had it today.
+    bool CanShowDailyReward() const;
+    // The daily reward notice over the map (the map locked); nothing without the notice.
+    void ShowDailyReward();
+    // The notice's close: the casino's better chance, the bonus marked as received today, 3 chips,
+    // the daily-reward offer asked for, a save.
+    void DailyRewardClose();
 
     // ----- Sounds -----
     // GUI_Reward and GUI_Promoted play once on the second source; the others become the main

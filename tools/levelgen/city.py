@@ -1349,16 +1349,46 @@ def special_reward_dialog(sheet):
             Amount=ref(p + "/Amount", "Text")))
 
 
+DAILY_REWARD_PATH = CANVAS_PATH + "/DailyRewardDialog"
+TEXT_DAILY_REWARD = 4010506
+# The daily reward's three pictures (item sprites), named by the template "DailyReward/DailyReward":
+# the gold of the bonus mission, the arena's threefold mark and the casino chips.
+DAILY_REWARD_PICTURES = ("Fund_Gold099", "Item_BoosterXP", "Fund_Money99")
+
+
+def daily_reward_dialog(sheet):
+    p = DAILY_REWARD_PATH
+    children = [briefing_text("Caption", (0, 130), (660, 60), 40, align="MiddleCenter", colour=GOLD_COLOUR,
+                              text_id=TEXT_DAILY_REWARD)]
+    fields = {}
+    for i, (image, value) in enumerate((("GoldImage", "GoldValue"), ("ArenaImage", "AreaValue"),
+                                        ("ChipsImage", "ChipsValue"))):
+        x = -220 + 220 * i
+        children += [gs.ui(image, [rect((x, 20), (112, 112)), gs.image(sheet, None, fallback=[1, 1, 1, 1])]),
+                     briefing_text(value, (x, -70), (200, 48), 34, align="MiddleCenter", colour=MONEY_COLOUR)]
+        fields[image] = ref(p + "/" + image, "Image")
+        fields[value] = ref(p + "/" + value, "Text")
+    return notice(sheet, "DailyRewardDialog", "DailyRewardDialog", children, fields)
+
+
+def daily_reward_template():
+    """The own-GUI template of the daily reward: its widgets "Reward1".."Reward3" name the pictures."""
+    return {"name": "DailyReward", "children": [
+        {"name": "Reward%d" % (i + 1), "components": [{"type": "GUIBase_Widget", "fields": {"ImageName": name}}]}
+        for i, name in enumerate(DAILY_REWARD_PICTURES)]}
+
+
 def story_notices(sheet):
     return [story_chapter_dialog(sheet), objective_completed_dialog(sheet), promotion_dialog(sheet),
-            special_reward_dialog(sheet)]
+            special_reward_dialog(sheet), daily_reward_dialog(sheet)]
 
 
 def story_notice_fields():
     return dict(StoryChapter=ref(STORY_PATH, "StoryChapter"),
                 ObjectiveCompletedDialog=ref(OBJECTIVE_PATH, "ObjectiveCompletedDialog"),
                 PromotionDialog=ref(PROMOTION_PATH, "PromotionDialog"),
-                SpecialRewardDialog=ref(SPECIAL_REWARD_PATH, "SpecialRewardDialog"))
+                SpecialRewardDialog=ref(SPECIAL_REWARD_PATH, "SpecialRewardDialog"),
+                DailyRewardDialog=ref(DAILY_REWARD_PATH, "DailyRewardDialog"))
 
 # ----- The loadout screen (engine UI) -----------------------------------------------------------
 # Four weapon slots and four item slots over the strips of owned weapons and owned items (one shown
@@ -1672,6 +1702,10 @@ def outputs(lg, data_dir, previews, portraits):
         files["Resources/MissionPreviews/%s.json" % name] = json_text(
             "A level preview of the mission start dialog; the sprite of that name is on images/nahledy.\n"
             "Written by tools/levelgen/levelgen.py; edit the generator, not this file.", picture_template(name))
+    files["Resources/DailyReward/DailyReward.json"] = json_text(
+        "The daily reward's pictures: the widgets Reward1 to Reward3 name the item sprites of the gold, the\n"
+        "arena and the chips rewards.\n"
+        "Written by tools/levelgen/levelgen.py; edit the generator, not this file.", daily_reward_template())
     for name in portraits:
         files["Resources/BriefingPortraits/%s.json" % name] = json_text(
             "A portrait of the story dialogs; the sprite of that name is on images/t_dialogportraits.\n"

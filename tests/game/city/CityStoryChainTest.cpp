@@ -138,6 +138,32 @@ TEST_F(CityStoryChainTest, ThePromotionNoticeNamesTheRankAndMarksNewGoodsWhenAsk
     }
 }
 
+TEST_F(CityStoryChainTest, TheDailyRewardOpensFromChapterTwoShowsItsValuesAndIsTakenOnce) {
+    BootAt(1);
+    StepFrames(3);
+    EXPECT_EQ(Front(), nullptr) << "never in chapter 1";
+    Record().PlayerData.Params.m_StoryId = 2;
+    // Taken yesterday, so the gold step stays where it is.
+    Record().PlayerData.Params.LastBonusTime = game::PPIDateTime::Today().AddDays(-1);
+    Record().PlayerData.Params.GoldForGoldMission = 5;
+    ASSERT_TRUE(manager->CanShowDailyReward());
+    StepFrames(2);
+    ASSERT_EQ(Front(), daily) << log.Text();
+    EXPECT_TRUE(manager->Input()->m_Disabled);
+    EXPECT_EQ(daily->GoldValue->GetText(), "+5");
+    EXPECT_EQ(daily->AreaValue->GetText(), "+3x");
+    EXPECT_EQ(daily->ChipsValue->GetText(), "+3");
+    const int chips = Record().PlayerData.Params.Tickets;
+    daily->FullScreenButton->Press();
+    daily->FullScreenButton->Press();  // a second tap takes nothing more
+    StepFrames(3);
+    EXPECT_EQ(Front(), nullptr) << "not due again today";
+    EXPECT_EQ(Record().PlayerData.Params.Tickets, chips + 3);
+    EXPECT_FALSE(manager->CanShowDailyReward());
+    EXPECT_FALSE(manager->Input()->m_Disabled);
+    EXPECT_EQ(SavedRecord().Params.Tickets, chips + 3);
+}
+
 TEST_F(CityStoryChainTest, ABunker2OfferPaysFifteenGoldOnceAndItsNoticeGoesOnOnce) {
     BootAt();
     const int gold = Record().gold();

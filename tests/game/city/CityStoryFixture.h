@@ -2,8 +2,8 @@
 // The small city of CityControllerFixture.h with the story notices under its canvas, built in the
 // test as the scene holds them: the chapter dialog (portrait, caption, content, page counter,
 // previous, next and close buttons), the objective notice, the promotion notice (line and
-// new-goods mark) and the special reward notice (amount, name, picture), each set on the screen
-// root; and a back button on the status bar.
+// new-goods mark), the special reward notice (amount, name, picture) and the daily reward notice
+// (three pictures and values), each set on the screen root; and a back button on the status bar.
 
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/city/DailyRewardDialog.h"
 #include "game/city/ObjectiveCompletedDialog.h"
 #include "game/city/PromotionDialog.h"
 #include "game/city/SpecialRewardDialog.h"
@@ -71,6 +72,16 @@ protected:
         reward->FullScreenButton = ButtonOn(*holder, "FullScreenButton");
         root->SpecialRewardDialog = reward;
 
+        daily = &Dialog<game::DailyRewardDialog>("DailyRewardDialog", holder);
+        daily->GoldImage = &Child(*holder, "GoldImage").AddComponent<engine::Image>();
+        daily->GoldValue = TextOn(*holder, "GoldValue");
+        daily->ArenaImage = &Child(*holder, "ArenaImage").AddComponent<engine::Image>();
+        daily->AreaValue = TextOn(*holder, "AreaValue");
+        daily->ChipsImage = &Child(*holder, "ChipsImage").AddComponent<engine::Image>();
+        daily->ChipsValue = TextOn(*holder, "ChipsValue");
+        daily->FullScreenButton = ButtonOn(*holder, "FullScreenButton");
+        root->DailyRewardDialog = daily;
+
         root->statusBar->BackButton = ButtonOn(root->statusBar->Owner(), "BackButton");
     }
 
@@ -92,6 +103,7 @@ protected:
     game::ObjectiveCompletedDialog* objective = nullptr;
     game::PromotionDialog* promotion = nullptr;
     game::SpecialRewardDialog* reward = nullptr;
+    game::DailyRewardDialog* daily = nullptr;
 };
 
 }  // namespace test

@@ -25,6 +25,7 @@
 #include "game/city/CitySiteManager.h"
 #include "game/city/CitySiteSlot.h"
 #include "game/city/MissionResultDialog.h"
+#include "game/city/DailyRewardDialog.h"
 #include "game/city/MissionStartDialog.h"
 #include "game/city/ObjectiveCompletedDialog.h"
 #include "game/city/SpecialRewardDialog.h"
@@ -266,6 +267,12 @@ TEST_F(CityUnderpassTripTest, WinningAChaptersLastMissionLeadsThroughItsDebriefi
     game::ObjectiveCompletedDialog* objective = Front<game::ObjectiveCompletedDialog>();
     ASSERT_NE(objective, nullptr) << "the objective notice";
     objective->FullScreenButton->Press();
+    Step(test::kUnderpassFrame);
+    // Chapter 2 brings the daily reward, due at once for a player who never had it; it opens over
+    // the chapter's briefing.
+    game::DailyRewardDialog* daily = Front<game::DailyRewardDialog>();
+    ASSERT_NE(daily, nullptr) << "the daily reward";
+    daily->FullScreenButton->Press();
     Step(test::kUnderpassFrame);
     story = Front<game::StoryChapter>();
     ASSERT_NE(story, nullptr) << "the briefing of chapter 2";
