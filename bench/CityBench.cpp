@@ -27,7 +27,11 @@
 #include "game/city/CitySiteManager.h"
 #include "game/city/MissionFlowData.h"
 #include "game/city/MissionGraphicData.h"
+#include "game/city/StoryChapter.h"
 #include "game/city/StoryFlowData.h"
+#include "game/gui/EUIManager.h"
+#include "game/gui/ScreenManager.h"
+#include "engine/ui/Button.h"
 #include "game/gui/TextDatabase.h"
 
 namespace {
@@ -43,10 +47,22 @@ int Offers() {
     return sites != nullptr && city->guiInitialized() ? sites->NumSites() : 0;
 }
 
+// A new player's story begins with the first chapter's briefing: closed at once, as the player's
+// tap would, so that the chapter's offers are placed.
+void CloseStoryBriefing() {
+    game::EUIManager* root = game::EUIManager::Instance();
+    game::ScreenManager* screens = root != nullptr ? root->GetScreenManager() : nullptr;
+    auto* briefing = screens != nullptr ? dynamic_cast<game::StoryChapter*>(screens->activeScreen()) : nullptr;
+    if (briefing != nullptr && briefing->CloseButton) briefing->CloseButton->Press();
+}
+
 // Loads the first scene and steps until offers stand on the map; false when they never do.
 bool BootCity(bench::HeadlessRun& run) {
     if (!engine::SceneLoader::LoadSceneNow("Start")) return false;
-    for (int frame = 0; frame < kMaxBootFrames && Offers() == 0; ++frame) run.runtime->Step(kFrame);
+    for (int frame = 0; frame < kMaxBootFrames && Offers() == 0; ++frame) {
+        run.runtime->Step(kFrame);
+        CloseStoryBriefing();
+    }
     return Offers() > 0;
 }
 

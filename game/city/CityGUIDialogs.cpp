@@ -3,8 +3,13 @@
 #include "game/city/CityGUIResources.h"
 #include "game/city/CityManager.h"
 #include "game/city/CityScreenTracker.h"
+#include "game/city/DailyRewardDialog.h"
 #include "game/city/MissionResultDialog.h"
 #include "game/city/MissionStartDialog.h"
+#include "game/city/ObjectiveCompletedDialog.h"
+#include "game/city/PromotionDialog.h"
+#include "game/city/SpecialRewardDialog.h"
+#include "game/city/StoryChapter.h"
 #include "game/foundation/Log.h"
 #include "game/gui/EUIManager.h"
 #include "game/gui/GUIBase_Button.h"
@@ -221,12 +226,61 @@ bool CityGUIDialogs::ShowMissionResult(const Callback&, CityMissionInfo& mission
     return true;
 }
 
-void CityGUIDialogs::ShowObjectiveCompleted(const Callback&) {
-    if (EUIManager* root = EUIManager::Instance()) ShowScreen(root->ObjectiveCompletedDialog);
+namespace {
+
+// The root's dialog of type T, or null (logged, naming what the chain does instead).
+template <class T>
+T* CanvasDialog(Ref<UIScreen> EUIManager::*field, const char* caller, const char* name) {
+    EUIManager* root = EUIManager::Instance();
+    T* dialog = root != nullptr ? dynamic_cast<T*>((root->*field).Get()) : nullptr;
+    if (dialog == nullptr)
+        Log::Warning(E_LogGroup::Quill, std::string("CityGUIDialogs::") + caller + "(): the city canvas has no " +
+                                            name + "; the story goes on without it");
+    return dialog;
+}
+
+}  // namespace
+
+bool CityGUIDialogs::ShowStoryChapter(const Callback& close, const StoryFlowData::Story& story, bool debriefing) {
+    auto* dialog = CanvasDialog<StoryChapter>(&EUIManager::StoryChapter, "ShowStoryChapter", "story chapter dialog");
+    if (dialog == nullptr) return false;
+    dialog->SetInfo(story, debriefing);
+    dialog->Show(close);
+    return dialog->isVisible();
+}
+
+bool CityGUIDialogs::ShowObjectiveCompleted(const Callback&) {
+    auto* dialog = CanvasDialog<ObjectiveCompletedDialog>(&EUIManager::ObjectiveCompletedDialog,
+                                                          "ShowObjectiveCompleted", "objective notice");
+    if (dialog == nullptr) return false;
+    dialog->Show();
+    return dialog->isVisible();
+}
+
+bool CityGUIDialogs::ShowPromotion(const Callback&, bool newGoodsInShop) {
+    auto* dialog = CanvasDialog<PromotionDialog>(&EUIManager::PromotionDialog, "ShowPromotion", "promotion notice");
+    if (dialog == nullptr) return false;
+    dialog->SetInfo(newGoodsInShop);
+    dialog->Show();
+    return dialog->isVisible();
+}
+
+bool CityGUIDialogs::ShowSpecialReward(const Callback&, const SpecialRewardInfo& info) {
+    auto* dialog =
+        CanvasDialog<SpecialRewardDialog>(&EUIManager::SpecialRewardDialog, "ShowSpecialReward", "special reward notice");
+    if (dialog == nullptr) return false;
+    dialog->SetInfo(info);
+    dialog->Show();
+    return dialog->isVisible();
 }
 
 void CityGUIDialogs::ShowDailyReward(const Callback&, bool) {
     if (EUIManager* root = EUIManager::Instance()) ShowScreen(root->DailyRewardDialog);
+}
+
+bool CityGUIDialogs::CanShowDailyReward() const {
+    const EUIManager* root = EUIManager::Instance();
+    return root != nullptr && dynamic_cast<DailyRewardDialog*>(root->DailyRewardDialog.Get()) != nullptr;
 }
 
 void CityGUIDialogs::HideDailyReward() {

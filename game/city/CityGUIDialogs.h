@@ -15,6 +15,7 @@
 #include <string>
 
 #include "game/city/CityBaseScreen.h"
+#include "game/city/StoryFlowData.h"
 #include "game/foundation/Engine.h"
 #include "game/gui/AnimatedNumber.h"
 #include "game/gui/GUIBase_Label.h"  // AnimatedNumber reads its label
@@ -39,7 +40,10 @@ public:
     struct SpecialRewardInfo {
         std::string amount;
         std::string name;
-        Ref<GUIBase_Widget> picture;
+        Ref<GUIBase_Widget> picture;  // the shop widget of the item or fund pack; may be null
+        // The sprite the picture names: the widget's image name, or the settings' own where the
+        // widget names none (the shipped shop widgets carry only their atlas cell).
+        std::string imageName;
     };
 
     // One nested dialog: a city screen bound to a layout of the pivot. Its hide leaves the screen
@@ -172,8 +176,17 @@ public:
     // can run. False when the canvas has no debriefing or it cannot be shown: the caller goes on
     // without it.
     bool ShowMissionResult(const Callback& close, CityMissionInfo& missionInfo);
-    void ShowObjectiveCompleted(const Callback& close);
+    // The story notices on the city canvas (EUIManager's StoryChapter, ObjectiveCompletedDialog,
+    // PromotionDialog, SpecialRewardDialog). Each is filled, then shown; its close calls the
+    // controller's matching close operation (the chapter dialog runs `close`). False when the canvas
+    // lacks the dialog or it cannot be shown: the caller goes on as its close would.
+    bool ShowStoryChapter(const Callback& close, const StoryFlowData::Story& story, bool debriefing);
+    bool ShowObjectiveCompleted(const Callback& close);
+    bool ShowPromotion(const Callback& close, bool newGoodsInShop);
+    bool ShowSpecialReward(const Callback& close, const SpecialRewardInfo& info);
     void ShowDailyReward(const Callback& close, bool arenaUnlocked);
+    // The city canvas has the daily reward notice.
+    bool CanShowDailyReward() const;
 
     // ----- Hide operations: the matching nested dialog's Hide -----
     void HideDailyReward();

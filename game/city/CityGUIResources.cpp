@@ -7,8 +7,11 @@
 #include "engine/render/Screen.h"
 #include "game/city/CityManager.h"
 #include "game/foundation/Log.h"
+#include "game/gui/GUIBase_Button.h"
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
+#include "game/gui/GUIBase_Pivot.h"
+#include "game/gui/GUIBase_Widget.h"
 #include "game/gui/QVGuiManager.h"
 
 namespace game {
@@ -22,6 +25,136 @@ CityGUIResources::CityGUIResources(PlayerPersistantInfo* record) {
                                             kPivotName + "' and the HUD status bar's layout are left out");
     }
     m_StatusBar.Init(pivot, record);
+    m_CityHud.Init(pivot);
+}
+
+// ----- The city HUD -----
+
+namespace {
+
+void ShowLayout(GUIBase_Layout& layout, bool show);
+
+constexpr const char* kHudLayout = "CityHud";
+
+template <class T>
+T* PartOf(GUIBase_Widget* widget) {
+    return widget != nullptr ? widget->GetComponent<T>() : nullptr;
+}
+
+void QueueShow(GUIBase_Widget* widget, bool show) {
+    if (widget == nullptr) return;
+    if (QVGuiManager* gui = QVGuiManager::Instance()) gui->ShowWidget(widget, show, true);
+}
+
+GUIBase_Widget* WidgetOf(const Ref<GUIBase_Button>& button) {
+    GUIBase_Button* live = button.Get();
+    return live != nullptr ? live->GetComponent<GUIBase_Widget>() : nullptr;
+}
+
+// Characters of a UTF-8 text (its code points).
+int Characters(const std::string& text) {
+    int count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
+    return count;
+}
+
+void ShowLine(GUIBase_Widget* background, GUIBase_Label* label, Vector3 origPos, const std::string& text) {
+    if (label == nullptr) return;
+    label->SetNewText(text);
+    const CityGUIResources::LinePlacement place = CityGUIResources::LinePlace(Characters(text), label->MeasureText().x);
+    if (background != nullptr) {
+        Transform& transform = background->GetTransform();
+        transform.SetLocalPosition(Vector3(origPos.x + place.offsetX, origPos.y, origPos.z));
+        transform.SetLocalScale(Vector3(place.scaleX, 1.f, 1.f));
+    }
+    QueueShow(background, true);
+    QueueShow(label->GetComponent<GUIBase_Widget>(), true);
+}
+
+}  // namespace
+
+CityGUIResources::LinePlacement CityGUIResources::LinePlace(int characters, float textWidth) {
+    const float n = static_cast<float>(characters);
+    const float w = textWidth - kLineMargin - kLineCharWidth * n;
+    return {w / 2.f - kLineCharShift * n, 1.f + w / kLineScaleWidth};
+}
+
+void CityGUIResources::CityHud::Init(GUIBase_Pivot* pivot) {
+    GUIBase_Layout* layout = pivot != nullptr ? pivot->GetLayout(kHudLayout) : nullptr;
+    if (layout == nullptr) {
+        if (pivot != nullptr)
+            Log::Error(E_LogGroup::Quill, std::string("CityGUIResources::CityHud::Init(): the pivot '") + kPivotName +
+                                              "' has no layout '" + kHudLayout + "'; the city HUD's buttons are left out");
+        return;
+    }
+    m_Dialog = layout;
+    for (int i = 0; i < kIndicators; ++i)
+        m_Indicator[static_cast<size_t>(i)] =
+            PartOf<GUIBase_Button>(layout->GetWidget("Indicator" + std::to_string(i + 1)));
+    m_Hideout = PartOf<GUIBase_Button>(layout->GetWidget("Hideout"));
+    m_Shop = PartOf<GUIBase_Button>(layout->GetWidget("Shop"));
+    m_Equip = PartOf<GUIBase_Button>(layout->GetWidget("Equip"));
+    m_ObjectiveParent = layout->GetWidget("Objective");
+    m_ObjectiveBck = layout->GetWidget("ObjectiveBck");
+    m_ObjectiveText = PartOf<GUIBase_Label>(layout->GetWidget("ObjectiveText"));
+    m_NotificationParent = layout->GetWidget("Notification");
+    m_NotificationBck = layout->GetWidget("NotificationBck");
+    m_NotificationText = PartOf<GUIBase_Label>(layout->GetWidget("NotificationText"));
+    if (const GUIBase_Widget* bck = m_ObjectiveBck.Get()) m_ObjectiveOrigPos = bck->GetTransform().LocalPosition();
+    if (const GUIBase_Widget* bck = m_NotificationBck.Get())
+        m_NotificationOrigPos = bck->GetTransform().LocalPosition();
+}
+
+void CityGUIResources::CityHud::ShowCityHud(const std::array<Delegate, kIndicators>& indicators, Delegate hideout,
+                                            Delegate shop, Delegate equip) {
+    for (size_t i = 0; i < indicators.size(); ++i)
+        if (GUIBase_Button* button = m_Indicator[i].Get()) button->RegisterTouchDelegate(indicators[i]);
+    if (GUIBase_Button* button = m_Hideout.Get()) button->RegisterTouchDelegate(std::move(hideout));
+    if (GUIBase_Button* button = m_Shop.Get()) button->RegisterTouchDelegate(std::move(shop));
+    if (GUIBase_Button* button = m_Equip.Get()) button->RegisterTouchDelegate(std::move(equip));
+    EnableInput(true);
+    ShowCityHud();
+}
+
+void CityGUIResources::CityHud::ShowCityHud() {
+    if (GUIBase_Layout* layout = m_Dialog.Get()) ShowLayout(*layout, true);
+}
+
+void CityGUIResources::CityHud::HideCityHud() {
+    if (GUIBase_Layout* layout = m_Dialog.Get()) ShowLayout(*layout, false);
+}
+
+void CityGUIResources::CityHud::EnableInput(bool enable) {
+    for (const Ref<GUIBase_Button>& button : m_Indicator)
+        if (GUIBase_Button* live = button.Get()) live->SetDisabled(!enable);
+    for (const Ref<GUIBase_Button>* button : {&m_Hideout, &m_Shop, &m_Equip})
+        if (GUIBase_Button* live = button->Get()) live->SetDisabled(!enable);
+}
+
+void CityGUIResources::CityHud::HideAllIndicators() {
+    // Called after every camera move: a button already hidden is left alone, so a drag queues
+    // nothing (the buttons stay hidden when their layout shows).
+    const auto hide = [](GUIBase_Widget* widget) {
+        if (widget != nullptr && widget->IsVisible()) QueueShow(widget, false);
+    };
+    for (const Ref<GUIBase_Button>& button : m_Indicator) hide(WidgetOf(button));
+    for (const Ref<GUIBase_Button>* button : {&m_Shop, &m_Hideout, &m_Equip}) hide(WidgetOf(*button));
+}
+
+void CityGUIResources::CityHud::ShowNotification(const std::string& text) {
+    ShowLine(m_NotificationBck.Get(), m_NotificationText.Get(), m_NotificationOrigPos, text);
+}
+
+void CityGUIResources::CityHud::HideNotification() {
+    QueueShow(m_NotificationParent.Get(), false);
+}
+
+void CityGUIResources::CityHud::ShowObjective(const std::string& text) {
+    ShowLine(m_ObjectiveBck.Get(), m_ObjectiveText.Get(), m_ObjectiveOrigPos, text);
+}
+
+void CityGUIResources::CityHud::HideObjective() {
+    QueueShow(m_ObjectiveParent.Get(), false);
 }
 
 int CityGUIResources::NextNumber(int initValue, int finalValue, int current) {
@@ -34,24 +167,30 @@ int CityGUIResources::NextNumber(int initValue, int finalValue, int current) {
 Routine CityGUIResources::AnimateNumber(int initValue, int finalValue, AnimatedNumber number,
                                         std::string suffix) {
     if (number.Label() == nullptr) co_return;
-    if (initValue == finalValue) {
-        number.Label()->SetNewText(std::to_string(finalValue) + suffix);
-        co_return;
-    }
+    if (CityManager* city = CityManager::Instance()) city->PlaySound(CityManager::Sounds::GUI_NumberLoop, true);
+    number.RestoreOrigScale();
     const Vector3 kept = number.OrigScale();
-    float scale = kNumberStartScale;
-    const float shrink = (kNumberStartScale - 1.f) / static_cast<float>(kNumberSteps);
+    // The pop: 1.6 times the kept scale, shrinking by a fifteenth of the extra each step (so the
+    // first step shows about 1.56 times).
+    Vector3 scale(kept.x * kNumberStartScale, kept.y * kNumberStartScale, 0.f);
+    const Vector3 shrink((kept.x - scale.x) / static_cast<float>(kNumberSteps),
+                         (kept.y - scale.y) / static_cast<float>(kNumberSteps), 0.f);
+    if (GUIBase_Label* label = number.Label()) label->GetTransform().SetLocalScale(Vector3(kept.x, kept.y, kept.x));
+    if (initValue == finalValue) {
+        if (GUIBase_Label* label = number.Label()) label->SetNewText(std::to_string(initValue) + suffix);
+    }
     int current = initValue;
     while (current != finalValue) {
         current = NextNumber(initValue, finalValue, current);
         GUIBase_Label* label = number.Label();
         if (label == nullptr) co_return;
         label->SetNewText(std::to_string(current) + suffix);
-        label->GetTransform().SetLocalScale(kept * scale);
-        scale = scale - shrink > 1.f ? scale - shrink : 1.f;
+        scale = scale + shrink;
+        label->GetTransform().SetLocalScale(Vector3(scale.x, scale.y, scale.x));
         co_await engine::WaitRealSeconds(kNumberStepTime);
     }
-    number.RestoreOrigScale();
+    if (number.Label() != nullptr) number.RestoreOrigScale();
+    if (CityManager* city = CityManager::Instance()) city->StopSound(CityManager::Sounds::GUI_NumberLoop);
     co_await engine::WaitRealSeconds(kNumberEndWait);
 }
 

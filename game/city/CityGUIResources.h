@@ -1,9 +1,14 @@
 #pragma once
 // The city's HUD set on the own GUI, made by the city controller at its late initialisation: the
-// player status bar bound to the layout "StatusBar" of the pivot "CityScreens". The class also
+// player status bar bound to the layout "StatusBar" of the pivot "CityScreens", and the layout
+// "CityHud" of the same pivot (ten site indicator buttons, the hideout, shop and equip buttons, the
+// objective and notification lines). The city draws what the player sees on the engine's UI layer;
+// the controller still binds, enables and hides these buttons with its input. The class also
 // carries the routines the city's screens and the HUD share for their own-GUI pieces: a number
 // counted up on a label with a pulse, and a dialog layout grown in and shrunk out.
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "game/city/PlayerStatusBar.h"
@@ -12,7 +17,11 @@
 
 namespace game {
 
+class GUIBase_Button;
+class GUIBase_Label;
 class GUIBase_Layout;
+class GUIBase_Pivot;
+class GUIBase_Widget;
 
 class CityGUIResources {
 public:
@@ -25,6 +34,67 @@ public:
     CityGUIResources(const CityGUIResources&) = delete;
     CityGUIResources& operator=(const CityGUIResources&) = delete;
     ~CityGUIResources() { Destroy(); }
+
+    static constexpr int kIndicators = 10;
+    static constexpr float kLineMargin = 34.f;      // design pixels the line's background adds
+    static constexpr float kLineCharWidth = 5.4f;   // design pixels per character of the estimate
+    static constexpr float kLineCharShift = 1.5f;   // design pixels the background moves per character
+    static constexpr float kLineScaleWidth = 100.f;  // design pixels of background per unit of x scale
+
+    using Delegate = std::function<void()>;
+
+    // The layout "CityHud" and its widgets (reported by name by the look-ups when missing).
+    struct CityHud {
+        Ref<GUIBase_Layout> m_Dialog;
+        std::array<Ref<GUIBase_Button>, kIndicators> m_Indicator;  // "Indicator1".."Indicator10"
+        Ref<GUIBase_Button> m_Hideout, m_Shop, m_Equip;
+        Ref<GUIBase_Widget> m_ObjectiveParent, m_ObjectiveBck;
+        Ref<GUIBase_Label> m_ObjectiveText;
+        Vector3 m_ObjectiveOrigPos = Vector3::Zero();  // the background's local position at set-up
+        Ref<GUIBase_Widget> m_NotificationParent, m_NotificationBck;
+        Ref<GUIBase_Label> m_NotificationText;
+        Vector3 m_NotificationOrigPos = Vector3::Zero();
+
+        void Init(GUIBase_Pivot* pivot);
+        // Binds the handlers (by index to the indicators, then hideout, shop and equip), enables the
+        // thirteen buttons and queues the layout to be shown.
+        void ShowCityHud(const std::array<Delegate, kIndicators>& indicators, Delegate hideout, Delegate shop,
+                         Delegate equip);
+        void ShowCityHud();
+        void HideCityHud();
+        void EnableInput(bool enable);
+        // Queues a hide of the ten indicators, then shop, hideout and equip, each with its children
+        // (those already hidden are skipped).
+        void HideAllIndicators();
+        // The line shows `text`; its background is moved and stretched to the text (see LinePlace).
+        void ShowNotification(const std::string& text);
+        void HideNotification();
+        void ShowObjective(const std::string& text);
+        void HideObjective();
+    };
+
+    // Where a line's background goes for a text of `characters` characters `textWidth` wide: x
+    // offset from its kept position and x scale. w = textWidth - 34 - 5.4 n; the offset is
+    // w / 2 - 1.5 n and the scale 1 + w / 100 (below 1 for short texts).
+    struct LinePlacement {
+        float offsetX;
+        float scaleX;
+    };
+    static LinePlacement LinePlace(int characters, float textWidth);
+
+    CityHud& cityHud() { return m_CityHud; }
+    void ShowCityHud(const std::array<Delegate, kIndicators>& indicators, Delegate hideout, Delegate shop,
+                     Delegate equip) {
+        m_CityHud.ShowCityHud(indicators, std::move(hideout), std::move(shop), std::move(equip));
+    }
+    void CityHudEnableInput() { m_CityHud.EnableInput(true); }
+    void CityHudDisableInput() { m_CityHud.EnableInput(false); }
+    void HideAllIndicators() { m_CityHud.HideAllIndicators(); }
+    void ShowNotification(const std::string& text) { m_CityHud.ShowNotification(text); }
+    void HideNotification() { m_CityHud.HideNotification(); }
+    // The screen fade is not part of this city: the controller's calls do nothing.
+    void ShowScreenFade(bool) {}
+    void HideScreenFade() {}
 
     PlayerStatusBar& statusBar() { return m_StatusBar; }
     // Stops the status bar following the record (the city object is going).
@@ -43,7 +113,8 @@ public:
     // Counts the label of `number` from `initValue` to `finalValue`, one step every 0.033 s of real
     // time, each showing the value followed by `suffix`, while the label shrinks from 1.6 times its
     // kept scale back to it by 1/15 of the extra per step; then the kept scale and a wait of
-    // 0.15 s. Equal values show the value at once. Nothing when the label is gone.
+    // 0.15 s. Equal values show the value once before that wait. The city's counting sound loops
+    // meanwhile (in a city). Nothing when the label is gone.
     static Routine AnimateNumber(int initValue, int finalValue, AnimatedNumber number, std::string suffix);
 
     static constexpr float kDialogStepTime = 0.02f;  // seconds of real time between two steps
@@ -72,6 +143,7 @@ public:
 
 private:
     PlayerStatusBar m_StatusBar;
+    CityHud m_CityHud;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/city/CityManager.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -21,6 +23,7 @@
 #include "game/city/MissionManager.h"
 #include "game/city/MissionResultDialog.h"
 #include "game/city/MissionStartDialog.h"
+#include "game/city/SpecialReward.h"
 #include "game/city/StatusBar.h"
 #include "game/core/DataFileJSON.h"
 #include "game/core/Game.h"
@@ -34,6 +37,7 @@
 #include "game/gui/TextDatabase.h"
 #include "game/hud/GuiMainMenu.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
+#include "game/playerdata/ShopDataBridge.h"
 
 namespace game {
 namespace {
@@ -220,6 +224,23 @@ void CityManager::LateInit() {
     // The HUD set holds its status bar; its layout "CityHud" (the indicator buttons), the screen
     // fade and the arena's dialog set come with their screens, and their steps here join them.
     m_GuiResources = std::make_unique<CityGUIResources>();
+    {
+        const Ref<CityManager> self(this);
+        std::array<CityGUIResources::Delegate, CityGUIResources::kIndicators> indicators;
+        for (int i = 0; i < CityGUIResources::kIndicators; ++i)
+            indicators[static_cast<size_t>(i)] = [self, i] {
+                if (CityManager* city = self.Get()) city->IndicatorPressed(i);
+            };
+        // The hideout's menu opens from the city's screens, not from this button.
+        m_GuiResources->ShowCityHud(
+            indicators, nullptr,
+            [self] {
+                if (CityManager* city = self.Get()) city->IndicatorShopPressed();
+            },
+            [self] {
+                if (CityManager* city = self.Get()) city->IndicatorEquipPressed();
+            });
+    }
     m_GuiDialogs = std::make_unique<CityGUIDialogs>();
     if (Casino* casino = m_Casino.Get()) casino->Init();
     if (EUIManager* root = EUIManager::Instance())
@@ -352,8 +373,10 @@ void CityManager::MigratePlayerRecord(PlayerPersistantInfo& record, int version)
 // ----- Input lock -----
 
 void CityManager::DisableInput() {
-    // The HUD's buttons join with the city's HUD.
-    if (m_GuiResources) m_GuiResources->statusBar().EnableControls(false);
+    if (m_GuiResources) {
+        m_GuiResources->CityHudDisableInput();
+        m_GuiResources->statusBar().EnableControls(false);
+    }
     if (CityInput* input = m_Input.Get()) {
         input->m_IsDragging = false;
         input->m_Disabled = true;
@@ -362,7 +385,10 @@ void CityManager::DisableInput() {
 }
 
 void CityManager::EnableInput() {
-    if (m_GuiResources) m_GuiResources->statusBar().EnableControls(true);
+    if (m_GuiResources) {
+        m_GuiResources->CityHudEnableInput();
+        m_GuiResources->statusBar().EnableControls(true);
+    }
     if (CityInput* input = m_Input.Get()) input->m_Disabled = false;
 }
 
@@ -382,7 +408,9 @@ void CityManager::EnableInputAndIndicators() {
 }
 
 void CityManager::UpdateMissionHudIndicators() {
-    // The HUD's off-screen indicators and buttons are only ever hidden; they come with the HUD.
+    // The own-GUI HUD's indicators and buttons are only ever hidden; the map's sites carry their
+    // own screen icons.
+    if (m_GuiResources) m_GuiResources->HideAllIndicators();
 }
 
 // ----- Taps, menus, casino, cameras -----
@@ -681,29 +709,43 @@ void CityManager::ArenaMission_ResultClose(int money, int totalExperience, int b
     Save();
     if (bonus != static_cast<int>(SpecialReward::Type::None) &&
         game->MissionResultData.Result == ResultType::SUCCESS) {
-        // Special rewards and their dialog come later; the chain goes on as the dialog's close would.
-        SpecialRewardClose();
+        // Granted (and the record saved) before the notice shows. A reward that could not be made
+        // has nothing to show: the chain goes on as the notice's close would.
+        const std::optional<CityGUIDialogs::SpecialRewardInfo> reward =
+            SpecialReward::GenerateSpecialReward(static_cast<SpecialReward::Type>(bonus), record);
+        if (!reward || m_GuiDialogs == nullptr ||
+            !m_GuiDialogs->ShowSpecialReward([this] { SpecialRewardClose(); }, *reward))
+            SpecialRewardClose();
         return;
     }
     if (!m_Promoted) {
         MissionFinished();
         return;
     }
-    // The promotion dialog comes with the city's dialogs; the chain goes on as its close would.
-    PromotionClose();
+    ShowPromotion();
 }
 
 void CityManager::SpecialRewardClose() {
+    if (m_GuiDialogs) m_GuiDialogs->HideSpecialReward();
     if (!m_Promoted) {
         MissionFinished();
         return;
     }
-    // The promotion dialog comes with the city's dialogs; the chain goes on as its close would.
-    PromotionClose();
+    ShowPromotion();
+}
+
+void CityManager::ShowPromotion() {
+    const PlayerPersistantInfo* record = Record();
+    const bool newGoods =
+        record != nullptr && record->storyId() > 0 && ShopDataBridge::Instance().NewItemsUnlocked(record->rank());
+    // Without the notice the chain goes on as its close would.
+    if (m_GuiDialogs == nullptr || !m_GuiDialogs->ShowPromotion([this] { PromotionClose(); }, newGoods))
+        PromotionClose();
 }
 
 void CityManager::PromotionClose() {
     m_Promoted = false;
+    if (m_GuiDialogs) m_GuiDialogs->HidePromotion();
     if (PlayerPersistantInfo* record = Record()) record->AddGold(1);
     Save();
     MissionFinished();
@@ -727,14 +769,12 @@ void CityManager::MissionFinished() {
         ProgressDialogsClosed();
         return;
     }
-    const StoryFlowData::Story* chapter =
-        m_MissionManager ? m_MissionManager->GetStoryChapterInfo(record->storyId()) : nullptr;
+    const StoryFlowData::Story& chapter = ChapterRules(record->storyId());
     const StoryBound kind = offer->story();
     if (kind == StoryBound::DailyReward) record->BonusMissionPlayed();
     const bool chapterMission =
         kind == StoryBound::Story ||
-        (chapter != nullptr && record->chapterProgress() >= chapter->missionsRequired &&
-         chapter->rankToProgress > 0);
+        (record->chapterProgress() >= chapter.missionsRequired && chapter.rankToProgress > 0);
     if (chapterMission)
         record->ChapterMissionFinished();
     else
@@ -742,15 +782,15 @@ void CityManager::MissionFinished() {
     UpdateObjective();
     if (m_SiteManager) m_SiteManager->DestroySpawnedSite(icon);
     m_ActiveIcon = nullptr;
-    if (chapter != nullptr && chapter->missionsRequired > 0) {
-        if (record->chapterProgress() == chapter->missionsRequired) {
-            // The debriefing and the objective notice come with the city's dialogs; the chain goes
-            // on as their closes would.
-            ObjectiveCompletedClose();
+    if (chapter.missionsRequired > 0) {
+        if (record->chapterProgress() == chapter.missionsRequired) {
+            if (!chapter.debriefPages.empty())
+                ShowChapterDebriefing();
+            else
+                ShowObjectiveCompleted();
             return;
         }
-        if (record->chapterProgress() >= chapter->missionsRequired &&
-            record->rank() >= chapter->rankToProgress) {
+        if (record->chapterProgress() >= chapter.missionsRequired && record->rank() >= chapter.rankToProgress) {
             NextStoryChapter();
             return;
         }
@@ -760,22 +800,51 @@ void CityManager::MissionFinished() {
     ProgressDialogsClosed();
 }
 
+void CityManager::ShowChapterDebriefing() {
+    const PlayerPersistantInfo* record = Record();
+    const StoryFlowData::Story* chapter =
+        record != nullptr && m_MissionManager ? m_MissionManager->GetStoryChapterInfo(record->storyId()) : nullptr;
+    // Without the dialog (or the chapter) the chain goes on as its close would.
+    if (chapter == nullptr || m_GuiDialogs == nullptr ||
+        !m_GuiDialogs->ShowStoryChapter([this] { ChapterDebriefingClose(); }, *chapter, true))
+        ChapterDebriefingClose();
+}
+
+void CityManager::ShowObjectiveCompleted() {
+    if (m_GuiDialogs == nullptr || !m_GuiDialogs->ShowObjectiveCompleted([this] { ObjectiveCompletedClose(); }))
+        ObjectiveCompletedClose();
+}
+
 void CityManager::ChapterDebriefingClose() {
-    // The objective notice comes with the city's dialogs; the chain goes on as its close would.
-    ObjectiveCompletedClose();
+    if (m_GuiDialogs) m_GuiDialogs->HideStoryChapter();
+    ShowObjectiveCompleted();
 }
 
 void CityManager::ObjectiveCompletedClose() {
+    if (m_GuiDialogs) m_GuiDialogs->HideObjectiveCompleted();
     AfterChapterObjectiveCompleted();
 }
 
+const StoryFlowData::Story& CityManager::ChapterRules(int storyId) {
+    static const StoryFlowData::Story kNoChapter;  // missionsRequired 0, rankToProgress 0
+    const StoryFlowData::Story* chapter = m_MissionManager ? m_MissionManager->GetStoryChapterInfo(storyId) : nullptr;
+    if (chapter != nullptr) return *chapter;
+    if (!m_MissingChapterLogged) {
+        m_MissingChapterLogged = true;
+        Log::Warning(E_LogGroup::Quill, "CityManager::ChapterRules(): the story table has no chapter " + std::to_string(storyId) +
+                                            "; it counts as one without required missions or rank");
+    }
+    return kNoChapter;
+}
+
 void CityManager::AfterChapterObjectiveCompleted() {
-    const PlayerPersistantInfo* record = Record();
-    const StoryFlowData::Story* chapter = record != nullptr && m_MissionManager
-                                              ? m_MissionManager->GetStoryChapterInfo(record->storyId())
-                                              : nullptr;
-    if (chapter != nullptr && record->chapterProgress() >= chapter->missionsRequired &&
-        record->rank() >= chapter->rankToProgress) {
+    PlayerPersistantInfo* record = Record();
+    if (record == nullptr) {
+        ProgressDialogsClosed();
+        return;
+    }
+    const StoryFlowData::Story& chapter = ChapterRules(record->storyId());
+    if (record->chapterProgress() >= chapter.missionsRequired && record->rank() >= chapter.rankToProgress) {
         NextStoryChapter();
         return;
     }
@@ -806,19 +875,21 @@ void CityManager::NextStoryChapter() {
         m_MissionManager ? m_MissionManager->GetStoryChapterInfo(record->storyId()) : nullptr;
     if (chapter == nullptr) {
         // Every reachable chapter should have a record. Without one the map would stay locked; it
-        // goes on with the offers it can make. A missing story table was logged when it was read.
-        if (m_MissionManager && m_MissionManager->storyData() != nullptr)
-            Log::Error(E_LogGroup::Quill, "CityManager::NextStoryChapter(): the story table has no chapter " +
-                                              std::to_string(record->storyId()) +
-                                              "; the map goes on without it");
+        // counts as a chapter without requirements (logged once) and goes on with the offers it can
+        // make.
+        ChapterRules(record->storyId());
         StoryChapterClose();
         return;
     }
-    // The story chapter dialog comes with the city's dialogs; the chain goes on as its close would.
-    StoryChapterClose();
+    // A chapter without caption opens without its dialog; without the dialog the chain goes on as
+    // its close would.
+    if (chapter->storyCaption == 0 || m_GuiDialogs == nullptr ||
+        !m_GuiDialogs->ShowStoryChapter([this] { StoryChapterClose(); }, *chapter, false))
+        StoryChapterClose();
 }
 
 void CityManager::StoryChapterClose() {
+    if (m_GuiDialogs) m_GuiDialogs->HideStoryChapter();
     UpdateObjective();
     SpawnNewMissions();
     ProgressDialogsClosed();
@@ -902,9 +973,37 @@ void CityManager::ProgressDialogsClosed() {
     if (Game* game = Game::Instance()) game->MissionResultData.Result = ResultType::NONE;
 }
 
+bool CityManager::CanShowDailyReward() const {
+    PlayerPersistantInfo* record = Record();
+    return record != nullptr && record->storyId() >= DAILY_BONUS_UNLOCK_CHAPTER && record->IsBonusAvailable();
+}
+
 void CityManager::DailyRewardCheck() {
-    // The daily reward dialog comes with the city's dialogs; until it exists nothing is offered, so
-    // the bonus stays available for when it does.
+    if (m_CityScreenTracker == nullptr || m_CityScreenTracker->AnyScreenActive() || !CanShowDailyReward()) return;
+    ShowDailyReward();
+}
+
+void CityManager::ShowDailyReward() {
+    // A city without the notice offers nothing: the map stays as it is and the bonus waits.
+    if (m_GuiDialogs == nullptr || !m_GuiDialogs->CanShowDailyReward()) return;
+    DisableInput();
+    const PlayerPersistantInfo* record = Record();
+    m_GuiDialogs->ShowDailyReward([this] { DailyRewardClose(); },
+                                  record != nullptr && record->storyId() >= DAILY_BONUS_UNLOCK_CHAPTER);
+}
+
+void CityManager::DailyRewardClose() {
+    if (m_GuiDialogs) m_GuiDialogs->HideDailyReward();
+    if (Casino* casino = m_Casino.Get()) casino->ActivateDailyReward();
+    PlayerPersistantInfo* record = Record();
+    if (record != nullptr) {
+        record->SetBonusReceived();
+        record->AddTicket(DAILY_CASINO_CHIP_BONUS);
+        if (m_SiteManager) m_SiteManager->SpawnDailyRewardMission(record->storyId(), record->experience());
+    }
+    Save();
+    // The screen stack unlocks the map when the notice has closed.
+    FocusOnMostImportantMission();
 }
 
 // ----- Sounds -----

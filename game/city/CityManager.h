@@ -25,6 +25,7 @@
 #include <string>
 
 #include "game/city/E_MissionType.h"
+#include "game/city/StoryFlowData.h"
 #include "game/foundation/Engine.h"
 
 namespace game {
@@ -172,8 +173,16 @@ public:
     // The payout of a played mission (every kind): money, experience, then the chain goes on.
     void ArenaMission_ResultClose(int money, int totalExperience, int bonusExperience, int bonus);
     void SpecialRewardClose();
+    // The promotion notice (with the new-goods mark when the story has begun and the shop has goods
+    // of the new rank); without it the chain goes on as its close would.
+    void ShowPromotion();
+    // Adds 1 gold, saves, then the mission is counted.
     void PromotionClose();
     void MissionFinished();
+    // The current chapter's debriefing (its close goes to ChapterDebriefingClose) and the objective
+    // notice (to ObjectiveCompletedClose); without the dialog the chain goes on as its close would.
+    void ShowChapterDebriefing();
+    void ShowObjectiveCompleted();
     void ChapterDebriefingClose();
     void ObjectiveCompletedClose();
     void AfterChapterObjectiveCompleted();
@@ -191,9 +200,15 @@ public:
     void SpawnChopperMission();
     // Ends a running visit at once (before a mission starts), with the next one scheduled.
     void StopChopperMission();
-    // The daily reward when due from chapter 2 on and no own-GUI screen is open. Its dialog comes
-    // with the city's dialogs; until then the check takes nothing.
+    // The daily reward when due from chapter 2 on and no own-GUI screen is open.
     void DailyRewardCheck();
+    // The bonus is due: the player is in chapter 2 or later and has not had it today.
+    bool CanShowDailyReward() const;
+    // The daily reward notice over the map (the map locked); nothing without the notice.
+    void ShowDailyReward();
+    // The notice's close: the casino's better chance, the bonus marked as received today, 3 chips,
+    // the daily-reward offer asked for, a save.
+    void DailyRewardClose();
 
     // ----- Sounds -----
     // GUI_Reward and GUI_Promoted play once on the second source; the others become the main
@@ -262,6 +277,9 @@ private:
     void ShowMissionStart(CityMissionInfo& offer);
     void MakeUpMissionResult();
     Routine ChopperVisit();
+    // The record of chapter `storyId`; a chapter the table lacks (as after the last one) counts as
+    // one with no required missions and no rank, logged once a visit.
+    const StoryFlowData::Story& ChapterRules(int storyId);
 
     static inline Ref<CityManager> s_Instance;
     bool m_MissionLoading = false;  // an accepted mission's level load is under way: later accepts are ignored
@@ -282,6 +300,7 @@ private:
     std::unique_ptr<CityGUIResources> m_GuiResources;  // the HUD set, made at the late initialisation
     int m_LateInitialize = 0;  // 0, 1: idle frames; 2: late initialisation due; 3: ready
     int m_LoadedActiveIconSlotUid = -1;
+    bool m_MissingChapterLogged = false;  // ChapterRules logged a missing chapter this visit
     engine::EventToken m_TouchToken;
 };
 

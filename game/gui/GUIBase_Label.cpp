@@ -169,6 +169,14 @@ Vector2 GUIBase_Label::GetTextSize(const std::vector<int>& codes, std::vector<fl
     return Vector2(widest, tallest * lines + m_LineSpace2 * 0.01f * (lines - 1.f));
 }
 
+Vector2 GUIBase_Label::MeasureText() {
+    if (EnsureFont() == nullptr) return Vector2::Zero();
+    std::vector<float> lineWidths;
+    float tallest = 0.f;
+    const Vector2 size = GetTextSize(GUIBase_FontBase::CharacterCodes(GetText()), lineWidths, tallest);
+    return Vector2(size.x, tallest);
+}
+
 bool GUIBase_Label::GenerateRunTimeData() {
     GUIBase_FontBase* font = EnsureFont();
     if (font == nullptr) {

@@ -61,6 +61,9 @@ public:
     // Widest line width and tallest glyph height (a fraction of the atlas height for extended fonts,
     // of the texture for plain ones), as last measured.
     Vector2 LineSize() const { return m_LineSize; }
+    // The same of the text as it stands now, measured at once (the glyphs are not rebuilt); zero
+    // without a font.
+    Vector2 MeasureText();
     bool RegenerationNeeded() const { return m_RegenerationNeeded; }
     GUIBase_FontBase* Font() const;
 

@@ -1564,6 +1564,22 @@ def city_status_bar_layout():
     return layout("StatusBar", CITY_DIALOG_LAYER - 1, plates)
 
 
+def city_hud_layout():
+    """The city HUD's own-GUI layout "CityHud": the ten site indicator buttons, the hideout, shop and
+    equip buttons, and the objective and notification lines (each a widget holding its background
+    sprite and its label). The buttons stay hidden when the layout shows; the city draws its HUD on
+    the engine's UI layer."""
+    widgets = [widget("Indicator%d" % (i + 1), (60 + 84 * i, 500, 0), 64, 64, 3, [comp("GUIBase_Button")],
+                      cell=CONTEST_DISC, shown=False) for i in range(10)]
+    widgets += [widget(n, (900, 150 + 70 * i, 0), 96, 56, 3, [comp("GUIBase_Button")], cell=BUTTON_IDLE, shown=False)
+                for i, n in enumerate(("Hideout", "Shop", "Equip"))]
+    for name, y in (("Objective", 90), ("Notification", 130)):
+        widgets.append(widget(name, (480, y, 0), 1, 1, 1, [], children=[
+            widget(name + "Bck", (0, 0, 0), 300, 32, 1, [comp("GUIBase_Sprite")], cell=WHITE_CELL, shown=False),
+            label_widget(name + "Text", (0, 0, 0), 2, shown=False, m_Text="", scale=(0.6, 0.6, 1))]))
+    return layout("CityHud", CITY_DIALOG_LAYER - 2, widgets)
+
+
 def city_screens_pivot():
     story = [label_widget("Caption", (480, 130, 0), 2, scale=(0.8, 0.8, 1)),
              city_text_area("Description", (480, 260, 0), 520, 200),
@@ -1585,6 +1601,7 @@ def city_screens_pivot():
         city_dialog_layout("ObjectiveCompleted", []),
         city_dialog_layout("SpecialReward", []),
         city_status_bar_layout(),
+        city_hud_layout(),
     ]
     return pivot(CITY_SCREENS_PIVOT, layouts)
 

@@ -1258,6 +1258,138 @@ def mission_start_dialog(sheet):
         CloseBtn=ref(p + "/CloseBtn", "Button"), Content=ref(p + "/Content", "Text"),
         Objective=ref(p + "/Objective", "Text"), EquipBtn=ref(p + "/EquipBtn", "Button"),
         AcceptBtn=ref(p + "/AcceptBtn", "Button"), AcceptMask=ref(p + "/AcceptMask"))], children, active=False)
+# ----- The story notices (engine UI) ------------------------------------------------------------
+# The chapter briefing and debriefing (portrait, caption, page text with its counter, previous,
+# next and close buttons) over dialog background 1, and the full-screen notices of the chain: the
+# objective completed, the promotion (its line and the new-goods mark) and the special reward
+# (amount, name, picture). Each notice is one button over the screen: a tap anywhere goes on.
+
+STORY_PATH = CANVAS_PATH + "/StoryChapter"
+OBJECTIVE_PATH = CANVAS_PATH + "/ObjectiveCompletedDialog"
+PROMOTION_PATH = CANVAS_PATH + "/PromotionDialog"
+SPECIAL_REWARD_PATH = CANVAS_PATH + "/SpecialRewardDialog"
+STORY_PORTRAIT = (256, 320)  # canvas units, the portrait sprites' aspect
+# Texts of the notices, by id (Texts_CityMap.*): objective completed, its line, tap to continue,
+# promoted, new goods in the shop, special reward.
+TEXT_OBJECTIVE_DONE, TEXT_OBJECTIVE_LINE, TEXT_TAP_ON = 4010500, 4010501, 4010502
+TEXT_PROMOTED, TEXT_NEW_GOODS, TEXT_SPECIAL_REWARD = 4010503, 4010504, 4010505
+
+
+def page_button(sheet, path, name, position, arrow):
+    made = button(sheet, path, name, position, (120, 52), 0)
+    made["children"] = [gs.ui("Arrow", [rect(stretch=True), text(arrow, 34)])]
+    return made
+
+
+def story_chapter_dialog(sheet):
+    p = STORY_PATH
+    children = [
+        panel(sheet, "Panel", (0, 0), (1000, 560)),
+        gs.ui("Frame", [rect((-310, 20), (STORY_PORTRAIT[0] + 12, STORY_PORTRAIT[1] + 12)),
+                        gs.image(sheet, "White", color=[0.02, 0.03, 0.05, 1], fallback=[0.02, 0.03, 0.05, 1])]),
+        gs.ui("PrevImage", [rect((-310, 20), STORY_PORTRAIT), gs.image(sheet, None, fallback=[1, 1, 1, 1])]),
+        briefing_text("Caption", (0, 235), (900, 56), 36, align="MiddleCenter", colour=GOLD_COLOUR),
+        briefing_text("Content", (150, 20), (600, 330), 26, align="UpperLeft", colour=BRIEFING_LIGHT, wrap=True),
+        briefing_text("PageText", (150, -180), (300, 40), 22, align="MiddleCenter"),
+        page_button(sheet, p, "PrevButton", (-40, -180), "<"),
+        page_button(sheet, p, "NextButton", (340, -180), ">"),
+        button(sheet, p, "CloseButton", (0, -240), (240, 60), TEXT_OK),
+    ]
+    fields = dict(PrevImage=ref(p + "/PrevImage", "Image"), PageText=ref(p + "/PageText", "Text"),
+                  PrevButton=ref(p + "/PrevButton", "Button"), NextButton=ref(p + "/NextButton", "Button"),
+                  CloseButton=ref(p + "/CloseButton", "Button"), Caption=ref(p + "/Caption", "Text"),
+                  Content=ref(p + "/Content", "Text"))
+    return gs.ui("StoryChapter", [rect(stretch=True), comp("StoryChapter", **fields)], children, active=False)
+
+
+def notice(sheet, name, component, children, fields):
+    """A full-screen notice: a shade that takes the tap, the panel and what it shows."""
+    path = CANVAS_PATH + "/" + name
+    shade = gs.ui("FullScreenButton", [rect(stretch=True), gs.image(sheet, "White", color=[0, 0, 0, 0.55],
+                                                                     fallback=[0, 0, 0, 0.55], raycast=True),
+                                       comp("Button", targetGraphic=ref(path + "/FullScreenButton", "Image"))])
+    tap = briefing_text("TapOn", (0, -150), (600, 36), 20, align="MiddleCenter", colour=BRIEFING_LIGHT,
+                        text_id=TEXT_TAP_ON)
+    fields = dict(fields, FullScreenButton=ref(path + "/FullScreenButton", "Button"))
+    return gs.ui(name, [rect(stretch=True), comp(component, **fields)],
+                 [shade, panel(sheet, "Panel", (0, 0), (720, 380))] + children + [tap], active=False)
+
+
+def objective_completed_dialog(sheet):
+    return notice(sheet, "ObjectiveCompletedDialog", "ObjectiveCompletedDialog", [
+        briefing_text("Caption", (0, 110), (660, 60), 40, align="MiddleCenter", colour=GOLD_COLOUR,
+                      text_id=TEXT_OBJECTIVE_DONE),
+        briefing_text("Text", (0, 10), (640, 120), 26, align="MiddleCenter", wrap=True, text_id=TEXT_OBJECTIVE_LINE),
+    ], {})
+
+
+def promotion_dialog(sheet):
+    p = PROMOTION_PATH
+    goods = gs.ui("NewGoodsInShop", [rect((0, -70), (420, 48)), label_plate(sheet, [0.2, 0.45, 0.25, 0.95])],
+                  [briefing_text("Text", (0, 0), (400, 44), 22, align="MiddleCenter", text_id=TEXT_NEW_GOODS)],
+                  active=False)
+    return notice(sheet, "PromotionDialog", "PromotionDialog", [
+        briefing_text("Caption", (0, 120), (660, 60), 40, align="MiddleCenter", colour=GOLD_COLOUR,
+                      text_id=TEXT_PROMOTED),
+        gs.ui_image(sheet, "RankMark", "MarkStory", (0, 45), (72, 72), fallback=[1, 0.75, 0.2, 1]),
+        briefing_text("Info", (0, -15), (660, 50), 30, align="MiddleCenter"),
+        goods,
+    ], dict(Info=ref(p + "/Info", "Text"), NewGoodsInShop=ref(p + "/NewGoodsInShop")))
+
+
+def special_reward_dialog(sheet):
+    p = SPECIAL_REWARD_PATH
+    return notice(sheet, "SpecialRewardDialog", "SpecialRewardDialog", [
+        briefing_text("Caption", (0, 130), (660, 60), 40, align="MiddleCenter", colour=GOLD_COLOUR,
+                      text_id=TEXT_SPECIAL_REWARD),
+        gs.ui("ItemImage", [rect((-150, 20), (128, 128)), gs.image(sheet, None, fallback=[1, 1, 1, 1])]),
+        briefing_text("Amount", (40, 45), (220, 56), 40, align="MiddleLeft", colour=MONEY_COLOUR),
+        briefing_text("ItemName", (40, -10), (300, 44), 28, align="MiddleLeft"),
+    ], dict(ItemName=ref(p + "/ItemName", "Text"), ItemImage=ref(p + "/ItemImage", "Image"),
+            Amount=ref(p + "/Amount", "Text")))
+
+
+DAILY_REWARD_PATH = CANVAS_PATH + "/DailyRewardDialog"
+TEXT_DAILY_REWARD = 4010506
+# The daily reward's three pictures (item sprites), named by the template "DailyReward/DailyReward":
+# the gold of the bonus mission, the arena's threefold mark and the casino chips.
+DAILY_REWARD_PICTURES = ("Fund_Gold099", "Item_BoosterXP", "Fund_Money99")
+
+
+def daily_reward_dialog(sheet):
+    p = DAILY_REWARD_PATH
+    children = [briefing_text("Caption", (0, 130), (660, 60), 40, align="MiddleCenter", colour=GOLD_COLOUR,
+                              text_id=TEXT_DAILY_REWARD)]
+    fields = {}
+    for i, (image, value) in enumerate((("GoldImage", "GoldValue"), ("ArenaImage", "AreaValue"),
+                                        ("ChipsImage", "ChipsValue"))):
+        x = -220 + 220 * i
+        children += [gs.ui(image, [rect((x, 20), (112, 112)), gs.image(sheet, None, fallback=[1, 1, 1, 1])]),
+                     briefing_text(value, (x, -70), (200, 48), 34, align="MiddleCenter", colour=MONEY_COLOUR)]
+        fields[image] = ref(p + "/" + image, "Image")
+        fields[value] = ref(p + "/" + value, "Text")
+    return notice(sheet, "DailyRewardDialog", "DailyRewardDialog", children, fields)
+
+
+def daily_reward_template():
+    """The own-GUI template of the daily reward: its widgets "Reward1".."Reward3" name the pictures."""
+    return {"name": "DailyReward", "children": [
+        {"name": "Reward%d" % (i + 1), "components": [{"type": "GUIBase_Widget", "fields": {"ImageName": name}}]}
+        for i, name in enumerate(DAILY_REWARD_PICTURES)]}
+
+
+def story_notices(sheet):
+    return [story_chapter_dialog(sheet), objective_completed_dialog(sheet), promotion_dialog(sheet),
+            special_reward_dialog(sheet), daily_reward_dialog(sheet)]
+
+
+def story_notice_fields():
+    return dict(StoryChapter=ref(STORY_PATH, "StoryChapter"),
+                ObjectiveCompletedDialog=ref(OBJECTIVE_PATH, "ObjectiveCompletedDialog"),
+                PromotionDialog=ref(PROMOTION_PATH, "PromotionDialog"),
+                SpecialRewardDialog=ref(SPECIAL_REWARD_PATH, "SpecialRewardDialog"),
+                DailyRewardDialog=ref(DAILY_REWARD_PATH, "DailyRewardDialog"))
+
 # ----- The loadout screen (engine UI) -----------------------------------------------------------
 # Four weapon slots and four item slots over the strips of owned weapons and owned items (one shown
 # at a time, the one of the selected slot's kind), the four upgrade tiles, the equip or unequip
@@ -1382,6 +1514,7 @@ def city_canvas(sheet):
         mission_result_dialog(sheet),
         mission_start_dialog(sheet),
         equip_screen(sheet),
+    ] + story_notices(sheet) + [
         exit_dialog(sheet),
     ]
     fires = [ref("Geometry/Fires/%s/%s" % (n, part), "ParticleSystem") for n, _ in FIRES for part in ("Flames", "Smoke")]
@@ -1400,7 +1533,7 @@ def city_canvas(sheet):
                    CityCanvasRect=ref(CANVAS_PATH, "RectTransform"),
                    CitySpecialIcon=ref(CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"),
                    CityStoryMissionIcon=ref(CANVAS_PATH + "/SiteIcons/CityStoryMissionIcon"),
-                   effectFire=fires)
+                   effectFire=fires, **story_notice_fields())
     return gs.ui(CANVAS_PATH, [
         rect(),
         comp("Canvas", renderMode="ScreenSpaceOverlay", referenceResolution=list(CANVAS), matchWidthOrHeight=0.5,
@@ -1571,6 +1704,10 @@ def outputs(lg, data_dir, previews, portraits):
         files["Resources/MissionPreviews/%s.json" % name] = json_text(
             "A level preview of the mission start dialog; the sprite of that name is on images/nahledy.\n"
             "Written by tools/levelgen/levelgen.py; edit the generator, not this file.", picture_template(name))
+    files["Resources/DailyReward/DailyReward.json"] = json_text(
+        "The daily reward's pictures: the widgets Reward1 to Reward3 name the item sprites of the gold, the\n"
+        "arena and the chips rewards.\n"
+        "Written by tools/levelgen/levelgen.py; edit the generator, not this file.", daily_reward_template())
     for name in portraits:
         files["Resources/BriefingPortraits/%s.json" % name] = json_text(
             "A portrait of the story dialogs; the sprite of that name is on images/t_dialogportraits.\n"

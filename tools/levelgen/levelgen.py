@@ -849,6 +849,8 @@ PREVIEWS_PER_LEVEL = 2
 OWN_TEXTS = {"m_Caption": 4010101, "m_Objective": 4010102, "m_Description": 4010103,
              "m_Success": 4010104, "m_Fail": 4010105}
 CHAPTER_TEXT_BASE = 4011000  # + 10 x chapter: caption; + 1 the page; + 2 the objective; + 3 the debriefing
+# Further briefing pages of a chapter (after + 1): + 4, + 5, ...
+CHAPTER_EXTRA_PAGES = {1: 2}
 # The portrait of each chapter's pages (a sprite of images/t_dialogportraits) and of its debriefing.
 CHAPTER_PORTRAITS = {1: ("Commander", "Commander"), 2: ("Scout", "Scout"), 3: ("Doctor", "Commander"), 5: ("Commander", "")}
 
@@ -927,7 +929,7 @@ def city_gameplay_data(meshes):
     for chapter, required, rank in ((1, 3, 2), (2, 3, 4), (3, 3, 6), (5, 0, 0)):
         base = CHAPTER_TEXT_BASE + 10 * chapter
         story_picture, debrief_picture = CHAPTER_PORTRAITS[chapter]
-        record = {"id": chapter, "storyCaption": base, "storyPages": [base + 1], "storyPicture": story_picture,
+        record = {"id": chapter, "storyCaption": base, "storyPages": [base + 1] + [base + 4 + i for i in range(CHAPTER_EXTRA_PAGES.get(chapter, 0))], "storyPicture": story_picture,
                   "objectiveText": base + 2 if required else 0, "missionsRequired": required,
                   "rankToProgress": rank, "m_UID": len(chapters) + 1}
         if required:  # the endless chapter is never debriefed

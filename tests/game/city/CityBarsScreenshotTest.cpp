@@ -36,7 +36,7 @@ using CityBarsScreenshotTest = test::ScreenshotTest<test::CityTest, kPictures>;
 TEST_F(CityBarsScreenshotTest, TheBarsFrameTheMapAndTheMapMovesUnderTheFinger) {
     MakeGame(1, 0);
     engine::Preferences::SetInt("intro_video", 1);
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    ASSERT_TRUE(LoadStartedCity()) << log.Text();
     Step();  // the run-wide game has read the record from the preferences
     game::PlayerPersistantInfo& record = game::Game::Instance()->PlayerPersistentInfo();
     record.PlayerData.Params.Gold = 250;

@@ -30,7 +30,7 @@ protected:
     CityBarsTest() {
         MakeGame(1, 0);
         engine::Preferences::SetInt("intro_video", 1);
-        EXPECT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+        EXPECT_TRUE(LoadStartedCity()) << log.Text();
         StepFrames(kSettleFrames);
         record = &game::Game::Instance()->PlayerPersistentInfo();
         bar = StatusBar::Instance();

@@ -333,6 +333,32 @@ TEST_F(CityControllerTest, TheBackKeyClosesTheDialogsOnTheTrackerFromTheLastShow
 
 namespace {
 
+TEST_F(CityControllerTest, TheBackKeyLeavesTheMapAloneUnderAMenuAndWithAnEmptyTrackerWhileLocked) {
+    BootCity();
+    game::CityScreenTracker& tracker = *manager->ScreenTracker();
+    int closed = 0;
+    game::CityBaseScreen dialog(game::CityScreen::SiteInfo);
+    dialog.Show([&] {
+        ++closed;
+        dialog.Hide();
+    });
+    // A menu over the map puts the pseudo-screen on top: the back key reaches a screen that
+    // ignores it.
+    manager->OnCityMapSuspend();
+    tracker.ProcessBackButton();
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(tracker.AnyScreenActive());
+    manager->OnCityMapResume();
+    tracker.ProcessBackButton();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(tracker.AnyScreenActive());
+    // An empty tracker with the map locked: nothing, and no exit question.
+    manager->DisableInput();
+    tracker.ProcessBackButton();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(exitDialog->Owner().ActiveSelf());
+}
+
 TEST_F(CityControllerTest, AHelicopterVisitLastsSeventeenSecondsAndItsModelFiveMore) {
     game::CitySiteSlot& landing = AddSlot(20);
     landing.m_Type = game::CitySiteSlot::Type::ChopperMission;

@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "game/city/CityGameplayData.h"
 #include "game/city/MissionFlowData.h"
 #include "game/city/MissionGraphicData.h"
 #include "game/city/MissionManager.h"
+#include "game/city/StoryChapter.h"
 #include "game/city/StoryFlowData.h"
+#include "engine/ui/Button.h"
+#include "game/gui/EUIManager.h"
+#include "game/gui/ScreenManager.h"
 #include "game/core/CoreFixture.h"
 #include "game/foundation/Log.h"
 #include "game/gui/TextDatabase.h"
@@ -43,6 +48,28 @@ protected:
         game::CityGameplayData::Reset();
         game::TextDatabase::DestroyInstance();
         engine::Time::SetWallClock(nullptr);
+    }
+
+    // Loads the shipped city for a player whose story has begun: once the game has read its stored
+    // record (a new player's, in no chapter yet) the record is put in chapter 1, before the city's
+    // late initialisation, so no first chapter's briefing covers the map.
+    bool LoadStartedCity() {
+        if (!engine::SceneLoader::LoadSceneNow("City")) return false;
+        Step();
+        if (game::Game* made = game::Game::Instance())
+            if (made->PlayerPersistentInfo().storyId() == 0) made->PlayerPersistentInfo().PlayerData.Params.m_StoryId = 1;
+        return true;
+    }
+
+    // Closes the chapter briefing when it is the city's screen in front (as a new player's story
+    // begins); true when it was.
+    static bool CloseStoryBriefing() {
+        game::EUIManager* root = game::EUIManager::Instance();
+        game::ScreenManager* screens = root != nullptr ? root->GetScreenManager() : nullptr;
+        auto* briefing = screens != nullptr ? dynamic_cast<game::StoryChapter*>(screens->activeScreen()) : nullptr;
+        if (briefing == nullptr || briefing->CloseButton.IsNull()) return false;
+        briefing->CloseButton->Press();
+        return true;
     }
 
     // A game object with its player record in `chapter` with `progress` chapter missions done.

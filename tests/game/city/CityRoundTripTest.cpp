@@ -71,6 +71,10 @@ protected:
 TEST_F(CityRoundTripTest, ThreeTripsToAMissionAndBackKeepTheOffersOnTheirSlots) {
     ASSERT_TRUE(engine::SceneLoader::LoadSceneNow(game::Game::MainLevel)) << log.Text();
     ASSERT_TRUE(StepUntil([] { return ReadyCity() != nullptr; })) << log.Text();
+    // The very first start: the story begins with the first chapter's briefing; its close places
+    // the chapter's offers.
+    ASSERT_TRUE(CloseStoryBriefing());
+    Step(kFrame);
     const std::vector<OfferKey> offers = Offers();
     ASSERT_FALSE(offers.empty()) << log.Text();
     const game::MissionFlowData* templates = game::CityGameplayData::Instance().missionFlowData();

@@ -56,7 +56,7 @@ protected:
 TEST_F(CityScreenshotTest, TheOffersLieOnTheirSlotsWithTheirScreenIconsAndTheSpecialBuildingsAreNamed) {
     MakeGame(0, 0);                                 // a new player: the city starts the story
     engine::Preferences::SetInt("intro_video", 1);  // not the very first start
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    ASSERT_TRUE(LoadStartedCity()) << log.Text();
     StepFrames(kSettleFrames);
     game::CityManager* city = game::CityManager::Instance();
     ASSERT_NE(city, nullptr);
@@ -108,7 +108,7 @@ TEST_F(CityScreenshotTest, TheOffersLieOnTheirSlotsWithTheirScreenIconsAndTheSpe
 TEST_F(CityScreenshotTest, TheExitDialogAsksOverTheDimmedMapWithItsTwoButtons) {
     MakeGame(1, 0);
     engine::Preferences::SetInt("intro_video", 1);
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    ASSERT_TRUE(LoadStartedCity()) << log.Text();
     StepFrames(kSettleFrames);
     const std::vector<Color32> map = Shoot("city-before-exit-dialog.png");
     game::EUIManager* ui = game::EUIManager::Instance();

@@ -25,11 +25,16 @@
 #include "game/city/CitySiteManager.h"
 #include "game/city/CitySiteSlot.h"
 #include "game/city/MissionResultDialog.h"
+#include "game/city/DailyRewardDialog.h"
 #include "game/city/MissionStartDialog.h"
+#include "game/city/ObjectiveCompletedDialog.h"
+#include "game/city/SpecialRewardDialog.h"
+#include "game/city/StoryChapter.h"
 #include "game/core/GameSaveLoadUtl.h"
 #include "game/core/IDataFile.h"
 #include "game/foundation/GuiOptions.h"
 #include "game/gui/EUIManager.h"
+#include "game/gui/ScreenManager.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/gui/TextDatabase.h"
 #include "game/hud/EUIIngame.h"
@@ -71,20 +76,37 @@ protected:
         return root != nullptr ? dynamic_cast<MissionResultDialog*>(root->MissionResultDialog.Get()) : nullptr;
     }
 
-    // The game started on the city, the city ready.
+    // The game started on the city, the city ready; a new player's story begins with the first
+    // chapter's briefing, which the player closes to see its offers.
     void StartOnCity() {
         engine::Preferences::SetInt("intro_video", 1);  // not the very first start
         ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("Start")) << log.Text();
         ASSERT_TRUE(StepUntil([] { return ReadyCity() != nullptr; }, kSceneChange)) << log.Text();
+        Step(test::kUnderpassFrame);
+        if (game::StoryChapter* briefing = Front<game::StoryChapter>()) {
+            EXPECT_EQ(briefing->Story.id, 1);
+            briefing->CloseButton->Press();
+            Step(test::kUnderpassFrame);
+        }
+        EXPECT_EQ(Front<game::UIScreen>(), nullptr) << "the map is bare";
     }
 
-    // Taps the first offer of the level "underpass", accepts it and plays until the player is in
+    // The screen in front of the city's stack when it is a T; null otherwise.
+    template <class T>
+    static T* Front() {
+        game::EUIManager* root = game::EUIManager::Instance();
+        game::ScreenManager* screens = root != nullptr ? root->GetScreenManager() : nullptr;
+        return screens != nullptr ? dynamic_cast<T*>(screens->activeScreen()) : nullptr;
+    }
+
+    // Taps the first offer of the level "underpass" (a story offer when `storyOnly`), accepts it and plays until the player is in
     // the level, with the scripted controls in place of the touch scheme. Returns the offer as saved.
-    SavedOffer TapAcceptAndEnterUnderpass() {
+    SavedOffer TapAcceptAndEnterUnderpass(bool storyOnly = false) {
         CityManager* city = ReadyCity();
         game::CitySiteIcon* site = nullptr;
         for (const engine::Ref<game::CitySiteIcon>& icon : city->siteManager()->SpawnedIcons())
-            if (site == nullptr && icon && icon->missionInfo() && icon->missionInfo()->level() == "underpass")
+            if (site == nullptr && icon && icon->missionInfo() && icon->missionInfo()->level() == "underpass" &&
+                (!storyOnly || icon->missionInfo()->story() == game::MissionFlowData::StoryBound::Story))
                 site = icon.Get();
         EXPECT_NE(site, nullptr) << "an offer of the underpass";
         if (site == nullptr) return {};
@@ -212,6 +234,67 @@ TEST_F(CityUnderpassTripTest, AWonMissionIsDebriefedPaidAndItsOfferReplacedInThe
     int fresh = 0;
     for (const SavedOffer& o : after) fresh += Holds(before, o) ? 0 : 1;
     EXPECT_GE(fresh, 1) << "a new offer stands on a slot";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(CityUnderpassTripTest, WinningAChaptersLastMissionLeadsThroughItsDebriefingToTheNextChaptersOffers) {
+    StartOnCity();
+    ASSERT_FALSE(HasFatalFailure());
+    game::PlayerPersistantInfo& live = game::Game::Instance()->PlayerPersistentInfo();
+    // Two of chapter 1's three missions done, and the rank the chapter asks for.
+    live.PlayerData.Params.m_ChapterProgress = 2;
+    live.PlayerData.Params.Experience = game::PlayerPersistantInfo::GetPlayerMinExperienceForRank(2);
+    TapAcceptAndEnterUnderpass(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(agent, nullptr) << log.Text();
+    for (int frame = 0; frame < kMaxMissionFrames && !mission->EndOfMissionActive(); ++frame) Play();
+    ASSERT_TRUE(mission->EndOfMissionActive()) << log.Text();
+    MissionResultDialog* dialog = BackToTheDebriefing();
+    ASSERT_NE(dialog, nullptr);
+    dialog->CloseButton->Press();
+    Step(test::kUnderpassFrame);
+    // The offer may carry a special reward; its notice comes first.
+    if (game::SpecialRewardDialog* reward = Front<game::SpecialRewardDialog>()) {
+        reward->FullScreenButton->Press();
+        Step(test::kUnderpassFrame);
+    }
+    game::StoryChapter* story = Front<game::StoryChapter>();
+    ASSERT_NE(story, nullptr) << "the debriefing of chapter 1";
+    EXPECT_TRUE(story->Debriefing);
+    EXPECT_EQ(story->Story.id, 1);
+    story->CloseButton->Press();
+    Step(test::kUnderpassFrame);
+    game::ObjectiveCompletedDialog* objective = Front<game::ObjectiveCompletedDialog>();
+    ASSERT_NE(objective, nullptr) << "the objective notice";
+    objective->FullScreenButton->Press();
+    Step(test::kUnderpassFrame);
+    // Chapter 2 brings the daily reward, due at once for a player who never had it; it opens over
+    // the chapter's briefing.
+    game::DailyRewardDialog* daily = Front<game::DailyRewardDialog>();
+    ASSERT_NE(daily, nullptr) << "the daily reward";
+    daily->FullScreenButton->Press();
+    Step(test::kUnderpassFrame);
+    story = Front<game::StoryChapter>();
+    ASSERT_NE(story, nullptr) << "the briefing of chapter 2";
+    EXPECT_FALSE(story->Debriefing);
+    EXPECT_EQ(story->Story.id, 2);
+    EXPECT_TRUE(ReadyCity()->Input()->m_Disabled);
+    story->CloseButton->Press();
+    Step(test::kUnderpassFrame);
+    EXPECT_EQ(Front<game::UIScreen>(), nullptr);
+    EXPECT_FALSE(ReadyCity()->Input()->m_Disabled);
+    EXPECT_EQ(game::Game::Instance()->MissionResultData.Result, ResultType::NONE);
+    const std::vector<engine::Ref<game::CitySiteIcon>>& sites = ReadyCity()->siteManager()->SpawnedIcons();
+    ASSERT_FALSE(sites.empty());
+    for (const engine::Ref<game::CitySiteIcon>& icon : sites) {
+        if (icon && icon->missionInfo() && icon->missionInfo()->story() != game::MissionFlowData::StoryBound::DailyReward) {
+            EXPECT_EQ(icon->missionInfo()->storyID(), 2) << icon->missionInfo()->ToString();
+        }
+    }
+    const game::PlayerPersistentInfoData saved = SavedRecord();
+    EXPECT_EQ(saved.Params.m_StoryId, 2);
+    EXPECT_EQ(saved.Params.m_ChapterProgress, 0);
+    EXPECT_EQ(SavedOffers().size(), sites.size()) << "the new offers are saved";
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 

@@ -59,7 +59,7 @@ protected:
     game::EquipContent& OpenEquip(Prepare prepare) {
         MakeGame(1, 0);
         engine::Preferences::SetInt("intro_video", 1);
-        EXPECT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+        EXPECT_TRUE(LoadStartedCity()) << log.Text();
         StepFrames(kSettleFrames);
         record = &game::Game::Instance()->PlayerPersistentInfo();
         prepare(*record);
@@ -300,7 +300,7 @@ TEST_F(EquipScreenTest, TheUpgradeTilesSumUpTheLinesAndLeadToTheNextUpgradeInThe
 TEST_F(EquipScreenTest, AWeaponBoughtInTheShopLandsInTheOpenSlotAndTheScreenShowsIt) {
     MakeGame(1, 0);
     engine::Preferences::SetInt("intro_video", 1);
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    ASSERT_TRUE(LoadStartedCity()) << log.Text();
     StepFrames(kSettleFrames);
     record = &game::Game::Instance()->PlayerPersistentInfo();
     record->PlayerData.Params.Money = 300;

@@ -53,7 +53,7 @@ protected:
 TEST_F(EquipScreenshotTest, TheDefaultLoadoutTheLockedSlotsAndTheUpgradeTiles) {
     MakeGame(1, 0);
     engine::Preferences::SetInt("intro_video", 1);
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    ASSERT_TRUE(LoadStartedCity()) << log.Text();
     StepFrames(20);
     game::MainBottom* quick = game::EUIManager::Instance()->mainBottom.Get();
     ASSERT_NE(quick, nullptr);

@@ -47,7 +47,7 @@ int GoldPixels(const std::vector<Color32>& picture, engine::Vector3 centre) {
 TEST_F(MissionResultScreenshotTest, AWonMissionShowsItsFiguresAndFourOfFiveStars) {
     MakeGame(1, 0);
     engine::Preferences::SetInt("intro_video", 1);
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    ASSERT_TRUE(LoadStartedCity()) << log.Text();
     StepFrames(20);
     game::CityManager* city = game::CityManager::Instance();
     ASSERT_NE(city, nullptr);

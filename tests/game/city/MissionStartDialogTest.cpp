@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         game = &MakeGame(1, 0);
         engine::Preferences::SetInt("intro_video", 1);  // not the very first start
-        ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+        ASSERT_TRUE(LoadStartedCity()) << log.Text();
         StepFrames(5);
         city = game::CityManager::Instance();
         ASSERT_NE(city, nullptr);

@@ -51,7 +51,7 @@ protected:
 TEST_F(MissionStartScreenshotTest, ABriefingShowsItsPreviewWeaponTextsAndButtonsOverTheMap) {
     game::Game& made = MakeGame(1, 0);
     engine::Preferences::SetInt("intro_video", 1);
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    ASSERT_TRUE(LoadStartedCity()) << log.Text();
     StepFrames(kSettleFrames);
     game::CityManager* city = game::CityManager::Instance();
     ASSERT_NE(city, nullptr);

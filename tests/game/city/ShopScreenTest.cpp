@@ -50,7 +50,7 @@ protected:
         game::Game& made = MakeGame(1, 0);
         made.PlayerPersistentInfo().PlayerData.Params.Money = money;
         engine::Preferences::SetInt("intro_video", 1);
-        EXPECT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+        EXPECT_TRUE(LoadStartedCity()) << log.Text();
         StepFrames(kSettleFrames);
         record = &game::Game::Instance()->PlayerPersistentInfo();
         record->PlayerData.Params.Money = money;

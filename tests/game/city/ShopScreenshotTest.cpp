@@ -41,7 +41,7 @@ TEST_F(ShopScreenshotTest, TheGunsTabShowsTheCentredWeaponWithItsPictureNameBars
     game::Game& made = MakeGame(1, 0);
     made.PlayerPersistentInfo().PlayerData.Params.Money = 1000;
     engine::Preferences::SetInt("intro_video", 1);
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
+    ASSERT_TRUE(LoadStartedCity()) << log.Text();
     StepFrames(20);
     game::MainBottom* bottom = game::EUIManager::Instance()->mainBottom.Get();
     ASSERT_TRUE(bottom != nullptr && bottom->shopBtn);
