@@ -170,7 +170,9 @@ std::string PavlixSdk::EscapeForUrl(std::string_view value) {
 
 PavlixSdk::StoreSettings PavlixSdk::ReadStoreSettings(std::string_view file) {
     StoreSettings store;
-    const std::optional<std::string> text = engine::DataPath::ReadText(file);
+    // A data folder without store settings (a test level's) is not an error: no store page opens.
+    const std::optional<std::string> text =
+        engine::DataPath::Exists(file) ? engine::DataPath::ReadText(file) : std::nullopt;
     if (!text) {
         PlatformLog::Warning("PavlixSdk::ReadStoreSettings() ... " + std::string(file) +
                              " cannot be read; the store pages open nothing");
