@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/LocalAdPanel.h"
 #include "engine/data/DataPath.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
@@ -188,6 +189,7 @@ int Run(const Options& options) {
             game::GuiOptions::m_ControlScheme = game::GuiOptions::DefaultControlScheme();
             AudioSystem::OpenSdlOutput();
         }
+        if (options.ads == "local") engine::LocalAdPanel::Install();
         FrameTimeReadout readout;
         LevelWatch level(options.scene);  // written to by the loader's and the mission's reports
         // Booted into the demo menu, the levels it starts come back to it instead of the city.

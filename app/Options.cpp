@@ -97,6 +97,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to this file (needs a window)")
         ->type_name("FILE");
     cli.add_flag("--frame-times", o.frameTimes, "Log frame times every 120 frames");
+    cli.add_option("--ads", o.ads, "Advertising networks: none (default) or local (a panel stands for each ad)")
+        ->type_name("none|local");
     auto* scene = cli.add_option("--scene", o.scene,
                                  "Boot this scene of data/Scenes directly as a standalone mission, instead of the city")
                       ->type_name("NAME");
@@ -118,6 +120,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return parsed;
     }
 
+    if (o.ads != "none" && o.ads != "local") return Refuse("--ads: '" + o.ads + "' is neither none nor local");
     if (!frames.empty() && !ReadWhole(frames, o.frames))
         return Refuse("--frames: '" + frames + "' is not a whole number (0 or more)");
     if (!fixedStep.empty()) {

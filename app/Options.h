@@ -22,6 +22,9 @@ struct Options {
     // straight to this scene. A level is played as a standalone mission; from the demo menu the
     // levels it starts return to it. Empty: the city.
     std::string scene;
+    // The advertising networks: "none" (nothing ever loads) or "local" (the project's own network,
+    // whose ads show as a panel with a countdown).
+    std::string ads = "none";
 };
 
 struct ParsedOptions {

@@ -1,5 +1,6 @@
 #include "game/characters/PlayerControlStates.h"
 
+#include "engine/input/BackKey.h"
 #include "game/characters/PlayerControlsGamepad.h"
 #include "game/characters/PlayerControlsTouch.h"
 #include "game/characters/PlayerControlsXperia.h"
@@ -66,7 +67,10 @@ void PlayerControlStates::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) {
         const float lastTouch = TouchControls != nullptr ? TouchControls->LastTouchControlTime()
                                                          : PlayerControlScheme::kNoTouchTime;
-        if (Time::TimeSinceLevelLoad() - lastTouch > kBackKeyTouchWait) PlayerControlScheme::OpenIngameMenu(false);
+        if (Time::TimeSinceLevelLoad() - lastTouch > kBackKeyTouchWait) {
+            engine::BackKey::Take();
+            PlayerControlScheme::OpenIngameMenu(false);
+        }
     }
     if (GamepadControls != nullptr) GamepadControls->Update(*this);
     if (TouchControls != nullptr) TouchControls->Update(*this);

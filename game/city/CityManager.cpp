@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/BackKey.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -191,6 +192,7 @@ void CityManager::LateUpdate() {
         return;
     }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        engine::BackKey::Take();  // a screen's back or the exit question: the quit panel stays shut
         const CityInput* input = m_Input.Get();
         if (m_CityScreenTracker->AnyScreenActive() || (input != nullptr && input->m_Disabled))
             m_CityScreenTracker->ProcessBackButton();

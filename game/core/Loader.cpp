@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/input/BackKey.h"
 #include "game/core/ObjectLayer.h"
 
 namespace game {
@@ -74,7 +75,10 @@ void Loader::Start() {
 void Loader::Update() {
     if (m_State == E_State::DataAvailable) return;
     CheckDownload(Time::RealtimeSinceStartup());
-    if (Input::GetKeyDown(KeyCode::Escape)) OnBackKey();
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        engine::BackKey::Take();
+        OnBackKey();
+    }
 }
 
 void Loader::OnGUI() {

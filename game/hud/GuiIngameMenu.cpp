@@ -1,5 +1,6 @@
 #include "game/hud/GuiIngameMenu.h"
 
+#include "engine/input/BackKey.h"
 #include "game/core/Game.h"
 #include "game/core/Mission.h"
 #include "game/core/TimeManager.h"
@@ -195,7 +196,10 @@ void GuiIngameMenu::LateUpdate() {
         HACK_disableInputForOneTick = false;
         return;
     }
-    if (Input::GetKeyDown(KeyCode::Escape)) ResumeButtonDelegate(true);
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        engine::BackKey::Take();
+        ResumeButtonDelegate(true);
+    }
 }
 
 void GuiIngameMenu::RestartFromCheckpoint() {

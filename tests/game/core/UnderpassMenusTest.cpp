@@ -249,7 +249,8 @@ TEST_F(UnderpassMenusTest, OkWithoutAVideoRunsTheDeclineOnTheNextFrame) {
     EXPECT_FALSE(dialog->hasBeenShown);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(agent->DeathHandled());
-    EXPECT_TRUE(log.Contains("AdService ... no advertising network: the rewarded video is not shown"));
+    // The ad glue answers: no network has a video.
+    EXPECT_TRUE(log.Contains("PavlixSdk toast ... Sorry,video is not ready ,please wait !"));
     Step(test::kUnderpassFrame);
     EXPECT_TRUE(agent->DeathHandled()) << "the player would stay at zero health with the mission hanging";
     ASSERT_TRUE(StepUntil([&] { return hud->MissionResult->Owner().ActiveInHierarchy(); }, 10.f))
