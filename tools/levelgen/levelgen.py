@@ -24,6 +24,7 @@ import struct
 import sys
 
 import city  # the city map's scene, models and templates (tools/levelgen/city.py)
+import mall  # the level "mall" (tools/levelgen/mall.py)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 MODEL_DIR = "Resources/Models/Level"
@@ -821,7 +822,12 @@ def arena_outputs(meshes):
 
 # The shipped levels: scene name, the scene's objects, and the first story chapter from which
 # templates without a level list may use the level.
-SHIPPED_LEVELS = [("underpass", scene, 1)]
+# The levels after the first play other mission types, so templates without a level list (which
+# play the first level's variant) must never pick them: their first story chapter is out of reach.
+# Missions of their own that name them need the generated texts of their mission type first.
+LATER_LEVELS = 99
+SHIPPED_LEVELS = [("underpass", scene, 1),
+                  ("mall", lambda meshes: mall.scene(sys.modules[__name__], meshes), LATER_LEVELS)]
 
 # Preview pictures per level (names only; the pictures are drawn by the atlas generator).
 PREVIEWS_PER_LEVEL = 2
@@ -939,6 +945,7 @@ def outputs(data_dir, city_only=False):
     files = {} if city_only else level_outputs(meshes)
     if not city_only:
         files.update(arena_outputs(meshes))
+        files.update(mall.outputs(sys.modules[__name__], meshes))
     files.update(city_outputs(meshes, data_dir))
     return files
 
