@@ -21,6 +21,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteManager.h"
 
 namespace engine {
 
@@ -223,11 +224,15 @@ void RenderSystem::Collect(const Camera& camera, const CameraDraw& view) {
         const Mesh* mesh = nullptr;
         const std::vector<Matrix4x4>* skin = nullptr;
         auto* lines = dynamic_cast<LineRenderer*>(r);
+        auto* sprites = dynamic_cast<SpriteManager*>(r);
         std::shared_ptr<Mesh> held;
         if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
             held = mr->DrawnMesh();
         } else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(r)) {
             held = sr->GetSharedMesh();
+        } else if (sprites != nullptr) {
+            if (sprites->SpriteCount() == 0) continue;
+            held = sprites->SpriteMesh();
         } else if (lines == nullptr) {
             continue;  // a renderer kind this pass does not know
         }
@@ -244,6 +249,8 @@ void RenderSystem::Collect(const Camera& camera, const CameraDraw& view) {
         }
         r->MarkSeen();
         const float distance = distanceTo(bounds.center);
+        // The sprite batch is laid out in world space for the camera drawing it.
+        if (sprites != nullptr) sprites->FaceCamera(camera.GetTransform().Right(), camera.GetTransform().Up());
 
         if (lines != nullptr) {
             DrawItem item;
@@ -274,7 +281,7 @@ void RenderSystem::Collect(const Camera& camera, const CameraDraw& view) {
             item.mesh = mesh;
             item.material = materials[static_cast<size_t>(i)].get();
             item.skin = skin;
-            item.matrix = r->GetTransform().LocalToWorldMatrix();
+            item.matrix = sprites != nullptr ? Matrix4x4::Identity() : r->GetTransform().LocalToWorldMatrix();
             item.submesh = submesh;
             item.layer = layer;
             item.queue = item.material->RenderQueue();

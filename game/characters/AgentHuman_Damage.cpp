@@ -28,6 +28,7 @@
 #include "game/core/PickupManager.h"
 #include "game/core/TimeManager.h"
 #include "game/effects/BloodFXManager.h"
+#include "game/effects/GobEffect.h"
 #include "game/foundation/DebugUtils.h"
 #include "game/foundation/Log.h"
 #include "game/hud/GuiHUD.h"
@@ -120,11 +121,11 @@ void AgentHuman::OnReceiveRangeDamage(Agent* attacker, float damage, const Vecto
     if (!IsAlive()) return;
     if (IsFriend(dynamic_cast<AgentHuman*>(attacker))) return;
     if (weaponID == E_WeaponID::VomitGreen) {
-        // Green vomit hurts nobody; on the player's screen it would leave a gob, drawn by the
-        // screen-gob effect where the player has one.
+        // Green vomit hurts nobody; on the player's screen it leaves a gob where the player has the
+        // screen-gob effect.
         if (IsPlayer()) {
             const Vector2 at{Random::Range(kGobMin, kGobMax), Random::Range(kGobMin, kGobMax)};
-            (void)at;
+            if (GobEffect* gob = GetComponent<GobEffect>()) gob->SpawnGob(at);
         }
         return;
     }

@@ -26,6 +26,7 @@
 #include "game/core/Mission.h"
 #include "game/core/ObjectLayer.h"
 #include "game/core/PickupManager.h"
+#include "game/effects/GobEffect.h"
 #include "game/core/Pickup_Ammo.h"
 #include "game/core/Pickup_Money.h"
 #include "game/gui/TextDatabase.h"
@@ -468,8 +469,18 @@ void ComponentPlayer::AimAtBestEnemy() {
     owner->BlackBoard.Desires.Rotation = Quaternion::LookRotation(aim);
 }
 
-void ComponentPlayer::ActionCleanGob(Vector2 /*pos*/, Vector2 /*delta*/) {
-    // Only with a screen-gob effect, which the visual effects provide.
+void ComponentPlayer::ActionCleanGob(Vector2 pos, Vector2 delta) {
+    GobEffect* gob = GetComponent<GobEffect>();
+    if (gob == nullptr) return;
+    const float width = static_cast<float>(std::max(1, Screen::Width()));
+    const float height = static_cast<float>(std::max(1, Screen::Height()));
+    const bool wiped = gob->CleanGob(Vector2(pos.x / width, 1.f - pos.y / height), Vector2(delta.x / width, delta.y / height));
+    constexpr float kWipeSoundSwipe = 5.f;  // squared pixels: shorter swipes wipe silently
+    constexpr float kWipeSoundLock = 0.2f;  // seconds past the clip's length
+    AgentHuman* owner = m_Owner.Get();
+    if (!wiped || delta.SqrMagnitude() <= kWipeSoundSwipe || owner == nullptr) return;
+    const std::shared_ptr<AudioClip> clip = AgentHuman::RandomSound(SoundSetup.WipeGob);
+    if (clip != nullptr) owner->SoundUniquePlay(clip, clip->Length() + kWipeSoundLock, "WipeGob");
 }
 
 void ComponentPlayer::StopMove(bool stop) {

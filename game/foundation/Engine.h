@@ -57,6 +57,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteManager.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Font.h"
@@ -136,6 +137,9 @@ using engine::SceneObject;
 using engine::Screen;
 using engine::Shader;
 using engine::SphereCollider;
+using engine::SpriteFacing;
+using engine::SpriteHandle;
+using engine::SpriteManager;
 using engine::TextAsset;
 using engine::Texture;
 using engine::Text;

@@ -231,6 +231,68 @@ static void UnderpassPreview(const Pen& p, bool behind) {
     p.Fill(Frame(Box(p.X(1.f), p.Y(1.f), p.X(255.f), p.Y(159.f)), 2.f), Hex(0x000000, 0.6f));
 }
 
+// The shopping hall "mall" down its aisle: tiled floor, pillars and galleries on both sides, shop
+// fronts, ceiling lamps, the fountain in the middle; `sparks` shows the broken cabinet throwing blue
+// sparks and zombies coming round the fountain, under a pink neon glow.
+static void MallPreview(const Pen& p, bool sparks) {
+    p.Fill(Box(p.X(0.f), p.Y(0.f), p.X(256.f), p.Y(160.f)), Hex(0xB8B4AC));
+    p.Poly({{0.f, 160.f}, {256.f, 160.f}, {150.f, 82.f}, {106.f, 82.f}}, 0xC9C3B6);  // the floor
+    for (int i = 0; i < 6; ++i) {  // tile rows toward the far wall
+        const float y = 86.f + static_cast<float>(i * i) * 2.2f;
+        p.Line(0.f, y, 256.f, y, 1.f, 0xA8A196, 0.7f);
+    }
+    p.Rect(106.f, 40.f, 150.f, 82.f, 0.f, 0xD9D4C7);  // the far wall with the kiosk
+    p.Rect(112.f, 64.f, 144.f, 82.f, 1.f, 0x7A5A3C);
+    for (int side = 0; side < 2; ++side) {
+        const float s = side == 0 ? 1.f : -1.f, o = side == 0 ? 0.f : 256.f;
+        // The walls with shop fronts, the gallery slab across them, pillars nearer.
+        p.Poly({{o, 0.f}, {o + s * 106.f, 40.f}, {o + s * 106.f, 82.f}, {o, 160.f}}, 0xD9D4C7);
+        const uint32_t signs[] = {0xB33A2E, 0x2F7F7A, 0xD1A33A};
+        for (int i = 0; i < 3; ++i) {
+            const float x0 = o + s * (8.f + static_cast<float>(i) * 32.f), x1 = o + s * (30.f + static_cast<float>(i) * 32.f);
+            const float top = 96.f - static_cast<float>(i) * 6.f, bottom = 150.f - static_cast<float>(i) * 22.f;
+            p.Rect(std::min(x0, x1), top, std::max(x0, x1), bottom, 0.f, 0x4B6A7C);
+            p.Rect(std::min(x0, x1), top - 8.f, std::max(x0, x1), top, 0.f, signs[(i + side) % 3]);
+        }
+        p.Poly({{o, 70.f}, {o + s * 106.f, 58.f}, {o + s * 106.f, 62.f}, {o, 80.f}}, 0x9B968D);
+        for (int i = 0; i < 3; ++i) {
+            const float x = o + s * (40.f + static_cast<float>(i) * 24.f), w = 8.f - static_cast<float>(i) * 2.f;
+            p.Rect(std::min(x, x + s * w), 10.f + static_cast<float>(i) * 12.f, std::max(x, x + s * w),
+                   150.f - static_cast<float>(i) * 24.f, 0.f, 0xBDB7AA);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {  // ceiling lamps, smaller toward the far wall
+        const float y = 10.f + static_cast<float>(i) * 9.f, w = 22.f - static_cast<float>(i) * 4.f;
+        p.Rect(128.f - w, y, 128.f + w, y + 3.f, 1.f, 0xFFF4C4);
+        p.Disc(128.f, y + 2.f, w * 0.9f, 0xFFF4C4, 0.12f);
+    }
+    p.Rect(100.f, 104.f, 156.f, 116.f, 5.f, 0x8A8F94);  // the fountain
+    p.Rect(106.f, 104.f, 150.f, 108.f, 2.f, 0x3F7FA6);
+    p.Rect(124.f, 88.f, 132.f, 106.f, 1.f, 0x8A8F94);
+    p.Line(128.f, 0.f, 128.f, 90.f, 1.f, 0x3F7FA6, 0.6f);  // the leak
+    if (sparks) {
+        p.Rect(20.f, 90.f, 52.f, 120.f, 0.f, 0x2A1B2A);  // the neon sign
+        p.Rect(24.f, 96.f, 48.f, 100.f, 1.f, 0xFF3FA8);
+        p.Rect(24.f, 108.f, 48.f, 112.f, 1.f, 0xFF3FA8);
+        p.Disc(36.f, 104.f, 26.f, 0xFF3FA8, 0.15f);
+        p.Rect(206.f, 92.f, 226.f, 140.f, 0.f, 0x6D7A6A);  // the cabinet and its sparks
+        p.Line(210.f, 96.f, 220.f, 112.f, 2.f, 0x80A0FF);
+        p.Line(220.f, 112.f, 212.f, 124.f, 2.f, 0xC8D8FF);
+        p.Line(212.f, 124.f, 222.f, 136.f, 2.f, 0x80A0FF);
+        p.Disc(216.f, 116.f, 18.f, 0x6680FD, 0.2f);
+        const float xs[] = {92.f, 164.f, 146.f};
+        const float ys[] = {128.f, 126.f, 112.f};
+        for (int i = 0; i < 3; ++i) {
+            const float k = 0.7f + 0.1f * static_cast<float>(i), x = xs[i], y = ys[i];
+            p.Disc(x, y - 26.f * k, 6.f * k, 0x5E7A4A);
+            p.Rect(x - 6.f * k, y - 20.f * k, x + 6.f * k, y, 3.f * k, 0x3E4A36);
+            p.Line(x - 5.f * k, y - 16.f * k, x - 16.f * k, y - 20.f * k, 4.f * k, 0x5E7A4A);
+            p.Line(x + 5.f * k, y - 16.f * k, x + 16.f * k, y - 18.f * k, 4.f * k, 0x5E7A4A);
+        }
+    }
+    p.Fill(Frame(Box(p.X(1.f), p.Y(1.f), p.X(255.f), p.Y(159.f)), 2.f), Hex(0x000000, 0.6f));
+}
+
 // A narrow cobbled alley at night between brick and plaster walls, lit by a wall lamp: wooden
 // barricades across the side yards, a barrel and crates; `gate` looks at its far end, where an
 // iron gate with a padlock holds back the zombies.
@@ -322,7 +384,9 @@ std::vector<HudSprite> PreviewSprites() {
     return {{"Underpass1", kPreviewW, kPreviewH, [](const Pen& p) { UnderpassPreview(p, false); }},
             {"Underpass2", kPreviewW, kPreviewH, [](const Pen& p) { UnderpassPreview(p, true); }},
             {"Ulicka1", kPreviewW, kPreviewH, [](const Pen& p) { UlickaPreview(p, false); }},
-            {"Ulicka2", kPreviewW, kPreviewH, [](const Pen& p) { UlickaPreview(p, true); }}};
+            {"Ulicka2", kPreviewW, kPreviewH, [](const Pen& p) { UlickaPreview(p, true); }},
+            {"Mall1", kPreviewW, kPreviewH, [](const Pen& p) { MallPreview(p, false); }},
+            {"Mall2", kPreviewW, kPreviewH, [](const Pen& p) { MallPreview(p, true); }}};
 }
 
 std::vector<HudSprite> PortraitSprites() {

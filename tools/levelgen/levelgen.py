@@ -25,6 +25,7 @@ import sys
 
 import city  # the city map's scene, models and templates (tools/levelgen/city.py)
 import ulicka  # the alley "ulicka_01" (tools/levelgen/ulicka.py)
+import mall  # the level "mall" (tools/levelgen/mall.py)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 MODEL_DIR = "Resources/Models/Level"
@@ -824,9 +825,13 @@ def arena_outputs(meshes):
 # templates without a level list may use the level.
 # The alley plays its own variant ("GamePlay1_kill"), not the street's "GamePlay1" that the open
 # templates (those without a level list) play: it is listed from a chapter past the last, so only
-# the templates that name it (OWN_LEVEL_TEMPLATES) send the player there.
+# the templates that name it (OWN_LEVEL_TEMPLATES) send the player there. The mall plays other
+# mission types, so templates without a level list must never pick it either: its first story
+# chapter is out of reach. Missions of its own need the generated texts of their mission type first.
+LATER_LEVELS = 99
 SHIPPED_LEVELS = [("underpass", scene, 1),
-                  (ulicka.SCENE, lambda meshes: ulicka.scene(sys.modules[__name__], ulicka_meshes(meshes)), 6)]
+                  (ulicka.SCENE, lambda meshes: ulicka.scene(sys.modules[__name__], ulicka_meshes(meshes)), 6),
+                  ("mall", lambda meshes: mall.scene(sys.modules[__name__], meshes), LATER_LEVELS)]
 # Generated missions (story bound "None") on a level's own variant: level, chapters.
 OWN_LEVEL_TEMPLATES = [(ulicka.SCENE, (2, 3, 5))]
 
@@ -967,6 +972,7 @@ def outputs(data_dir, city_only=False):
     if not city_only:
         files.update(arena_outputs(meshes))
         files.update(ulicka.outputs(sys.modules[__name__], meshes))
+        files.update(mall.outputs(sys.modules[__name__], meshes))
     files.update(city_outputs(meshes, data_dir))
     return files
 

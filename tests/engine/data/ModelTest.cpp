@@ -755,6 +755,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         {"Models/Items", {"Body"}},
         {"Models/Level", {}},  // the level props: one mesh node each, looked up by nothing
         {"Models/City", {}},   // the city map's ground, town, buildings and icon parts: one mesh node each
+        {"Models/Mall", {}},   // the mall's hall, shop fronts and props: one mesh node each
     };
     int models = 0;
     for (const auto& item : std::filesystem::recursive_directory_iterator(resources)) {
@@ -786,7 +787,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         DestroyImmediate(instance);
         ++models;
     }
-    EXPECT_EQ(models, 99);  // with the two pickups, the five thrown gadgets, the rocket, the levels' props and the city map's models
+    EXPECT_EQ(models, 117);  // with the two pickups, the five thrown gadgets, the rocket, the levels' props and the city map's models
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "game/ai/SpawnManager.h"
 #include "game/characters/AgentActionDeath.h"
 #include "game/characters/AgentActionInjury.h"
@@ -20,6 +21,8 @@
 #include "game/core/Game.h"
 #include "game/core/GameplayData.h"
 #include "game/effects/BloodFXManager.h"
+#include "game/effects/GobEffect.h"
+#include "game/effects/WaterDroplets.h"
 #include "game/foundation/Log.h"
 #include "game/hud/GuiHUD.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
@@ -262,6 +265,23 @@ TEST_F(AgentDamageTest, ThePlayersWoundsBleedOnTheScreenByRoad) {
             EXPECT_LE(drops, c.max);
         }
     }
+}
+
+TEST_F(AgentDamageTest, GreenVomitLeavesAGobOnThePlayersScreenAndHurtsNobody) {
+    SceneObject& eye = SceneObject::Create("MainCamera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    eye.AddComponent<game::WaterDroplets>();
+    auto& gob = player->Owner().AddComponent<game::GobEffect>();
+    Step();  // the effect takes the camera's simulation when it starts
+    const float health = player->BlackBoard.Health;
+    player->OnReceiveRangeDamage(zombie, 10.f, {}, E_WeaponID::VomitGreen, E_WeaponType::Vomit);
+    EXPECT_TRUE(gob.m_GobMode) << "the hit reached the screen-gob effect";
+    EXPECT_EQ(player->BlackBoard.Health, health);
+    auto& zombieGob = zombie->Owner().AddComponent<game::GobEffect>();
+    Step();
+    zombie->OnReceiveRangeDamage(player, 10.f, {}, E_WeaponID::VomitGreen, E_WeaponType::Vomit);
+    EXPECT_FALSE(zombieGob.m_GobMode) << "a zombie gets nothing";
 }
 
 TEST_F(AgentDamageTest, AKillIsCountedAndPaidOnceWhateverHitsTheBodyAfterwards) {

@@ -44,7 +44,7 @@ TEST_F(DemoMenuScreenshotTest, TheLevelButtonsOverTheFlyThroughWithUnshippedLeve
     int enabled = 0, disabled = 0;
     for (size_t i = 0; i < game::GuiDemoMenu::kLevels.size(); ++i)
         (game::GuiDemoMenu::LevelShipped(game::GuiDemoMenu::kLevels[i].level) ? enabled : disabled) += 1;
-    ASSERT_EQ(enabled, 4);  // the underpass's two and the alley's two
+    ASSERT_EQ(enabled, 6);  // the underpass's two, the alley's two and the mall's two
     for (size_t i = 0; i < game::GuiDemoMenu::kLevels.size(); ++i) {
         SCOPED_TRACE(std::string(game::GuiDemoMenu::kLevels[i].button));
         const Color32 c = face(i);

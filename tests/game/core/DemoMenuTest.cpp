@@ -64,9 +64,10 @@ TEST_F(DemoMenuTest, ButtonsOfLevelsNotShippedAreDisabled) {
         EXPECT_EQ(button->IsDisabled(), !game::GuiDemoMenu::LevelShipped(level.level));
     }
     EXPECT_TRUE(game::GuiDemoMenu::LevelShipped("underpass"));
-    EXPECT_FALSE(game::GuiDemoMenu::LevelShipped("mall"));
+    EXPECT_TRUE(game::GuiDemoMenu::LevelShipped("mall"));
+    EXPECT_FALSE(game::GuiDemoMenu::LevelShipped("ulicka_01"));
     // A stray press of one still does nothing: the menu stays for another choice.
-    menu->OnLevelButton(3);  // "mall"
+    menu->OnLevelButton(2);  // "ulicka_01"
     Step(test::kUnderpassFrame);
     EXPECT_TRUE(menu->ChosenLevel().empty());
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
