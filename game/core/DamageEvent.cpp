@@ -30,11 +30,7 @@ void DamageEvent::Start() {
 }
 
 bool DamageEvent::ConditionsHold() const {
-    const GameBlackboard* blackboard = GameBlackboard::Instance();
-    if (blackboard == nullptr) return OnGameEvents.empty();
-    for (const OnGameEvent& condition : OnGameEvents)
-        if (blackboard->GameEvents().GetState(condition.Name) != condition.State) return false;
-    return true;
+    return AllConditionsHold(OnGameEvents, OnGameEvents.empty());
 }
 
 void DamageEvent::EventHandler(const std::string& /*name*/, GameEvents::E_State /*state*/) {

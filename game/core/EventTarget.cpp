@@ -52,11 +52,7 @@ void EventTarget::EventHandler(const std::string& /*name*/, game::GameEvents::E_
 }
 
 bool EventTarget::ConditionsHold() const {
-    const GameBlackboard* blackboard = GameBlackboard::Instance();
-    if (blackboard == nullptr) return false;
-    for (const OnGameEvent& condition : OnGameEvents)
-        if (blackboard->GameEvents().GetState(condition.Name) != condition.State) return false;
-    return true;
+    return AllConditionsHold(OnGameEvents, false);
 }
 
 void EventTarget::Reset() {

@@ -45,12 +45,7 @@ void InteractionObject::Initialize() {
 }
 
 bool InteractionObject::ConditionsHold() const {
-    if (OnGameEvents.empty()) return true;
-    const GameBlackboard* blackboard = GameBlackboard::Instance();
-    if (blackboard == nullptr) return false;
-    for (const OnGameEvent& condition : OnGameEvents)
-        if (blackboard->GameEvents().GetState(condition.Name) != condition.State) return false;
-    return true;
+    return OnGameEvents.empty() || AllConditionsHold(OnGameEvents, false);
 }
 
 void InteractionObject::SetIconActive(bool active) const {

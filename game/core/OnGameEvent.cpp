@@ -1,5 +1,7 @@
 #include "game/core/OnGameEvent.h"
 
+#include "game/core/GameBlackboard.h"
+
 namespace game {
 namespace {
 
@@ -8,4 +10,13 @@ const auto s_record = RecordType<OnGameEvent>("OnGameEvent")
                           .Field("State", &OnGameEvent::State);
 
 }  // namespace
+
+bool AllConditionsHold(const std::vector<OnGameEvent>& conditions, bool withoutBlackboard) {
+    const GameBlackboard* blackboard = GameBlackboard::Instance();
+    if (blackboard == nullptr) return withoutBlackboard;
+    for (const OnGameEvent& condition : conditions)
+        if (blackboard->GameEvents().GetState(condition.Name) != condition.State) return false;
+    return true;
+}
+
 }  // namespace game

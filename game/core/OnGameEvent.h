@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/core/GameEvents.h"
 
@@ -16,5 +17,8 @@ struct OnGameEvent {
     std::string Name;
     GameEvents::E_State State = GameEvents::E_State::False;
 };
+
+// Whether every condition holds on the level's blackboard; in a level without one, `withoutBlackboard`.
+bool AllConditionsHold(const std::vector<OnGameEvent>& conditions, bool withoutBlackboard);
 
 }  // namespace game

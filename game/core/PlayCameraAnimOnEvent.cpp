@@ -40,11 +40,7 @@ void PlayCameraAnimOnEvent::Start() {
 }
 
 bool PlayCameraAnimOnEvent::ConditionsHold() const {
-    const GameBlackboard* blackboard = GameBlackboard::Instance();
-    if (blackboard == nullptr) return false;
-    for (const game::OnGameEvent& condition : OnGameEvents)
-        if (blackboard->GameEvents().GetState(condition.Name) != condition.State) return false;
-    return true;
+    return AllConditionsHold(OnGameEvents, false);
 }
 
 void PlayCameraAnimOnEvent::EventHandler(const std::string& /*name*/, game::GameEvents::E_State /*state*/) {

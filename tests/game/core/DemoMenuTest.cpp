@@ -63,13 +63,9 @@ TEST_F(DemoMenuTest, ButtonsOfLevelsNotShippedAreDisabled) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->IsDisabled(), !game::GuiDemoMenu::LevelShipped(level.level));
     }
-    EXPECT_TRUE(game::GuiDemoMenu::LevelShipped("underpass"));
-    EXPECT_TRUE(game::GuiDemoMenu::LevelShipped("mall"));
-    EXPECT_FALSE(game::GuiDemoMenu::LevelShipped("ulicka_01"));
-    // A stray press of one still does nothing: the menu stays for another choice.
-    menu->OnLevelButton(2);  // "ulicka_01"
-    Step(test::kUnderpassFrame);
-    EXPECT_TRUE(menu->ChosenLevel().empty());
+    // Every level of the table ships now, so every button is on; a name with no scene is not shipped.
+    for (const char* level : {"underpass", "mall", "ulicka_01"}) EXPECT_TRUE(game::GuiDemoMenu::LevelShipped(level)) << level;
+    EXPECT_FALSE(game::GuiDemoMenu::LevelShipped("no_such_level"));
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
