@@ -15,6 +15,7 @@
 #include "game/characters/AgentHuman.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/HitZone.h"
+#include "game/combat/MappingChange.h"
 #include "game/combat/MeleeDamageData.h"
 #include "game/combat/Projectile.h"
 #include "game/core/Game.h"
@@ -83,6 +84,7 @@ void DestructibleObject::Awake() {
                      "DestructibleObject::Awake() ... Audio-source component on '" + name + "' not found!");
     m_NESController = SceneObjectUtils::GetFirstComponentUpward<NESController>(&Owner());
     if (m_NESController.IsNull()) Log::Warning(E_LogGroup::Quill, "DestructibleObject::Awake() ... NESController not found!");
+    FindLifeBar();
 
     m_TotalHP = 0.f;
     for (Version& version : m_Versions) {
@@ -234,6 +236,7 @@ void DestructibleObject::SetState(float coef) {
         ShowVersion(found, true);
         m_CurrVersion = found;
     }
+    ShowLifeBar(coef);
 }
 
 void DestructibleObject::AcceptDamage(Agent* instigator, float damage, bool subjectToIgnore) {
@@ -262,6 +265,19 @@ void DestructibleObject::AcceptDamage(Agent* instigator, float damage, bool subj
         if (engine::AudioSource* audio = m_Audio.Get())
             audio->PlayOneShot(m_SoundSetup.HitSounds[static_cast<size_t>(pick)]);
     }
+    ShowLifeBar(HealthCoef());
+}
+
+void DestructibleObject::FindLifeBar() {
+    m_LifeBar = Owner().GetComponentInChildren<MappingChange>(true);
+    if (MappingChange* bar = m_LifeBar.Get()) {
+        bar->Value = 1.f;
+        bar->MappingChangeType = MappingChange::Type::BasedOnValue;
+    }
+}
+
+void DestructibleObject::ShowLifeBar(float coef) {
+    if (MappingChange* bar = m_LifeBar.Get()) bar->Value = coef;
 }
 
 void DestructibleObject::DestroyVersion(Version& version, Agent* instigator) {

@@ -36,6 +36,7 @@ namespace game {
 class Agent;
 class AttackPoint;
 class GameZoneBase;
+class MappingChange;
 class NESController;
 
 class DestructibleObject : public Component,
@@ -158,6 +159,9 @@ private:
     void Compact();
     void RegisterWithZone();
     void UnregisterFromZone();
+    // The life bar: found once, full; then the share of health left.
+    void FindLifeBar();
+    void ShowLifeBar(float coef);
 
     bool m_Valid = false;  // has versions
     float m_TotalHP = 0.f;
@@ -168,6 +172,7 @@ private:
     int m_IgnoreDamage = 0;
     Ref<NESController> m_NESController;
     Ref<engine::AudioSource> m_Audio;
+    Ref<MappingChange> m_LifeBar;  // the first bar among its children; shows the share of health left
     Ref<SceneObject> m_GameObj;
     std::vector<GfxRecord> m_Gfx;
     std::vector<Ref<Agent>> m_RegisteredAgents;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/combat/RotateObject.h"
 #include "game/core/TimeManager.h"
 
 namespace game {
@@ -15,6 +16,7 @@ const auto s_effects = RecordType<Pickup::Effects>("Pickup.Effects")
 
 void Pickup::Awake() {
     m_Anim = GetComponent<Animation>();
+    m_Rotator = Owner().GetComponentInChildren<RotateObject>(true);
 }
 
 void Pickup::Update() {
@@ -40,6 +42,7 @@ void Pickup::Update() {
 }
 
 void Pickup::CompensateSlowMotion(float Ratio) {
+    if (RotateObject* rotator = m_Rotator.Get()) rotator->SetSpeedMultiplier(Ratio);
     if (m_Effects == nullptr) return;
     if (Animation* anim = m_Anim.Get(); anim != nullptr && !m_Effects->m_Animation.empty())
         if (engine::AnimationState* state = anim->State(m_Effects->m_Animation)) state->SetSpeed(Ratio);

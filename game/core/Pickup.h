@@ -15,6 +15,8 @@ class ParticleSystem;
 
 namespace game {
 
+class RotateObject;
+
 enum class E_PickupID : int32_t { None = -1, Ammo = 0, Money = 1 };
 enum class E_DropEvent : int32_t { OnHit = 0, OnDeath = 1 };
 
@@ -66,6 +68,7 @@ public:
 
 protected:
     Ref<Animation> m_Anim;
+    Ref<RotateObject> m_Rotator;  // the first spinner of its object or children; none: it does not spin
     const Effects* m_Effects = nullptr;  // the effects now playing, one of the three above
     float m_ExpirationTime = -1.f;       // seconds after the drop; 0 or less: never
     E_Status m_Status = E_Status::Inactive;

@@ -18,6 +18,9 @@ DEBRIS_MATERIAL = "Level/BarrelDebris"  # under data/Resources, a .material.json
 DEBRIS_SHADER = "Level/DebrisFade"      # data/Shaders/Level/DebrisFade.{glsl,shader.json}
 BARREL_BLAST = "Weapons/Explosions/Barrel"  # a hand-written template beside the zombies' vomit bursts
 PROP_MATERIAL = "Level/PropLit"         # under data/Resources: lit vertex colours, for the crates
+LIFE_BAR_MATERIAL = "Level/LifeBar"     # under data/Resources: the sliding bar of shader "Gadgets/Bar"
+LIFE_BAR_SIZE = (1.6, 0.12)             # metres: the barricades' life bars, wide and thin
+LIFE_BAR_LIFT = 0.35                    # metres above a barricade's top
 
 HALF = 3.0             # the alley's half width
 SOUTH, NORTH = -4.0, 38.0
@@ -194,8 +197,10 @@ def clip_files():
 def material_files():
     debris = {"shader": DEBRIS_SHADER, "name": "BarrelDebris", "properties": {"_Color": [1, 1, 1, 1], "_Alpha": 1.0}}
     prop = {"shader": "Mannequin/Lit", "name": "PropLit", "properties": {"_Color": [1, 1, 1, 1]}}
+    life_bar = {"shader": "Gadgets/Bar", "name": "LifeBar", "properties": {"_Color": [0.2, 0.85, 0.25, 1]}}
     return {"Resources/%s.material.json" % DEBRIS_MATERIAL: (json.dumps(debris) + "\n").encode(),
-            "Resources/%s.material.json" % PROP_MATERIAL: (json.dumps(prop) + "\n").encode()}
+            "Resources/%s.material.json" % PROP_MATERIAL: (json.dumps(prop) + "\n").encode(),
+            "Resources/%s.material.json" % LIFE_BAR_MATERIAL: (json.dumps(life_bar) + "\n").encode()}
 
 
 def clip(name):
@@ -309,7 +314,22 @@ def barricade(lg, name, side):
         {"type": "DestructibleObject", "fields": {
             "m_IsImportantObject": True, "m_TotalHits": 7, "m_Versions": versions,
             "m_SoundSetup": {"HitSounds": [sound("Impacts/Wood1"), sound("Impacts/Wood2")]}}},
-    ], looks + points + [repair])
+    ], looks + points + [repair, life_bar(lg, yaw)])
+
+
+def life_bar(lg, yaw):
+    """A barricade's life bar above its planks, facing the alley: the share of its health left, as
+    a green strip that slides to the dark as it is hit."""
+    # The quad faces its local -z; the planks face +z towards the alley, so it turns half a turn more.
+    return lg.obj("LifeBar", (0, BARRICADE_HEIGHT + LIFE_BAR_LIFT, 0), [
+        {"type": "PrimitiveMesh", "fields": {"m_Shape": "Quad", "m_Size": [LIFE_BAR_SIZE[0], LIFE_BAR_SIZE[1], 0],
+                                             "m_Color": [1, 1, 1, 1]}},
+        {"type": "MeshRenderer", "fields": {"m_Materials": [{"resource": LIFE_BAR_MATERIAL}]}},
+        # Full at value 1 (the strip's full half across the quad), empty at 0 (its empty half).
+        {"type": "MappingChange", "fields": {"Value": 1, "Tiling1": [0.5, 1], "Offset1": [0, 0],
+                                             "Tiling2": [0.5, 1], "Offset2": [0.5, 0],
+                                             "TextureColor": [0.2, 0.85, 0.25, 1]}},
+    ], yaw=yaw + 180, layer="Ignore Raycast")
 
 
 def gate(lg):

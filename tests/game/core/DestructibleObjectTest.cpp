@@ -18,6 +18,7 @@
 #include "game/ai/SpawnLevel.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/HitZone.h"
+#include "game/combat/MappingChange.h"
 #include "game/combat/MeleeDamageData.h"
 #include "game/combat/Projectile.h"
 #include "game/core/RepairDestructibleObject.h"
@@ -234,6 +235,39 @@ TEST_F(DestructibleObjectTest, TheHealthRatioSetterShowsTheVersionThatHoldsIt) {
         Events();
         engine::Destroy(wall.Owner());
         Step(kFrame);
+    }
+}
+
+TEST_F(DestructibleObjectTest, TheLifeBarShowsTheShareOfHealthLeft) {
+    game::MappingChange* bar = nullptr;
+    DestructibleObject& wall = Make({40.f, 60.f, 0.f}, false, [&](DestructibleObject&, SceneObject& object) {
+        SceneObject& child = SceneObject::Create("LifeBar");
+        child.GetTransform().SetParent(&object.GetTransform(), false);
+        bar = &child.AddComponent<game::MappingChange>();
+        bar->Value = 0.3f;
+        bar->MappingChangeType = static_cast<game::MappingChange::Type>(4);
+    });
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->Value, 1.f);
+    EXPECT_EQ(bar->MappingChangeType, game::MappingChange::Type::BasedOnValue);
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        float value;
+    };
+    const Case cases[] = {
+        {"a blow within the first share", [&] { wall.TakeDamage(nullptr, 30.f); }, 0.7f},
+        {"a blow that breaks a version, the surplus lost", [&] { wall.TakeDamage(nullptr, 500.f); }, 0.6f},
+        {"the setter", [&] { wall.SetState(0.25f); }, 0.25f},
+        {"the setter beyond full", [&] { wall.SetState(5.f); }, 1.f},
+        {"the last blow", [&] { wall.TakeDamage(nullptr, 40.f), wall.TakeDamage(nullptr, 60.f); }, 0.f},
+        {"a refused blow on the destroyed look", [&] { wall.TakeDamage(nullptr, 10.f); }, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_FLOAT_EQ(bar->Value, c.value);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/DataPath.h"
 #include "engine/core/Transform.h"
+#include "game/combat/RotateObject.h"
 #include "game/core/Game.h"
 #include "game/core/GameFlowSupport.h"
 #include "game/core/PickupManager.h"
@@ -214,6 +215,9 @@ TEST_F(PickupManagerTest, APickupKeepsRealTimeInSlowMotion) {
     const engine::AnimationState* appear = (*object->GetComponent<engine::Animation>())["Appear"];
     ASSERT_NE(appear, nullptr);
     EXPECT_FLOAT_EQ(appear->Speed(), 4.f);
+    const game::RotateObject* spinner = object->GetComponent<game::RotateObject>();
+    ASSERT_NE(spinner, nullptr) << "the shipped pickups spin";
+    EXPECT_FLOAT_EQ(spinner->SpeedMultiplier(), 4.f);
     StepFrames(3, 0.1f);
     EXPECT_EQ(coin->Status(), Pickup::E_Status::Active) << "grown in within 0.4 real seconds";
     engine::Time::SetTimeScale(1.f);

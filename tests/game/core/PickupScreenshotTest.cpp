@@ -4,12 +4,14 @@
 // (KORVANTH_PICKUP_SCREENSHOTS names the folder).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/Camera.h"
+#include "game/combat/RotateObject.h"
 #include "game/core/Pickup.h"
 #include "support/GlScreenshotFixture.h"
 
@@ -70,7 +72,14 @@ TEST_F(PickupScreenshotTest, TheAmmunitionBoxAndTheMoneyBagShowAndTheBagShrinksA
     cameraObject.GetTransform().SetPosition({0.f, 0.6f, 1.4f});
     cameraObject.GetTransform().LookAt({0.f, 0.f, 0.f});
 
+    // The box is held still so that its area can be compared while the bag shrinks; the bag spins.
+    auto* boxSpinner = ammo.Owner().GetComponent<game::RotateObject>();
+    ASSERT_NE(boxSpinner, nullptr);
+    boxSpinner->m_RotationSpeedY = 0.f;
+    const float bagYaw = coin.GetTransform().Rotation().EulerAngles().y;
+
     StepFrames(30);  // half a second: both have grown in
+    EXPECT_GT(std::abs(coin.GetTransform().Rotation().EulerAngles().y - bagYaw), 10.f) << "the bag turns while seen";
     EXPECT_EQ(ammo.Status(), game::Pickup::E_Status::Active);
     EXPECT_EQ(coin.Status(), game::Pickup::E_Status::Active);
     const std::vector<Color32> lying = Shoot("pickups-lying.png");

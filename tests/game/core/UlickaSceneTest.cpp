@@ -11,8 +11,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ai/AttackPoint.h"
 #include "game/combat/HitZone.h"
+#include "game/combat/MappingChange.h"
 #include "game/combat/Projectile.h"
 #include "game/core/BreakableObject.h"
 #include "game/core/DamageSwitch.h"
@@ -137,6 +139,14 @@ TEST_F(UlickaSceneTest, EachBarricadeHasItsLooksAttackPointsAndRepairVolume) {
         EXPECT_LT(alley * wall, 0.f) << "towards the alley's middle";
         for (const auto& point : barricade->AttackPoints)
             EXPECT_GT((point->GetTransform().Position().x - wall) * wall, 0.f) << "in the yard";
+        // The life bar over the planks starts full and follows the health left.
+        auto* bar = Get<game::MappingChange>(std::string(name) + "/LifeBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->Value, 1.f);
+        EXPECT_NE(bar->Owner().GetComponent<engine::MeshRenderer>(), nullptr);
+        barricade->SetState(0.5f);
+        EXPECT_FLOAT_EQ(bar->Value, 0.5f);
+        barricade->SetState(1.f);
     }
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
