@@ -1,9 +1,12 @@
 #include "game/hud/GuiMainMenu.h"
 
+#include "game/foundation/Log.h"
 #include "game/gui/BasePopupScreen.h"
 #include "game/gui/GuiEquipMenu.h"
 #include "game/gui/GuiExitConfirm.h"
 #include "game/gui/GuiOkDialog.h"
+#include "game/gui/GuiShopBuyPopup.h"
+#include "game/gui/GuiShopMenu.h"
 #include "game/hud/GuiNewsScreen.h"
 
 namespace game {
@@ -12,8 +15,7 @@ namespace {
 const auto s_type = ComponentType<GuiMainMenu>("GuiMainMenu");
 
 // The registry's screens that this build does not make yet, in the registry's order.
-constexpr const char* kNotBuilt[] = {"Shop",          "ShopBuyPopup",   "ShopUpgradePopup",
-                                     "NotFundsPopup", "ShopMessageBox", "Bank"};
+constexpr const char* kNotBuilt[] = {"ShopUpgradePopup", "NotFundsPopup", "ShopMessageBox", "Bank"};
 
 }  // namespace
 
@@ -39,6 +41,7 @@ void GuiMainMenu::Start() {
     _RegisterScreen("NewsScreen", &news);
     _RegisterScreen("ExitConfirm", &Owner().AddComponent<GuiExitConfirm>());
     _RegisterScreen("Equip", &Owner().AddComponent<GuiEquipMenu>());
+    RegisterShopScreens();
 }
 
 void GuiMainMenu::LateUpdate() {
@@ -55,6 +58,15 @@ void GuiMainMenu::LateUpdate() {
     }
     MenuCtrl.Update();
     if (MenuCtrl.PressedBack()) Back();
+}
+
+void GuiMainMenu::RegisterShopScreens() {
+    if (GuiShopMenu* shop = GuiShopMenu::Instance())
+        _RegisterScreen("Shop", shop);
+    else
+        Log::Error(E_LogGroup::Quill, "GuiMainMenu::RegisterShopScreens(): the GUI scene holds no shop screen "
+                                      "(GuiShopMenu); \"Shop\" stays closed");
+    _RegisterScreen("ShopBuyPopup", &Owner().AddComponent<GuiShopBuyPopup>());
 }
 
 bool GuiMainMenu::Known(const std::string& name) const {
