@@ -1,6 +1,5 @@
 #include "game/hud/GuiMainMenu.h"
 
-#include "game/foundation/Log.h"
 #include "game/gui/BasePopupScreen.h"
 #include "game/gui/GuiEquipMenu.h"
 #include "game/gui/GuiExitConfirm.h"
@@ -61,11 +60,14 @@ void GuiMainMenu::LateUpdate() {
 }
 
 void GuiMainMenu::RegisterShopScreens() {
-    if (GuiShopMenu* shop = GuiShopMenu::Instance())
-        _RegisterScreen("Shop", shop);
-    else
-        Log::Error(E_LogGroup::Quill, "GuiMainMenu::RegisterShopScreens(): the GUI scene holds no shop screen "
-                                      "(GuiShopMenu); \"Shop\" stays closed");
+    GuiShopMenu* shop = GuiShopMenu::Instance();
+    if (shop == nullptr) {
+        // A GUI scene without the shop (the front end's) carries none of its popups either.
+        PlatformLog::Info("GuiMainMenu::RegisterShopScreens(): the GUI scene holds no shop screen (GuiShopMenu); "
+                          "\"Shop\" and its popups are not registered");
+        return;
+    }
+    _RegisterScreen("Shop", shop);
     _RegisterScreen("ShopBuyPopup", &Owner().AddComponent<GuiShopBuyPopup>());
 }
 

@@ -62,7 +62,8 @@ private:
     // Whether `name` is registered; logs the refusal when not.
     bool Known(const std::string& name) const;
     void AfterOpen(int depthBefore);
-    // The shop screen placed in the GUI scene and the shop's popups added here.
+    // The shop screen placed in the GUI scene and the shop's popups added here; a scene without
+    // a shop screen gets neither.
     void RegisterShopScreens();
 
     static inline Ref<GuiMainMenu> s_Instance;
