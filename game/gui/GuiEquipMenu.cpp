@@ -10,6 +10,7 @@
 #include "game/gui/GameTexts.h"
 #include "game/gui/GuiBaseUtils.h"
 #include "game/gui/GuiEquipSelection.h"
+#include "game/gui/GuiShopMenu.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/gui/QVScreenInitException.h"
 #include "game/gui/Shop.h"
@@ -206,6 +207,9 @@ void GuiEquipMenu::ShowShopButton(bool on) {
 void GuiEquipMenu::LeaveForShop(E_ShopCategory category, const ShopItemId& item) {
     m_LastShopRequest = ShopRequest{category, item};
     if (IScreenOwner* owner = OwnerMenu()) owner->ShowScreen(kShopScreen, true);
+    // The shop preselects right after it shows; a host without one left this screen open.
+    if (GuiShopMenu* shop = GuiShopMenu::Instance())
+        if (shop->IsShown) shop->SwitchToCategory(category, item);
 }
 
 void GuiEquipMenu::OnButtonBack() {

@@ -63,7 +63,8 @@ public:
     // Moves the highlight over the slot and remembers it as the current one.
     void HighlightSlot(GuiShop::E_ItemType type, int index);
     // Leaves this screen for the shop on `category` with `item` preselected. The shop is asked
-    // for by name; while the host has none, the request is refused and this screen stays.
+    // for by name and switched to the request once it shows; a host without a shop refuses it and
+    // this screen stays.
     void LeaveForShop(E_ShopCategory category, const ShopItemId& item);
 
     // The button handlers.

@@ -4,6 +4,8 @@
 #include "game/gui/GuiEquipMenu.h"
 #include "game/gui/GuiExitConfirm.h"
 #include "game/gui/GuiOkDialog.h"
+#include "game/gui/GuiShopBuyPopup.h"
+#include "game/gui/GuiShopMenu.h"
 #include "game/hud/GuiNewsScreen.h"
 
 namespace game {
@@ -12,8 +14,7 @@ namespace {
 const auto s_type = ComponentType<GuiMainMenu>("GuiMainMenu");
 
 // The registry's screens that this build does not make yet, in the registry's order.
-constexpr const char* kNotBuilt[] = {"Shop",          "ShopBuyPopup",   "ShopUpgradePopup",
-                                     "NotFundsPopup", "ShopMessageBox", "Bank"};
+constexpr const char* kNotBuilt[] = {"ShopUpgradePopup", "NotFundsPopup", "ShopMessageBox", "Bank"};
 
 }  // namespace
 
@@ -39,6 +40,7 @@ void GuiMainMenu::Start() {
     _RegisterScreen("NewsScreen", &news);
     _RegisterScreen("ExitConfirm", &Owner().AddComponent<GuiExitConfirm>());
     _RegisterScreen("Equip", &Owner().AddComponent<GuiEquipMenu>());
+    RegisterShopScreens();
 }
 
 void GuiMainMenu::LateUpdate() {
@@ -55,6 +57,18 @@ void GuiMainMenu::LateUpdate() {
     }
     MenuCtrl.Update();
     if (MenuCtrl.PressedBack()) Back();
+}
+
+void GuiMainMenu::RegisterShopScreens() {
+    GuiShopMenu* shop = GuiShopMenu::Instance();
+    if (shop == nullptr) {
+        // A GUI scene without the shop (the front end's) carries none of its popups either.
+        PlatformLog::Info("GuiMainMenu::RegisterShopScreens(): the GUI scene holds no shop screen (GuiShopMenu); "
+                          "\"Shop\" and its popups are not registered");
+        return;
+    }
+    _RegisterScreen("Shop", shop);
+    _RegisterScreen("ShopBuyPopup", &Owner().AddComponent<GuiShopBuyPopup>());
 }
 
 bool GuiMainMenu::Known(const std::string& name) const {

@@ -5,8 +5,9 @@
 // on an empty stack, so the key press that opened it does not close it), opening the first screen
 // suspends the city map and closing the last resumes it (through the callbacks the city installs).
 //
-// Registered now: "OkDialog", "NewsScreen", "ExitConfirm" and the loadout "Equip". The shop, bank
-// and shop popups join the registry as their screens are built; until then their names are reported once
+// Registered now: "OkDialog", "NewsScreen", "ExitConfirm", the loadout "Equip", the shop "Shop"
+// (the GuiShopMenu placed in the GUI scene) and its purchase popup "ShopBuyPopup". The bank and
+// the other shop popups join the registry as their screens are built; until then their names are reported once
 // as missing when the host starts, and opening one is refused with the stack left as it was.
 //
 // Level data: {"type": "GuiMainMenu"} on an object of the city's GUI scene.
@@ -61,6 +62,9 @@ private:
     // Whether `name` is registered; logs the refusal when not.
     bool Known(const std::string& name) const;
     void AfterOpen(int depthBefore);
+    // The shop screen placed in the GUI scene and the shop's popups added here; a scene without
+    // a shop screen gets neither.
+    void RegisterShopScreens();
 
     static inline Ref<GuiMainMenu> s_Instance;
     bool m_IsInitialized = false;

@@ -1610,7 +1610,7 @@ def city_gui():
     """The city scene's own-GUI objects: the GUI manager, the fonts and the platform."""
     pivots = [city_screens_pivot()] + loadout_pivots()
     return [gui_manager(), font_manager(), platform(CITY_GUI_PLATFORM, DESIGN[0], DESIGN[1], pivots),
-            loadout_selection()]
+            loadout_selection(), shop_screen()]
 
 
 # ----- The city's own GUI: the loadout screen and the item tile strip ---------------------------
@@ -1778,12 +1778,170 @@ def shop_menu_pivots():
                 position=(480, STRIP_Y, 0))
     info = [layout(n, STRIP_LAYER + 1, [widget("Panel", (480, 200, 0), 400, 240, 0, cell=PANEL)])
             for n in ("InfoWeapon_Layout", "InfoItem_Layout")]
-    return [pivot("ShopMenu", [layout("Scroller_Layout", STRIP_LAYER - 1, [area])]), strip,
-            pivot("ShopPopups", info), pivot("WeaponPosition_Pivot", None), pivot("ItemPosition_Pivot", None)]
+    return [pivot("ShopMenu", [layout("Scroller_Layout", STRIP_LAYER - 1, [area])] + shop_screen_layouts()), strip,
+            pivot("ShopPopups", info + shop_popup_layouts()), pivot("WeaponPosition_Pivot", None), pivot("ItemPosition_Pivot", None)]
 
 
 def loadout_pivots():
     return [equip_menu_pivot()] + shop_menu_pivots()
+
+
+# ----- The city's own GUI: the shop screen ------------------------------------------------------
+# Under the pivot "ShopMenu", beside the strip's touch area: "Main_Layout" (background, the back
+# and close buttons and the three category tabs) and the pivot "ShopFocused_Pivot" with the
+# information panel "InfoPanel_Layout" of the selected article: its name, picture, cost, lock,
+# sale and owned marks, the buy, upgrade, equip and free-gold buttons, and one information pivot
+# per article kind ("WeaponInfo_Pivot", "ItemInfo_Pivot", "FundInfo_Pivot", "UpgradeInfo_Pivot").
+# "ShopScreen" carries the screen with the strip's tile template.
+
+SHOP_LAYER = 6             # the loadout's layer: one of the two screens shows at a time
+SHOP_MAIN = CITY_GUI_PLATFORM + "/ShopMenu/Main_Layout"
+SHOP_INFO = CITY_GUI_PLATFORM + "/ShopMenu/ShopFocused_Pivot/InfoPanel_Layout"
+SHOP_TAB_X = [300, 470, 640]  # design pixels, tab centres
+SHOP_TEXTS = {"Guns_Button": 2030001, "Items_Button": 2030002, "Upgrades_Button": 2030003,
+              "buy": 2030020, "upgrade": 2030021, "equip": 2050001}
+SHOP_STAT_X = (470, 560, 640)  # design pixels: stat names, values now, values at the next level
+SHOP_STAT_Y = [196, 222, 248, 274]
+COST_COLOUR = [0.1, 0.12, 0.16, 0.9]
+MONEY_COLOUR = [0.35, 0.85, 0.35, 1.0]
+
+
+def shop_button(path, name, position, size, children, layer=2):
+    return widget(name, position, size[0], size[1], layer, [comp(
+        "GUIBase_Button",
+        buttonDownSprite=ref(path + "/ButtonDown_Look", "GUIBase_Sprite"),
+        disabledSprite=ref(path + "/ButtonDisabled_Look", "GUIBase_Sprite"))], children, cell=BUTTON_IDLE)
+
+
+def shop_looks():
+    return [widget("ButtonDown_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DOWN,
+                   shown=False),
+            widget("ButtonDisabled_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DISABLED,
+                   shown=False)]
+
+
+def shop_text_area(name, position, width, height, layer=3, shown=True):
+    return widget(name, position, width, height, layer, [comp(
+        "GUIBase_TextArea", m_TextID=0, m_FontName=FONT_NAME, m_Alignment="Left", m_TextScale=[0.45, 0.45])],
+        material=FONT, shown=shown)
+
+
+def shop_main_layout():
+    def labelled(name, position, size, **label):
+        return shop_button(SHOP_MAIN, name, position, size,
+                           [small_label(name.replace("_Button", "_Label"), (0, 0, 0), 4, 0.55, **label)])
+    widgets = [widget("Background", (480, 270, 0), 960, 540, 0, cell=PANEL)] + shop_looks() + [
+        labelled("Back_Button", (70, 34, 0), (120, 44), m_TextID=TEXT_BACK),
+        labelled("Hide_Button", (910, 34, 0), (60, 44), m_Text="X"),
+    ]
+    widgets += [labelled(name, (x, 34, 0), (160, 44), m_TextID=SHOP_TEXTS[name])
+                for name, x in zip(("Guns_Button", "Items_Button", "Upgrades_Button"), SHOP_TAB_X)]
+    return layout("Main_Layout", SHOP_LAYER, widgets)
+
+
+def shop_weapon_info():
+    names = ("Damage", "Accuracy", "Range", "Clip")
+    widgets = [shop_text_area("WeapDesc_Label", (600, 150, 0), 380, 60)]
+    for name, y in zip(names, SHOP_STAT_Y):
+        widgets += [
+            small_label(name + "Name_Label", (SHOP_STAT_X[0], y, 0), 3, 0.42, m_Text=name.upper(),
+                        m_AnchorPoint="MiddleLeft", m_Alignment="Left"),
+            small_label(name + "Info_Label", (SHOP_STAT_X[1], y, 0), 3, 0.42, m_Text="0"),
+            small_label(name + "Info_Label2", (SHOP_STAT_X[2], y, 0), 3, 0.42, m_Text="0"),
+        ]
+    widgets.append(upgrade_marks((260, 140, 0), 4))
+    return obj("WeaponInfo_Pivot", [animation(), comp("GUIBase_Pivot")], widgets)
+
+
+def shop_item_info():
+    param = tinted_sprite("Param1_Sprite", (500, 250, 0), (20, 20), MARK_COLOURS["Owned_Sprite"], 3, [
+        small_label("ParamName1_Label", (20, 0, 0), 4, 0.42, m_TextID=0, m_AnchorPoint="MiddleLeft",
+                    m_Alignment="Left"),
+        small_label("ParamInfo1_Label", (150, 0, 0), 4, 0.42, m_Text="")])
+    widgets = [
+        shop_text_area("ItemDesc_Label", (560, 150, 0), 300, 100),
+        small_label("OwnedCount_Label", (300, 140, 0), 4, 0.6, m_Text="0", m_AnchorPoint="MiddleRight",
+                    m_Alignment="Right"),
+        param,
+        tinted_sprite("Infinite_Sprite", (290, 250, 0), (28, 18), MARK_COLOURS["Unlocked_Sprite"], 4,
+                      [small_label("Label", (0, 0, 0), 5, 0.4, m_Text="INF")]),
+    ]
+    return obj("ItemInfo_Pivot", [animation(), comp("GUIBase_Pivot")], widgets)
+
+
+def shop_text_info(pivot_name, label):
+    return obj(pivot_name, [animation(), comp("GUIBase_Pivot")], [shop_text_area(label, (560, 170, 0), 300, 120)])
+
+
+def shop_info_layout():
+    def labelled(name, label, position, text_id, shown=True):
+        button = shop_button(SHOP_INFO, name, position, (200, 48),
+                             [small_label(label, (0, 0, 0), 4, 0.55, m_TextID=text_id)])
+        if not shown:
+            button["components"][0]["fields"]["m_VisibleOnLayoutShow"] = False
+        return button
+    cost = tinted_sprite("Cost_Sprite", (200, 300, 0), (160, 34), COST_COLOUR, 2, [
+        tinted_sprite("Gold_Sprite", (-56, 0, 0), (20, 20), MARK_COLOURS["Gold_Sprite"], 3),
+        tinted_sprite("Money_Sprite", (-56, 0, 0), (20, 20), MONEY_COLOUR, 3),
+        small_label("Cost_Label", (10, 0, 0), 4, 0.55, m_Text="0"),
+    ])
+    locked = tinted_sprite("LockedSprite", (200, 200, 0), (240, 120), LOCK_COLOUR, 5, [
+        small_label("Required_Label", (0, 0, 0), 6, 0.8, m_Text="")])
+    widgets = [widget("Panel", (480, 200, 0), 920, 260, 0, cell=PANEL)] + shop_looks() + [
+        small_label("Name_Label", (480, 88, 0), 3, 0.7, m_TextID=0),
+        widget("BigThumbnail", (200, 200, 0), 240, 120, 2, [comp("GUIBase_Sprite")], cell=WHITE_CELL),
+        cost,
+        locked,
+        small_label("Sale_Label", (110, 130, 0), 5, 0.5, m_Text=""),
+        tinted_sprite("OwnedSprite", (300, 130, 0), (22, 22), MARK_COLOURS["Owned_Sprite"], 4),
+        labelled("Buy_Button", "Buy_Button_Label", (820, 230, 0), SHOP_TEXTS["buy"]),
+        labelled("Upgrade_Button", "UpgradeBtn_Label", (820, 230, 0), SHOP_TEXTS["upgrade"]),
+        labelled("Equip_Button", "Equip_Label", (820, 290, 0), SHOP_TEXTS["equip"]),
+        labelled("FreeGold_Button", "FreeGold_Label", (820, 170, 0), 0, shown=False),
+        shop_weapon_info(), shop_item_info(),
+        shop_text_info("FundInfo_Pivot", "FundDesc_Label"), shop_text_info("UpgradeInfo_Pivot", "UpgradeDesc_Label"),
+    ]
+    return layout("InfoPanel_Layout", SHOP_LAYER, widgets)
+
+
+def shop_screen_layouts():
+    return [shop_main_layout(), pivot("ShopFocused_Pivot", [shop_info_layout()])]
+
+
+# The shop's popups under the pivot "ShopPopups": the purchase confirmation "Buy_Layout" (caption,
+# picture, sale tag, price with its currency, back and accept buttons), over the shop screen.
+
+SHOP_POPUP_LAYER = 8
+SHOP_POPUPS = CITY_GUI_PLATFORM + "/ShopPopups"
+SHOP_ACCEPT_TEXT = 2030025
+
+
+def shop_popup_layouts():
+    path = SHOP_POPUPS + "/Buy_Layout"
+
+    def labelled(name, position, **label):
+        return shop_button(path, name, position, (170, 48),
+                           [small_label(name.replace("_Button", "_Label"), (0, 0, 0), 4, 0.55, **label)])
+    cost = tinted_sprite("Cost_Sprite", (480, 300, 0), (180, 36), COST_COLOUR, 2, [
+        tinted_sprite("Gold_Sprite", (-62, 0, 0), (20, 20), MARK_COLOURS["Gold_Sprite"], 3),
+        tinted_sprite("Money_Sprite", (-62, 0, 0), (20, 20), MONEY_COLOUR, 3),
+        small_label("Funds_Label", (10, 0, 0), 4, 0.6, m_Text="0"),
+    ])
+    widgets = [tinted_sprite("Shade", (480, 270, 0), (960, 540), LOCK_COLOUR, 0),
+               widget("Panel", (480, 250, 0), 520, 300, 1, cell=PANEL)] + shop_looks() + [
+        small_label("Caption_Label", (480, 128, 0), 3, 0.7, m_Text=""),
+        widget("BigThumbnail", (480, 210, 0), 240, 120, 2, [comp("GUIBase_Sprite")], cell=WHITE_CELL),
+        small_label("Sale_Label", (380, 160, 0), 5, 0.5, m_Text=""),
+        cost,
+        labelled("Back_Button", (370, 366, 0), m_TextID=TEXT_BACK),
+        labelled("Accept_Button", (590, 366, 0), m_TextID=SHOP_ACCEPT_TEXT),
+    ]
+    return [layout("Buy_Layout", SHOP_POPUP_LAYER, widgets)]
+
+
+def shop_screen():
+    template = CITY_GUI_PLATFORM + "/ScrollRoot/Scroll_Pivot/ScrollItems_Layout/ScrollItem"
+    return obj("ShopScreen", [comp("GuiShopMenu", ScrollBarPrefab=ref(template))])
 
 
 def loadout_selection():

@@ -24,6 +24,7 @@
 #include "game/gui/GuiEquipMenu.h"
 #include "game/gui/GuiEquipSelection.h"
 #include "game/gui/GuiShopItemScroller.h"
+#include "game/gui/GuiShopMenu.h"
 #include "game/gui/GuiShopUpgradeSprite.h"
 #include "game/hud/GuiMainMenu.h"
 #include "game/playerdata/ShopDataBridge.h"
@@ -231,9 +232,11 @@ TEST_F(EquipMenuGuiTest, AnItemHeldNoTimesLeadsToTheShopAndTheUpgradeTilesSumUpT
     EXPECT_EQ(screen.LastShopRequest()->m_Category, game::E_ShopCategory::Items);
     EXPECT_EQ(screen.LastShopRequest()->m_Item, Item(E_ItemID::MedKit));
     EXPECT_EQ(game::ShopDataBridge::Instance().GetItemInSlot(0), Item(E_ItemID::Bandage)) << "nothing equipped";
-    // This build's host has no own-GUI shop: the request is refused and the loadout stays open.
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Screen with name [ Shop ] doesn't exist !!!"), 1);
-    EXPECT_TRUE(host->IsScreenActive("Equip"));
+    // The shop opens in the loadout's place on the items, with the article preselected.
+    EXPECT_TRUE(host->IsScreenActive("Shop"));
+    ASSERT_NE(game::GuiShopMenu::Instance(), nullptr);
+    EXPECT_EQ(game::GuiShopMenu::Instance()->CurrentCategory(), game::E_ShopCategory::Items);
+    EXPECT_EQ(game::GuiShopMenu::Instance()->SelectionPanel()->GetSelectedItem(), Item(E_ItemID::MedKit));
     // The upgrade tiles: figures and levels from the service; each leads to its line's next one.
     game::ShopDataBridge& shop = game::ShopDataBridge::Instance();
     struct Tile {
