@@ -101,6 +101,7 @@ void CloudUser::SetLoginData(const LoginData& data) {
     // Another account (or another password) must pass the service's check before it counts.
     if (userName != m_UserName || hash != m_PasswordHash) {
         if (m_AuthenticationStatus != E_AuthenticationStatus::InProgress) m_AuthenticationStatus = E_AuthenticationStatus::None;
+        GameCloudManager::instance()->ClearCloudCopy();
     }
     m_NickName = NoneWhenEmpty(data.nickName);
     m_UserName = std::move(userName);
@@ -163,6 +164,7 @@ engine::Routine CloudUser::AuthenticationRoutine() {
     if (action->status() == BaseCloudAction::E_Status::Success && !stale) {
         m_AuthenticatedUserID = id;
         m_AuthenticationStatus = E_AuthenticationStatus::Ok;
+        GameCloudManager::instance()->ClearCloudCopy();  // another account's copy is never offered
         m_OnAuthenticated.Invoke();
     } else {
         m_AuthenticationStatus = stale ? E_AuthenticationStatus::None : E_AuthenticationStatus::Failed;

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "CloudTestSupport.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceProfile.h"
@@ -13,7 +15,9 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/Preferences.h"
 #include "game/online/CloudUser.h"
+#include "game/core/DataFileJSON.h"
 #include "game/online/GameCloudManager.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 #include "tools/cloudserver/CloudServer.h"
 
 using namespace game;
@@ -43,6 +47,7 @@ protected:
     ~CloudUserTest() override {
         runtime.reset();
         server.reset();
+        Time::SetWallClock(nullptr);
         CloudConfig::Reset();
         engine::DeviceProfile::SetCurrent(savedProfile);
         engine::Preferences::Install(nullptr);
@@ -74,6 +79,28 @@ protected:
     }
     static CloudUser::LoginData Data(const std::string& name, const std::string& password, bool remember, bool autoLogin) {
         return {name, name, CloudServices::CalcPasswordHash(password), static_cast<int>(password.size()), remember, autoLogin};
+    }
+
+    // Registered and logged in as `name`.
+    CloudUser& LoggedIn(const std::string& name) {
+        Register(name, "pass word 1");
+        CloudUser& user = *CloudUser::instance();
+        user.SetLoginData(Data(name, "pass word 1", false, false));
+        EXPECT_EQ(Login(user), Auth::Ok);
+        return user;
+    }
+    template <class Action>
+    Status Finish(const std::shared_ptr<Action>& action) {
+        EXPECT_NE(action, nullptr);
+        if (!action) return Status::Failed;
+        RunUntil([&] { return action->isDone(); });
+        runtime->Step(0.25f);  // the routine that waits on it looks again
+        return action->status();
+    }
+    static std::string Progress(const std::string& record, std::optional<std::string> city) {
+        nlohmann::json document = {{"PlayerData", record}};
+        if (city) document["GameProgress"] = *city;
+        return document.dump();
     }
 
     engine::DeviceProfile savedProfile;
@@ -176,6 +203,79 @@ TEST_F(CloudUserTest, TheManagerRunsOneActionAtATimeInQueueOrder) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_NE(requests[0].command.find("nobody1"), std::string::npos);
     EXPECT_NE(requests[1].command.find("nobody2"), std::string::npos);
+}
+
+TEST_F(CloudUserTest, EachSaveUploadsTheRecordAndAWaitingUploadTakesTheNewerText) {
+    EXPECT_EQ(GameCloudManager::SendPPIToCloud("{}"), nullptr) << "not authenticated";
+    CloudUser& user = LoggedIn("annabel");
+    game::PlayerPersistantInfo record;
+    const std::string older = record.GetPlayerDataAsJsonStr();
+    auto first = GameCloudManager::SendPPIToCloud(older);
+    auto second = GameCloudManager::SendPPIToCloud(older + " ");
+    EXPECT_EQ(first, second) << "one upload waits at most";
+    EXPECT_EQ(Finish(second), Status::Success);
+    auto read = std::make_shared<GetUserProductData>(*user.authenticatedUserID(), "_PlayerData", BaseCloudAction::NoTimeOut);
+    GameCloudManager::AddAction(read);
+    EXPECT_EQ(Finish(read), Status::Success);
+    EXPECT_EQ(read->result(), older + " ");
+    EXPECT_NE(GameCloudManager::SendPPIToCloud(older), second) << "a started upload is not changed";
+}
+
+TEST_F(CloudUserTest, TheCloudCopyIsDownloadedAtMostOnceAMinuteAndOnlyWhenItReads) {
+    auto clock = std::make_shared<engine::FixedWallClock>(1'800'000'000);
+    Time::SetWallClock(clock);
+    CloudUser& user = LoggedIn("annabel");
+    EXPECT_EQ(Finish(GameCloudManager::RetrieveProgressFromCloud(false)), Status::Failed) << "no backup yet: notfound";
+    EXPECT_FALSE(GameCloudManager::CanRestoreProgressFromCloud());
+
+    game::PlayerPersistantInfo record;
+    const std::string good = Progress(record.GetPlayerDataAsJsonStr(), R"({"Day":3})");
+    auto store = std::make_shared<SetUserProductData>(*user.authenticatedUserID(), "_Progress", good, BaseCloudAction::NoTimeOut);
+    GameCloudManager::AddAction(store);
+    ASSERT_EQ(Finish(store), Status::Success);
+    EXPECT_EQ(Finish(GameCloudManager::RetrieveProgressFromCloud(false)), Status::Success);
+    EXPECT_TRUE(GameCloudManager::CanRestoreProgressFromCloud());
+    EXPECT_EQ(GameCloudManager::instance()->cloudProgress()->GetInt("Day", 0), 3);
+
+    const struct {
+        int64_t offset;  // seconds from the download
+        bool runs;
+    } throttle[] = {{59, false}, {61, true}};
+    for (const auto& step : throttle) {
+        SCOPED_TRACE(step.offset);
+        clock->Set(1'800'000'000 + step.offset);
+        auto again = GameCloudManager::RetrieveProgressFromCloud(false);
+        EXPECT_EQ(again != nullptr, step.runs);
+        if (again) Finish(again);
+    }
+    clock->Set(1'800'000'000 + 61 - 30);  // set back, within a minute of the last download
+    EXPECT_EQ(GameCloudManager::RetrieveProgressFromCloud(false), nullptr);
+    clock->Set(1'800'000'000 - 600);  // set back far
+    auto far = GameCloudManager::RetrieveProgressFromCloud(false);
+    ASSERT_NE(far, nullptr);
+    Finish(far);
+
+    // A copy without its city document clears the copy.
+    auto broken = std::make_shared<SetUserProductData>(*user.authenticatedUserID(), "_Progress", Progress(record.GetPlayerDataAsJsonStr(), std::nullopt),
+                                                       BaseCloudAction::NoTimeOut);
+    GameCloudManager::AddAction(broken);
+    ASSERT_EQ(Finish(broken), Status::Success);
+    EXPECT_EQ(Finish(GameCloudManager::RetrieveProgressFromCloud(true)), Status::Success);
+    EXPECT_FALSE(GameCloudManager::CanRestoreProgressFromCloud());
+}
+
+TEST_F(CloudUserTest, ALoginForgetsTheCloudCopyOfTheAccountBefore) {
+    CloudUser& user = LoggedIn("annabel");
+    game::PlayerPersistantInfo record;
+    ASSERT_TRUE(GameCloudManager::instance()->SetCloudProgressData(record.GetPlayerDataAsJsonStr(), "{}"));
+    EXPECT_FALSE(GameCloudManager::instance()->SetCloudProgressData(record.GetPlayerDataAsJsonStr(), "not json")) << "the copy stays";
+    EXPECT_TRUE(GameCloudManager::CanRestoreProgressFromCloud());
+    Register("bertram", "pass word 2");
+    user.SetLoginData(Data("bertram", "pass word 2", false, false));
+    EXPECT_FALSE(GameCloudManager::CanRestoreProgressFromCloud()) << "Annabel's backup is never offered to Bertram";
+    ASSERT_TRUE(GameCloudManager::instance()->SetCloudProgressData(record.GetPlayerDataAsJsonStr(), "{}"));
+    EXPECT_EQ(Login(user), Auth::Ok);
+    EXPECT_FALSE(GameCloudManager::CanRestoreProgressFromCloud()) << "cleared at the login";
 }
 
 }  // namespace
