@@ -37,6 +37,8 @@
 #include "game/gui/ExitDialog.h"
 #include "game/gui/TextDatabase.h"
 #include "game/hud/GuiMainMenu.h"
+#include "game/online/CloudUser.h"
+#include "game/online/GameCloudManager.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 #include "game/playerdata/ShopDataBridge.h"
 
@@ -284,12 +286,14 @@ bool CityManager::Save() const {
     if (game == nullptr || !game->SaveProgress) return false;
     const bool city = GameSaveLoadUtl::SaveGameData(*GetCityProgress());
     const bool record = game->PlayerPersistentInfo().Save();
-    // The upload of the record while logged in comes with the cloud account.
+    // The cloud keeps the record of a logged-in player; the save does not wait for it.
+    if (CloudUser::instance()->isUserAuthenticated()) GameCloudManager::SendPPIToCloud(game->PlayerPersistentInfo().GetPlayerDataAsJsonStr());
     return city && record;
 }
 
 void CityManager::Load() {
-    // The automatic cloud login comes with the cloud account.
+    // The remembered account logs in by itself; it runs on its own.
+    if (CloudUser* user = CloudUser::instance(); user->CanAutoAuthenticate()) user->AuthenticateLocalUser();
     const std::unique_ptr<IDataFile> file = GameSaveLoadUtl::OpenReadGameData();
     const int version = file->GetInt("VERSION", -1);
     // The very first start: no document and the intro never played. The intro video is the

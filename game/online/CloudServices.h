@@ -96,6 +96,121 @@ public:
     // empty; no encryption; the retry rule of every post.
     AsyncOpResultPtr ProcessResponseCmd(std::string cmdData, AsyncOpResDelegate listener = {});
 
+    // ----- the commands of the service -----
+    // Field names of the command object.
+    static constexpr std::string_view PARAM_ID_CMD = "cmd";
+    static constexpr std::string_view PARAM_ID_USERID = "userid";
+    static constexpr std::string_view PARAM_ID_PRODUCT_ID = "prodId";
+    static constexpr std::string_view PARAM_ID_PARAM = "param";
+    static constexpr std::string_view PARAM_ID_PARAM2 = "param2";
+    static constexpr std::string_view PARAM_ID_DATA = "data";
+    static constexpr std::string_view PARAM_ID_PASSWORD = "pw";
+    static constexpr std::string_view PARAM_ID_GUID = "id";
+    static constexpr std::string_view PARAM_ID_KEY = "key";
+    static constexpr std::string_view PARAM_ID_VAL = "val";
+
+    static constexpr std::string_view CMD_ID_USER_EXISTS = "userExists";
+    static constexpr std::string_view CMD_ID_CREATE_USER = "createUser";
+    static constexpr std::string_view CMD_ID_ADD_USR_PRODUCT_DATA = "addUsrProduct";
+    static constexpr std::string_view CMD_ID_VALIDATE_USER_ACCOUNT = "validateAccount";
+    static constexpr std::string_view CMD_ID_SET_USER_DATA = "setUsrData";
+    static constexpr std::string_view CMD_ID_GET_USER_DATA = "getUsrData";
+    static constexpr std::string_view CMD_ID_USER_SET_PER_PRODUCT_DATA = "setUsrPerProductData";
+    static constexpr std::string_view CMD_ID_USER_GET_PER_PRODUCT_DATA = "getUsrPerProductData";
+    static constexpr std::string_view CMD_ID_SET_DATA_SECTION = "setDataSection";
+    static constexpr std::string_view CMD_ID_UPDATE_DATA_SECTION = "updateDataSection";
+    static constexpr std::string_view CMD_ID_PICKUP_INBOX_MESSAGES = "fetchInboxMsgs";
+    static constexpr std::string_view CMD_ID_INBOX_ADD_MSG = "inboxAddMsg";
+    static constexpr std::string_view CMD_ID_INBOX_REMOVE_MESSAGES = "inboxRemoveMsgs";
+    static constexpr std::string_view CMD_ID_QUERY_FRIENDS_INFO = "getFriendsInfo";
+    static constexpr std::string_view CMD_ID_REQUEST_ADD_FRIEND = "reqAddFriend";
+    static constexpr std::string_view CMD_ID_REQUEST_RESET_PASSWORD = "reqResetPw";
+    static constexpr std::string_view CMD_ID_GET_PRODUCT_DATA = "getProductData";
+    static constexpr std::string_view CMD_ID_SET_PRODUCT_DATA = "setProductData";
+    static constexpr std::string_view CMD_ID_CREATE_PRODUCT = "createProduct";
+    static constexpr std::string_view CMD_ID_BUY_BUILTIN_ITEM = "buyBuiltInItem";
+    static constexpr std::string_view CMD_ID_EQUIP_ITEM = "equipItem";
+    static constexpr std::string_view CMD_ID_UNEQUIP_ITEM = "unEquipItem";
+    static constexpr std::string_view CMD_ID_MODIFY_ITEM = "modifyItem";
+    static constexpr std::string_view CMD_ID_GET_VORN_DATA = "getVornData";
+    static constexpr std::string_view CMD_ID_GET_VORN_PASSWORD = "getVornPassword";
+
+    // Data keys and reply members.
+    static constexpr std::string_view PROP_ID_PLAYER_DATA = "_PlayerData";
+    static constexpr std::string_view PROP_ID_PROGRESS = "_Progress";
+    static constexpr std::string_view PROP_ID_FRIENDS = "_Friends";
+    static constexpr std::string_view PROP_ID_NICK_NAME = "NickName";
+    static constexpr std::string_view PROP_ID_EMAIL = "Email";
+    static constexpr std::string_view PROP_ID_I_WANT_NEWS = "IWantNews";
+    static constexpr std::string_view RESPONSE_PROP_ID_MESSAGES = "messages";
+    static constexpr std::string_view RESPONSE_PROP_ID_LAST_MSG_IDX = "lastMsgIdx";
+    static constexpr std::string_view RESPONSE_PROP_ID_SERVER_CMD = "_respCmd";
+
+    // Result codes (RESP_DB_ERROR above).
+    static constexpr std::string_view RESP_OK = "ok";
+    static constexpr std::string_view RESP_NOT_FOUND = "notfound";
+    static constexpr std::string_view RESP_INVALID_USERID = "invalidusr";
+    static constexpr std::string_view RESP_INVALID_REQUEST = "invalidreq";
+    static constexpr std::string_view RESP_INVALID_PARAMS = "invalidparams";
+    static constexpr std::string_view RESP_GENERAL_ERROR = "error";
+    static constexpr std::string_view RESP_ALREADY_PROCESSED = "alreadyproc";
+    // True for the codes that report a failure of the service (not "ok", "notfound", "alreadyproc").
+    static bool IsFailureCode(std::string_view reply);
+
+    // The texts of the password reset mail.
+    static constexpr std::string_view kResetPasswordBody = "Please follow this link to change the password:";
+    static constexpr std::string_view kResetPasswordSubject = "Reset Password";
+
+    // One entry of an item list.
+    struct S_ModItemInfo {
+        S_ModItemInfo(int32_t guid, std::string key, std::string val) : m_GUID(guid), m_Key(std::move(key)), m_Val(std::move(val)) {}
+        int32_t m_GUID;
+        std::string m_Key;
+        std::string m_Val;
+    };
+    // The item list's text: [{"id":"<guid>","key":..,"val":..},...] without white space.
+    static std::string FormatItemList(std::span<const S_ModItemInfo> items);
+
+    // A string argument; none is sent as null, an empty one as "". Arguments are not checked.
+    using Arg = std::optional<std::string_view>;
+
+    AsyncOpResultPtr UserExists(Arg userId, Arg productId, Arg password, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr UserNameExists(Arg userId, AsyncOpResDelegate listener = {});
+    // "userExists", then "createUser" when the name is free, then "addUsrProduct" when created
+    // ("ok" or "alreadyproc"). A taken name ends with m_Res false and "ok"; a step that fails in
+    // transport ends at once with m_Res false and the reply of the step before.
+    AsyncOpResultPtr CreateUser(std::string uniqueUserID, std::string productID, std::string passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr ValidateUserAccount(Arg userId, Arg productId, Arg password, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr UserSetData(Arg userId, Arg key, Arg val, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr UserGetData(Arg userId, Arg key, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr UserSetPerProductData(Arg userId, Arg productId, Arg key, Arg val, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr UserGetPerProductData(Arg userId, Arg productId, Arg key, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr UserSetPerProductDataSection(Arg userId, Arg productId, Arg key, Arg sectionId, Arg val, Arg passwordHash,
+                                                  AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr UserUpdatePerProductDataSection(Arg userId, Arg productId, Arg key, Arg sectionId, Arg val, Arg passwordHash,
+                                                     AsyncOpResDelegate listener = {});
+    // A null product id reads the global inbox.
+    AsyncOpResultPtr FetchInboxMessages(Arg userId, Arg productId, Arg passwordHash, int startMsgIdx, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr FetchProductInboxMessages(Arg productId, Arg passwordHash, int startMsgIdx, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr InboxAddMsg(Arg userId, Arg targetUserId, Arg productId, Arg msg, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr ProductInboxAddMsg(Arg productId, Arg msg, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr InboxRemoveMessages(Arg userId, Arg productId, int lastMessageIdx, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr ProductInboxRemoveMessages(Arg productId, int lastMessageIdx, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr QueryFriendsInfo(Arg userId, Arg productId, Arg friendsListJSON, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr RequestAddFriend(Arg userId, Arg friendUserId, Arg infoMessage, Arg passwordHash, AsyncOpResDelegate listener = {});
+    // "param" is the reset code computed from the user name.
+    AsyncOpResultPtr RequestResetPassword(std::string_view userId, Arg msgBody, Arg msgSubject, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr ProductGetParam(Arg productID, Arg paramId, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr ProductSetParam(Arg productID, Arg paramId, Arg paramVal, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr CreateProduct(Arg productID, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr BuyItem(Arg userId, Arg productId, Arg itemID, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr EquipItem(Arg userId, Arg productId, Arg itemID, int teamIdx, int slotIdx, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr UnEquipItem(Arg userId, Arg productId, Arg itemID, int teamIdx, int slotIdx, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr ModifyItems(Arg userId, Arg productId, std::span<const S_ModItemInfo> items, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr ModifyItem(Arg userId, Arg productId, int32_t itemID, Arg key, Arg val, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr GetVornData(Arg userid, Arg productID, Arg passwordHash, AsyncOpResDelegate listener = {});
+    AsyncOpResultPtr GetVornPassword(Arg userid, Arg productID, Arg passwordHash, AsyncOpResDelegate listener = {});
+
     // ----- the transport's parts -----
     // "param", "_pw", "_iv" in that order; with `forceDisableEncryption` "param" = `data` alone.
     engine::HttpForm CreateWWWForm(std::string_view data, bool forceDisableEncryption);
@@ -128,6 +243,10 @@ public:
 private:
     // Ends `result` at once when the client is not configured (said once per client).
     bool RefuseUnconfigured(const AsyncOpResultPtr& result);
+    engine::Routine CreateUserRoutine(std::string uniqueUserID, std::string productID, std::string passwordHash, AsyncOpResultPtr result);
+    // One step of the account creation; `step` takes its outcome (its reply only when one came).
+    engine::Routine CreateUserStep(std::string json, bool post, AsyncOpResultPtr step);
+
     // Starts `routine` for `result`, which is kept in the in-flight list until it finishes.
     void StartRequest(engine::Routine routine, const AsyncOpResultPtr& result, const char* name);
 
