@@ -935,22 +935,29 @@ void CityManager::SpawnChopperMission() {
     CitySiteSlot* slot = m_SiteManager ? m_SiteManager->GetSlotForHelicopter() : nullptr;
     if (slot == nullptr) return;
     m_ActiveHelicopterSlot = slot;
-    const std::shared_ptr<Prefab> model = Resources::Load<Prefab>(kHelicopterPath);
+    const std::shared_ptr<Prefab> model = Resources::Load<Prefab>(m_HelicopterPath);
     if (!model) {
-        // The slot stays taken for this visit to the city; the visit comes again at the next.
-        Log::Warning(E_LogGroup::Quill,
-                     std::string("CityManager::SpawnChopperMission(): can't find the model ") +
-                         kHelicopterPath + "; no helicopter visits the map");
+        // No visit without its model: the slot is free again and the next visit is due as after one,
+        // so the map neither loses the slot nor tries again at every placement.
+        slot->FreeSlot();
+        m_ActiveHelicopterSlot = nullptr;
+        if (const PlayerPersistantInfo* record = Record())
+            m_ScheduledChopperDrop = record->totalMissionsPlayed() + MISSIONS_BETWEEN_CHOPPER_DROP;
+        Log::Warning(E_LogGroup::Quill, "CityManager::SpawnChopperMission(): can't find the model " +
+                                            m_HelicopterPath + "; no helicopter visits the map this time");
         return;
     }
     const Transform& at = slot->GetTransform();
     m_ActiveHelicopter = Instantiate(*model, at.Position(), at.Rotation());
-    // Its notification line (text 1010400) comes with the city's HUD.
+    if (m_GuiResources)
+        if (const TextDatabase* texts = TextDatabase::GetInstance())
+            m_GuiResources->ShowNotification(texts->Item(kChopperNotificationText));
     StartRoutine(ChopperVisit(), "ChopperVisit");
 }
 
 Routine CityManager::ChopperVisit() {
     co_await WaitSeconds(kChopperVisit);
+    if (m_GuiResources) m_GuiResources->HideNotification();
     if (const PlayerPersistantInfo* record = Record())
         m_ScheduledChopperDrop = record->totalMissionsPlayed() + MISSIONS_BETWEEN_CHOPPER_DROP;
     // The slot stays taken until the city is loaded again.
@@ -962,6 +969,7 @@ Routine CityManager::ChopperVisit() {
 
 void CityManager::StopChopperMission() {
     StopRoutine("ChopperVisit");
+    if (m_GuiResources) m_GuiResources->HideNotification();
     if (m_ActiveHelicopterSlot) {
         if (const PlayerPersistantInfo* record = Record())
             m_ScheduledChopperDrop = record->totalMissionsPlayed() + MISSIONS_BETWEEN_CHOPPER_DROP;

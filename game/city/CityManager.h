@@ -78,6 +78,7 @@ public:
     static constexpr float kChopperVisit = 17.f;      // seconds the helicopter's notice stands
     static constexpr float kChopperLinger = 5.f;      // seconds the model stays after it
     static constexpr const char* kHelicopterPath = "City/Helicopter";
+    static constexpr int kChopperNotificationText = 1010400;
     // Story chapter 4 does not exist: a record left in it moves on.
     static constexpr int kSkippedStoryChapter = 4;
 
@@ -261,6 +262,7 @@ public:
     // The total-missions count at which the next helicopter visit is due; 6 until a document is
     // read (a document without the key reads as 8).
     int m_ScheduledChopperDrop = 6;
+    std::string m_HelicopterPath = kHelicopterPath;  // the model resource of a helicopter visit
     // The rank rose while the last mission was paid out.
     bool m_Promoted = false;
 

@@ -2,8 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
-#include "game/foundation/TimeUtils.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ using std::chrono::year_month_day;
 
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kMaxSeconds = 3155378975999;  // 12/31/9999 23:59:59
+constexpr int64_t kDaysFromYearOneToEpoch = 719162;  // 01/01/0001 to 01/01/1970
 
 const sys_days& FirstDay() {
     static const sys_days first{year_month_day{year{1}, month{1}, day{1}}};
@@ -67,7 +69,13 @@ std::optional<PPIDateTime> PPIDateTime::FromParts(int year_, int month_, int day
 }
 
 PPIDateTime PPIDateTime::Today() {
-    const auto now = static_cast<int64_t>(std::floor(TimeUtils::GetCurrentTimeInSeconds()));
+    // The engine's wall clock (fixed in tests, so the calendar day can move) with the local offset
+    // of that instant.
+    const int64_t utc = engine::Time::WallClockSeconds();
+    const std::time_t at = static_cast<std::time_t>(utc);
+    std::tm local{};
+    localtime_r(&at, &local);
+    const int64_t now = utc + static_cast<int64_t>(local.tm_gmtoff) + kDaysFromYearOneToEpoch * kSecondsPerDay;
     const int64_t clamped = now < 0 ? 0 : (now > kMaxSeconds ? kMaxSeconds : now);
     return PPIDateTime(clamped).Date();
 }

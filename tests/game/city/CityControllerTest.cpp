@@ -379,3 +379,19 @@ TEST_F(CityControllerTest, AHelicopterVisitLastsSeventeenSecondsAndItsModelFiveM
 }
 
 }  // namespace
+
+namespace {
+TEST_F(CityControllerTest, WithoutItsModelAHelicopterVisitFreesItsSlotAndComesEightMissionsLater) {
+    game::CitySiteSlot& landing = AddSlot(20);
+    landing.m_Type = game::CitySiteSlot::Type::ChopperMission;
+    manager->m_HelicopterPath = "City/NoSuchHelicopter";
+    StartCity();
+    game->PlayerPersistentInfo().PlayerData.Params.m_TotalMissionsPlayed = 8;
+    StepFrames(2);
+    EXPECT_FALSE(landing.occupied());
+    EXPECT_EQ(manager->m_ScheduledChopperDrop, 8 + CityManager::MISSIONS_BETWEEN_CHOPPER_DROP);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "City/NoSuchHelicopter"), 1) << log.Text();
+    EXPECT_EQ(engine::SceneObject::Find("Helicopter"), nullptr);
+}
+
+}  // namespace

@@ -164,6 +164,40 @@ TEST_F(CityStoryChainTest, TheDailyRewardOpensFromChapterTwoShowsItsValuesAndIsT
     EXPECT_EQ(SavedRecord().Params.Tickets, chips + 3);
 }
 
+TEST_F(CityStoryChainTest, TheNextCalendarDayOpensTheDailyRewardOnceWithChipsAndTheCasinosBetterChance) {
+    BootAt(1);
+    StepFrames(3);
+    Record().PlayerData.Params.m_StoryId = 2;
+    Record().PlayerData.Params.LastBonusTime = game::PPIDateTime::Today();  // taken today
+    Record().PlayerData.Params.GoldForGoldMission = 5;
+    StepFrames(2);
+    ASSERT_EQ(Front(), nullptr);
+
+    struct Case {
+        const char* name;
+        int64_t daysLater;
+        int goldStep;  // shown on the notice
+    };
+    int64_t shift = 0;
+    for (const Case& c : {Case{"the next day keeps the gold step", 1, 5},
+                          Case{"a gap of two days resets it", 3, 1}}) {
+        SCOPED_TRACE(c.name);
+        shift += c.daysLater;
+        engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(kWallClock + shift * 86400));
+        Step();  // the city sees the new day at its next frame
+        ASSERT_EQ(Front(), daily) << log.Text();
+        EXPECT_EQ(daily->GoldValue->GetText(), "+" + std::to_string(c.goldStep));
+        const int chips = Record().numTickets();
+        casino->m_DailyBonusActive = false;
+        daily->FullScreenButton->Press();
+        StepFrames(3);
+        EXPECT_EQ(Front(), nullptr) << "once that day";
+        EXPECT_EQ(Record().numTickets(), chips + 3);
+        EXPECT_TRUE(casino->m_DailyBonusActive);
+        EXPECT_FALSE(manager->CanShowDailyReward());
+    }
+}
+
 TEST_F(CityStoryChainTest, ABunker2OfferPaysFifteenGoldOnceAndItsNoticeGoesOnOnce) {
     BootAt();
     const int gold = Record().gold();
