@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "CityFixture.h"
+#include "CityGuiScreenshotFixture.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -25,47 +25,12 @@ namespace {
 using engine::Color32;
 
 constexpr char kPictures[] = "KORVANTH_EQUIP_GUI_SCREENSHOTS";
-constexpr float kDesignToScreen = 1280.f / 960.f;  // the city GUI's 960 x 540 design on the window
 
-class EquipMenuGuiScreenshotTest : public test::ScreenshotTest<test::CityTest, kPictures> {
-protected:
-    EquipMenuGuiScreenshotTest() { game::ShopDataBridge::DestroyInstance(); }
-    ~EquipMenuGuiScreenshotTest() override {
-        game::GuiMainMenu::m_OnCityMapSuspend = nullptr;
-        game::GuiMainMenu::m_OnCityMapResume = nullptr;
-        game::ShopDataBridge::DestroyInstance();
-    }
-
-    // Pixels passing `test` in the rectangle centred on the screen point (x, y) (pixels, y down)
-    // whose size w x h is given in design units.
-    template <class Test>
-    static int Count(const std::vector<Color32>& picture, float x, float y, float w, float h, Test test) {
-        int n = 0;
-        const float hw = w * kDesignToScreen / 2, hh = h * kDesignToScreen / 2;
-        const int x0 = static_cast<int>(x - hw), x1 = static_cast<int>(x + hw);
-        const int y0 = static_cast<int>(y - hh), y1 = static_cast<int>(y + hh);
-        for (int row = y0; row < y1; ++row)
-            for (int col = x0; col < x1; ++col) {
-                if (col < 0 || row < 0 || col >= kWidth || row >= kHeight) continue;
-                n += test(picture[static_cast<size_t>((kHeight - 1 - row) * kWidth + col)]) ? 1 : 0;
-            }
-        return n;
-    }
-    // A widget's position on the screen (pixels, y down): the platform scales the design.
-    static engine::Vector3 At(const game::GUIBase_Widget& w) { return w.GetTransform().Position(); }
-};
+class EquipMenuGuiScreenshotTest : public test::CityGuiScreenshotTest<kPictures> {};
 
 TEST_F(EquipMenuGuiScreenshotTest, TheDefaultLoadoutTheLockedSlotsAndTheUpgradeTiles) {
-    MakeGame(1, 0);
-    engine::Preferences::SetInt("intro_video", 1);
-    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
-    StepFrames(20);
-    game::GuiMainMenu& host = engine::SceneObject::Create("MainMenu").AddComponent<game::GuiMainMenu>();
-    StepFrames(3);
-    if (engine::SceneObject* canvas = engine::SceneObject::Find("CityCanvas"))
-        canvas->GetComponent<engine::Canvas>()->SetEnabled(false);
-    host.ShowScreen("Equip", false);
-    StepFrames(10);
+    ShowOnCityGui("Equip");
+    ASSERT_FALSE(HasFatalFailure());
     game::GuiEquipMenu* screen = game::GuiEquipMenu::Instance();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->isInitialized()) << log.Text();
