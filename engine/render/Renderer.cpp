@@ -85,8 +85,8 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     }
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    m_materials = std::move(materials);
+void Renderer::SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
+    m_materials = materials;
     m_own.assign(m_materials.size(), false);
 }
 

@@ -37,7 +37,9 @@ public:
     std::shared_ptr<Material> GetSharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
     const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return m_materials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // Copied into the renderer's own list, whose memory is reused (a canvas whose batches change
+    // every frame allocates nothing here).
+    void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials);
     // This renderer's own copy of the first material (made on first use); null without materials.
     std::shared_ptr<Material> GetMaterial();
     void SetMaterial(std::shared_ptr<Material> material);
