@@ -157,10 +157,10 @@ private:
 void BM_ZombiesChaseAndAttack(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
     for (int i = 0; i < kWarmUpFrames; ++i) level.Step();
-    const uint64_t before = bench::AllocationsSoFar();
+    const bench::AllocationCount count(state);  // its breakpoint hook finds what allocates
     for (auto _ : state) level.Step();
-    const uint64_t allocations = bench::AllocationsSoFar() - before;
-    state.counters["allocs_per_frame"] = bench::AllocationsPer(allocations, static_cast<int64_t>(state.iterations()));
+    count.Report();
+    state.counters["allocs_per_frame"] = state.counters["allocs/iter"];
     state.counters["striking"] = level.Striking();
     state.counters["zombies"] = static_cast<double>(level.zombies.size());
 }

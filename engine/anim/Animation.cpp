@@ -678,9 +678,10 @@ void Animation::Sample() { ApplyPoses(); }
 
 void Animation::ApplyPoses() {
     // Room for every state blending at once, taken when the states outgrow it, so that a frame
-    // blending more states than any before grows none of the lists.
+    // blending more states than any before grows none of the lists. Half as much again is taken,
+    // so that the queued clones a fight adds one by one do not grow the lists at each new one.
     if (m_blended.capacity() < m_states.size()) {
-        const size_t n = m_states.size();
+        const size_t n = m_states.size() + m_states.size() / 2;
         for (auto* list : {&m_blended, &m_additive}) list->reserve(n);
         for (auto* list : {&m_layers, &m_subset}) list->reserve(n);
         for (auto* list : {&m_shares, &m_rankTotal, &m_rankScale, &m_rankRemaining}) list->reserve(n);
