@@ -625,9 +625,13 @@ void Animation::ResolveBones() {
         for (BoneSlot& slot : m_slots) ResolveSlot(slot, root);
         m_slotsAdded = false;
         m_bonesResolvedAt = changes;
+        m_bonesCheckedAt = Object::DestroyedCount();
         ++m_boneGeneration;
         return;
     }
+    // With nothing destroyed since the last check, every bone found then is still there.
+    if (Object::DestroyedCount() == m_bonesCheckedAt) return;
+    m_bonesCheckedAt = Object::DestroyedCount();
     for (BoneSlot& slot : m_slots) {
         if (slot.path.empty()) {
             slot.transform = &root;

@@ -261,6 +261,7 @@ private:
     std::vector<ClipBinding> m_bindings;
     bool m_slotsAdded = false;
     uint64_t m_bonesResolvedAt = 0;  // Transform::HierarchyChanges() then
+    uint64_t m_bonesCheckedAt = 0;   // Object::DestroyedCount() at the last check of the bones
     // Moves on whenever a slot may have changed bone (the states' m_drives depend on it).
     uint64_t m_boneGeneration = 1;
 

@@ -16,6 +16,7 @@ struct HandleTable {
     std::vector<uint32_t> freeList;
     int nextInstanceId = 1;
     int live = 0;
+    uint64_t destroyed = 0;
 };
 
 // Never destroyed: an object may be freed during the process's exit, after every static that
@@ -51,6 +52,7 @@ Object::~Object() {
     if (++slot.generation == 0) slot.generation = 1;
     t.freeList.push_back(m_handleIndex);
     --t.live;
+    ++t.destroyed;
 }
 
 Object* Object::Resolve(uint32_t index, uint32_t generation) {
@@ -61,5 +63,7 @@ Object* Object::Resolve(uint32_t index, uint32_t generation) {
 }
 
 int Object::LiveCount() { return Table().live; }
+
+uint64_t Object::DestroyedCount() { return Table().destroyed; }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     static Object* Resolve(uint32_t index, uint32_t generation);
     // Number of live objects (scene objects and components); for leak checks in tests.
     static int LiveCount();
+    // Objects destroyed so far in the run: unchanged, every handle resolved since still resolves.
+    static uint64_t DestroyedCount();
 
     // Engine-internal: Destroy() sets it.
     void MarkDestroyRequested() { m_destroyRequested = true; }
