@@ -129,8 +129,8 @@ std::vector<uint8_t> BuildCutterHubGlb() {
 }
 
 std::vector<uint8_t> BuildCutterBladeGlb() {
-    return Build("CutterBlade", {B({0.f, 0.f, 0.04f}, {0.05f, 0.04f, 0.08f}, kDark),
-                                 {"", {0.f, 0.f, 0.08f + 0.5f * (kBladeLength - 0.08f)}, {0.012f, 0.07f, kBladeLength - 0.08f}, kEdge, 1.f, 0.4f}});
+    return Build("CutterBlade", {B({0.f, 0.f, 0.04f}, {0.08f, 0.03f, 0.08f}, kDark),
+                                 {"", {0.f, 0.f, 0.08f + 0.5f * (kBladeLength - 0.08f)}, {0.07f, 0.012f, kBladeLength - 0.08f}, kEdge, 1.f, 0.4f}});
 }
 
 std::vector<TemplateFile> CutterTemplates() {
