@@ -69,7 +69,7 @@ protected:
     static bool Bar(Color32 c) { return c.r > 180 && c.g > 90 && c.g < 180 && c.b < 60; }
 };
 
-TEST_F(CutterScreenshotTest, TheLaserSweepsItsBeamsAndTheBladesSpinDown) {
+TEST_F(CutterScreenshotTest, TheLaserSweepsItsBeamsAndTheBladesRunDown) {
     game::ObjectLayer::Setup();
     engine::SceneObject& cameraObject = engine::SceneObject::Create("MainCamera");
     cameraObject.SetTag("MainCamera");
