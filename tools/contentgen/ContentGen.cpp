@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/contentgen/CharacterModel.h"
+#include "tools/contentgen/CutterModels.h"
 #include "tools/contentgen/ItemModels.h"
 #include "tools/contentgen/PickupModels.h"
 #include "tools/contentgen/PlayerModels.h"
@@ -46,6 +47,15 @@ void AddZombies(Files& files) {
     }
 }
 
+// The placed cutters' parts.
+void AddCutterModels(Files& files) {
+    files["Items/CutterLaser.glb"] = contentgen::BuildCutterLaserGlb();
+    files["Items/CutterLaserHead.glb"] = contentgen::BuildCutterLaserHeadGlb();
+    files["Items/CutterMechanical.glb"] = contentgen::BuildCutterMechanicalGlb();
+    files["Items/CutterHub.glb"] = contentgen::BuildCutterHubGlb();
+    files["Items/CutterBlade.glb"] = contentgen::BuildCutterBladeGlb();
+}
+
 Files Generate() {
     Files files;
     AddZombies(files);
@@ -60,6 +70,7 @@ Files Generate() {
     files["Items/GrenadeClusterChild.glb"] = contentgen::BuildGrenadeClusterChildGlb();
     files["Items/Bait.glb"] = contentgen::BuildBaitGlb();
     files["Items/Rocket.glb"] = contentgen::BuildRocketGlb();
+    AddCutterModels(files);
     return files;
 }
 
@@ -68,6 +79,8 @@ Files GenerateTemplates() {
     for (const contentgen::TemplateFile& file : contentgen::ZombieTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     for (const contentgen::TemplateFile& file : contentgen::ItemTemplates())
+        files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
+    for (const contentgen::TemplateFile& file : contentgen::CutterTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     return files;
 }

@@ -381,6 +381,12 @@ std::vector<uint8_t> BlastTemplate(const std::string& name, float size, float da
     return Text({{"name", name}, {"layer", 2}, {"components", components}, {"children", children}});
 }
 
+// The placed cutters' end: a blast a little smaller than a grenade's, with its sound. Its own seed,
+// so the templates above keep theirs whatever is added after them.
+void AddCutterBlast(Files& files) {
+    files["Items/Explosions/Cutter.json"] = BlastTemplate("ExplosionCutter", 0.8f, 4.f, 1.f, "GrenadeBlast", 7100);
+}
+
 Files Generate() {
     Files files;
     files["Effects/Particle.png"] = ParticleTexture();
@@ -410,6 +416,7 @@ Files Generate() {
         BlastTemplate("ExplosionGrenade", 1.f, 6.f, 1.5f, "GrenadeBlast", seed += 10);
     files["Items/Explosions/GrenadeSmall.json"] =
         BlastTemplate("ExplosionGrenadeSmall", 0.55f, 3.f, 0.75f, "GrenadeSmallBlast", seed += 10);
+    AddCutterBlast(files);
     return files;
 }
 

@@ -22,6 +22,7 @@ void AddMusicSounds(std::vector<Sound>& out);
 void AddCitySounds(std::vector<Sound>& out);
 void AddIngameBuySounds(std::vector<Sound>& out);
 void AddItemSounds(std::vector<Sound>& out);
+void AddCutterSounds(std::vector<Sound>& out);  // the placed cutters' motors, "Items/Cutter..."
 void AddLevelSounds(std::vector<Sound>& out);  // the level props' sounds, "Level/..."
 
 // Every sound, in a fixed order.

@@ -67,6 +67,9 @@ std::vector<std::string> ExpectedSounds() {
     // The thrown gadgets' blasts, the fuse and the bait's call.
     for (const char* n : {"GrenadeBlast", "GrenadeSmallBlast", "GrenadeFuse", "BaitCall"})
         names.push_back(std::string("Sounds/Items/") + n);
+    // The placed cutters' motors.
+    for (const char* n : {"CutterSpinUp", "CutterSpinDown", "CutterLaserHum", "CutterBladesWhir"})
+        names.push_back(std::string("Sounds/Items/") + n);
     // The level props'.
     AddNumbered(names, "Sounds/Level/PlankSplit", 2);
     AddNumbered(names, "Sounds/Level/Sparks", 2);

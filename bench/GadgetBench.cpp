@@ -1,0 +1,212 @@
+// The placed gadgets at work, headless: 8 zombies walk in from a ring 10 m out at a standing
+// (invulnerable) player, through the gadgets placed 2 m ahead of it, and keep their health
+// (hits still register, so every gadget goes on cutting, burning or shooting). One iteration is
+// one whole frame at 30 frames per second. BM_GadgetFrame/-1 runs the zombies alone; /k adds the
+// k-th gadget of kGadgets, and /99 all of them at once: the cost of a gadget is its frame less the
+// frame without gadgets. Goal: no heap allocation per frame in steady state.
+//
+// Counters: allocs/iter (heap allocations per frame once warm), gadgets (how many are still
+// working at the end).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <iterator>
+#include <utility>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/DataPath.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSurfaceSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
+#include "game/ai/SpawnPointEnemy.h"
+#include "game/ai/SpawnPointPlayer.h"
+#include "game/characters/AgentHuman.h"
+#include "game/characters/Player.h"
+#include "game/combat/Cutter.h"
+#include "game/combat/CutterLaser.h"
+#include "game/combat/CutterMechanical.h"
+#include "game/combat/Item.h"
+#include "game/core/GameplayData.h"
+#include "game/core/ObjectLayer.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr float kFrame = 1.f / 30.f;  // seconds
+constexpr int kWarmUpFrames = 300;    // 10 s: the zombies have reached the gadgets and the player
+constexpr int kZombies = 8;
+constexpr int kAllGadgets = 99;       // the argument that places every gadget of the table
+
+// A gadget the benchmark places: its template and what makes it work for the whole run.
+struct GadgetKind {
+    const char* name;
+    const char* prefab;
+    void (*prepare)(SceneObject& placed);  // runs before the gadget's first frame
+    bool (*working)(const SceneObject& placed);
+};
+
+bool CutterWorking(const SceneObject& placed) {
+    const game::Cutter* cutter = placed.GetComponent<game::Cutter>();
+    return cutter != nullptr && cutter->GetState() == game::Cutter::State::Active;
+}
+
+// The gadgets measured. The turret and the mini mortar join this table when they exist, each with
+// a prepare step that gives it a stock that lasts the run.
+const GadgetKind kGadgets[] = {
+    {"CutterLaser", "Items/CutterLaser",
+     [](SceneObject& placed) { placed.GetComponent<game::CutterLaser>()->m_AverageKilledNum = 1e6f; }, CutterWorking},
+    {"CutterMechanical", "Items/CutterMechanical",
+     [](SceneObject& placed) { placed.GetComponent<game::CutterMechanical>()->m_HitsLimit = 1 << 30; }, CutterWorking},
+};
+
+std::vector<std::string> ClipNames() {
+    std::vector<std::string> clips = {"Idle1", "LookIdle1", "LookIdle2", "LookIdle3", "CrawlIdle", "Crawl1",
+                                      "CrawlLeftHand", "CrawlRightHand", "CrawlAttackL", "CrawlAttackR", "LookF",
+                                      "LookL", "LookR", "InjuryBodyDestroy", "InjuryLLegDestroy", "InjuryRLegDestroy"};
+    for (const char* prefix : {"WalkSlow", "Walk", "WalkFast", "Run", "RunFast", "InjuryBodyHit", "AttackL",
+                               "AttackR", "DeathBody", "CrawlInjury", "CrawlDeath"})
+        for (int i = 1; i <= 4; ++i) clips.push_back(prefix + std::to_string(i));
+    for (const char* clip : {"Idle", "Walk", "Run", "Death", "InjuryL", "InjuryR", "InjuryFrontL", "InjuryFrontR"})
+        clips.push_back(std::string("Colt1911_") + clip);
+    return clips;
+}
+
+class GadgetLevel {
+public:
+    explicit GadgetLevel(int gadget) {
+        engine::Random::Seed(12345);
+        runtime.emplace();
+        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+        engine::ProjectSettings::Load();
+        engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
+        engine::AudioSystem::SetDevice(std::make_unique<engine::SilentAudioDevice>());
+        game::GameplayData::Reset();
+        game::ObjectLayer::Setup();
+        SceneObject& floor = SceneObject::Create("Floor");
+        floor.SetLayer(14);
+        floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
+        floor.AddComponent<engine::BoxCollider>().SetSize({60.f, 1.f, 60.f});
+        floor.AddComponent<engine::NavMeshSurfaceSource>().m_Size = {60.f, 1.f, 60.f};
+        engine::Physics::SyncTransforms();
+        engine::NavMesh::BuildFromScene();
+        if (auto surfaces = engine::Resources::Load<engine::Prefab>("Effects/SurfaceMaterials")) engine::Instantiate(*surfaces);
+        m_Clips = ClipNames();
+
+        player = &Make("Player/PlayerFPV");
+        player->BlackBoard.DamageSetup.Invulnerable = true;
+        player->Owner().SendMessage("Activate", &Point<game::SpawnPointPlayer>({0.f, 0.f, -3.f}, Vector3::Forward()));
+
+        int index = 0;
+        for (const GadgetKind& kind : kGadgets) {
+            if (gadget == index || gadget == kAllGadgets) Place(kind, {1.2f * static_cast<float>(index) - 0.6f, 0.f, -1.f});
+            ++index;
+        }
+        for (int i = 0; i < kZombies; ++i) {
+            game::AgentHuman& zombie = Make("Zombies/ZombieSlow1_1");
+            game::AgentHuman::ModData data;
+            data.m_Type = game::E_AgentType::ZombieSlow1;
+            data.m_Health = 100.f;
+            data.m_AttackDamage = 10.f;
+            zombie.Owner().SendMessage("ApplyModifications", data);
+            // A half ring ahead, 10 m out, so that their way in leads through the gadgets.
+            const float angle = (static_cast<float>(i) / (kZombies - 1) - 0.5f) * 120.f * engine::Mathf::Deg2Rad;
+            const Vector3 at(std::sin(angle) * 10.f, 0.f, std::cos(angle) * 10.f - 3.f);
+            zombie.Owner().SendMessage("Activate", &Point<game::SpawnPointEnemy>(at, (player->Position() - at).Normalized()));
+            zombie.BlackBoard.DamageSetup.Invulnerable = true;
+            zombies.push_back(&zombie);
+        }
+    }
+    ~GadgetLevel() {
+        game::Player::ClearInstance();
+        runtime.reset();
+        engine::AudioSystem::SetDevice(nullptr);
+        engine::Resources::Clear();
+    }
+
+    void Step() { runtime->Step(kFrame); }
+    int Working() const {
+        int n = 0;
+        for (const auto& [kind, placed] : m_Placed) n += placed.Get() != nullptr && kind->working(*placed.Get());
+        return n;
+    }
+
+    std::optional<engine::Runtime> runtime;
+    game::AgentHuman* player = nullptr;
+    std::vector<game::AgentHuman*> zombies;
+
+private:
+    void Place(const GadgetKind& kind, const Vector3& at) {
+        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(kind.prefab);
+        if (prefab == nullptr) return;
+        SceneObject& placed = engine::Instantiate(*prefab);
+        placed.SetActiveRecursively(true);
+        game::Item::InitData data;
+        data.Owner = player;
+        data.Pos = at;
+        data.Dir = Vector3::Forward();
+        placed.BroadcastMessage("Init", data);
+        kind.prepare(placed);
+        m_Placed.emplace_back(&kind, &placed);
+    }
+    game::AgentHuman& Make(const std::string& path) {
+        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
+        SceneObject& object = engine::Instantiate(*prefab);
+        object.SetActive(false);
+        if (engine::Animation* animation = object.GetComponent<engine::Animation>())
+            for (const std::string& clip : m_Clips) animation->AddClip(engine::AnimationClip::Create(clip, 1.f));
+        return *object.GetComponent<game::AgentHuman>();
+    }
+    template <class T>
+    T& Point(const Vector3& at, const Vector3& facing) {
+        SceneObject& object = SceneObject::Create("Spawn");
+        object.GetTransform().SetPosition(at);
+        object.GetTransform().SetRotation(engine::Quaternion::LookRotation(facing));
+        return object.AddComponent<T>();
+    }
+
+    std::vector<std::string> m_Clips;
+    std::vector<std::pair<const GadgetKind*, engine::Ref<SceneObject>>> m_Placed;
+};
+
+void BM_GadgetFrame(benchmark::State& state) {
+    const int gadget = static_cast<int>(state.range(0));
+    GadgetLevel level(gadget);
+    for (int i = 0; i < kWarmUpFrames; ++i) level.Step();
+    {
+        const bench::AllocationCount count(state);
+        for (auto _ : state) level.Step();
+        count.Report();
+    }
+    state.counters["gadgets"] = level.Working();
+    if (gadget >= 0 && gadget < static_cast<int>(std::size(kGadgets))) state.SetLabel(kGadgets[gadget].name);
+    if (gadget == kAllGadgets) state.SetLabel("all");
+}
+
+void GadgetArgs(benchmark::internal::Benchmark* bench) {
+    bench->Arg(-1);
+    for (int i = 0; i < static_cast<int>(std::size(kGadgets)); ++i) bench->Arg(i);
+    bench->Arg(kAllGadgets);
+}
+BENCHMARK(BM_GadgetFrame)->Apply(GadgetArgs)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
