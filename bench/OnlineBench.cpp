@@ -1,18 +1,25 @@
 // Cost of the cloud transport's two steady steps: forming a command of 4 KiB (the command object,
 // its triple-DES encryption, Base64 and the encoded form; goal 0.1 ms, which the cipher alone
 // exceeds here: BM_OnlineTripleDes4KiB shows that floor) and one key renewal (random key and
-// vector, a new cipher, the RSA wrap of the key under a 512-bit key; goal 1 ms).
+// vector, a new cipher, the RSA wrap of the key under a 512-bit key; goal 1 ms); and the largest
+// friends-info reply applied in one frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Runtime.h"
 #include "engine/data/DataPath.h"
 #include "engine/net/Crypto.h"
 #include "engine/net/HttpClient.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
 #include "game/online/CloudConfig.h"
 #include "game/online/CloudServices.h"
+#include "game/online/FriendList.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace {
 
@@ -75,5 +82,47 @@ void BM_OnlineKeyRenewal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OnlineKeyRenewal)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The friends-info reply of the largest size the transport accepts (1 MiB): 500 friends (the
+// list's bound), each with a full record, parsed, checked and applied in one frame (goal 10 ms).
+
+namespace {
+
+constexpr size_t kFriendsInfoBytes = 1 << 20;  // the transport's reply limit
+
+void BM_OnlineFriendsInfo1MiB(benchmark::State& state) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
+    engine::Runtime runtime;
+    game::FriendList& list = engine::SceneObject::Create("Friends").AddComponent<game::FriendList>();
+    game::PlayerPersistantInfo record;
+    record.Initialize();
+    record.PlayerData.Params.Experience = 12345;
+    const std::string data = record.GetPlayerDataAsJsonStr();
+    nlohmann::json names = nlohmann::json::array();
+    nlohmann::json reply = nlohmann::json::array();
+    // Records padded with an unknown key (skipped by the reader) fill the reply to its limit.
+    const size_t perFriend = kFriendsInfoBytes / game::FriendList::kMaxFriends;
+    for (size_t i = 0; i < game::FriendList::kMaxFriends; ++i) {
+        const std::string name = "friend" + std::to_string(i);
+        names.push_back(name);
+        nlohmann::json padded = nlohmann::json::parse(data);
+        const size_t used = data.size() + name.size() + 40;
+        padded["Padding"] = std::string(perFriend > used ? perFriend - used : 0, 'p');
+        reply.push_back({{"name", name}, {"data", padded.dump()}});
+    }
+    const std::string text = reply.dump();
+    if (!list.RebuildFriendList(names.dump())) state.SkipWithError("the friend list did not take the names");
+    for (auto _ : state) {
+        list.ProcessFriendsInfo(text);
+        benchmark::DoNotOptimize(list.friends().data());
+    }
+    state.counters["reply_bytes"] = static_cast<double>(text.size());
+    state.counters["experience"] = list.friends().back().m_PPIData.Params.Experience;
+    engine::Preferences::Install(nullptr);
+}
+BENCHMARK(BM_OnlineFriendsInfo1MiB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
