@@ -198,11 +198,17 @@ engine::Routine CloudMailbox::FetchRoutine() {
 }
 
 engine::Routine CloudMailbox::FetchInbox(bool global) {
+    if (!CloudUser::instance()->isUserAuthenticated()) co_return;
     const std::optional<UnigueUserID> id = CloudUser::instance()->authenticatedUserID();
     if (!id) co_return;
     auto fetch = std::make_shared<GetMessagesFromInbox>(*id, global, BaseCloudAction::NoTimeOut);
     GameCloudManager::AddAction(fetch);
     while (!fetch->isDone()) co_await engine::WaitRealSeconds(kPollPeriod);
+    // Another account logged in meanwhile: this one's messages stay on the service for it.
+    CloudUser* user = CloudUser::instance();
+    if (!user->isUserAuthenticated() || !user->authenticatedUserID() ||
+        user->authenticatedUserID()->userName() != id->userName())
+        co_return;
     int lastIndex = -1;
     if (fetch->status() == BaseCloudAction::E_Status::Failed)
         Log::Error(E_LogGroup::Quill,

@@ -29,6 +29,14 @@ std::optional<UnigueUserID> AuthenticatedUser(std::string_view refusal) {
     return user->authenticatedUserID();
 }
 
+// A reply is applied only to the account that asked for it: the player may have logged in as
+// another one while it was on its way.
+bool StillLoggedInAs(const std::optional<UnigueUserID>& asked) {
+    CloudUser* user = CloudUser::instance();
+    return asked && user->isUserAuthenticated() && user->authenticatedUserID() &&
+           user->authenticatedUserID()->userName() == asked->userName();
+}
+
 }  // namespace
 
 int FriendList::FriendInfo::Level() const {
@@ -159,7 +167,7 @@ engine::Routine FriendList::FetchRoutine(std::shared_ptr<GetUserData> action) {
     if (action->status() == BaseCloudAction::E_Status::Failed)
         Log::Error(E_LogGroup::Quill, "FriendList::RetriveFriendListFromCloud(): Can't obtain frinds list " +
                                           action->failInfo());
-    else
+    else if (StillLoggedInAs(action->userID()))
         RebuildFriendList(action->result().value_or(""));
     if (m_GetFriendListAction == action) m_GetFriendListAction.reset();
 }
@@ -214,6 +222,7 @@ engine::Routine FriendList::DetailsRoutine(std::vector<std::string> names) {
                                           action->failInfo());
         co_return;
     }
+    if (!StillLoggedInAs(id)) co_return;
     ProcessFriendsInfo(action->result().value_or(""));
     Save();
 }

@@ -146,6 +146,26 @@ TEST_F(CloudFriendsTest, AReceivedRequestOutlivesALoginAndAFailedAcceptKeepsIt) 
     EXPECT_EQ(Names(Friends().friends()), std::vector<std::string>{"annabel"});
 }
 
+TEST_F(CloudFriendsTest, ARequestFetchedForOneAccountNeverReachesTheNext) {
+    for (const char* name : {"annabel", "bertram", "carla"}) Register(name);
+    ASSERT_EQ(LogIn("annabel"), Auth::Ok);
+    Friends().AddNewFriend("bertram");
+    Settle();
+    ASSERT_EQ(LogIn("bertram"), Auth::Ok);
+    server->InjectFault(CloudFault::Slow, 1, 300);
+    Mailbox().FetchMessages(true);
+    ASSERT_EQ(LogIn("carla"), Auth::Ok) << "queued behind Bertram's fetch";
+    Settle();
+    EXPECT_TRUE(Friends().pendingFriends().empty());
+    EXPECT_TRUE(Mailbox().inbox().empty());
+
+    ASSERT_EQ(LogIn("bertram"), Auth::Ok);
+    Mailbox().FetchMessages(true);
+    Settle();
+    EXPECT_EQ(Names(Friends().pendingFriends()), std::vector<std::string>{"annabel<"})
+        << "left on the service for Bertram";
+}
+
 TEST_F(CloudFriendsTest, FailingOrUnreadableFriendRepliesKeepTheLists) {
     Register("annabel");
     ASSERT_EQ(LogIn("annabel"), Auth::Ok);
