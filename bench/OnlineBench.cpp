@@ -86,43 +86,90 @@ BENCHMARK(BM_OnlineKeyRenewal)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 // The friends-info reply of the largest size the transport accepts (1 MiB): 500 friends (the
-// list's bound), each with a full record, parsed, checked and applied in one frame (goal 10 ms).
-
+// list's bound), each with a full record, parsed, checked and applied (goal: 10 ms in a frame).
+// All at once it takes longer than a frame: the reply is read by the JSON reader, then each
+// friend's record text again by the record's own reader. A fetched reply is therefore read in one
+// frame and applied in slices over the following frames; the two per-frame figures are below.
 namespace {
 
 constexpr size_t kFriendsInfoBytes = 1 << 20;  // the transport's reply limit
+
+// 500 friends' names and a reply just under the limit: records padded with an unknown key (which
+// the record's reader skips) to fill it.
+struct FriendsInfoReply {
+    std::string names;
+    std::string text;
+
+    FriendsInfoReply() {
+        game::PlayerPersistantInfo record;
+        record.Initialize();
+        record.PlayerData.Params.Experience = 12345;
+        const std::string data = record.GetPlayerDataAsJsonStr();
+        size_t padding = kFriendsInfoBytes / game::FriendList::kMaxFriends;
+        for (;;) {
+            nlohmann::json list = nlohmann::json::array();
+            nlohmann::json reply = nlohmann::json::array();
+            for (size_t i = 0; i < game::FriendList::kMaxFriends; ++i) {
+                const std::string name = "friend" + std::to_string(i);
+                list.push_back(name);
+                nlohmann::json padded = nlohmann::json::parse(data);
+                padded["Padding"] = std::string(padding, 'p');
+                reply.push_back({{"name", name}, {"data", padded.dump()}});
+            }
+            text = reply.dump();
+            names = list.dump();
+            if (text.size() <= kFriendsInfoBytes) return;
+            const size_t over = (text.size() - kFriendsInfoBytes) / game::FriendList::kMaxFriends + 1;
+            padding = padding > over ? padding - over : 0;
+        }
+    }
+};
 
 void BM_OnlineFriendsInfo1MiB(benchmark::State& state) {
     engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
     engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
     engine::Runtime runtime;
     game::FriendList& list = engine::SceneObject::Create("Friends").AddComponent<game::FriendList>();
-    game::PlayerPersistantInfo record;
-    record.Initialize();
-    record.PlayerData.Params.Experience = 12345;
-    const std::string data = record.GetPlayerDataAsJsonStr();
-    nlohmann::json names = nlohmann::json::array();
-    nlohmann::json reply = nlohmann::json::array();
-    // Records padded with an unknown key (skipped by the reader) fill the reply to its limit.
-    const size_t perFriend = kFriendsInfoBytes / game::FriendList::kMaxFriends;
-    for (size_t i = 0; i < game::FriendList::kMaxFriends; ++i) {
-        const std::string name = "friend" + std::to_string(i);
-        names.push_back(name);
-        nlohmann::json padded = nlohmann::json::parse(data);
-        const size_t used = data.size() + name.size() + 40;
-        padded["Padding"] = std::string(perFriend > used ? perFriend - used : 0, 'p');
-        reply.push_back({{"name", name}, {"data", padded.dump()}});
-    }
-    const std::string text = reply.dump();
-    if (!list.RebuildFriendList(names.dump())) state.SkipWithError("the friend list did not take the names");
+    const FriendsInfoReply reply;
+    if (!list.RebuildFriendList(reply.names)) state.SkipWithError("the friend list did not take the names");
     for (auto _ : state) {
-        list.ProcessFriendsInfo(text);
+        list.ProcessFriendsInfo(reply.text);
         benchmark::DoNotOptimize(list.friends().data());
     }
-    state.counters["reply_bytes"] = static_cast<double>(text.size());
+    state.counters["reply_bytes"] = static_cast<double>(reply.text.size());
     state.counters["experience"] = list.friends().back().m_PPIData.Params.Experience;
     engine::Preferences::Install(nullptr);
 }
 BENCHMARK(BM_OnlineFriendsInfo1MiB)->Unit(benchmark::kMillisecond);
+
+// The frames of a fetched reply: the frame that reads it, then each frame that applies
+// FriendList::kFriendsInfoPerFrame of its friends.
+void BM_OnlineFriendsInfoReadFrame(benchmark::State& state) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    const FriendsInfoReply reply;
+    for (auto _ : state) {
+        auto elements = game::FriendList::ParseFriendsInfo(reply.text);
+        benchmark::DoNotOptimize(elements->data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.text.size()));
+}
+BENCHMARK(BM_OnlineFriendsInfoReadFrame)->Unit(benchmark::kMillisecond);
+
+void BM_OnlineFriendsInfoApplyFrame(benchmark::State& state) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
+    engine::Runtime runtime;
+    game::FriendList& list = engine::SceneObject::Create("Friends").AddComponent<game::FriendList>();
+    const FriendsInfoReply reply;
+    if (!list.RebuildFriendList(reply.names)) state.SkipWithError("the friend list did not take the names");
+    const auto elements = game::FriendList::ParseFriendsInfo(reply.text);
+    const size_t last = elements->size() - game::FriendList::kFriendsInfoPerFrame;  // the farthest names
+    for (auto _ : state) {
+        list.ApplyFriendsInfo(std::span(elements->data() + last, game::FriendList::kFriendsInfoPerFrame));
+        benchmark::DoNotOptimize(list.friends().data());
+    }
+    engine::Preferences::Install(nullptr);
+}
+BENCHMARK(BM_OnlineFriendsInfoApplyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

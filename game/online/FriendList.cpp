@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -222,38 +223,66 @@ engine::Routine FriendList::DetailsRoutine(std::vector<std::string> names) {
                                           action->failInfo());
         co_return;
     }
-    if (!StillLoggedInAs(id)) co_return;
-    ProcessFriendsInfo(action->result().value_or(""));
+    std::optional<std::vector<FriendsInfoElement>> elements = ParseFriendsInfo(action->result().value_or(""));
+    if (!elements) co_return;
+    for (size_t first = 0; first < elements->size(); first += kFriendsInfoPerFrame) {
+        co_await engine::NextFrame();
+        if (!StillLoggedInAs(id)) co_return;
+        const size_t count = std::min(kFriendsInfoPerFrame, elements->size() - first);
+        ApplyFriendsInfo(std::span<const FriendsInfoElement>(elements->data() + first, count));
+    }
     Save();
 }
 
 void FriendList::ProcessFriendsInfo(std::string_view reply) {
-    const nlohmann::json list = nlohmann::json::parse(reply, nullptr, false);
-    if (!list.is_array()) return;
-    for (const nlohmann::json& element : list) {
-        const auto name = element.is_object() ? element.find("name") : element.end();
-        const auto data = element.is_object() ? element.find("data") : element.end();
-        if (!element.is_object() || name == element.end() || data == element.end() || !name->is_string() ||
-            !data->is_string()) {
+    const std::optional<std::vector<FriendsInfoElement>> elements = ParseFriendsInfo(reply);
+    if (elements) ApplyFriendsInfo(*elements);
+}
+
+std::optional<std::vector<FriendList::FriendsInfoElement>> FriendList::ParseFriendsInfo(
+    std::string_view reply) {
+    nlohmann::json list = nlohmann::json::parse(reply, nullptr, false);
+    if (!list.is_array()) return std::nullopt;
+    std::vector<FriendsInfoElement> elements(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        nlohmann::json& element = list[i];
+        if (!element.is_object()) continue;
+        const auto name = element.find("name");
+        const auto data = element.find("data");
+        if (name == element.end() || data == element.end() || !name->is_string() || !data->is_string())
+            continue;
+        // Moved out of the tree: a record text is not copied.
+        elements[i].name = std::move(name->get_ref<std::string&>());
+        elements[i].data = std::move(data->get_ref<std::string&>());
+        elements[i].valid = true;
+    }
+    return elements;
+}
+
+void FriendList::ApplyFriendsInfo(std::span<const FriendsInfoElement> elements) {
+    // The first friend of each name, looked up once per call rather than by a search per element.
+    std::unordered_map<std::string_view, size_t> byName;
+    byName.reserve(m_Friends.size());
+    for (size_t i = 0; i < m_Friends.size(); ++i) byName.emplace(m_Friends[i].m_Name, i);
+    for (const FriendsInfoElement& element : elements) {
+        if (!element.valid) {
             Log::Info(E_LogGroup::Quill,
                       "FriendList::ProcessFriendsInfo(): Mesage is not a valid JSON object");
             continue;
         }
-        const std::string& friendName = name->get_ref<const std::string&>();
-        const auto found = std::find_if(m_Friends.begin(), m_Friends.end(),
-                                        [&](const FriendInfo& f) { return f.m_Name == friendName; });
-        if (found == m_Friends.end()) {
+        const auto found = byName.find(element.name);
+        if (found == byName.end()) {
             // The service answered for a name that was not asked for.
             Log::Warning(E_LogGroup::Quill,
                          "FriendList::ProcessFriendsInfo(): Code error this is imposible!!!");
         } else {
+            FriendInfo& entry = m_Friends[found->second];
             // A friend's record comes from another player's device: it is read and checked like ours.
             std::string problem;
             std::optional<PlayerPersistentInfoData> record =
-                PlayerPersistentInfoData::FromJson(data->get_ref<const std::string&>(), problem);
+                PlayerPersistentInfoData::FromJson(element.data, problem);
             if (!record) {
-                if (!data->get_ref<const std::string&>().empty())
-                    Log::Error(E_LogGroup::Quill, "JSON exception caught: " + problem);
+                if (!element.data.empty()) Log::Error(E_LogGroup::Quill, "JSON exception caught: " + problem);
             } else if (!record->Validate(problem)) {
                 record.reset();
             } else {
@@ -262,9 +291,9 @@ void FriendList::ProcessFriendsInfo(std::string_view reply) {
             if (!record) {
                 Log::Warning(E_LogGroup::Quill,
                              "FriendList::ProcessFriendsInfo(): Can't read PlayerPersistentInfoData");
-                found->m_PPIData = PlayerPersistentInfoData();
+                entry.m_PPIData = PlayerPersistentInfoData();
             } else {
-                found->m_PPIData = std::move(*record);
+                entry.m_PPIData = std::move(*record);
             }
         }
         FriendListChanged.Invoke();

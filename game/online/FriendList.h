@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,8 +68,24 @@ public:
 
     // Applies a "_Friends" text (a JSON array of names); false (lists unchanged) when it is not one.
     bool RebuildFriendList(std::string_view friendsJSON);
-    // Applies a friends-info reply (a JSON array of {"name", "data"}).
+    // Applies a friends-info reply (a JSON array of {"name", "data"}) at once.
     void ProcessFriendsInfo(std::string_view reply);
+
+    // One element of a friends-info reply: a friend's name and record text; `valid` false for an
+    // element that is not such an object.
+    struct FriendsInfoElement {
+        std::string name;
+        std::string data;
+        bool valid = false;
+    };
+    // The elements of a reply in order; nothing when it is not a JSON array.
+    static std::optional<std::vector<FriendsInfoElement>> ParseFriendsInfo(std::string_view reply);
+    // Gives each named friend the record read from its element (an empty one when it cannot be
+    // read); FriendListChanged for each valid element.
+    void ApplyFriendsInfo(std::span<const FriendsInfoElement> elements);
+    // A fetched reply is read in one frame and applied this many elements per frame after it, so a
+    // large reply (up to the transport's 1 MiB) never holds one frame long.
+    static constexpr size_t kFriendsInfoPerFrame = 100;
 
     // "Player[" + user name + "].FriendList" followed by these.
     static std::string Key(std::string_view userName, std::string_view suffix);

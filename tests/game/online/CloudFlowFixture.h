@@ -61,7 +61,9 @@ protected:
     void Settle() {
         game::GameCloudManager* manager = game::GameCloudManager::instance();
         RunUntil([&] { return manager->ActiveAction() == nullptr && manager->PendingCount() == 0; });
-        for (int i = 0; i < 3; ++i) {
+        // Each step of a chain (an action done, its routine's next look, the action it queues, a
+        // reply applied in slices) takes a frame or a poll: enough rounds for the longest chain.
+        for (int i = 0; i < 10; ++i) {
             runtime->Step(0.25f);
             RunUntil([&] { return manager->ActiveAction() == nullptr && manager->PendingCount() == 0; });
         }

@@ -215,6 +215,32 @@ TEST_F(CloudFriendsTest, FailingOrUnreadableFriendRepliesKeepTheLists) {
     EXPECT_TRUE(log.Contains("Can't read PlayerPersistentInfoData"));
 }
 
+TEST_F(CloudFriendsTest, ALargeFriendsReplyIsAppliedInSlicesOverFrames) {
+    Register("annabel");
+    ASSERT_EQ(LogIn("annabel"), Auth::Ok);
+    UploadRecord(5000);
+    nlohmann::json names = nlohmann::json::array();
+    for (int i = 0; i < 249; ++i) names.push_back("friend" + std::to_string(i));
+    names.push_back("annabel");  // the one name with a record on the service
+    auto store = std::make_shared<SetUserData>(*CloudUser::instance()->authenticatedUserID(), "_Friends",
+                                               names.dump(), BaseCloudAction::NoTimeOut);
+    GameCloudManager::AddAction(store);
+    ASSERT_EQ(Finish(store), Status::Success);
+
+    int changed = 0;
+    const auto token = Friends().FriendListChanged.Add([&] { ++changed; });
+    Friends().RetriveFriendListFromCloud(true);
+    Settle();
+    Friends().FriendListChanged.Remove(token);
+    EXPECT_EQ(changed, 1 + 250) << "the rebuild, then each friend's details";
+    ASSERT_EQ(Friends().friends().size(), 250u);
+    EXPECT_EQ(Friends().friends().back().Level(), PlayerPersistantInfo::GetPlayerRankFromExperience(5000));
+    const nlohmann::json stored =
+        nlohmann::json::parse(engine::Preferences::GetString("Player[annabel].FriendList.ActiveFriends"));
+    EXPECT_EQ(stored.back()["Level"], PlayerPersistantInfo::GetPlayerRankFromExperience(5000))
+        << "saved after the last slice";
+}
+
 TEST_F(CloudFriendsTest, FriendListFetchesAreThrottledByTheWallClock) {
     Register("annabel");
     ASSERT_EQ(LogIn("annabel"), Auth::Ok);
