@@ -1,18 +1,25 @@
 // Cost of the cloud transport's two steady steps: forming a command of 4 KiB (the command object,
 // its triple-DES encryption, Base64 and the encoded form; goal 0.1 ms, which the cipher alone
 // exceeds here: BM_OnlineTripleDes4KiB shows that floor) and one key renewal (random key and
-// vector, a new cipher, the RSA wrap of the key under a 512-bit key; goal 1 ms).
+// vector, a new cipher, the RSA wrap of the key under a 512-bit key; goal 1 ms); and the largest
+// friends-info reply applied in one frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Runtime.h"
 #include "engine/data/DataPath.h"
 #include "engine/net/Crypto.h"
 #include "engine/net/HttpClient.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
 #include "game/online/CloudConfig.h"
 #include "game/online/CloudServices.h"
+#include "game/online/FriendList.h"
+#include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace {
 
@@ -75,5 +82,94 @@ void BM_OnlineKeyRenewal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OnlineKeyRenewal)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The friends-info reply of the largest size the transport accepts (1 MiB): 500 friends (the
+// list's bound), each with a full record, parsed, checked and applied (goal: 10 ms in a frame).
+// All at once it takes longer than a frame: the reply is read by the JSON reader, then each
+// friend's record text again by the record's own reader. A fetched reply is therefore read in one
+// frame and applied in slices over the following frames; the two per-frame figures are below.
+namespace {
+
+constexpr size_t kFriendsInfoBytes = 1 << 20;  // the transport's reply limit
+
+// 500 friends' names and a reply just under the limit: records padded with an unknown key (which
+// the record's reader skips) to fill it.
+struct FriendsInfoReply {
+    std::string names;
+    std::string text;
+
+    FriendsInfoReply() {
+        game::PlayerPersistantInfo record;
+        record.Initialize();
+        record.PlayerData.Params.Experience = 12345;
+        const std::string data = record.GetPlayerDataAsJsonStr();
+        size_t padding = kFriendsInfoBytes / game::FriendList::kMaxFriends;
+        for (;;) {
+            nlohmann::json list = nlohmann::json::array();
+            nlohmann::json reply = nlohmann::json::array();
+            for (size_t i = 0; i < game::FriendList::kMaxFriends; ++i) {
+                const std::string name = "friend" + std::to_string(i);
+                list.push_back(name);
+                nlohmann::json padded = nlohmann::json::parse(data);
+                padded["Padding"] = std::string(padding, 'p');
+                reply.push_back({{"name", name}, {"data", padded.dump()}});
+            }
+            text = reply.dump();
+            names = list.dump();
+            if (text.size() <= kFriendsInfoBytes) return;
+            const size_t over = (text.size() - kFriendsInfoBytes) / game::FriendList::kMaxFriends + 1;
+            padding = padding > over ? padding - over : 0;
+        }
+    }
+};
+
+void BM_OnlineFriendsInfo1MiB(benchmark::State& state) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
+    engine::Runtime runtime;
+    game::FriendList& list = engine::SceneObject::Create("Friends").AddComponent<game::FriendList>();
+    const FriendsInfoReply reply;
+    if (!list.RebuildFriendList(reply.names)) state.SkipWithError("the friend list did not take the names");
+    for (auto _ : state) {
+        list.ProcessFriendsInfo(reply.text);
+        benchmark::DoNotOptimize(list.friends().data());
+    }
+    state.counters["reply_bytes"] = static_cast<double>(reply.text.size());
+    state.counters["experience"] = list.friends().back().m_PPIData.Params.Experience;
+    engine::Preferences::Install(nullptr);
+}
+BENCHMARK(BM_OnlineFriendsInfo1MiB)->Unit(benchmark::kMillisecond);
+
+// The frames of a fetched reply: the frame that reads it, then each frame that applies
+// FriendList::kFriendsInfoPerFrame of its friends.
+void BM_OnlineFriendsInfoReadFrame(benchmark::State& state) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    const FriendsInfoReply reply;
+    for (auto _ : state) {
+        auto elements = game::FriendList::ParseFriendsInfo(reply.text);
+        benchmark::DoNotOptimize(elements->data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.text.size()));
+}
+BENCHMARK(BM_OnlineFriendsInfoReadFrame)->Unit(benchmark::kMillisecond);
+
+void BM_OnlineFriendsInfoApplyFrame(benchmark::State& state) {
+    engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
+    engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
+    engine::Runtime runtime;
+    game::FriendList& list = engine::SceneObject::Create("Friends").AddComponent<game::FriendList>();
+    const FriendsInfoReply reply;
+    if (!list.RebuildFriendList(reply.names)) state.SkipWithError("the friend list did not take the names");
+    const auto elements = game::FriendList::ParseFriendsInfo(reply.text);
+    const size_t last = elements->size() - game::FriendList::kFriendsInfoPerFrame;  // the farthest names
+    for (auto _ : state) {
+        list.ApplyFriendsInfo(std::span(elements->data() + last, game::FriendList::kFriendsInfoPerFrame));
+        benchmark::DoNotOptimize(list.friends().data());
+    }
+    engine::Preferences::Install(nullptr);
+}
+BENCHMARK(BM_OnlineFriendsInfoApplyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

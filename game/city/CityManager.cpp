@@ -333,6 +333,20 @@ void CityManager::Load() {
     ShowMissionResult();
 }
 
+bool CityManager::CanReadProgress(const IDataFile& file, std::string* why) {
+    // Two different defaults tell a missing or non-integer "VERSION" from a stored one.
+    const int version = file.GetInt("VERSION", -1);
+    if (version != file.GetInt("VERSION", -2)) {
+        if (why != nullptr) *why = "it has no \"VERSION\"";
+        return false;
+    }
+    if (version < 0 || version > CITY_SAVE_VERSION) {
+        if (why != nullptr) *why = "its \"VERSION\" " + std::to_string(version) + " is not one this city reads";
+        return false;
+    }
+    return true;
+}
+
 void CityManager::LoadProgress(const IDataFile& file) {
     const int version = file.GetInt("VERSION", -1);
     m_SafeHavenIntroduced = file.GetInt("SAFE_HAVEN_INTRODUCED", 0) > 0;

@@ -109,6 +109,11 @@ public:
     void Load();
     // The controller's keys, the migration and the sections of an open document.
     void LoadProgress(const IDataFile& file);
+    // Whether Load would read `file` as a progress document (a restored backup is checked before
+    // it replaces the stored one): its "VERSION" is a whole number from 0 up to
+    // CITY_SAVE_VERSION. Load takes a document without one for the very first start and a newer
+    // one is not understood. False with the reason in `why`.
+    static bool CanReadProgress(const IDataFile& file, std::string* why);
 
     // The migration of documents of version 6 or older, on the player's record: Scorpion is owned;
     // before chapter 5 an owned M4 goes, and an equipped M4's place goes to Scorpion (in M4's equip

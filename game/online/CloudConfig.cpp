@@ -36,7 +36,42 @@ void ReadMember(const nlohmann::json& object, const char* name, T& out, bool& ba
     }
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool CloudConfig::IsAllowedServiceURL(std::string_view url) {
+    constexpr std::string_view kSecure = "https://";
+    constexpr std::string_view kPlain = "http://";
+    std::string_view rest;
+    bool secure = false;
+    if (StartsWithNoCase(url, kSecure)) {
+        rest = url.substr(kSecure.size());
+        secure = true;
+    } else if (StartsWithNoCase(url, kPlain)) {
+        rest = url.substr(kPlain.size());
+    } else {
+        return false;
+    }
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+    if (secure) return true;
+    const size_t colon = authority.find(':');
+    const std::string_view host = authority.substr(0, colon);
+    if (colon != std::string_view::npos) {
+        const std::string_view port = authority.substr(colon + 1);
+        if (port.empty() || port.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    }
+    return host == "127.0.0.1" || (host.size() == 9 && StartsWithNoCase(host, "localhost"));
+}
 
 CloudConfig CloudConfig::Load() {
     CloudConfig config;

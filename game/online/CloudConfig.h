@@ -31,6 +31,13 @@ struct CloudConfig {
 
     bool IsConfigured() const { return !serviceURL.empty() && !rsaPublicKeyXml.empty(); }
 
+    // Replies travel as plain text, so only an encrypted channel, or one that never leaves the
+    // device, may carry them: "https://" to any host, or "http://" to 127.0.0.1 or localhost
+    // (optionally with a port). Schemes and host names compare without regard to case; an address
+    // with user information ("user@host") is refused, since its real host is not the one it seems
+    // to name.
+    static bool IsAllowedServiceURL(std::string_view url);
+
     // The settings of the run (read on first use).
     static const CloudConfig& Get();
     // Replaces the settings of the run (tests, tools); Reset reads the file again on next use.

@@ -123,6 +123,12 @@ void CloudServices::InitEncryption() {
     // Without an address or a key there is nothing to renew: the renewal would fail its assertion
     // on every frame, and no request could be sent anyway.
     m_Configured = m_RSA != nullptr && !m_ServiceURL.empty();
+    m_UnconfiguredReason = "no service address or no readable public key";
+    if (m_Configured && !CloudConfig::IsAllowedServiceURL(m_ServiceURL)) {
+        // The address itself is a setting and is never quoted.
+        m_Configured = false;
+        m_UnconfiguredReason = "the service address must be https, or http to 127.0.0.1 or localhost";
+    }
     if (m_Configured) RefreshSymmetricEncParams();
 }
 
@@ -180,7 +186,7 @@ bool CloudServices::RefuseUnconfigured(const AsyncOpResultPtr& result) {
     if (m_Configured) return false;
     if (!m_ReportedUnconfigured) {
         m_ReportedUnconfigured = true;
-        PlatformLog::Error("CloudServices ... " + std::string(kNotConfigured) + ": no service address or no readable public key (set " +
+        PlatformLog::Error("CloudServices ... " + std::string(kNotConfigured) + ": " + m_UnconfiguredReason + " (set " +
                            std::string(CloudConfig::kUrlVariable) + " and " + std::string(CloudConfig::kKeyVariable) +
                            ", or " + std::string(CloudConfig::kFile) + "); online operations end at once");
     }

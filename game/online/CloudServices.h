@@ -267,6 +267,7 @@ private:
     float m_RetryWaitMs = DB_UPDATE_RETRY_WAIT_MS;
     bool m_Configured = false;
     bool m_ReportedUnconfigured = false;
+    std::string m_UnconfiguredReason;  // said once, with kNotConfigured
 
     static inline Ref<CloudServices> ms_Instance;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/prefs/CredentialStore.h"
 #include "game/foundation/Log.h"
+#include "game/online/CloudMailbox.h"
+#include "game/online/FriendList.h"
 #include "game/online/GameCloudManager.h"
 
 namespace game {
@@ -102,6 +104,9 @@ void CloudUser::SetLoginData(const LoginData& data) {
     if (userName != m_UserName || hash != m_PasswordHash) {
         if (m_AuthenticationStatus != E_AuthenticationStatus::InProgress) m_AuthenticationStatus = E_AuthenticationStatus::None;
         GameCloudManager::instance()->ClearCloudCopy();
+        // Nor are the other account's friends and messages shown to this one.
+        if (FriendList* friends = GameCloudManager::friendList()) friends->Clear();
+        if (CloudMailbox* mailbox = GameCloudManager::mailbox()) mailbox->OnUserAuthenticate();
     }
     m_NickName = NoneWhenEmpty(data.nickName);
     m_UserName = std::move(userName);
@@ -165,6 +170,8 @@ engine::Routine CloudUser::AuthenticationRoutine() {
         m_AuthenticatedUserID = id;
         m_AuthenticationStatus = E_AuthenticationStatus::Ok;
         GameCloudManager::instance()->ClearCloudCopy();  // another account's copy is never offered
+        if (FriendList* friends = GameCloudManager::friendList()) friends->OnUserAuthenticate();
+        if (CloudMailbox* mailbox = GameCloudManager::mailbox()) mailbox->OnUserAuthenticate();
         m_OnAuthenticated.Invoke();
     } else {
         m_AuthenticationStatus = stale ? E_AuthenticationStatus::None : E_AuthenticationStatus::Failed;

@@ -4,10 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/city/CityManager.h"
 #include "game/core/DataFileJSON.h"
+#include "game/core/Game.h"
+#include "game/core/GameSaveLoadUtl.h"
 #include "game/foundation/Log.h"
 #include "game/online/CloudActions.h"
+#include "game/online/CloudMailbox.h"
 #include "game/online/CloudUser.h"
+#include "game/online/FriendList.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace game {
@@ -47,7 +52,13 @@ void GameCloudManager::Awake() {
     Owner().SetName("GameCloudManager");
     GetTransform().SetParent(nullptr);
     SceneManager::DontDestroyOnLoad(Owner());
+    m_FriendList = &Owner().AddComponent<FriendList>();
+    m_Mailbox = &Owner().AddComponent<CloudMailbox>();
 }
+
+FriendList* GameCloudManager::friendList() { return instance()->m_FriendList.Get(); }
+
+CloudMailbox* GameCloudManager::mailbox() { return instance()->m_Mailbox.Get(); }
 
 GameCloudManager::~GameCloudManager() = default;
 
@@ -151,6 +162,108 @@ engine::Routine GameCloudManager::RetrieveRoutine(std::shared_ptr<GetUserProduct
         return found != document.end() && found->is_string() ? found->get<std::string>() : std::string();
     };
     if (!SetCloudProgressData(member(kPlayerDataMember), member(kGameProgressMember))) ClearCloudCopy();
+}
+
+// ----- backup and restore -----
+
+std::shared_ptr<SetUserProductData> GameCloudManager::BackupProgressToCloud() {
+    std::optional<UnigueUserID> id =
+        AuthenticatedUser("GameCloudManager::BackupProgressToCloud(): Can't send progress to cloud. User is not authenticated.");
+    if (!id) return nullptr;
+    Game* game = Game::Instance();
+    if (game == nullptr) {
+        Log::Warning(E_LogGroup::Quill, "GameCloudManager::BackupProgressToCloud(): Can't send progress to cloud. There isn't valid local PPI");
+        return nullptr;
+    }
+    CityManager* city = CityManager::Instance();
+    if (city == nullptr) {
+        Log::Warning(E_LogGroup::Quill, "GameCloudManager::BackupProgressToCloud(): Can't send progress to cloud. Can't access CityManager");
+        return nullptr;
+    }
+    PlayerPersistantInfo& record = game->PlayerPersistentInfo();
+    record.SetAccountNameifNotExist(id->userName());
+    std::string ppiJSON = record.GetPlayerDataAsJsonStr();
+    std::string progressJSON = city->GetCityProgressAsJSON();
+    DataFileJSON document;
+    document.SetString(std::string(kPlayerDataMember), ppiJSON);
+    document.SetString(std::string(kGameProgressMember), progressJSON);
+    auto action = std::make_shared<SetUserProductData>(*id, std::string(CloudServices::PROP_ID_PROGRESS), document.ToString(),
+                                                       BaseCloudAction::NoTimeOut);
+    AddAction(action);
+    GameCloudManager* manager = instance();
+    manager->StartRoutine(manager->BackupRoutine(action, std::move(ppiJSON), std::move(progressJSON)), "BackupRoutine");
+    return action;
+}
+
+engine::Routine GameCloudManager::BackupRoutine(std::shared_ptr<SetUserProductData> action, std::string ppiJSON, std::string progressJSON) {
+    while (!action->isDone()) co_await engine::WaitRealSeconds(kPollPeriod);
+    if (action->status() != BaseCloudAction::E_Status::Success) {
+        Log::Error(E_LogGroup::Quill, "GameCloudManager::BackupProgressToCloud(): Cloud backup failed: " + action->failInfo());
+        co_return;
+    }
+    if (!SetCloudProgressData(ppiJSON, progressJSON)) ClearCloudCopy();
+}
+
+namespace {
+
+// One stored value of the preferences, to be put back as it was.
+struct StoredText {
+    std::string key;
+    std::optional<std::string> text;  // none: the key was absent
+
+    static StoredText Of(std::string_view key) {
+        StoredText stored{std::string(key), std::nullopt};
+        if (Preferences::HasKey(stored.key)) stored.text = Preferences::GetString(stored.key);
+        return stored;
+    }
+    void PutBack() const {
+        if (text)
+            Preferences::SetString(key, *text);
+        else
+            Preferences::DeleteKey(key);
+    }
+};
+
+}  // namespace
+
+bool GameCloudManager::RestoreProgressFromCloud() {
+    GameCloudManager* manager = instance();
+    if (!CanRestoreProgressFromCloud()) {
+        Log::Error(E_LogGroup::Quill, "GameCloudManager::RestoreProgressFromCloud(): RestoreProgressFromCloud, internal error !!!");
+        return false;
+    }
+    Game* game = Game::Instance();
+    if (game == nullptr) {
+        Log::Error(E_LogGroup::Quill, "GameCloudManager::RestoreProgressFromCloud(): there is no game object; nothing is restored");
+        return false;
+    }
+    std::string why;
+    if (!CityManager::CanReadProgress(*manager->m_CloudProgress, &why)) {
+        Log::Error(E_LogGroup::Quill, "GameCloudManager::RestoreProgressFromCloud(): the city document of the backup cannot be used (" + why +
+                                          "); nothing is restored");
+        return false;
+    }
+    // The stored record is written from a copy; the game's record takes it only once both are kept.
+    PlayerPersistantInfo restored;
+    restored.CopyPlayerData(*manager->m_CloudPPI);
+    const StoredText city = StoredText::Of(GameSaveLoadUtl::GAME_DATA_KEY_ID);
+    const StoredText record = StoredText::Of(GameSaveLoadUtl::PLAYER_DATA_KEY_ID);
+    const bool cityKept = GameSaveLoadUtl::SaveGameData(*manager->m_CloudProgress);
+    const bool recordKept = cityKept && restored.Save();
+    if (!recordKept) {
+        city.PutBack();
+        record.PutBack();
+        const bool putBack = Preferences::Save();
+        Log::Error(E_LogGroup::Quill, std::string("GameCloudManager::RestoreProgressFromCloud(): the ") +
+                                          (cityKept ? "player's record" : "city document") + " could not be stored; " +
+                                          (putBack ? "both saves are as they were" : "both saves were put back, but the store could not be flushed") +
+                                          " and the city is not reloaded");
+        return false;
+    }
+    game->PlayerPersistentInfo().CopyPlayerData(*manager->m_CloudPPI);
+    game->MissionResultData.Result = MissionResult::Type::NONE;
+    game->LoadMainMenu(true);
+    return true;
 }
 
 }  // namespace game

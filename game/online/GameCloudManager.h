@@ -14,10 +14,13 @@
 #include "game/online/BaseCloudAction.h"
 
 namespace game {
+class CloudMailbox;
 class DataFileJSON;
+class FriendList;
 class GetUserProductData;
 class PlayerPersistantInfo;
 class SetPlayerPersistantInfo;
+class SetUserProductData;
 }  // namespace game
 
 namespace game {
@@ -30,6 +33,9 @@ public:
     static GameCloudManager* instance();
     // Queues `action` behind every action queued before it.
     static void AddAction(std::shared_ptr<BaseCloudAction> action);
+    // The friend list and the mailbox, components of the manager's object.
+    static FriendList* friendList();
+    static CloudMailbox* mailbox();
 
     void Awake() override;
     void Update() override;
@@ -63,13 +69,29 @@ public:
     // Forgets the cloud copy and its download time (a new login must not see another account's).
     void ClearCloudCopy();
 
+    // ----- backup and restore -----
+    // Queues the upload of the record and the city document under "_Progress"; none (warned) when
+    // the user is not authenticated, there is no record or no city. A successful upload becomes
+    // the cloud copy.
+    static std::shared_ptr<SetUserProductData> BackupProgressToCloud();
+    // Replaces the stored city document and record by the cloud copy, clears the last mission
+    // result and reloads the city. The city document must read as one the city understands. The
+    // document is written first, then the record; when either write fails, whatever was written
+    // is put back as it was, the record in memory stays, nothing reloads, and false is returned.
+    // The game's record takes a copy of the cloud record; the cloud copy stays installed.
+    static bool RestoreProgressFromCloud();
+
 private:
     engine::Routine RetrieveRoutine(std::shared_ptr<GetUserProductData> action);
+    engine::Routine BackupRoutine(std::shared_ptr<SetUserProductData> action, std::string ppiJSON, std::string progressJSON);
 
     std::unique_ptr<PlayerPersistantInfo> m_CloudPPI;
     std::unique_ptr<DataFileJSON> m_CloudProgress;
     std::optional<int64_t> m_LastDownloadTime;  // wall-clock seconds; none: the minimum date
     std::weak_ptr<SetPlayerPersistantInfo> m_WaitingUpload;
+
+    Ref<FriendList> m_FriendList;
+    Ref<CloudMailbox> m_Mailbox;
 
     std::deque<std::shared_ptr<BaseCloudAction>> m_PendingActions;
     std::shared_ptr<BaseCloudAction> m_ActiveAction;

@@ -110,7 +110,7 @@ TEST_F(CloudServicesTest, APostCarriesTheEncryptedCommandThenTheWrappedKeyAndThe
     ASSERT_EQ(fake->SentRequests().size(), 2u);
     const auto& sent = fake->SentRequests()[0];
     EXPECT_EQ(sent.method, HttpRequest::Method::Post);
-    EXPECT_EQ(sent.url, "http://cloud.test/endpoint");
+    EXPECT_EQ(sent.url, "https://cloud.test/endpoint");
     const cloudtest::Fields fields = cloudtest::ParseFields(sent.body);
     ASSERT_EQ(fields.size(), 3u);
     EXPECT_EQ(fields[0].first, "param");
@@ -146,7 +146,7 @@ TEST_F(CloudServicesTest, AQueryEscapesTheThreeValuesWithLowerCaseDigitsAndLeave
     ASSERT_EQ(fake->SentRequests().size(), 1u);
     const std::string& url = fake->SentRequests()[0].url;
     EXPECT_EQ(fake->SentRequests()[0].method, HttpRequest::Method::Get);
-    const std::string head = "http://cloud.test/endpoint?param=";
+    const std::string head = "https://cloud.test/endpoint?param=";
     ASSERT_EQ(url.rfind(head, 0), 0u) << "\"?param=\" follows the address directly";
     const cloudtest::Fields fields = cloudtest::ParseFields(url.substr(head.size() - std::string("param=").size()));
     ASSERT_EQ(fields.size(), 3u);
@@ -304,8 +304,8 @@ TEST_F(CloudServicesTest, WithoutAnAddressOrAReadableKeyEveryOperationEndsAtOnce
     };
     const Case cases[] = {
         {"no address", "", cloudtest::ServiceKey().PublicKeyXml(), ""},
-        {"no key", "http://cloud.test/", "", ""},
-        {"unreadable key", "http://cloud.test/", "<RSAKeyValue><Modulus>@@</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>",
+        {"no key", "https://cloud.test/", "", ""},
+        {"unreadable key", "https://cloud.test/", "<RSAKeyValue><Modulus>@@</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>",
          "the service's public key (KORVANTH_CLOUD_KEY or Config/Cloud.json) cannot be read"},
     };
     for (const Case& c : cases) {
@@ -331,6 +331,56 @@ TEST_F(CloudServicesTest, WithoutAnAddressOrAReadableKeyEveryOperationEndsAtOnce
         EXPECT_FALSE(log.Contains("@@"));
         EXPECT_TRUE(fake->SentRequests().empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Replies travel as plain text: only https, or http that never leaves the device, may carry them.
+TEST_F(CloudServicesTest, OnlyHttpsOrLoopbackHttpAddressesAreUsed) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://cloud.test/endpoint", true},
+        {"HTTPS://Cloud.Test", true},
+        {"http://127.0.0.1:8080/cloud", true},
+        {"http://127.0.0.1/cloud", true},
+        {"http://localhost:9/cloud", true},
+        {"http://LocalHost", true},
+        {"http://cloud.test/endpoint", false},
+        {"http://127.0.0.2/cloud", false},
+        {"http://localhost.cloud.test/", false},
+        {"http://127.0.0.1.cloud.test/", false},
+        {"http://127.0.0.1@cloud.test/", false},
+        {"http://localhost:/cloud", false},
+        {"http://localhost:80x/cloud", false},
+        {"ftp://127.0.0.1/cloud", false},
+        {"https://", false},
+        {"cloud.test", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(CloudConfig::IsAllowedServiceURL(c.url), c.allowed);
+    }
+
+    // A refused address leaves the client not configured, said once without the address.
+    log.Clear();
+    if (CloudServices* old = CloudServices::GetInstance()) engine::DestroyImmediate(old->Owner());
+    CloudConfig::Use(cloudtest::TestConfig("http://cloud.test/endpoint"));
+    CloudServices& client = Client();
+    EXPECT_FALSE(client.IsConfigured());
+    for (int i = 0; i < 2; ++i) {
+        auto result = client.PostCommand("{}");
+        EXPECT_TRUE(result->m_Finished);
+        EXPECT_FALSE(result->m_Res);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "cloud service not configured: the service address must be https, or http to 127.0.0.1 or localhost"), 1)
+        << log.Text();
+    EXPECT_FALSE(log.Contains("cloud.test"));
+    EXPECT_TRUE(fake->SentRequests().empty());
 }
 
 }  // namespace

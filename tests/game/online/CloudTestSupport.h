@@ -19,7 +19,7 @@ inline engine::RsaPrivateKey& ServiceKey() {
     return *key;
 }
 
-inline game::CloudConfig TestConfig(std::string url = "http://cloud.test/endpoint") {
+inline game::CloudConfig TestConfig(std::string url = "https://cloud.test/endpoint") {
     engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
     game::CloudConfig config = game::CloudConfig::Load();
     config.serviceURL = std::move(url);

@@ -279,3 +279,28 @@ TEST_F(CloudUserTest, ALoginForgetsTheCloudCopyOfTheAccountBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A login meeting a failing service ends Failed with the service's or the transport's reason.
+TEST_F(CloudUserTest, ALoginMeetingAFailingServiceEndsFailedWithTheReason) {
+    Register("annabel", "pass word 1");
+    CloudUser& user = *CloudUser::instance();
+    user.SetLoginData(Data("annabel", "pass word 1", false, false));
+    const struct {
+        const char* name;
+        cloudserver::CloudFault fault;
+    } failures[] = {{"dberror", cloudserver::CloudFault::DbError},
+                    {"status 500", cloudserver::CloudFault::Http500},
+                    {"silence", cloudserver::CloudFault::Silent}};
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        server->InjectFault(failure.fault, 1, 100);
+        EXPECT_EQ(Login(user), Auth::Failed);
+        EXPECT_FALSE(user.lastAuthenticationFail().empty());
+        EXPECT_FALSE(user.isUserAuthenticated());
+    }
+    EXPECT_EQ(Login(user), Auth::Ok);
+}
+
+}  // namespace
