@@ -17,6 +17,7 @@
 #include "tools/contentgen/CharacterModel.h"
 #include "tools/contentgen/ItemModels.h"
 #include "tools/contentgen/PickupModels.h"
+#include "tools/contentgen/TurretModels.h"
 #include "tools/contentgen/PlayerModels.h"
 #include "tools/contentgen/WeaponModels.h"
 #include "tools/contentgen/ZombieModels.h"
@@ -60,6 +61,8 @@ Files Generate() {
     files["Items/GrenadeClusterChild.glb"] = contentgen::BuildGrenadeClusterChildGlb();
     files["Items/Bait.glb"] = contentgen::BuildBaitGlb();
     files["Items/Rocket.glb"] = contentgen::BuildRocketGlb();
+    files["Items/Turret.glb"] = contentgen::BuildTurretGlb();
+    files["Items/LaserTurret.glb"] = contentgen::BuildLaserTurretGlb();
     return files;
 }
 
@@ -68,6 +71,8 @@ Files GenerateTemplates() {
     for (const contentgen::TemplateFile& file : contentgen::ZombieTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     for (const contentgen::TemplateFile& file : contentgen::ItemTemplates())
+        files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
+    for (const contentgen::TemplateFile& file : contentgen::TurretTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     return files;
 }

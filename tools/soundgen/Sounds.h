@@ -22,6 +22,7 @@ void AddMusicSounds(std::vector<Sound>& out);
 void AddCitySounds(std::vector<Sound>& out);
 void AddIngameBuySounds(std::vector<Sound>& out);
 void AddItemSounds(std::vector<Sound>& out);
+void AddTurretSounds(std::vector<Sound>& out);  // the sentry gun, "Items/Turret..."
 void AddLevelSounds(std::vector<Sound>& out);  // the level props' sounds, "Level/..."
 
 // Every sound, in a fixed order.
