@@ -130,6 +130,7 @@ float Turret::Score(float c, float distance, float range) {
 
 void Turret::Init(const Item::InitData& Data) {
     m_Owner = Data.Owner;
+    m_Placed = true;
     Transform& xform = GetTransform();
     xform.SetPosition(Data.Pos);
     if (AgentHuman* owner = m_Owner.Get()) xform.SetRotation(owner->GetTransform().Rotation());
@@ -209,6 +210,7 @@ void Turret::Start() {
 }
 
 void Turret::Update() {
+    if (!m_Placed) return;
     const float dt = Time::DeltaTime();
     UpdateAiming(dt);
     if (AnyAmmoLeft()) {

@@ -125,7 +125,8 @@ public:
     void Init(const Item::InitData& Data);
     // Motors, thresholds, shot settings, stock, bar and navigation agent.
     void Start() override;
-    // Aiming; targeting and reloading while any shot is left; shooting.
+    // Aiming; targeting and reloading while any shot is left; shooting. Nothing before "Init": a
+    // copy shown in a hand before the placement never acts.
     void Update() override;
     void OnDestroy() override;
 
@@ -185,6 +186,7 @@ private:
     void SetMuzzleVisible(bool visible);
 
     Ref<AgentHuman> m_Owner;
+    bool m_Placed = false;  // "Init" received
     TurretRotator m_HMotor, m_VMotor;
     float m_InitHAngle = 0.f, m_InitVAngle = 0.f;  // radians
     Vector3 m_AimDir = Vector3::Forward();

@@ -182,13 +182,12 @@ std::vector<TemplateFile> TurretTemplates() {
                                 "The sentry gun: turns to the best zombie in view, fires its stock in clips of 20, "
                                 "then lowers its barrel and blows up.",
                                 json::object(), json::object()));
-    // The laser turret turns and fires faster and holds more; its shots are the rifle's.
+    // The laser turret turns faster and holds more, in larger clips; its shots are the rifle's.
     files.push_back(GunTemplate(kLaserTurret,
-                                "The laser turret: a faster sentry gun with a larger stock, in clips of 30.",
+                                "The laser turret: a quicker sentry gun with a larger stock, in clips of 28.",
                                 {{"m_HSpeed", 60.f}, {"m_VSpeed", 45.f}, {"m_FOV", 70.f}},
-                                {{"m_AmmoClip", 30},
+                                {{"m_AmmoClip", 28},
                                  {"m_AverageKilledNum", 14.f},
-                                 {"m_FireRate", 0.08f},
                                  {"m_ReloadDelay", 1.5f},
                                  {"m_ProjType", "AR"}}));
     files.push_back({"Items/TurretBar.material.json",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -218,6 +219,13 @@ TEST_F(TurretTest, ItsStockComesInClipsOfTwentyWithReloadsAndItsBarFollows) {
     EXPECT_EQ(small.AmmoTotal(), 10);
     EXPECT_EQ(small.AmmoInClip(), 10);
     EXPECT_EQ(small.AmmoRemaining(), 0);
+
+    // The laser turret: 14 zombies x 2 s / 0.1 s in clips of 28, with the rifle's shots.
+    Turret& laser = Place({-3.f, 0.f, 2.f}, [](Turret&) {}, "Items/LaserTurret");
+    EXPECT_EQ(laser.AmmoTotal(), 280);
+    EXPECT_EQ(laser.AmmoInClip(), 28);
+    EXPECT_EQ(laser.m_WpnSettings.m_ProjType, game::E_ProjectileType::AR);
+    ASSERT_NE(laser.LifeBar(), nullptr);
 }
 
 TEST_F(TurretTest, ItChoosesTheBestLiveZombieInViewAndKeepsItUntilHiddenTwoSeconds) {
@@ -287,11 +295,13 @@ TEST_F(TurretTest, ItTurnsSeventyDegreesEachSideAtMostAndHoldsFireBeyond) {
     ASSERT_TRUE(StepUntil(1.f, [&] { return turret.Target().m_Agent.Get() == &zombie; }));
     // It walks round the turret to its right, slower than the neck turns, to 100 degrees.
     float maxAngle = 0.f;
-    for (float degrees = 0.f; degrees <= 100.f; degrees += 0.5f) {
+    std::vector<Turret::E_AimPhase> phases;  // the aiming sound's phases in order
+    for (float degrees = 0.f; degrees <= 100.f; degrees += 1.2f) {  // 36 degrees a second
         zombie.GetTransform().SetPosition({std::sin(degrees * kDeg) * 8.f, 0.f, std::cos(degrees * kDeg) * 8.f});
         engine::Physics::SyncTransforms();
         Step(kFrame);
         maxAngle = std::max(maxAngle, turret.HMotor().Angle());
+        if (phases.empty() || phases.back() != turret.AimPhase()) phases.push_back(turret.AimPhase());
     }
     EXPECT_LE(maxAngle, 70.f * kDeg + 1e-4f);
     EXPECT_GT(maxAngle, 69.f * kDeg) << "it follows to the limit";
@@ -301,6 +311,15 @@ TEST_F(TurretTest, ItTurnsSeventyDegreesEachSideAtMostAndHoldsFireBeyond) {
     EXPECT_FALSE(turret.Target().m_InSights);
     EXPECT_EQ(Shots(turret), before) << "no shot 30 degrees off";
     EXPECT_NEAR(turret.HMotor().Angle(), 70.f * kDeg, TurretRotator::ErrorTolerance + 1e-4f);
+    // The aiming sound started, looped while it turned, and stopped at the limit.
+    if (phases.back() != turret.AimPhase()) phases.push_back(turret.AimPhase());
+    using Phase = Turret::E_AimPhase;
+    auto next = phases.begin();
+    for (Phase expected : {Phase::Starting, Phase::InProgress, Phase::Stopping, Phase::Idle}) {
+        next = std::find(next, phases.end(), expected);
+        ASSERT_NE(next, phases.end()) << "phase " << static_cast<int>(expected) << " follows";
+    }
+    EXPECT_EQ(turret.AimPhase(), Phase::Idle);
 }
 
 TEST_F(TurretTest, WithoutStockItFiresNothingLowersItsBarrelAndBlowsUp) {
@@ -383,16 +402,18 @@ TEST_F(TurretScenarioTest, APlacedTurretKillsUntilItsStockIsSpentThenBlowsUp) {
     player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
     player->BlackBoard.FireDir = dir;
     controls->Controls.UseGadgetDelegate(game::E_ItemID::Turret);
-    Turret* turret = nullptr;
     ASSERT_TRUE(StepUntil(5.f, [&] {
         player->BlackBoard.FireDir = dir;
-        SceneObject* placed = SceneObject::Find("Turret(Clone)");
-        turret = placed != nullptr ? placed->GetComponent<Turret>() : nullptr;
-        return turret != nullptr;
+        return item->Count() == 0;
     })) << log.Text();
+    StepFrames(2, kFrame);
+    const std::vector<Turret*> placed = engine::FindObjectsOfType<Turret>();
+    ASSERT_EQ(placed.size(), 1u) << "the copy shown in the hand is gone";
+    Turret* turret = placed.front();
     const Ref<SceneObject> object = &turret->Owner();
     EXPECT_LT(std::abs(turret->GetTransform().Position().y), 0.05f) << "on the ground";
-    StepFrames(2, kFrame);
+    EXPECT_GT(turret->GetTransform().Position().z, 0.5f) << "ahead of the player";
+    EXPECT_EQ(item->SpawnedSceneObject(), nullptr);
     ASSERT_EQ(turret->AmmoTotal(), 200);
 
     // Three zombies stand ahead and are shot down; then a fourth that its stock cannot kill.
