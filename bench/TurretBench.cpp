@@ -4,7 +4,7 @@
 // frame at 30 frames per second. Run with 0 turrets and with 1: the difference is the gun's cost
 // per frame. Goal: no heap allocation per frame in steady state.
 //
-// Counters: allocs_per_frame (heap allocations per frame once warm), shots (fired in the timed
+// Counters: allocs/iter (heap allocations per frame once warm), shots (fired in the timed
 // frames).
 #include <benchmark/benchmark.h>
 
@@ -153,10 +153,9 @@ void BM_TurretAmongZombies(benchmark::State& state) {
     GadgetLevel level(static_cast<int>(state.range(0)));
     for (int i = 0; i < kWarmUpFrames; ++i) level.Step();
     const int before = level.ShotsLeft();
-    const uint64_t allocationsBefore = bench::AllocationsSoFar();
+    const bench::AllocationCount count(state);
     for (auto _ : state) level.Step();
-    const uint64_t allocations = bench::AllocationsSoFar() - allocationsBefore;
-    state.counters["allocs_per_frame"] = bench::AllocationsPer(allocations, static_cast<int64_t>(state.iterations()));
+    count.Report();
     state.counters["shots"] = before - level.ShotsLeft();
 }
 // No gun, then one: the difference is the gun's cost per frame. 150 frames (5 s) stay within one
