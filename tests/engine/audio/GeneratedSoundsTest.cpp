@@ -67,6 +67,9 @@ std::vector<std::string> ExpectedSounds() {
     // The thrown gadgets' blasts, the fuse and the bait's call.
     for (const char* n : {"GrenadeBlast", "GrenadeSmallBlast", "GrenadeFuse", "BaitCall"})
         names.push_back(std::string("Sounds/Items/") + n);
+    // The sentry gun's report and its neck's servo.
+    for (const char* n : {"TurretFire", "TurretAimStart", "TurretAimLoop", "TurretAimStop"})
+        names.push_back(std::string("Sounds/Items/") + n);
     // The level props'.
     AddNumbered(names, "Sounds/Level/PlankSplit", 2);
     AddNumbered(names, "Sounds/Level/Sparks", 2);
@@ -113,7 +116,7 @@ TEST_F(GeneratedSoundsTest, NoSoundShipsThatNothingNames) {
 // the clip, or every repeat clicks.
 TEST_F(GeneratedSoundsTest, LoopsMeetAtTheirEndsWithoutAClick) {
     for (const char* name : {"Sounds/Weapons/Chainsaw_Loop", "Sounds/Weapons/Propeller_Loop", "Sounds/Player/HeartBeat",
-                             "Sounds/Music/Underpass"}) {
+                             "Sounds/Music/Underpass", "Sounds/Items/TurretAimLoop"}) {
         SCOPED_TRACE(name);
         auto clip = engine::Resources::Load<AudioClip>(name);
         ASSERT_NE(clip, nullptr);
