@@ -213,6 +213,8 @@ TEST_F(TurretTest, ItsStockComesInClipsOfTwentyWithReloadsAndItsBarFollows) {
     EXPECT_EQ(turret.AmmoRemaining(), 160);
     EXPECT_GE(turret.AmmoInClip(), 19) << "a full clip (its first shot may leave in the same frame)";
     EXPECT_LT(tough.BlackBoard.Health, 1.0e6f) << "its shots struck";
+    ASSERT_TRUE(StepUntil(3.f, [&] { return turret.AmmoInClip() == 0; })) << "the second clip is fired too";
+    EXPECT_EQ(turret.AmmoRemaining(), 160);
 
     // A stock smaller than a clip is all in the first clip.
     Turret& small = Place({3.f, 0.f, 2.f}, [](Turret& t) { t.m_WpnSettings.m_AverageKilledNum = 0.5f; });
