@@ -181,6 +181,10 @@ void Item::ThrowObject(const Vector3& position, const Vector3& direction) {
 void Item::PlaceObject(const Vector3& position, const Vector3& direction) {
     const ItemSettings* settings = Settings();
     if (m_Count == 0 || settings == nullptr || settings->SpawnObject == nullptr) return;
+    // The copy the use put in the hand only shows the gadget: a new one is placed on the ground,
+    // and a live gadget must not stay in the hand.
+    if (SceneObject* held = m_SpawnedSceneObject.Get()) engine::Destroy(*held);
+    m_SpawnedSceneObject = nullptr;
     const std::vector<engine::RaycastHit> hits =
         engine::Physics::RaycastAll(position + direction, Vector3::Down(), kPlaceRayLength, kPlaceLayers);
     // The nearest flat solid surface: the physics scene's order may put the floor under a table

@@ -61,7 +61,8 @@ public:
     void ReviveAndKill();
     // The recharge step, after every frame.
     void Update();
-    // A copy of the item's gadget held in `hand` until it is thrown: shown with its children, at
+    // A copy of the item's gadget held in `hand` until it is thrown (a placement drops it and
+    // places a new one): shown with its children, at
     // the hand's position with no rotation in world space. A copy held already is destroyed first.
     // Nothing without a gadget template or a hand.
     void AddToHand(Transform* hand);

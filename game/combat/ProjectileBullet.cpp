@@ -49,9 +49,8 @@ void ProjectileBullet::ProjectileUpdate(float deltaTime) {
     const Vector3 origin = node.Position();
     const Vector3 forward = node.Forward();
     Vector3 end = origin + forward * ShotCollisionDist;
-    const std::vector<HitInfo> hits =
-        HitDetection::RayCast(origin, forward, ShotCollisionDist, ShotLayersMask());
-    for (const HitInfo& hit : hits) {
+    HitDetection::RayCast(origin, forward, ShotCollisionDist, ShotLayersMask(), m_Hits);
+    for (const HitInfo& hit : m_Hits) {
         if (IsIgnored(hit)) continue;
         node.SetPosition(hit.data.point);
         if (!Strike(hit)) continue;

@@ -9,6 +9,9 @@
 // Template data: {"type": "ProjectileBullet", "fields": {"m_ProjectileTrail": {"ref": ...},
 // "m_ScaleProjectile": true}} on the projectile's root object, which may carry a renderer.
 
+#include <vector>
+
+#include "game/combat/HitInfo.h"
 #include "game/combat/Projectile.h"
 
 namespace game {
@@ -41,6 +44,9 @@ public:
 
 protected:
     static constexpr float kStretchPerSecond = 8.f;  // of the model's length, per second
+
+private:
+    std::vector<HitInfo> m_Hits;  // the ray's contacts, kept so that a pooled bullet casts without allocating
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "tools/contentgen/CutterModels.h"
 #include "tools/contentgen/ItemModels.h"
 #include "tools/contentgen/PickupModels.h"
+#include "tools/contentgen/TurretModels.h"
 #include "tools/contentgen/PlayerModels.h"
 #include "tools/contentgen/WeaponModels.h"
 #include "tools/contentgen/ZombieModels.h"
@@ -71,6 +72,8 @@ Files Generate() {
     files["Items/Bait.glb"] = contentgen::BuildBaitGlb();
     files["Items/Rocket.glb"] = contentgen::BuildRocketGlb();
     AddCutterModels(files);
+    files["Items/Turret.glb"] = contentgen::BuildTurretGlb();
+    files["Items/LaserTurret.glb"] = contentgen::BuildLaserTurretGlb();
     return files;
 }
 
@@ -81,6 +84,8 @@ Files GenerateTemplates() {
     for (const contentgen::TemplateFile& file : contentgen::ItemTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     for (const contentgen::TemplateFile& file : contentgen::CutterTemplates())
+        files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
+    for (const contentgen::TemplateFile& file : contentgen::TurretTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     return files;
 }

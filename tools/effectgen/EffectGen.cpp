@@ -417,6 +417,8 @@ Files Generate() {
     files["Items/Explosions/GrenadeSmall.json"] =
         BlastTemplate("ExplosionGrenadeSmall", 0.55f, 3.f, 0.75f, "GrenadeSmallBlast", seed += 10);
     AddCutterBlast(files);
+    // The spent sentry guns' blast (the turret sets its damage and radii).
+    files["Items/Explosions/Turret.json"] = BlastTemplate("ExplosionTurret", 0.8f, 4.f, 1.f, "GrenadeBlast", 9001);
     return files;
 }
 

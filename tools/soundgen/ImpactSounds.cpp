@@ -130,6 +130,7 @@ std::vector<Sound> AllSounds() {
     AddCitySounds(out);
     AddIngameBuySounds(out);
     AddItemSounds(out);
+    AddTurretSounds(out);
     AddLevelSounds(out);
     AddCutterSounds(out);
     return out;

@@ -23,6 +23,7 @@ void AddCitySounds(std::vector<Sound>& out);
 void AddIngameBuySounds(std::vector<Sound>& out);
 void AddItemSounds(std::vector<Sound>& out);
 void AddCutterSounds(std::vector<Sound>& out);  // the placed cutters' motors, "Items/Cutter..."
+void AddTurretSounds(std::vector<Sound>& out);  // the sentry gun, "Items/Turret..."
 void AddLevelSounds(std::vector<Sound>& out);  // the level props' sounds, "Level/..."
 
 // Every sound, in a fixed order.

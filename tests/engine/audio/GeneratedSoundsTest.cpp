@@ -70,6 +70,9 @@ std::vector<std::string> ExpectedSounds() {
     // The placed cutters' motors.
     for (const char* n : {"CutterSpinUp", "CutterSpinDown", "CutterLaserHum", "CutterBladesWhir"})
         names.push_back(std::string("Sounds/Items/") + n);
+    // The sentry gun's report and its neck's servo.
+    for (const char* n : {"TurretFire", "TurretAimStart", "TurretAimLoop", "TurretAimStop"})
+        names.push_back(std::string("Sounds/Items/") + n);
     // The level props'.
     AddNumbered(names, "Sounds/Level/PlankSplit", 2);
     AddNumbered(names, "Sounds/Level/Sparks", 2);
@@ -116,7 +119,7 @@ TEST_F(GeneratedSoundsTest, NoSoundShipsThatNothingNames) {
 // the clip, or every repeat clicks.
 TEST_F(GeneratedSoundsTest, LoopsMeetAtTheirEndsWithoutAClick) {
     for (const char* name : {"Sounds/Weapons/Chainsaw_Loop", "Sounds/Weapons/Propeller_Loop", "Sounds/Player/HeartBeat",
-                             "Sounds/Music/Underpass"}) {
+                             "Sounds/Music/Underpass", "Sounds/Items/TurretAimLoop"}) {
         SCOPED_TRACE(name);
         auto clip = engine::Resources::Load<AudioClip>(name);
         ASSERT_NE(clip, nullptr);

@@ -757,6 +757,11 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         {"Models/City", {}},   // the city map's ground, town, buildings and icon parts: one mesh node each
         {"Models/Mall", {}},   // the mall's hall, shop fronts and props: one mesh node each
     };
+    const std::vector<std::string> gun = {"Base", "Base/Neck", "Base/Neck/Barrel", "Base/Neck/Barrel/Muzzle"};
+    const std::map<std::string, std::vector<std::string>> pathsByModel = {
+        {"Models/Items/Turret", gun},
+        {"Models/Items/LaserTurret", gun},
+    };
     int models = 0;
     for (const auto& item : std::filesystem::recursive_directory_iterator(resources)) {
         const std::string suffix = item.path().extension().string();
@@ -770,7 +775,10 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         EXPECT_GT(instance.GetTransform().ChildCount(), 0);
         const auto paths = pathsByFolder.find(std::filesystem::path(name).parent_path().generic_string());
         ASSERT_NE(paths, pathsByFolder.end()) << "a model folder this test does not know";
-        for (const std::string& path : paths->second) EXPECT_NE(instance.GetTransform().Find(path), nullptr) << path;
+        // The sentry guns' templates name their base, turning head and muzzle flash instead of a body.
+        const auto own = pathsByModel.find(name);
+        for (const std::string& path : own != pathsByModel.end() ? own->second : paths->second)
+            EXPECT_NE(instance.GetTransform().Find(path), nullptr) << path;
         // Every curve of every clip moves an object of the instance, and every skin bone is there.
         for (const std::shared_ptr<AnimationClip>& clip : model->Clips()) {
             for (const TransformCurve& curve : clip->Curves())
@@ -787,7 +795,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         DestroyImmediate(instance);
         ++models;
     }
-    EXPECT_EQ(models, 122);  // with the two pickups, the five thrown gadgets, the rocket, the five cutter parts, the levels' props and the city map's models
+    EXPECT_EQ(models, 124);  // with the two pickups, the five thrown gadgets, the rocket, the five cutter parts, the two sentry guns, the levels' props and the city map's models
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
 }
