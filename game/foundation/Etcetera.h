@@ -1,8 +1,10 @@
 #pragma once
 // Platform prompts (review request, dialogs, web page, mail, busy notice). This platform offers
 // none of them: every call returns at once, shows, opens and sends nothing, and the mail call
-// reports success, so callers need no special case.
+// reports success, so callers need no special case. The busy notice is logged instead, and its
+// last text and the number shown are kept for whoever needs to know (tests).
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -30,8 +32,18 @@ public:
                                   std::string_view /*Message*/) {
         return true;
     }
-    static void ShowActivityNotification(std::string_view /*Message*/) {}
+    // Logs "Etcetera::ShowActivityNotification(): <message>" and counts the notice.
+    static void ShowActivityNotification(std::string_view Message);
     static void HideActivityNotification() {}
+
+    // The notices asked for since the start (or the last reset) and the last one's text.
+    static int ActivityNotificationCount() { return s_ActivityNotifications; }
+    static const std::string& LastActivityNotification() { return s_LastActivityNotification; }
+    static void ResetActivityNotifications();
+
+private:
+    static inline int s_ActivityNotifications = 0;
+    static inline std::string s_LastActivityNotification;
 };
 
 }  // namespace game

@@ -28,11 +28,22 @@ GuiScrollItem::GuiScrollItem(const ShopItemId& id, GUIBase_Widget* widget, bool 
     m_LockedOn = GuiBaseUtils::GetChildSprite(widget, "LockedOn");
     m_RequiredRank_Label = GuiBaseUtils::GetChildLabel(widget, "RequiredRank_Label");
     m_CountLabel = GuiBaseUtils::GetChildLabel(widget, "Count_Label");
+    CopyPicture();
+    m_UpgradeSprite =
+        std::make_unique<GuiShopUpgradeSprite>(GuiBaseUtils::GetChildSprite(widget, "Upgrade_Sprite"));
+}
+
+void GuiScrollItem::Assign(const ShopItemId& id, bool equipMenu) {
+    m_Id = id;
+    m_EquipMenu = equipMenu;
+    UpdateItemInfo();
+    CopyPicture();
+}
+
+void GuiScrollItem::CopyPicture() {
     if (const GUIBase_Sprite* thumbnail = m_Thumbnail.Get())
         if (GUIBase_Widget* picture = thumbnail->Widget())
             if (const GUIBase_Widget* source = m_Inf.SpriteWidget.Get()) picture->CopyMaterialSettings(source);
-    m_UpgradeSprite =
-        std::make_unique<GuiShopUpgradeSprite>(GuiBaseUtils::GetChildSprite(widget, "Upgrade_Sprite"));
 }
 
 void GuiScrollItem::UpdateItemInfo() {

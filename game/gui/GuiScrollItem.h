@@ -24,6 +24,10 @@ public:
     // the article's shop widget.
     GuiScrollItem(const ShopItemId& id, GUIBase_Widget* widget, bool equipMenu);
 
+    // The same tile for another article: its information read again and its picture copied; the
+    // children found by the constructor are kept (a refill of the strip looks up no names).
+    void Assign(const ShopItemId& id, bool equipMenu);
+
     void Hide() override;
     void Show() override;
     void UpdateItemInfo() override;
@@ -33,6 +37,7 @@ public:
     GUIBase_Widget* Widget() const { return m_Widget.Get(); }
 
 private:
+    void CopyPicture();
     static void ShowWidget(GUIBase_Widget* widget, bool show, bool recursive);
     static void ShowSprite(const Ref<GUIBase_Sprite>& sprite, bool show);
     static void ShowLabel(const Ref<GUIBase_Label>& label, bool show);

@@ -4,6 +4,7 @@
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/GUIBase_Sprite.h"
 #include "game/gui/GUIBase_Widget.h"
+#include "game/gui/GuiShopNotFundsPopup.h"
 #include "game/gui/IScreenOwner.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/gui/TextDatabase.h"
@@ -104,6 +105,10 @@ void GuiShopBuyPopup::OnAcceptButton() {
         return;
     }
     // The missing-funds popup covers this one, which stays open beneath it.
+    if (GuiShopNotFundsPopup* notFunds = GuiShopNotFundsPopup::Instance()) {
+        notFunds->DesiredItem = m_BuyItemId;
+        notFunds->IsUpgrade = false;
+    }
     if (IScreenOwner* owner = OwnerMenu())
         owner->ShowPopup(kNotFundsPopup, "", "", [](BasePopupScreen*, E_PopupResultCode) {});
 }

@@ -70,7 +70,7 @@ void GuiShopItemScroller::InitGui(GuiScroller<ShopItemId>::ChangeDelegate onSele
 void GuiShopItemScroller::Insert(std::vector<ShopItemId>& items, bool hideOwnedHack) {
     m_ScrollInventory.HideItems();
     m_ScrollInventory.Clear();
-    m_Tiles.clear();
+    m_TileCount = 0;
     const int cache = static_cast<int>(m_ScrollCache.size());
     const int required = static_cast<int>(items.size());
     if (required > cache)
@@ -81,8 +81,13 @@ void GuiShopItemScroller::Insert(std::vector<ShopItemId>& items, bool hideOwnedH
     for (int i = 0; i < count; ++i) {
         GUIBase_Widget* widget = m_ScrollCache[static_cast<size_t>(i)].Get();
         const ShopItemId& id = items[static_cast<size_t>(i)];
-        m_Tiles.push_back(std::make_unique<GuiScrollItem>(id, widget, hideOwnedHack));
-        m_ScrollInventory.AddItem(id, widget, m_Tiles.back().get());
+        // Tile i always sits on cache widget i.
+        if (static_cast<size_t>(i) < m_Tiles.size())
+            m_Tiles[static_cast<size_t>(i)]->Assign(id, hideOwnedHack);
+        else
+            m_Tiles.push_back(std::make_unique<GuiScrollItem>(id, widget, hideOwnedHack));
+        m_ScrollInventory.AddItem(id, widget, m_Tiles[static_cast<size_t>(i)].get());
+        m_TileCount = static_cast<size_t>(i) + 1;
     }
 }
 
@@ -91,7 +96,7 @@ const ShopItemId& GuiShopItemScroller::GetSelectedItem() const {
 }
 
 void GuiShopItemScroller::RedrawItems() {
-    for (const std::unique_ptr<GuiScrollItem>& tile : m_Tiles) {
+    for (const std::unique_ptr<GuiScrollItem>& tile : Tiles()) {
         tile->UpdateItemInfo();
         tile->Show();
     }

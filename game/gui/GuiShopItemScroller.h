@@ -10,6 +10,7 @@
 // "InfoItem_Layout"), which the strip hides when a press-and-hold on a tile ends.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ public:
     const std::string& DebugName() const { return m_DebugName; }
     int CacheSize() const { return static_cast<int>(m_ScrollCache.size()); }
     // The tiles of the current fill, in strip order.
-    const std::vector<std::unique_ptr<GuiScrollItem>>& Tiles() const { return m_Tiles; }
+    std::span<const std::unique_ptr<GuiScrollItem>> Tiles() const { return {m_Tiles.data(), m_TileCount}; }
     GuiScroller<ShopItemId>& Inventory() { return m_ScrollInventory; }
 
 private:
@@ -84,7 +85,10 @@ private:
     Ref<SceneObject> m_ScrollBarPrefab;
     std::vector<Ref<GUIBase_Widget>> m_ScrollCache;
     GuiScroller<ShopItemId> m_ScrollInventory;
+    // One view per cache widget, made on the first fill that reaches it and reassigned by later
+    // fills; the first m_TileCount are the current fill's.
     std::vector<std::unique_ptr<GuiScrollItem>> m_Tiles;
+    size_t m_TileCount = 0;
     GuiShopInfoPopup m_InfoPopup;
 };
 

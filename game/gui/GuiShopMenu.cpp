@@ -9,6 +9,7 @@
 #include "game/gui/GuiBaseUtils.h"
 #include "game/gui/GuiEquipMenu.h"
 #include "game/gui/GuiShopBuyPopup.h"
+#include "game/gui/GuiShopUpgradePopup.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/gui/Shop.h"
 #include "game/hud/GuiMainMenu.h"
@@ -308,6 +309,8 @@ void GuiShopMenu::OnBuyButton() {
 }
 
 void GuiShopMenu::OnUpgradeButton() {
+    if (GuiShopUpgradePopup* popup = GuiShopUpgradePopup::Instance())
+        popup->SetBuyItem(m_ItemSelectionPanel->GetSelectedItem());
     const Ref<GuiShopMenu> self = this;
     if (IScreenOwner* owner = OwnerMenu())
         owner->ShowPopup(kUpgradePopup, "", "", [self](BasePopupScreen* popup, E_PopupResultCode result) {
@@ -324,7 +327,9 @@ void GuiShopMenu::BuyResultHandler(BasePopupScreen* /*popup*/, E_PopupResultCode
     if (result != E_PopupResultCode::Success) return;
     const ShopItemId selected = m_ItemSelectionPanel->GetSelectedItem();
     if (selected.ItemType() != GuiShop::E_ItemType::Fund) {
-        ShopDataBridge::Instance().SynchroniseBoughtItem(selected);
+        // The service may still refuse (locked, owned, or the funds went since the popup opened):
+        // a refused buy leaves the record and the store as they were.
+        if (!ShopDataBridge::Instance().SynchroniseBoughtItem(selected)) return;
         GuiEquipMenu::TryEquipBoughtItem(selected);
         SaveShopPlayerRecord();
     }
@@ -333,7 +338,8 @@ void GuiShopMenu::BuyResultHandler(BasePopupScreen* /*popup*/, E_PopupResultCode
 
 void GuiShopMenu::UpgradeResultHandler(BasePopupScreen* /*popup*/, E_PopupResultCode result) {
     if (result != E_PopupResultCode::Success) return;
-    ShopDataBridge::Instance().UpgradeWeapon(m_ItemSelectionPanel->GetSelectedItem());
+    // As for a buy: only an upgrade the service carried out is saved.
+    if (!ShopDataBridge::Instance().UpgradeWeapon(m_ItemSelectionPanel->GetSelectedItem())) return;
     SaveShopPlayerRecord();
     m_ItemSelectionPanel->UpdateItemsViews();
 }

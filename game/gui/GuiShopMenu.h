@@ -133,7 +133,8 @@ public:
     void OnUpgradeButton();
     void OnEquipButton();
     // The popups' results: Success buys (pays, adds, equips where a slot is free, saves) or
-    // upgrades; other results change nothing.
+    // upgrades (pays, raises, saves); other results, and a Success the service then refuses,
+    // change nothing and save nothing.
     void BuyResultHandler(BasePopupScreen* popup, E_PopupResultCode result);
     void UpgradeResultHandler(BasePopupScreen* popup, E_PopupResultCode result);
 

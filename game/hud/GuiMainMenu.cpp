@@ -1,20 +1,21 @@
 #include "game/hud/GuiMainMenu.h"
 
 #include "game/gui/BasePopupScreen.h"
+#include "game/gui/GuiBankScreen.h"
 #include "game/gui/GuiEquipMenu.h"
 #include "game/gui/GuiExitConfirm.h"
 #include "game/gui/GuiOkDialog.h"
 #include "game/gui/GuiShopBuyPopup.h"
 #include "game/gui/GuiShopMenu.h"
+#include "game/gui/GuiShopMessageBox.h"
+#include "game/gui/GuiShopNotFundsPopup.h"
+#include "game/gui/GuiShopUpgradePopup.h"
 #include "game/hud/GuiNewsScreen.h"
 
 namespace game {
 namespace {
 
 const auto s_type = ComponentType<GuiMainMenu>("GuiMainMenu");
-
-// The registry's screens that this build does not make yet, in the registry's order.
-constexpr const char* kNotBuilt[] = {"ShopUpgradePopup", "NotFundsPopup", "ShopMessageBox", "Bank"};
 
 }  // namespace
 
@@ -31,9 +32,6 @@ void GuiMainMenu::OnDestroy() {
 }
 
 void GuiMainMenu::Start() {
-    std::string missing;
-    for (const char* name : kNotBuilt) missing += (missing.empty() ? "" : ", ") + std::string(name);
-    PlatformLog::Info("GuiMainMenu::Start() ... screens not built yet, not registered: " + missing);
     _RegisterScreen("OkDialog", &Owner().AddComponent<GuiOkDialog>());
     GuiNewsScreen& news = Owner().AddComponent<GuiNewsScreen>();
     m_GuiNewsScreen = &news;
@@ -41,6 +39,7 @@ void GuiMainMenu::Start() {
     _RegisterScreen("ExitConfirm", &Owner().AddComponent<GuiExitConfirm>());
     _RegisterScreen("Equip", &Owner().AddComponent<GuiEquipMenu>());
     RegisterShopScreens();
+    RegisterBank();
 }
 
 void GuiMainMenu::LateUpdate() {
@@ -69,6 +68,26 @@ void GuiMainMenu::RegisterShopScreens() {
     }
     _RegisterScreen("Shop", shop);
     _RegisterScreen("ShopBuyPopup", &Owner().AddComponent<GuiShopBuyPopup>());
+    _RegisterScreen("ShopUpgradePopup", &Owner().AddComponent<GuiShopUpgradePopup>());
+    // Placed in the GUI scene beside the shop, with its tile template.
+    if (GuiShopNotFundsPopup* notFunds = GuiShopNotFundsPopup::Instance())
+        _RegisterScreen("NotFundsPopup", notFunds);
+    else
+        PlatformLog::Error("GuiMainMenu::RegisterShopScreens(): the GUI scene holds no missing-funds popup "
+                           "(GuiShopNotFundsPopup); \"NotFundsPopup\" is not registered and a short purchase opens nothing");
+    _RegisterScreen("ShopMessageBox", &Owner().AddComponent<GuiShopMessageBox>());
+}
+
+void GuiMainMenu::RegisterBank() {
+    // The bank placed in the GUI scene carries the pages' ids; a GUI scene without it (the front
+    // end's) has no bank layout either.
+    GuiBankScreen* bank = GuiBankScreen::Instance();
+    if (bank == nullptr) {
+        PlatformLog::Info("GuiMainMenu::RegisterBank(): the GUI scene holds no bank (GuiBankScreen); \"Bank\" is "
+                          "not registered");
+        return;
+    }
+    _RegisterScreen("Bank", bank);
 }
 
 bool GuiMainMenu::Known(const std::string& name) const {

@@ -6,9 +6,11 @@
 // suspends the city map and closing the last resumes it (through the callbacks the city installs).
 //
 // Registered now: "OkDialog", "NewsScreen", "ExitConfirm", the loadout "Equip", the shop "Shop"
-// (the GuiShopMenu placed in the GUI scene) and its purchase popup "ShopBuyPopup". The bank and
-// the other shop popups join the registry as their screens are built; until then their names are reported once
-// as missing when the host starts, and opening one is refused with the stack left as it was.
+// (the GuiShopMenu placed in the GUI scene) and its popups "ShopBuyPopup", "ShopUpgradePopup",
+// "NotFundsPopup" (the GuiShopNotFundsPopup placed in the GUI scene) and "ShopMessageBox", and the
+// bank "Bank" (the GuiBankScreen placed in the GUI scene). A GUI scene without the shop or the
+// bank gets none of their names; opening a name not registered is refused with the stack left as
+// it was.
 //
 // Level data: {"type": "GuiMainMenu"} on an object of the city's GUI scene.
 
@@ -65,6 +67,8 @@ private:
     // The shop screen placed in the GUI scene and the shop's popups added here; a scene without
     // a shop screen gets neither.
     void RegisterShopScreens();
+    // The bank placed in the GUI scene; none without one.
+    void RegisterBank();
 
     static inline Ref<GuiMainMenu> s_Instance;
     bool m_IsInitialized = false;

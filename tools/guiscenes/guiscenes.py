@@ -1602,15 +1602,53 @@ def city_screens_pivot():
         city_dialog_layout("SpecialReward", []),
         city_status_bar_layout(),
         city_hud_layout(),
+        bank_layout(),
     ]
     return pivot(CITY_SCREENS_PIVOT, layouts)
+
+
+# The bank "Bank" of the pivot "CityScreens": the close and banner buttons and one button per
+# social-network page, each with its caption labels "Button_Caption" and "Button_CaptionDisabled"
+# (a page that was rewarded says so on both). "BankScreen" carries the screen with the pages' ids.
+
+BANK_LAYOUT = CITY_GUI_PLATFORM + "/" + CITY_SCREENS_PIVOT + "/Bank"
+BANK_PAGES = [  # (button, caption, y in design pixels)
+    ("ButtonTwitter", "Twitter: KORVANTH games", 190),
+    ("ButtonFBQVG", "Facebook: KORVANTH games", 250),
+    ("ButtonFBKV", "Facebook: KORVANTH", 310),
+    ("ButtonFBLB", "Facebook: more games", 370),
+]
+BANK_PAGE_IDS = {"TwitterQVG_ID": "twitter/korvanth-games", "FacebookQVG_ID": "facebook/korvanth-games",
+                 "FacebookKV_ID": "facebook/korvanth", "FacebookLB_ID": "facebook/korvanth-games-more"}
+
+
+def bank_button(name, position, size, caption):
+    labels = [small_label("Button_Caption", (0, 0, 0), 4, 0.5, m_Text=caption),
+              small_label("Button_CaptionDisabled", (0, 0, 0), 4, 0.5, shown=False, m_Text=caption)]
+    return widget(name, position, size[0], size[1], 2, [comp(
+        "GUIBase_Button",
+        buttonDownSprite=ref(BANK_LAYOUT + "/ButtonDown_Look", "GUIBase_Sprite"),
+        disabledSprite=ref(BANK_LAYOUT + "/ButtonDisabled_Look", "GUIBase_Sprite"))], labels, cell=BUTTON_IDLE)
+
+
+def bank_layout():
+    widgets = [widget("Background", (480, 270, 0), 960, 540, 0, cell=PANEL)] + shop_looks() + [
+        bank_button("ButtonClose", (910, 34, 0), (60, 44), "X"),
+        bank_button("ButtonBanner", (480, 90, 0), (600, 80), "KORVANTH"),
+    ]
+    widgets += [bank_button(name, (480, y, 0), (420, 48), caption) for name, caption, y in BANK_PAGES]
+    return layout("Bank", CITY_DIALOG_LAYER, widgets)
+
+
+def bank_screen():
+    return obj("BankScreen", [comp("GuiBankScreen", **BANK_PAGE_IDS)])
 
 
 def city_gui():
     """The city scene's own-GUI objects: the GUI manager, the fonts and the platform."""
     pivots = [city_screens_pivot()] + loadout_pivots()
     return [gui_manager(), font_manager(), platform(CITY_GUI_PLATFORM, DESIGN[0], DESIGN[1], pivots),
-            loadout_selection(), shop_screen()]
+            loadout_selection(), shop_screen(), not_funds_popup(), bank_screen()]
 
 
 # ----- The city's own GUI: the loadout screen and the item tile strip ---------------------------
@@ -1779,7 +1817,8 @@ def shop_menu_pivots():
     info = [layout(n, STRIP_LAYER + 1, [widget("Panel", (480, 200, 0), 400, 240, 0, cell=PANEL)])
             for n in ("InfoWeapon_Layout", "InfoItem_Layout")]
     return [pivot("ShopMenu", [layout("Scroller_Layout", STRIP_LAYER - 1, [area])] + shop_screen_layouts()), strip,
-            pivot("ShopPopups", info + shop_popup_layouts()), pivot("WeaponPosition_Pivot", None), pivot("ItemPosition_Pivot", None)]
+            pivot("ShopPopups", info + shop_popup_layouts()), pivot("WeaponPosition_Pivot", None), pivot("ItemPosition_Pivot", None),
+            shop_message_box_pivot()]
 
 
 def loadout_pivots():
@@ -1916,27 +1955,110 @@ SHOP_POPUPS = CITY_GUI_PLATFORM + "/ShopPopups"
 SHOP_ACCEPT_TEXT = 2030025
 
 
-def shop_popup_layouts():
-    path = SHOP_POPUPS + "/Buy_Layout"
+def popup_shade(layer=0):
+    """The dimming behind a shop popup, in two bands that leave the tile strip's band clear: the
+    missing-funds popup's fund strip runs there (it shares the strip's layout, which draws under
+    the popups)."""
+    top = STRIP_Y - TILE_SIZE[1] / 2 - 8
+    bottom = STRIP_Y + TILE_SIZE[1] / 2 + 8
+    return [tinted_sprite("Shade", (480, top / 2, 0), (960, top), LOCK_COLOUR, layer),
+            tinted_sprite("Shade_Bottom", (480, (bottom + 540) / 2, 0), (960, 540 - bottom), LOCK_COLOUR, layer)]
 
-    def labelled(name, position, **label):
-        return shop_button(path, name, position, (170, 48),
-                           [small_label(name.replace("_Button", "_Label"), (0, 0, 0), 4, 0.55, **label)])
-    cost = tinted_sprite("Cost_Sprite", (480, 300, 0), (180, 36), COST_COLOUR, 2, [
+
+def popup_cost(position):
+    return tinted_sprite("Cost_Sprite", position, (180, 36), COST_COLOUR, 2, [
         tinted_sprite("Gold_Sprite", (-62, 0, 0), (20, 20), MARK_COLOURS["Gold_Sprite"], 3),
         tinted_sprite("Money_Sprite", (-62, 0, 0), (20, 20), MONEY_COLOUR, 3),
         small_label("Funds_Label", (10, 0, 0), 4, 0.6, m_Text="0"),
     ])
-    widgets = [tinted_sprite("Shade", (480, 270, 0), (960, 540), LOCK_COLOUR, 0),
-               widget("Panel", (480, 250, 0), 520, 300, 1, cell=PANEL)] + shop_looks() + [
-        small_label("Caption_Label", (480, 128, 0), 3, 0.7, m_Text=""),
-        widget("BigThumbnail", (480, 210, 0), 240, 120, 2, [comp("GUIBase_Sprite")], cell=WHITE_CELL),
-        small_label("Sale_Label", (380, 160, 0), 5, 0.5, m_Text=""),
-        cost,
-        labelled("Back_Button", (370, 366, 0), m_TextID=TEXT_BACK),
-        labelled("Accept_Button", (590, 366, 0), m_TextID=SHOP_ACCEPT_TEXT),
+
+
+def shop_popup_button(path, name, position, **label):
+    return shop_button(path, name, position, (170, 48),
+                       [small_label(name.replace("_Button", "_Label"), (0, 0, 0), 4, 0.55, **label)])
+
+
+def shop_popup_layouts():
+    path = SHOP_POPUPS + "/Buy_Layout"
+    # Above the strip's band, where the missing-funds popup's strip runs.
+    widgets = popup_shade() + [widget("Panel", (480, 196, 0), 520, 290, 1, cell=PANEL)] + shop_looks() + [
+        small_label("Caption_Label", (480, 80, 0), 3, 0.7, m_Text=""),
+        widget("BigThumbnail", (480, 160, 0), 240, 110, 2, [comp("GUIBase_Sprite")], cell=WHITE_CELL),
+        small_label("Sale_Label", (380, 112, 0), 5, 0.5, m_Text=""),
+        popup_cost((480, 244, 0)),
+        shop_popup_button(path, "Back_Button", (370, 304, 0), m_TextID=TEXT_BACK),
+        shop_popup_button(path, "Accept_Button", (590, 304, 0), m_TextID=SHOP_ACCEPT_TEXT),
     ]
-    return [layout("Buy_Layout", SHOP_POPUP_LAYER, widgets)]
+    return [layout("Buy_Layout", SHOP_POPUP_LAYER, widgets)] + shop_more_popup_layouts()
+
+
+# The weapon-upgrade confirmation "Upgrade_Layout" (caption with the next level, picture, the stats
+# now and at the next level with their marks, the upgrade's price, the rank lock over the accept
+# button) and the missing-funds popup "NotFunds_Layout" (caption naming the article, its picture,
+# back), which draws over the purchase popups above the fund strip.
+
+SHOP_UPGRADE_TEXT = 2030026
+SHOP_NOT_FUNDS_LAYER = SHOP_POPUP_LAYER + 1
+
+
+def shop_upgrade_layout():
+    path = SHOP_POPUPS + "/Upgrade_Layout"
+    widgets = popup_shade() + [widget("Panel", (480, 196, 0), 640, 300, 1, cell=PANEL)] + shop_looks() + [
+        small_label("Caption_Label", (480, 70, 0), 3, 0.65, m_Text=""),
+        widget("BigThumbnail", (300, 160, 0), 220, 110, 2, [comp("GUIBase_Sprite")], cell=WHITE_CELL),
+        small_label("Sale_Label", (220, 110, 0), 5, 0.5, m_Text=""),
+        upgrade_marks((210, 228, 0), 3),
+        popup_cost((300, 262, 0)),
+    ]
+    marks2 = upgrade_marks((700, 110, 0), 3)
+    marks2["name"] = "Upgrade2_Sprite"
+    widgets.append(marks2)
+    for i, name in enumerate(("Damage", "Accuracy", "Range", "Clip")):
+        y = 136 + 28 * i
+        widgets += [
+            small_label(name + "Name_Label", (440, y, 0), 3, 0.42, m_Text=name.upper(), m_AnchorPoint="MiddleLeft",
+                        m_Alignment="Left"),
+            small_label(name + "Info_Label", (580, y, 0), 3, 0.42, m_Text="0"),
+            small_label(name + "Info_Label2", (690, y, 0), 3, 0.42, m_Text="0"),
+        ]
+    widgets += [
+        shop_popup_button(path, "Back_Button", (370, 316, 0), m_TextID=TEXT_BACK),
+        shop_popup_button(path, "Accept_Button", (590, 316, 0), m_TextID=SHOP_UPGRADE_TEXT),
+        tinted_sprite("LockedSprite", (590, 316, 0), (170, 48), LOCK_COLOUR, 5, [
+            small_label("Required_Label", (0, 0, 0), 6, 0.6, m_Text="")], shown=False),
+    ]
+    return layout("Upgrade_Layout", SHOP_POPUP_LAYER, widgets)
+
+
+def shop_not_funds_layout():
+    path = SHOP_POPUPS + "/NotFunds_Layout"
+    widgets = popup_shade() + [widget("Panel", (480, 196, 0), 560, 290, 1, cell=PANEL)] + shop_looks() + [
+        small_label("Caption_Label", (480, 80, 0), 3, 0.62, m_Text=""),
+        widget("Item_Sprite", (480, 180, 0), 240, 120, 2, [comp("GUIBase_Sprite")], cell=WHITE_CELL),
+        shop_popup_button(path, "Back_Button", (480, 300, 0), m_TextID=TEXT_BACK),
+    ]
+    return layout("NotFunds_Layout", SHOP_NOT_FUNDS_LAYER, widgets)
+
+
+def shop_more_popup_layouts():
+    return [shop_upgrade_layout(), shop_not_funds_layout()]
+
+
+def shop_message_box_pivot():
+    """The shop's plain message box: caption, text and OK, over everything of the shop."""
+    path = CITY_GUI_PLATFORM + "/ShopMessageBox/ShopMessageBox_Layout"
+    widgets = [tinted_sprite("Shade", (480, 270, 0), (960, 540), LOCK_COLOUR, 0),
+               widget("Panel", (480, 250, 0), 520, 240, 1, cell=PANEL)] + shop_looks() + [
+        small_label("Caption_Label", (480, 170, 0), 3, 0.7, m_Text=""),
+        small_label("Text_Label", (480, 240, 0), 3, 0.55, m_Text=""),
+        shop_popup_button(path, "OK_Button", (480, 320, 0), m_Text="OK"),
+    ]
+    return pivot("ShopMessageBox", [layout("ShopMessageBox_Layout", SHOP_NOT_FUNDS_LAYER, widgets)])
+
+
+def not_funds_popup():
+    template = CITY_GUI_PLATFORM + "/ScrollRoot/Scroll_Pivot/ScrollItems_Layout/ScrollItem"
+    return obj("NotFundsPopup", [comp("GuiShopNotFundsPopup", ScrollBarPrefab=ref(template))])
 
 
 def shop_screen():

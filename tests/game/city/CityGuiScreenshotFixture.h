@@ -32,10 +32,16 @@ protected:
 
     // The City scene on the default record with the own-GUI host showing `screen`, the canvas off.
     void ShowOnCityGui(const char* screen) {
+        ShowOnCityGui(screen, [](game::PlayerPersistantInfo&) {});
+    }
+    // The same with the record changed by `prepare` before the host initialises its screens.
+    template <class Prepare>
+    void ShowOnCityGui(const char* screen, Prepare prepare) {
         this->MakeGame(1, 0);
         engine::Preferences::SetInt("intro_video", 1);
         ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << this->log.Text();
         this->StepFrames(20);
+        prepare(game::Game::Instance()->PlayerPersistentInfo());
         game::GuiMainMenu& host = engine::SceneObject::Create("MainMenu").AddComponent<game::GuiMainMenu>();
         this->StepFrames(3);
         if (engine::SceneObject* canvas = engine::SceneObject::Find("CityCanvas"))

@@ -3,9 +3,14 @@
 // category keeps its last selection, also across a close and reopen; the information panel offers
 // what the shop service says of the article (upgrade or buy, with their labels and the cost); a
 // purchase is confirmed in the buy popup and carried out (paid, added, equipped, saved) only on
-// its success; back saves and closes, equip leads to the loadout.
+// its success and only when the shop service then carries it out; back saves and closes, equip
+// leads to the loadout. The popups: the upgrade confirmation (caption, rank lock), the missing-funds
+// popup over a short purchase or upgrade (the packs the player can take, the covering pack
+// preselected, Back returning to the purchase with nothing bought), the message box, and no shop
+// or popup left reachable once the city is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,9 @@
 #include "game/gui/GUIBase_Widget.h"
 #include "game/gui/GuiShopBuyPopup.h"
 #include "game/gui/GuiShopMenu.h"
+#include "game/gui/GuiShopMessageBox.h"
+#include "game/gui/GuiShopNotFundsPopup.h"
+#include "game/gui/GuiShopUpgradePopup.h"
 #include "game/gui/TextDatabase.h"
 #include "game/hud/GuiMainMenu.h"
 #include "game/playerdata/ShopDataBridge.h"
@@ -179,6 +187,19 @@ TEST_F(ShopMenuGuiTest, ThePanelOffersWhatTheServiceSaysOfTheArticle) {
     };
     const game::ShopItemInfo lockedInfo = service.GetItemInfo(locked);
     const game::ShopItemInfo medkit = service.GetItemInfo(Item(E_ItemID::MedKit));
+    // An item of unlimited use, owned.
+    ShopItemId unlimited = ShopItemId::EmptyId();
+    for (const ShopItemId& id : service.GetItems()) {
+        const game::ShopItemInfo info = service.GetItemInfo(id);
+        if (info.InfiniteUse) {
+            unlimited = id;
+            break;
+        }
+    }
+    ASSERT_FALSE(unlimited.IsEmpty()) << "an item of unlimited use";
+    record->InventoryAddItem(static_cast<E_ItemID>(unlimited.Id()), 1);
+    const game::ShopItemInfo unlimitedInfo = service.GetItemInfo(unlimited);
+    ASSERT_TRUE(unlimitedInfo.Owned);
     for (const Case& c : {
              Case{"an owned weapon below its top level", E_ShopCategory::Weapons, Weapon(E_WeaponID::Colt1911), true,
                   true, GuiItemInfoPanel::TextID_Upgrade, false, false, 0, true, std::to_string(colt.UpgradeCost)},
@@ -187,6 +208,8 @@ TEST_F(ShopMenuGuiTest, ThePanelOffersWhatTheServiceSaysOfTheArticle) {
              Case{"an item that may be bought again", E_ShopCategory::Items, Item(E_ItemID::MedKit), false, false, 0,
                   true, !medkit.Locked, medkit.Locked ? GuiItemInfoPanel::TextID_BuyLocked : GuiItemInfoPanel::TextID_Buy,
                   medkit.Cost > 0, std::to_string(medkit.Cost)},
+             Case{"an owned item of unlimited use", E_ShopCategory::Items, unlimited, false, false, 0, true, false,
+                  GuiItemInfoPanel::TextID_BuyOwned, unlimitedInfo.Cost > 0, std::to_string(unlimitedInfo.Cost)},
          }) {
         SCOPED_TRACE(c.what);
         TouchTab(shop, c.cat);
@@ -301,6 +324,311 @@ TEST_F(ShopMenuGuiTest, EquipLeadsToTheLoadoutAndBackReturnsToTheShop) {
     EXPECT_TRUE(host->IsScreenActive("Shop"));
     EXPECT_TRUE(shop.IsShown);
     EXPECT_EQ(OwnErrors(), 0) << log.Text();
+}
+
+// ----- The popups -------------------------------------------------------------------------------
+
+// The first item the rank-1 record may buy again and again, with a price.
+ShopItemId BuyableItem() {
+    game::ShopDataBridge& service = game::ShopDataBridge::Instance();
+    for (const ShopItemId& id : service.GetItems()) {
+        const game::ShopItemInfo info = service.GetItemInfo(id);
+        if (!info.Locked && !info.InfiniteUse && info.Cost > 0) return id;
+    }
+    return ShopItemId::EmptyId();
+}
+
+// The balance in one currency.
+void SetFunds(game::PlayerPersistantInfo& r, bool gold, int amount) {
+    (gold ? r.PlayerData.Params.Gold : r.PlayerData.Params.Money) = amount;
+}
+int Funds(const game::PlayerPersistantInfo& r, bool gold) {
+    return gold ? r.gold() : r.money();
+}
+// The strip's first tile is on view.
+bool TileShown(const game::GuiShopItemScroller& strip) {
+    return !strip.Tiles().empty() && strip.Tiles().front()->Widget() != nullptr &&
+           strip.Tiles().front()->Widget()->IsVisible();
+}
+
+TEST_F(ShopMenuGuiTest, AShortPurchaseLandsInTheMissingFundsPopupAndBackBuysNothing) {
+    game::GuiShopMenu& shop = OpenShop();
+    ASSERT_TRUE(shop.isInitialized()) << log.Text();
+    game::ShopDataBridge& service = game::ShopDataBridge::Instance();
+    const ShopItemId item = BuyableItem();
+    ASSERT_FALSE(item.IsEmpty());
+    const game::ShopItemInfo before = service.GetItemInfo(item);
+    SetFunds(*record, before.GoldCurrency, before.Cost - 1);
+    TouchTab(shop, E_ShopCategory::Items);
+    Select(shop, item);
+    engine::Preferences::DeleteKey(kRecordKey);
+
+    // Accept one short of the price: the missing-funds popup over the purchase, which stays open.
+    shop.OnBuyButton();
+    StepFrames(2);
+    game::GuiShopBuyPopup* buy = game::GuiShopBuyPopup::Instance();
+    game::GuiShopNotFundsPopup* notFunds = game::GuiShopNotFundsPopup::Instance();
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(notFunds, nullptr);
+    buy->OnAcceptButton();
+    StepFrames(2);
+    ASSERT_TRUE(host->IsScreenActive("NotFundsPopup")) << log.Text();
+    EXPECT_EQ(host->screenStackDepth(), 3);
+    EXPECT_TRUE(buy->isVisible());
+    EXPECT_EQ(notFunds->DesiredItem, item);
+    EXPECT_FALSE(notFunds->IsUpgrade);
+    EXPECT_EQ(notFunds->FundsScroller()->GetSelectedItem(), service.FindFundsItem(before.Cost, before.GoldCurrency));
+    EXPECT_FALSE(notFunds->FundsScroller()->GetSelectedItem().IsEmpty());
+    EXPECT_EQ(notFunds->CaptionLabel()->GetText(),
+              Text(game::GuiShopNotFundsPopup::TextID_NotEnoughFunds) + " " + Text(before.NameTextId));
+    // The shop's strip gives way to the fund strip.
+    EXPECT_FALSE(TileShown(shop.SelectionPanel()->Scroller()));
+    EXPECT_TRUE(TileShown(*notFunds->FundsScroller()));
+
+    // Back: the purchase again, nothing bought or saved, the shop's strip back on its article.
+    notFunds->OnButtonBack();
+    StepFrames(2);
+    EXPECT_TRUE(host->IsScreenActive("ShopBuyPopup"));
+    EXPECT_TRUE(TileShown(shop.SelectionPanel()->Scroller()));
+    EXPECT_FALSE(TileShown(*notFunds->FundsScroller()));
+    EXPECT_EQ(shop.SelectionPanel()->GetSelectedItem(), item);
+    EXPECT_EQ(service.GetItemInfo(item).OwnedCount, before.OwnedCount);
+    EXPECT_EQ(Funds(*record, before.GoldCurrency), before.Cost - 1);
+    EXPECT_FALSE(engine::Preferences::HasKey(kRecordKey));
+
+    // With the funds, Accept on the same popup pays, adds and saves.
+    SetFunds(*record, before.GoldCurrency, before.Cost);
+    buy->OnAcceptButton();
+    StepFrames(2);
+    EXPECT_TRUE(host->IsScreenActive("Shop"));
+    EXPECT_EQ(service.GetItemInfo(item).OwnedCount, before.OwnedCount + before.ShopCount);
+    EXPECT_EQ(Funds(*record, before.GoldCurrency), 0);
+    EXPECT_TRUE(engine::Preferences::HasKey(kRecordKey));
+    EXPECT_EQ(OwnErrors(), 0) << log.Text();
+}
+
+TEST_F(ShopMenuGuiTest, TheMissingFundsPopupListsOnlyThePacksThePlayerCanTake) {
+    game::GuiShopMenu& shop = OpenShop();
+    ASSERT_TRUE(shop.isInitialized()) << log.Text();
+    game::ShopDataBridge& service = game::ShopDataBridge::Instance();
+    const ShopItemId item = BuyableItem();
+    ASSERT_FALSE(item.IsEmpty());
+    TouchTab(shop, E_ShopCategory::Items);
+    Select(shop, item);
+    game::GuiShopNotFundsPopup* notFunds = game::GuiShopNotFundsPopup::Instance();
+    ASSERT_NE(notFunds, nullptr);
+    struct Case {
+        const char* what;
+        int money, gold;
+        bool pricedPacks;  // the packs priced in money or gold are listed
+    };
+    for (const Case& c : {Case{"nothing in hand", 0, 0, false}, Case{"plenty of both", 1'000'000, 10'000, true}}) {
+        SCOPED_TRACE(c.what);
+        record->PlayerData.Params.Money = c.money;
+        record->PlayerData.Params.Gold = c.gold;
+        notFunds->DesiredItem = item;
+        notFunds->IsUpgrade = false;
+        host->ShowPopup("NotFundsPopup", "", "", nullptr);
+        StepFrames(2);
+        ASSERT_TRUE(host->IsScreenActive("NotFundsPopup"));
+        std::vector<ShopItemId> expected, listed;
+        int priced = 0;
+        for (const ShopItemId& id : service.GetFunds()) {
+            const bool hasPrice = service.GetItemInfo(id).Cost > 0;
+            priced += hasPrice ? 1 : 0;
+            if (!hasPrice || c.pricedPacks) expected.push_back(id);
+        }
+        ASSERT_GT(priced, 0) << "the shipped packs include some priced in the game's currencies";
+        for (const auto& tile : notFunds->FundsScroller()->Tiles()) listed.push_back(tile->Id());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
+        notFunds->OnButtonBack();
+        StepFrames(2);
+    }
+    EXPECT_TRUE(host->IsScreenActive("Shop"));
+    EXPECT_EQ(OwnErrors(), 0) << log.Text();
+}
+
+TEST_F(ShopMenuGuiTest, TheUpgradePopupNamesTheLevelAndLocksAcceptBelowTheRank) {
+    game::GuiShopMenu& shop = OpenShop();
+    ASSERT_TRUE(shop.isInitialized()) << log.Text();
+    game::ShopDataBridge& service = game::ShopDataBridge::Instance();
+    game::GuiShopUpgradePopup* popup = game::GuiShopUpgradePopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    // Owned weapons at each level below the top: one at level 1 of 3, one whose next level needs a
+    // higher rank than the player's.
+    ShopItemId levelOneOfThree = ShopItemId::EmptyId(), rankLocked = ShopItemId::EmptyId();
+    for (const ShopItemId& id : service.GetWeapons()) {
+        const auto weapon = static_cast<E_WeaponID>(id.Id());
+        const int top = service.GetItemInfo(id).MaxUpgrade;
+        for (int level = 0; level < top; ++level) {
+            record->InventoryRemoveWeapon(weapon);
+            record->InventoryAddWeapon(weapon, static_cast<game::E_UpgradeLevel>(level));
+            const game::ShopItemInfo info = service.GetItemInfo(id);
+            if (levelOneOfThree.IsEmpty() && level == 1 && top == 3 && !info.Locked) levelOneOfThree = id;
+            if (rankLocked.IsEmpty() && id != levelOneOfThree && !info.Locked &&
+                info.UpgradeRank > service.PlayerLevel()) {
+                rankLocked = id;
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(levelOneOfThree.IsEmpty()) << "a weapon of three upgrade levels";
+    ASSERT_FALSE(rankLocked.IsEmpty()) << "a weapon whose next level needs a higher rank";
+    // The rank-locked weapon stays at the level where its next one is locked; the other at level 1.
+    const auto weapon = static_cast<E_WeaponID>(levelOneOfThree.Id());
+    record->InventoryRemoveWeapon(weapon);
+    record->InventoryAddWeapon(weapon, game::E_UpgradeLevel::Mk2);
+    struct Case {
+        const char* what;
+        ShopItemId id;
+    };
+    for (const Case& c : {Case{"level 1 of 3", levelOneOfThree}, Case{"next level above the rank", rankLocked}}) {
+        SCOPED_TRACE(c.what);
+        const game::ShopItemInfo info = service.GetItemInfo(c.id);
+        TouchTab(shop, E_ShopCategory::Weapons);
+        Select(shop, c.id);
+        shop.OnUpgradeButton();
+        StepFrames(2);
+        ASSERT_TRUE(host->IsScreenActive("ShopUpgradePopup")) << log.Text();
+        EXPECT_EQ(popup->CaptionLabel()->GetText(),
+                  Text(2030026) + " " + std::to_string(info.NextUpgrade) + " " + Text(2030029) + " " +
+                      std::to_string(info.MaxUpgrade) + "/ " + Text(info.NameTextId));
+        EXPECT_EQ(popup->Cost()->FundsLabel()->GetText(), std::to_string(info.UpgradeCost));
+        EXPECT_EQ(popup->StatLabel(2, true)->GetText(), std::to_string(info.WeaponRangeMax));
+        EXPECT_EQ(popup->UpgradeMarks(true)->CurrentLevel(), info.NextUpgrade);
+        const bool locked = info.UpgradeRank > service.PlayerLevel();
+        EXPECT_EQ(Shown(popup->AcceptButton()->Widget()), !locked);
+        EXPECT_EQ(Shown(popup->LockedSprite()), locked);
+        if (locked) {
+            EXPECT_EQ(popup->RankLabel()->GetText(), std::to_string(info.UpgradeRank));
+        }
+        popup->OnCloseButton();
+        StepFrames(2);
+        EXPECT_TRUE(host->IsScreenActive("Shop"));
+    }
+    EXPECT_EQ(service.GetItemInfo(levelOneOfThree).Upgrade, 1) << "cancelled: nothing upgraded";
+    // The level-1-of-3 caption reads "<Upgrade> 2 <of> 3/ <name>".
+    EXPECT_EQ(service.GetItemInfo(levelOneOfThree).NextUpgrade, 2);
+    EXPECT_EQ(OwnErrors(), 0) << log.Text();
+}
+
+TEST_F(ShopMenuGuiTest, AShortUpgradeOpensTheMissingFundsPopupForTheUpgradePrice) {
+    const ShopItemId colt = Weapon(E_WeaponID::Colt1911);
+    game::GuiShopMenu& shop = OpenShop([](game::PlayerPersistantInfo& r) {
+        r.InventoryAddWeapon(E_WeaponID::Colt1911, game::E_UpgradeLevel::Mk1);
+    });
+    ASSERT_TRUE(shop.isInitialized()) << log.Text();
+    game::ShopDataBridge& service = game::ShopDataBridge::Instance();
+    const game::ShopItemInfo before = service.GetItemInfo(colt);
+    ASSERT_GT(before.UpgradeCost, 0);
+    record->PlayerData.Params.Experience =
+        game::PlayerPersistantInfo::GetPlayerMinExperienceForRank(before.UpgradeRank);
+    ASSERT_EQ(service.PlayerLevel(), before.UpgradeRank);
+    SetFunds(*record, before.UpgradeGoldCurrency, before.UpgradeCost - 1);
+    Select(shop, colt);
+    shop.OnUpgradeButton();
+    StepFrames(2);
+    game::GuiShopUpgradePopup* popup = game::GuiShopUpgradePopup::Instance();
+    popup->OnAcceptButton();
+    StepFrames(2);
+    ASSERT_TRUE(host->IsScreenActive("NotFundsPopup")) << log.Text();
+    game::GuiShopNotFundsPopup* notFunds = game::GuiShopNotFundsPopup::Instance();
+    EXPECT_TRUE(notFunds->IsUpgrade);
+    EXPECT_EQ(notFunds->FundsScroller()->GetSelectedItem(),
+              service.FindFundsItem(before.UpgradeCost, before.UpgradeGoldCurrency));
+    notFunds->OnButtonBack();
+    StepFrames(2);
+    EXPECT_TRUE(host->IsScreenActive("ShopUpgradePopup"));
+    // With exactly the upgrade price: upgraded, paid.
+    SetFunds(*record, before.UpgradeGoldCurrency, before.UpgradeCost);
+    popup->OnAcceptButton();
+    StepFrames(2);
+    EXPECT_TRUE(host->IsScreenActive("Shop"));
+    EXPECT_EQ(service.GetItemInfo(colt).Upgrade, before.Upgrade + 1);
+    EXPECT_EQ(Funds(*record, before.UpgradeGoldCurrency), 0);
+    EXPECT_EQ(OwnErrors(), 0) << log.Text();
+}
+
+// A Success whose purchase or upgrade the service then refuses (locked, owned, or the funds gone
+// since the popup opened) saves nothing and leaves the record as it was.
+TEST_F(ShopMenuGuiTest, ASuccessTheServiceRefusesChangesAndSavesNothing) {
+    game::GuiShopMenu& shop = OpenShop([](game::PlayerPersistantInfo& r) {
+        r.InventoryAddWeapon(E_WeaponID::Colt1911, game::E_UpgradeLevel::Mk1);
+    });
+    ASSERT_TRUE(shop.isInitialized()) << log.Text();
+    game::ShopDataBridge& service = game::ShopDataBridge::Instance();
+    ShopItemId locked = ShopItemId::EmptyId();
+    for (const ShopItemId& id : service.GetWeapons())
+        if (service.GetItemInfo(id).Locked) locked = id;
+    ASSERT_FALSE(locked.IsEmpty());
+    const ShopItemId item = BuyableItem();
+    const ShopItemId colt = Weapon(E_WeaponID::Colt1911);
+    struct Case {
+        const char* what;
+        E_ShopCategory cat;
+        ShopItemId id;
+        bool upgrade;
+    };
+    for (const Case& c : {Case{"a locked weapon", E_ShopCategory::Weapons, locked, false},
+                          Case{"an owned weapon", E_ShopCategory::Weapons, colt, false},
+                          Case{"an item with the funds spent", E_ShopCategory::Items, item, false},
+                          Case{"an upgrade with the funds spent", E_ShopCategory::Weapons, colt, true}}) {
+        SCOPED_TRACE(c.what);
+        record->PlayerData.Params.Money = 0;
+        record->PlayerData.Params.Gold = 0;
+        TouchTab(shop, c.cat);
+        Select(shop, c.id);
+        const game::ShopItemInfo before = service.GetItemInfo(c.id);
+        engine::Preferences::DeleteKey(kRecordKey);
+        if (c.upgrade)
+            shop.UpgradeResultHandler(nullptr, game::E_PopupResultCode::Success);
+        else
+            shop.BuyResultHandler(nullptr, game::E_PopupResultCode::Success);
+        StepFrames(2);
+        EXPECT_EQ(service.GetItemInfo(c.id), before);
+        EXPECT_EQ(record->money(), 0);
+        EXPECT_FALSE(engine::Preferences::HasKey(kRecordKey));
+    }
+}
+
+TEST_F(ShopMenuGuiTest, TheMessageBoxShowsItsCaptionAndTextAndOkReportsOk) {
+    OpenShop();
+    game::E_PopupResultCode got = game::E_PopupResultCode::Failed;
+    host->ShowPopup("ShopMessageBox", "Caption", "Some text",
+                    [&got](game::BasePopupScreen*, game::E_PopupResultCode r) { got = r; });
+    StepFrames(2);
+    ASSERT_TRUE(host->IsScreenActive("ShopMessageBox")) << log.Text();
+    auto* box = dynamic_cast<game::GuiShopMessageBox*>(host->activeScreen());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->CaptionLabel()->GetText(), "Caption");
+    EXPECT_EQ(box->StatusLabel()->GetText(), "Some text");
+    box->OnButtonOK();
+    StepFrames(2);
+    EXPECT_EQ(got, game::E_PopupResultCode::Ok);
+    EXPECT_TRUE(host->IsScreenActive("Shop"));
+    // The buy popup's caption types: 0..3 name their texts, another logs and gives 0.
+    using BuyType = game::GuiShopBuyPopup::E_BuyType;
+    EXPECT_EQ(game::GuiShopBuyPopup::CaptionId(BuyType::AddFunds), 2030027);
+    EXPECT_EQ(game::GuiShopBuyPopup::CaptionId(BuyType::ConvertFunds), 2030028);
+    EXPECT_EQ(game::GuiShopBuyPopup::CaptionId(static_cast<BuyType>(4)), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unhandled case: 4"), 1);
+    EXPECT_NE(Text(2030027), std::string(game::TextDatabase::UnknownText));
+    EXPECT_NE(Text(2030028), std::string(game::TextDatabase::UnknownText));
+}
+
+TEST_F(ShopMenuGuiTest, NoShopOrPopupIsReachableOnceTheCityIsGone) {
+    OpenShop();
+    ASSERT_NE(game::GuiShopMenu::Instance(), nullptr);
+    ASSERT_NE(game::GuiShopBuyPopup::Instance(), nullptr);
+    ASSERT_NE(game::GuiShopUpgradePopup::Instance(), nullptr);
+    ASSERT_NE(game::GuiShopNotFundsPopup::Instance(), nullptr);
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("LoadingCity")) << log.Text();
+    StepFrames(2);
+    EXPECT_EQ(game::GuiShopMenu::Instance(), nullptr);
+    EXPECT_EQ(game::GuiShopBuyPopup::Instance(), nullptr);
+    EXPECT_EQ(game::GuiShopUpgradePopup::Instance(), nullptr);
+    EXPECT_EQ(game::GuiShopNotFundsPopup::Instance(), nullptr);
 }
 
 }  // namespace
