@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/city/CasinoGui.h"
+#include "game/city/CasinoRewardDialog.h"
 #include "game/city/CasinoSlotMachine.h"
 #include "game/city/CityManager.h"
+#include "game/city/EUICasino.h"
 #include "game/core/Game.h"
 #include "game/core/GameplayData.h"
 #include "game/core/IDataFile.h"
@@ -74,13 +77,10 @@ Casino::Prize PlainPrize(int symbol, Casino::PrizeType type, int amount, int nam
     return prize;
 }
 
-// The casino screen under the city's engine-UI root; null when the scene has none.
-SceneObject* CasinoScreen() {
-    EUIManager* root = EUIManager::Instance();
-    return root != nullptr ? root->casino.Get() : nullptr;
-}
-
 }  // namespace
+
+Casino::Casino() = default;
+Casino::~Casino() = default;
 
 Casino* Casino::Instance() {
     return s_Instance.Get();
@@ -117,6 +117,8 @@ void Casino::OnDestroy() {
 
 void Casino::Init() {
     FindSlotMachine();  // a machine made after the casino
+    m_CasinoGui = std::make_unique<CasinoGui>();
+    m_CasinoGui->Init();
     m_IsInitialized = true;
 }
 
@@ -127,6 +129,7 @@ CasinoSlotMachine* Casino::slotMachine() const {
 void Casino::Update() {
     if (!m_IsInitialized || !m_IsVisible) return;
     m_Busy = !SpinEnabled();
+    if (m_CasinoGui) m_CasinoGui->SetBusy(m_Busy);
 }
 
 float Casino::NextUnit() {
@@ -191,6 +194,7 @@ bool Casino::SpinEnabled() const {
 void Casino::CheckOutOfChips() {
     const PlayerPersistantInfo* record = Record();
     m_OutOfChips = record == nullptr || record->numTickets() <= 0;
+    if (m_CasinoGui) m_CasinoGui->OutOfChips(m_OutOfChips);
 }
 
 float Casino::GetLoseLimit() {
@@ -233,6 +237,7 @@ void Casino::Spin() {
     PlayerPersistantInfo* record = Record();
     if (record == nullptr || record->numTickets() <= 0 || !SpinEnabled()) return;
     m_Busy = true;
+    if (m_CasinoGui) m_CasinoGui->SetBusy(true);
     bool win = false;
     const int symbol = GenerateReward(win);
     for (Prize& prize : m_Prizes) prize.DecreaseCollDown();
@@ -265,15 +270,24 @@ void Casino::BuyChips() {
     record->RemoveGold(kChipPackGold);
     record->AddTicket(kChipPackChips);
     CheckOutOfChips();
+    if (m_CasinoGui) m_CasinoGui->RefreshChipsBuyState();
 }
 
 void Casino::ShowReward() {
     if (!m_Winning) return;
     m_RewardShown = true;
+    if (m_CasinoGui) {
+        m_CasinoGui->DisableHudControls(true);
+        m_CasinoGui->ShowSpecialReward(m_Winning->m_Name, m_Winning->m_Amount, m_Winning->m_IconImage);
+    }
 }
 
 void Casino::CloseReward() {
     m_RewardShown = false;
+    if (m_CasinoGui) {
+        m_CasinoGui->HideSpecialReward();
+        m_CasinoGui->DisableHudControls(false);
+    }
     CheckOutOfChips();
     SaveCity();
     m_Winning.reset();
@@ -285,15 +299,24 @@ void Casino::Show(CloseDelegate onClose) {
     m_CloseDelegate = std::move(onClose);
     InitializeRewards();
     m_Busy = false;
-    if (SceneObject* screen = CasinoScreen()) screen->SetActive(true);
+    if (m_CasinoGui && m_Jackpot >= 0) {
+        const Prize& jackpot = m_Prizes[static_cast<size_t>(m_Jackpot)];
+        m_CasinoGui->ShowMainHud(jackpot.m_Name, jackpot.m_Amount, jackpot.m_IconImage);
+    }
     CheckOutOfChips();
 }
 
 void Casino::Hide() {
     if (!m_IsVisible) return;
     m_IsVisible = false;
-    if (SceneObject* screen = CasinoScreen()) screen->SetActive(false);
-    m_RewardShown = false;
+    if (m_CasinoGui) m_CasinoGui->HideMainHud();
+    // A prize on show was paid with its spin; its dialog goes with the casino.
+    if (m_RewardShown) {
+        m_RewardShown = false;
+        if (EUICasino* screen = CasinoGui::Screen())
+            if (CasinoRewardDialog* dialog = screen->RewardDialog.Get()) dialog->Owner().SetActive(false);
+        if (m_CasinoGui) m_CasinoGui->HideSpecialReward();
+    }
     if (CasinoSlotMachine* slots = m_SlotMachine.Get()) slots->Reset();
 }
 

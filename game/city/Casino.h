@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 
 namespace game {
 
+class CasinoGui;
 class CasinoSlotMachine;
 class IDataFile;
 class PlayerPersistantInfo;
@@ -71,6 +73,9 @@ public:
     static Casino* Instance();
     static void ClearInstance();
 
+    Casino();
+    ~Casino() override;
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -108,6 +113,8 @@ public:
     float NextUnit();
 
     CasinoSlotMachine* slotMachine() const;
+    // The screen state made by Init; null before it.
+    CasinoGui* casinoGui() const { return m_CasinoGui.get(); }
     bool OutOfChips() const { return m_OutOfChips; }
     // The prize dialog is showing m_Winning.
     bool RewardShown() const { return m_RewardShown; }
@@ -132,6 +139,7 @@ private:
     CloseDelegate m_CloseDelegate;
     engine::RandomGenerator m_Random;
     Ref<CasinoSlotMachine> m_SlotMachine;
+    std::unique_ptr<CasinoGui> m_CasinoGui;
     engine::EventToken m_RewardToken{};
     bool m_OutOfChips = false;
     bool m_Busy = false;
