@@ -12,6 +12,7 @@
 #include "game/core/GameplayData.h"
 #include "game/core/IDataFile.h"
 #include "game/foundation/Log.h"
+#include "game/gui/GUIBase_Widget.h"
 #include "game/gui/EUIManager.h"
 #include "game/playerdata/FundSettings.h"
 #include "game/playerdata/FundSettingsManager.h"
@@ -117,9 +118,23 @@ void Casino::OnDestroy() {
 
 void Casino::Init() {
     FindSlotMachine();  // a machine made after the casino
+    LoadChipImage();
     m_CasinoGui = std::make_unique<CasinoGui>();
     m_CasinoGui->Init();
     m_IsInitialized = true;
+}
+
+void Casino::LoadChipImage() {
+    const std::shared_ptr<Prefab> prefab = Resources::Load<Prefab>(kChipTemplate);
+    if (prefab == nullptr) {
+        Log::Warning(E_LogGroup::Quill, std::string("Casino::Init(): can't load '") + kChipTemplate +
+                                            "'; the chips prize shows the sprite " + kChipSprite);
+        return;
+    }
+    SceneObject& copy = Instantiate(*prefab);
+    if (const GUIBase_Widget* widget = copy.GetComponent<GUIBase_Widget>(); widget != nullptr && !widget->ImageName.empty())
+        m_ChipImage = widget->ImageName;
+    engine::DestroyImmediate(copy);
 }
 
 CasinoSlotMachine* Casino::slotMachine() const {
@@ -148,8 +163,8 @@ void Casino::InitializeRewards() {
     const bool small2 = engine::Random::Value() > kFlipAbove;
     const std::string money = FundImage(E_FundID::Money299);
     const std::string gold = FundImage(E_FundID::Gold099);
-    // The chips prize shows the chip sprite of the engine UI by its name.
-    const std::string chip = kChipSprite;
+    // The chips prize shows the item sprite its template names.
+    const std::string& chip = m_ChipImage;
     m_Prizes.push_back(PlainPrize(static_cast<int>(S::Small1), PrizeType::Chip, 3, 1010103, chip, 15.f, 0));
     m_Prizes.push_back(PlainPrize(static_cast<int>(S::Small2), PrizeType::Money, perZombie * (small2 ? 25 : 20),
                                   1010140, money, 22.f, 0));
