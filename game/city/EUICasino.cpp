@@ -66,13 +66,23 @@ void ShowExitDialog() {
         if (ExitDialog* dialog = root->ExitDialog.Get()) dialog->Show();
 }
 
+// The holder of a screen-icon template's copies (the copies stand beside their template).
+SceneObject* IconHolder(const Ref<SceneObject>& iconTemplate) {
+    const SceneObject* icon = iconTemplate.Get();
+    const Transform* parent = icon != nullptr ? icon->GetTransform().Parent() : nullptr;
+    return parent != nullptr ? &parent->Owner() : nullptr;
+}
+
 // The city's own parts that the casino screen covers: the bottom bar, the background and the
-// rewarded-video button.
+// rewarded-video button, and the screen icons and labels that float over the sites (the casino's
+// camera shows no sites, so they would stand over the machine).
 void ShowMapParts(bool shown) {
     if (MainBottom* bottom = MainBottom::Instance()) bottom->Show(shown);
     if (EUIManager* root = EUIManager::Instance()) {
         SetShown(root->bg.Get(), shown);
         SetShown(root->AdButton, shown);
+        SetShown(IconHolder(root->CityStoryMissionIcon), shown);
+        SetShown(IconHolder(root->CitySpecialIcon), shown);
     }
 }
 

@@ -1704,8 +1704,8 @@ SLOT_ATLAS_THIRD = 0.333     # the atlas share of one cell, as the machine's off
 SLOT_FINAL_LINE = 0.62       # seconds: the machine sets its final line then (0.12 s + 0.5 s)
 SLOT_REELS_LENGTH = 1.2      # seconds of the reels' clip (the lights start at its end)
 SLOT_LIGHTS_PERIOD = 0.3     # seconds: one blink of both bulb sets
-CASINO_CAMERA_BACK = 1.15    # metres from the camera to the machine's front
-CASINO_CAMERA_PUSH = 0.14    # metres the camera's clip moves it closer
+CASINO_CAMERA_BACK = 1.9     # metres from the camera to the machine's front
+CASINO_CAMERA_PUSH = 0.25    # metres the camera's clip moves it closer
 
 
 def casino_machine_place():
@@ -1798,8 +1798,8 @@ def casino_camera(everything_but_ui):
         comp("Animation", m_Animation=resource(CASINO_CAMERA_CLIP), m_PlayAutomatically=False),
     ])
     camera["components"][0]["enabled"] = False
-    return node("Casino_Camera_Helper", (x, SLOT_REELS_HEIGHT + 0.14, front - CASINO_CAMERA_BACK), children=[camera],
-                rotation=(7, 0, 0))
+    return node("Casino_Camera_Helper", (x, SLOT_REELS_HEIGHT + 0.12, front - CASINO_CAMERA_BACK), children=[camera],
+                rotation=(3, 0, 0))
 
 
 def casino_clips():
