@@ -23,6 +23,8 @@
 #include "game/city/StatusBar.h"
 #include "game/core/GameSaveLoadUtl.h"
 #include "game/gui/EUIManager.h"
+#include "game/gui/UIScreen.h"
+#include "game/playerdata/PPIDateTime.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
 namespace {
@@ -195,6 +197,25 @@ TEST_F(CasinoScreenTest, AWinShowsItsPrizeHalfASecondAfterTheReelsAndIsSavedFrom
         screen->CloseButton->Press();
         Step();
     }
+}
+
+TEST_F(CasinoScreenTest, ANewDayWhileTheCasinoIsOpenShowsTheDailyRewardOnceTheCasinoIsLeft) {
+    ASSERT_NE(screen, nullptr) << log.Text();
+    Record().PlayerData.Params.m_StoryId = game::CityManager::DAILY_BONUS_UNLOCK_CHAPTER;
+    Record().PlayerData.Params.LastBonusTime = game::PPIDateTime::Today();  // taken today
+    Record().PlayerData.Params.Tickets = 1;
+    StepFrames(2);
+    ASSERT_TRUE(Open());
+    engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(test::CityTest::kWallClock + 86400));
+    StepFrames(3);
+    game::UIScreen* daily = root->DailyRewardDialog.Get();
+    ASSERT_NE(daily, nullptr);
+    EXPECT_FALSE(daily->isVisible()) << "not over the casino";
+    EXPECT_TRUE(screen->IsShown());
+    screen->CloseButton->Press();
+    StepFrames(2);
+    EXPECT_TRUE(daily->isVisible());
+    EXPECT_FALSE(screen->IsShown());
 }
 
 }  // namespace
