@@ -161,14 +161,15 @@ void AddCasinoSounds(std::vector<Sound>& out) {
     stop.noise = 0.3;
     stop.seed = 560;
 
-    Buffer win = Silence(2.6);
+    Buffer win = Silence(1.5);
     Mix(win, ReelRattle(0.62, 561), 0, 0.6);
     for (int i = 0; i < 3; ++i) Mix(win, Thud(stop), 0.5 + 0.06 * i, 0.5);
     const int fanfare[] = {5, 9, 12, 17, 21, 24};
     for (int i = 0; i < 6; ++i)
-        Mix(win, BellNote(fanfare[i], 0.9, 562 + static_cast<uint32_t>(i)), 0.75 + 0.1 * i, 0.45);
-    for (int i = 0; i < 10; ++i)
-        Mix(win, BellNote(29 + (i * 5) % 7, 0.3, 570 + static_cast<uint32_t>(i)), 1.4 + 0.09 * i, 0.25);
+        Mix(win, BellNote(fanfare[i], 0.6, 562 + static_cast<uint32_t>(i)), 0.7 + 0.07 * i, 0.45);
+    for (int i = 0; i < 6; ++i)
+        Mix(win, BellNote(29 + (i * 5) % 7, 0.25, 570 + static_cast<uint32_t>(i)), 1.05 + 0.06 * i, 0.25);
+    win.resize(static_cast<size_t>(Samples(1.5)));  // the last dings' tails, cut (Tidy fades them)
     out.push_back({"City/SlotWin.wav", Tidy(win, 0.7), false});
 
     Buffer lose = Silence(1.3);
