@@ -78,7 +78,13 @@ protected:
 TEST_F(CasinoScreenTest, TheBottomBarOpensTheCasinoOverTheMachineAndItsCloseGivesTheMapBack) {
     ASSERT_NE(city, nullptr) << log.Text();
     ASSERT_NE(screen, nullptr) << "the city ships its casino screen";
-    ASSERT_NE(casino->slotMachine(), nullptr) << "the city ships its slot machine";
+    game::CasinoSlotMachine* machine = casino->slotMachine();
+    ASSERT_NE(machine, nullptr) << "the city ships its slot machine";
+    // Its sounds and its reels' clip are the scene's, not the stand-ins of a machine without them.
+    EXPECT_TRUE(machine->m_SpinWin && machine->m_SpinLost);
+    EXPECT_FLOAT_EQ(machine->ReelsLength(), 1.2f);
+    EXPECT_GT(machine->ReelsLength(), game::CasinoSlotMachine::kBlurDelay + game::CasinoSlotMachine::kFinalLineDelay)
+        << "the final line stands before the lights start";
     engine::Camera* cityCamera = city->m_CityCameraObject->GetComponent<engine::Camera>();
     engine::Camera* casinoCamera = city->m_CasinoCameraObject->GetComponent<engine::Camera>();
     ASSERT_TRUE(cityCamera && casinoCamera);
