@@ -3,12 +3,16 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/city/CasinoGui.h"
+#include "game/city/CasinoRewardDialog.h"
 #include "game/city/CasinoSlotMachine.h"
 #include "game/city/CityManager.h"
+#include "game/city/EUICasino.h"
 #include "game/core/Game.h"
 #include "game/core/GameplayData.h"
 #include "game/core/IDataFile.h"
 #include "game/foundation/Log.h"
+#include "game/gui/GUIBase_Widget.h"
 #include "game/gui/EUIManager.h"
 #include "game/playerdata/FundSettings.h"
 #include "game/playerdata/FundSettingsManager.h"
@@ -74,13 +78,10 @@ Casino::Prize PlainPrize(int symbol, Casino::PrizeType type, int amount, int nam
     return prize;
 }
 
-// The casino screen under the city's engine-UI root; null when the scene has none.
-SceneObject* CasinoScreen() {
-    EUIManager* root = EUIManager::Instance();
-    return root != nullptr ? root->casino.Get() : nullptr;
-}
-
 }  // namespace
+
+Casino::Casino() = default;
+Casino::~Casino() = default;
 
 Casino* Casino::Instance() {
     return s_Instance.Get();
@@ -117,7 +118,23 @@ void Casino::OnDestroy() {
 
 void Casino::Init() {
     FindSlotMachine();  // a machine made after the casino
+    LoadChipImage();
+    m_CasinoGui = std::make_unique<CasinoGui>();
+    m_CasinoGui->Init();
     m_IsInitialized = true;
+}
+
+void Casino::LoadChipImage() {
+    const std::shared_ptr<Prefab> prefab = Resources::Load<Prefab>(kChipTemplate);
+    if (prefab == nullptr) {
+        Log::Warning(E_LogGroup::Quill, std::string("Casino::Init(): can't load '") + kChipTemplate +
+                                            "'; the chips prize shows the sprite " + kChipSprite);
+        return;
+    }
+    SceneObject& copy = Instantiate(*prefab);
+    if (const GUIBase_Widget* widget = copy.GetComponent<GUIBase_Widget>(); widget != nullptr && !widget->ImageName.empty())
+        m_ChipImage = widget->ImageName;
+    engine::DestroyImmediate(copy);
 }
 
 CasinoSlotMachine* Casino::slotMachine() const {
@@ -127,6 +144,7 @@ CasinoSlotMachine* Casino::slotMachine() const {
 void Casino::Update() {
     if (!m_IsInitialized || !m_IsVisible) return;
     m_Busy = !SpinEnabled();
+    if (m_CasinoGui) m_CasinoGui->SetBusy(m_Busy);
 }
 
 float Casino::NextUnit() {
@@ -145,8 +163,8 @@ void Casino::InitializeRewards() {
     const bool small2 = engine::Random::Value() > kFlipAbove;
     const std::string money = FundImage(E_FundID::Money299);
     const std::string gold = FundImage(E_FundID::Gold099);
-    // The chips prize shows the chip sprite of the engine UI by its name.
-    const std::string chip = kChipSprite;
+    // The chips prize shows the item sprite its template names.
+    const std::string& chip = m_ChipImage;
     m_Prizes.push_back(PlainPrize(static_cast<int>(S::Small1), PrizeType::Chip, 3, 1010103, chip, 15.f, 0));
     m_Prizes.push_back(PlainPrize(static_cast<int>(S::Small2), PrizeType::Money, perZombie * (small2 ? 25 : 20),
                                   1010140, money, 22.f, 0));
@@ -191,6 +209,7 @@ bool Casino::SpinEnabled() const {
 void Casino::CheckOutOfChips() {
     const PlayerPersistantInfo* record = Record();
     m_OutOfChips = record == nullptr || record->numTickets() <= 0;
+    if (m_CasinoGui) m_CasinoGui->OutOfChips(m_OutOfChips);
 }
 
 float Casino::GetLoseLimit() {
@@ -233,6 +252,7 @@ void Casino::Spin() {
     PlayerPersistantInfo* record = Record();
     if (record == nullptr || record->numTickets() <= 0 || !SpinEnabled()) return;
     m_Busy = true;
+    if (m_CasinoGui) m_CasinoGui->SetBusy(true);
     bool win = false;
     const int symbol = GenerateReward(win);
     for (Prize& prize : m_Prizes) prize.DecreaseCollDown();
@@ -265,15 +285,24 @@ void Casino::BuyChips() {
     record->RemoveGold(kChipPackGold);
     record->AddTicket(kChipPackChips);
     CheckOutOfChips();
+    if (m_CasinoGui) m_CasinoGui->RefreshChipsBuyState();
 }
 
 void Casino::ShowReward() {
     if (!m_Winning) return;
     m_RewardShown = true;
+    if (m_CasinoGui) {
+        m_CasinoGui->DisableHudControls(true);
+        m_CasinoGui->ShowSpecialReward(m_Winning->m_Name, m_Winning->m_Amount, m_Winning->m_IconImage);
+    }
 }
 
 void Casino::CloseReward() {
     m_RewardShown = false;
+    if (m_CasinoGui) {
+        m_CasinoGui->HideSpecialReward();
+        m_CasinoGui->DisableHudControls(false);
+    }
     CheckOutOfChips();
     SaveCity();
     m_Winning.reset();
@@ -285,15 +314,24 @@ void Casino::Show(CloseDelegate onClose) {
     m_CloseDelegate = std::move(onClose);
     InitializeRewards();
     m_Busy = false;
-    if (SceneObject* screen = CasinoScreen()) screen->SetActive(true);
+    if (m_CasinoGui && m_Jackpot >= 0) {
+        const Prize& jackpot = m_Prizes[static_cast<size_t>(m_Jackpot)];
+        m_CasinoGui->ShowMainHud(jackpot.m_Name, jackpot.m_Amount, jackpot.m_IconImage);
+    }
     CheckOutOfChips();
 }
 
 void Casino::Hide() {
     if (!m_IsVisible) return;
     m_IsVisible = false;
-    if (SceneObject* screen = CasinoScreen()) screen->SetActive(false);
-    m_RewardShown = false;
+    if (m_CasinoGui) m_CasinoGui->HideMainHud();
+    // A prize on show was paid with its spin; its dialog goes with the casino.
+    if (m_RewardShown) {
+        m_RewardShown = false;
+        if (EUICasino* screen = CasinoGui::Screen())
+            if (CasinoRewardDialog* dialog = screen->RewardDialog.Get()) dialog->Owner().SetActive(false);
+        if (m_CasinoGui) m_CasinoGui->HideSpecialReward();
+    }
     if (CasinoSlotMachine* slots = m_SlotMachine.Get()) slots->Reset();
 }
 

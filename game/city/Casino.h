@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 
 namespace game {
 
+class CasinoGui;
 class CasinoSlotMachine;
 class IDataFile;
 class PlayerPersistantInfo;
@@ -65,11 +67,15 @@ public:
     static constexpr float kMinimumWeight = 0.00001f;
     static constexpr int kChipPackGold = 5;   // gold one purchase costs
     static constexpr int kChipPackChips = 5;  // chips one purchase adds
-    static constexpr const char* kChipSprite = "GuiCasinoChip";
+    static constexpr const char* kChipSprite = "GuiCasinoChip";  // when the chip template is missing
+    static constexpr const char* kChipTemplate = "Items/GuiCasinoChip";
 
     // The casino of the loaded city; a new casino takes it when no live casino holds it.
     static Casino* Instance();
     static void ClearInstance();
+
+    Casino();
+    ~Casino() override;
 
     void Awake() override;
     void OnDestroy() override;
@@ -108,6 +114,8 @@ public:
     float NextUnit();
 
     CasinoSlotMachine* slotMachine() const;
+    // The screen state made by Init; null before it.
+    CasinoGui* casinoGui() const { return m_CasinoGui.get(); }
     bool OutOfChips() const { return m_OutOfChips; }
     // The prize dialog is showing m_Winning.
     bool RewardShown() const { return m_RewardShown; }
@@ -127,11 +135,14 @@ public:
 
 private:
     void FindSlotMachine();
+    void LoadChipImage();
 
     static inline Ref<Casino> s_Instance;
     CloseDelegate m_CloseDelegate;
     engine::RandomGenerator m_Random;
     Ref<CasinoSlotMachine> m_SlotMachine;
+    std::unique_ptr<CasinoGui> m_CasinoGui;
+    std::string m_ChipImage = kChipSprite;  // the chips prize's picture, from the chip template
     engine::EventToken m_RewardToken{};
     bool m_OutOfChips = false;
     bool m_Busy = false;

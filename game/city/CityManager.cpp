@@ -1008,6 +1008,9 @@ bool CityManager::CanShowDailyReward() const {
 
 void CityManager::DailyRewardCheck() {
     if (m_CityScreenTracker == nullptr || m_CityScreenTracker->AnyScreenActive() || !CanShowDailyReward()) return;
+    // Held back while the casino is open: the notice's close gives the map back its bars and input
+    // under the casino's screen. It opens at the first frame after the casino is left.
+    if (const Casino* casino = m_Casino.Get(); casino != nullptr && casino->m_IsVisible) return;
     ShowDailyReward();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/city/CityManager.h"
+#include "game/city/EUICasino.h"
 #include "game/city/StatusBar.h"
 #include "game/gui/EUIManager.h"
 #include "game/gui/UIScreen.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/city/EUICasino.h"
 #include "game/city/MainBottom.h"
 #include "game/city/StatusBar.h"
 #include "game/core/Game.h"

@@ -18,6 +18,7 @@ class Text;
 
 namespace game {
 
+class EUICasino;
 class ExitDialog;
 class MainBottom;
 class ScreenManager;
@@ -36,7 +37,7 @@ public:
     Ref<SceneObject> helpPanel;
     Ref<UIScreen> shop;
     Ref<UIScreen> equip;          // the loadout screen
-    Ref<SceneObject> casino;
+    Ref<EUICasino> casino;  // the casino screen
     Ref<SceneObject> DialogBg1;   // the two dialog backgrounds
     Ref<SceneObject> DialogBg2;
     Ref<UIScreen> MissionStartDialog;

@@ -27,6 +27,7 @@
 
 #include "tools/common/GeneratedFiles.h"
 #include "tools/guiatlas/AtlasDrawing.h"
+#include "tools/guiatlas/CasinoSprites.h"
 #include "tools/guiatlas/CitySprites.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -938,6 +939,7 @@ std::vector<HudSprite> Item2ShopSprites(const std::vector<Icon>& icons) {
     std::vector<HudSprite> sprites = IconSprites(icons, kShopItemIcons, kShopItemIcons + kShopUpgradeIcons, "Upgrade_");
     std::vector<HudSprite> funds = IconSprites(icons, kShopItemIcons + kShopUpgradeIcons, icons.size(), "Fund_");
     sprites.insert(sprites.end(), funds.begin(), funds.end());
+    CasinoItemSprites(sprites);  // the casino's chips prize
     return sprites;
 }
 
@@ -1052,6 +1054,7 @@ int main(int argc, char** argv) {
     AddSheet(files, "images/items_shop", ItemShopSprites(icons), list, "");
     AddSheet(files, "images/items2_shop", Item2ShopSprites(icons), list, "");
     AddImages(files, ResultStarImages());
+    AddImages(files, CasinoImages());
     if (list) return 0;
     return toolsupport::WriteOrCheck(files, out, check, "korvanth_guiatlas");
 }

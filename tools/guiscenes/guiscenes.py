@@ -1644,9 +1644,35 @@ def bank_screen():
     return obj("BankScreen", [comp("GuiBankScreen", **BANK_PAGE_IDS)])
 
 
+# ----- The city's own GUI: the casino -----------------------------------------------------------
+# The pivot "Casino": the casino screen's layout "CasinoScreen" (spin and buy buttons, the buy panel
+# with its chip count and cost, the two out-of-chips labels) and the prize layout "SpecialReward".
+# The casino's screens draw on the engine UI; of these layouts only the out-of-chips labels are
+# shown on their own, and they carry no text, so the engine UI's note is the one the player reads.
+
+CASINO_PIVOT = "Casino"
+
+
+def casino_pivot():
+    screen = [
+        city_button("ButtonAccept", (760, 420, 0)),
+        city_button("ButtonBuy", (760, 480, 0)),
+        widget("_BuyChips", (760, 360, 0), 240, 120, 0, cell=PANEL, shown=False),
+        label_widget("ChipsCount", (720, 350, 0), 2, shown=False, m_Text="5", scale=(0.7, 0.7, 1)),
+        label_widget("Cost_Label", (800, 350, 0), 2, shown=False, m_Text="5", scale=(0.7, 0.7, 1)),
+        label_widget("OutOfChips1", (760, 300, 0), 2, shown=False, m_Text=""),
+        label_widget("OutOfChips2", (760, 320, 0), 2, shown=False, m_Text=""),
+    ]
+    layouts = [
+        layout("CasinoScreen", CITY_DIALOG_LAYER, screen),
+        city_dialog_layout("SpecialReward", []),
+    ]
+    return pivot(CASINO_PIVOT, layouts)
+
+
 def city_gui():
     """The city scene's own-GUI objects: the GUI manager, the fonts and the platform."""
-    pivots = [city_screens_pivot()] + loadout_pivots()
+    pivots = [city_screens_pivot()] + loadout_pivots() + [casino_pivot()]
     return [gui_manager(), font_manager(), platform(CITY_GUI_PLATFORM, DESIGN[0], DESIGN[1], pivots),
             loadout_selection(), shop_screen(), not_funds_popup(), bank_screen()]
 

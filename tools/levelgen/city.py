@@ -69,7 +69,7 @@ HARBOUR = "harbour"
 SPECIALS = [
     ("Shop", (2, 6), "CityShop", "MarkShop", "IconShop"),
     ("Equip", (-2, 10), "CityEquip", "MarkEquip", "IconEquip"),
-    ("Casino", (6, 10), "CityCasino", "MarkCasino", "IconCasino"),
+    ("CasinoBuilding", (6, 10), "CityCasino", "MarkCasino", "IconCasino"),  # "Casino" is the own GUI's casino pivot
 ]
 PARKS = [(-6, 14), (2, 18), (14, 6), (-10, 22), (10, 2)]
 FIRES = [("Fire1", (0.0, 0.15, 16.0)), ("Fire2", (-8.0, 0.15, 2.0)), ("Fire3", (12.0, 0.15, 14.0))]
@@ -528,6 +528,7 @@ def city_models(lg):
     }
     for n in (1, 2, 3):
         made["IconStars%d" % n] = model_icon_stars(lg, c, n)
+    made.update(casino_models(lg, c))
     return made
 
 
@@ -583,7 +584,7 @@ def city_object():
         slots.append(node("Slot%02d" % uid, (x, 0.06, z), [comp("CitySiteSlot", **fields)]))
     manager = {field: resource("Sounds/Gui/" + clip) for field, clip in GUI_SOUNDS}
     manager["m_CityCameraObject"] = ref("CityCamera")
-    manager["m_CasinoCameraObject"] = ref("CasinoCamera")
+    manager["m_CasinoCameraObject"] = ref("Casino_Camera_Helper/CasinoCamera")
     return node("City", components=[
         comp("CityManager", **manager),
         comp("CityInput"),
@@ -603,14 +604,9 @@ def cameras():
              m_BackgroundColor=[0.62, 0.72, 0.8, 1], m_CullingMask=everything_but_ui),
         comp("AudioListener"),
     ], rotation=(num(CAMERA_PITCH), 0, 0), tag="MainCamera")
-    # The casino's camera looks at the casino from close by; the controller switches to it while
-    # the casino's screens are open.
-    cx, cz = SPECIALS[2][1]
-    casino = node("CasinoCamera", (cx, 1.6, cz - 3.2), [
-        comp("Camera", m_FieldOfView=45, m_NearClipPlane=0.1, m_FarClipPlane=60, m_ClearFlags="SolidColor",
-             m_BackgroundColor=[0.12, 0.06, 0.16, 1], m_CullingMask=everything_but_ui, m_Depth=1),
-    ], rotation=(20, 0, 0))
-    casino["components"][0]["enabled"] = False
+    # The casino's camera looks at the slot machine from close by; the controller switches to it
+    # while the casino's screens are open.
+    casino = casino_camera(everything_but_ui)
     return [city, casino]
 
 
@@ -1514,6 +1510,7 @@ def city_canvas(sheet):
         mission_result_dialog(sheet),
         mission_start_dialog(sheet),
         equip_screen(sheet),
+        casino_screen(sheet),
     ] + story_notices(sheet) + [
         exit_dialog(sheet),
     ]
@@ -1529,6 +1526,7 @@ def city_canvas(sheet):
                    AdButton=ref(AD_BUTTON_PATH, "Button"),
                    MissionStartDialog=ref(BRIEFING_PATH, "MissionStartDialog"),
                    equip=ref(EQUIP_PATH, "Equip"),
+                   casino=ref(CASINO_PATH, "EUICasino"),
                    CityObjective=ref(CANVAS_PATH + "/CityObjective", "Text"),
                    CityCanvasRect=ref(CANVAS_PATH, "RectTransform"),
                    CitySpecialIcon=ref(CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"),
@@ -1586,7 +1584,7 @@ def scene(sheet):
     # The UI root and the sprites first: the special buildings and the site icons copy their screen
     # templates from the UI root when they are created.
     return {"objects": [game, event_system(), node("EUISpriteManager", components=[comp("EUISpriteManager")]),
-                        city_canvas(sheet)] + cameras() + [city_object(), geo, music()] + gs.city_gui()}
+                        city_canvas(sheet)] + cameras() + [city_object(), geo, slot_machine(), music()] + gs.city_gui()}
 
 
 SCENE_HEADER = """\
@@ -1680,6 +1678,265 @@ def picture_template(name):
     return {"name": name, "components": [{"type": "GUIBase_Widget", "fields": {"ImageName": name}}]}
 
 
+# ----- The casino: the slot machine, its camera and its screens ---------------------------------
+# "slot_machine" stands in front of the casino's doors, facing the street (-z), where the casino's
+# camera looks at it. Its reels' cells ("slot_machine_SYMBOLS/A_01".."C_03", the "_02" row the pay
+# line, "_01" at the top) are quads on the 3 x 3 symbol atlas "City/Casino/SlotSymbols": the
+# repeating texture shows a third of itself per cell, and the machine picks a symbol by the
+# texture's offset. The blur strips "X_BLUR_A".."X_BLUR_C" lie over the reels while they turn; the
+# reels' clip shakes them and folds them away when the final line stands (0.62 s). The win lights
+# "slot_machine_blikacka" blink two sets of bulbs in turn. "Casino_Camera_Helper" holds the casino's
+# camera at its pose; the camera's clip, played at the first spin of a visit, pushes it a little
+# closer to the reels.
+
+CASINO_DIR = "City/Casino"
+SLOT_SYMBOLS_MATERIAL = CASINO_DIR + "/SlotCells"        # on the texture CASINO_DIR + "/SlotSymbols"
+SLOT_BLUR_MATERIAL = CASINO_DIR + "/SlotBlurStrip"     # on the texture CASINO_DIR + "/SlotBlur"
+SLOT_REELS_CLIP = CASINO_DIR + "/SlotReels"
+SLOT_LIGHTS_CLIP = CASINO_DIR + "/SlotLights"
+CASINO_CAMERA_CLIP = CASINO_DIR + "/CasinoCameraPush"
+SLOT_FRONT_GAP = 0.55        # metres from the casino's doors to the machine's front
+SLOT_CELL = 0.17             # metres, a symbol cell's side
+SLOT_REEL_STEP = 0.19        # metres between reels and between a reel's cells
+SLOT_REELS_HEIGHT = 0.86     # metres, the pay line's height above the ground
+SLOT_CABINET = (0.74, 1.3, 0.4)  # metres: width, height, depth
+SLOT_ATLAS_THIRD = 0.333     # the atlas share of one cell, as the machine's offsets assume
+SLOT_FINAL_LINE = 0.62       # seconds: the machine sets its final line then (0.12 s + 0.5 s)
+SLOT_REELS_LENGTH = 1.2      # seconds of the reels' clip (the lights start at its end)
+SLOT_LIGHTS_PERIOD = 0.3     # seconds: one blink of both bulb sets
+CASINO_CAMERA_BACK = 1.9     # metres from the camera to the machine's front
+CASINO_CAMERA_PUSH = 0.25    # metres the camera's clip moves it closer
+
+
+def casino_machine_place():
+    x, z = SPECIALS[2][1]
+    front = z + 0.2 - 0.85 - SLOT_FRONT_GAP  # the building's front wall, less the gap
+    return x, front + SLOT_CABINET[2] / 2
+
+
+def model_slot_machine(lg, c):
+    """The cabinet: a purple body with gold trim, a dark window for the reels, a marquee with a
+    light band on top, a coin tray and the lever at its right side."""
+    w, h, d = SLOT_CABINET
+    purple, dark, gold = c["casino_wall"], lg.rgb("#140b18"), c["casino_gold"]
+
+    def build(m):
+        m.box((0, h / 2, 0), (w, h, d), purple)
+        m.box((0, SLOT_REELS_HEIGHT, -d / 2 - 0.004), (3 * SLOT_REEL_STEP + 0.06, 3 * SLOT_REEL_STEP + 0.06, 0.008), gold,
+              faces="z")
+        m.box((0, SLOT_REELS_HEIGHT, -d / 2 - 0.009), (3 * SLOT_REEL_STEP + 0.02, 3 * SLOT_REEL_STEP + 0.02, 0.002), dark,
+              faces="z")
+        m.box((0, h + 0.09, 0.02), (w + 0.04, 0.18, d - 0.04), gold)                 # the marquee
+        m.box((0, h + 0.09, -d / 2 + 0.009), (w - 0.06, 0.1, 0.004), c["casino_light"], faces="z")
+        m.box((0, 0.42, -d / 2 - 0.05), (w - 0.14, 0.06, 0.12), gold)                # the coin tray
+        m.box((0, 0.12, -d / 2 - 0.002), (w - 0.02, 0.2, 0.004), c["casino_roof"], faces="z")
+        m.box((w / 2 + 0.03, 0.9, 0), (0.04, 0.1, 0.08), gold)                       # the lever's hub
+        m.box((w / 2 + 0.05, 1.08, 0), (0.025, 0.34, 0.025), lg.rgb("#c9d3dc"))      # its arm
+        m.prism((w / 2 + 0.05, 1.27, 0), 0.045, 0.09, 10, lg.rgb("#d3202e"))         # its knob
+    return engine_mesh(lg, build)
+
+
+def model_slot_lights(lg, c, phase):
+    """One of the two bulb sets framing the reels' window: every other bulb of the frame."""
+    half = 1.5 * SLOT_REEL_STEP + 0.07
+    bulbs = []
+    steps = 6
+    for i in range(steps + 1):
+        t = -half + 2 * half * i / steps
+        bulbs += [(t, half), (t, -half)]
+        if 0 < i < steps:
+            bulbs += [(half, t), (-half, t)]
+    mine = [b for k, b in enumerate(sorted(bulbs)) if k % 2 == phase]
+
+    def build(m):
+        for x, y in mine:
+            m.box((x, y, 0), (0.035, 0.035, 0.02), c["casino_light"] if phase == 0 else lg.rgb("#ff8a3d"))
+    return engine_mesh(lg, build)
+
+
+def casino_models(lg, c):
+    return {"SlotMachine": model_slot_machine(lg, c), "SlotLightsA": model_slot_lights(lg, c, 0),
+            "SlotLightsB": model_slot_lights(lg, c, 1)}
+
+
+def slot_quad(name, position, size, material, active=None):
+    return node(name, position, [
+        comp("PrimitiveMesh", m_Shape="Quad", m_Size=[num(size[0]), num(size[1]), 0], m_Color=[1, 1, 1, 1]),
+        comp("MeshRenderer", m_Materials=[resource(material)]),
+    ], active=active)
+
+
+def slot_machine():
+    x, z = casino_machine_place()
+    front = -SLOT_CABINET[2] / 2
+    cells = []
+    for reel, letter in enumerate("ABC"):
+        rx = (reel - 1) * SLOT_REEL_STEP
+        for index in range(3):
+            cells.append(slot_quad("%s_0%d" % (letter, index + 1), (rx, (1 - index) * SLOT_REEL_STEP, front - 0.012),
+                                   (SLOT_CELL, SLOT_CELL), SLOT_SYMBOLS_MATERIAL))
+        cells.append(slot_quad("X_BLUR_" + letter, (rx, 0, front - 0.016), (SLOT_CELL, 3 * SLOT_REEL_STEP),
+                               SLOT_BLUR_MATERIAL, active=False))
+    reels = node("slot_machine_SYMBOLS", (0, SLOT_REELS_HEIGHT, 0), [
+        comp("Animation", m_Animation=resource(SLOT_REELS_CLIP), m_PlayAutomatically=False),
+    ], cells)
+    lights = node("slot_machine_blikacka", (0, SLOT_REELS_HEIGHT, front - 0.014), [
+        comp("Animation", m_Animation=resource(SLOT_LIGHTS_CLIP), m_PlayAutomatically=False),
+    ], [node("LightsA", model="SlotLightsA"), node("LightsB", model="SlotLightsB")])
+    return node("slot_machine", (x, 0.04, z), [
+        comp("AudioSource", m_SpatialBlend=0),
+        comp("CasinoSlotMachine", m_SpinWin=resource("Sounds/City/SlotWin"), m_SpinLost=resource("Sounds/City/SlotLose")),
+    ], [node("Cabinet", model="SlotMachine"), reels, lights])
+
+
+def casino_camera(everything_but_ui):
+    x, z = casino_machine_place()
+    front = z - SLOT_CABINET[2] / 2
+    camera = node("CasinoCamera", components=[
+        comp("Camera", m_FieldOfView=45, m_NearClipPlane=0.05, m_FarClipPlane=60, m_ClearFlags="SolidColor",
+             m_BackgroundColor=[0.12, 0.06, 0.16, 1], m_CullingMask=everything_but_ui, m_Depth=1),
+        comp("Animation", m_Animation=resource(CASINO_CAMERA_CLIP), m_PlayAutomatically=False),
+    ])
+    camera["components"][0]["enabled"] = False
+    return node("Casino_Camera_Helper", (x, SLOT_REELS_HEIGHT + 0.12, front - CASINO_CAMERA_BACK), children=[camera],
+                rotation=(3, 0, 0))
+
+
+def casino_clips():
+    """The reels' clip, the win lights' blink and the camera's push."""
+    shake = []
+    t = 0.0
+    while t < SLOT_FINAL_LINE:
+        shake.append(t)
+        t = round(t + 0.04, 3)
+    blur = []
+    for reel, letter in enumerate("ABC"):
+        rx = num((reel - 1) * SLOT_REEL_STEP)
+        z = num(-SLOT_CABINET[2] / 2 - 0.016)
+        positions = [[num(k), rx, num(0.02 * (1 if (i + reel) % 2 else -1)), z] for i, k in enumerate(shake)]
+        positions.append([SLOT_FINAL_LINE, rx, 0, z])
+        scales = [[0, 1, 1, 1], [num(SLOT_FINAL_LINE - 0.01), 1, 1, 1], [SLOT_FINAL_LINE, 0, 0, 0],
+                  [SLOT_REELS_LENGTH, 0, 0, 0]]
+        blur.append({"path": "X_BLUR_" + letter, "position": positions, "scale": scales})
+    reels = {"length": SLOT_REELS_LENGTH, "wrapMode": "ClampForever", "curves": blur}
+    half = SLOT_LIGHTS_PERIOD / 2
+    on, off = [1, 1, 1], [0, 0, 0]
+    lights = {"length": SLOT_LIGHTS_PERIOD, "wrapMode": "Loop", "curves": [
+        {"path": "LightsA", "scale": [[0] + on, [num(half - 0.01)] + on, [num(half)] + off,
+                                      [num(SLOT_LIGHTS_PERIOD - 0.01)] + off, [SLOT_LIGHTS_PERIOD] + on]},
+        {"path": "LightsB", "scale": [[0] + off, [num(half - 0.01)] + off, [num(half)] + on,
+                                      [num(SLOT_LIGHTS_PERIOD - 0.01)] + on, [SLOT_LIGHTS_PERIOD] + off]},
+    ]}
+    camera = {"length": 1.0, "wrapMode": "ClampForever", "curves": [
+        {"path": "", "position": [[0, 0, 0, 0], [1.0, 0, -0.02, CASINO_CAMERA_PUSH]]}]}
+    return {SLOT_REELS_CLIP: reels, SLOT_LIGHTS_CLIP: lights, CASINO_CAMERA_CLIP: camera}
+
+
+def casino_materials():
+    third = [SLOT_ATLAS_THIRD, SLOT_ATLAS_THIRD]
+    return {
+        SLOT_SYMBOLS_MATERIAL: {"shader": "Unlit/Texture", "name": "SlotSymbols",
+                                "properties": {"_MainTex": {"texture": CASINO_DIR + "/SlotSymbols", "scale": third}}},
+        SLOT_BLUR_MATERIAL: {"shader": "Unlit/Texture", "name": "SlotBlur",
+                             "properties": {"_MainTex": CASINO_DIR + "/SlotBlur"}},
+    }
+
+
+# The casino's engine-UI screen: the jackpot panel at the left, the out-of-chips note, the buy panel
+# and the spin button (with its grey twin) at the right, the close and settings buttons at the
+# bottom; the prize dialog covers it all while it is shown. The reels stay free in the middle.
+CASINO_PATH = CANVAS_PATH + "/CasinoUI"  # not "Casino": that is the own GUI's casino pivot
+CASINO_PANEL = CASINO_PATH + "/PlayAndWin"
+CASINO_REWARD_PATH = CASINO_PATH + "/RewardDialog"
+(TEXT_CASINO_SPIN, TEXT_CASINO_OFFER, TEXT_CASINO_BUY, TEXT_CASINO_OUT, TEXT_CASINO_JACKPOT, TEXT_CASINO_CLOSE,
+ TEXT_CASINO_WON) = range(1010150, 1010157)
+CASINO_GREY = [0.42, 0.44, 0.48, 1]
+CASINO_COLUMN_X = 450  # canvas units: the right column's centre
+
+
+def casino_tinted_button(sheet, path, name, position, size, label, colour, label_size):
+    img = gs.image(sheet, "CityButton", color=colour, fallback=colour, raycast=True)
+    if sheet.sprite("CityButton"):
+        img["fields"]["type"] = "Sliced"
+    children = [gs.ui("Label", [rect(stretch=True), text("", label_size), comp("LanguageText", TextID=label)])]
+    return gs.ui(name, [rect(position, size), img, comp("Button", targetGraphic=ref(path + "/" + name, "Image"))],
+                 children)
+
+
+def casino_screen(sheet):
+    p = CASINO_PANEL
+    jackpot = panel(sheet, "JackpotPanel", (-440, 10), (320, 340), children=[
+        briefing_text("Caption", (0, 130), (300, 50), 34, align="MiddleCenter", colour=GOLD_COLOUR,
+                      text_id=TEXT_CASINO_JACKPOT),
+        gs.ui("ItemImg", [rect((0, 30), (128, 128)), gs.image(sheet, None, fallback=[1, 1, 1, 1])]),
+        briefing_text("ItemCount", (0, -75), (300, 60), 48, align="MiddleCenter", colour=GOLD_COLOUR),
+        briefing_text("ItemName", (0, -125), (300, 40), 28, align="MiddleCenter"),
+    ])
+    buy_path = p + "/BuyChips"
+    buy = panel(sheet, "BuyChips", (CASINO_COLUMN_X, 60), (320, 190), active=False, children=[
+        gs.ui_image(sheet, "ChipIcon", None, (-110, 35), (64, 64), fallback=[0.83, 0.13, 0.18, 1]),
+        briefing_text("Offer", (35, 35), (220, 80), 24, align="MiddleLeft", wrap=True, text_id=TEXT_CASINO_OFFER),
+        button(sheet, buy_path, "BuyButton", (0, -45), (220, 60), TEXT_CASINO_BUY, label_size=28),
+    ])
+    out = gs.ui("OutOfChips", [rect((CASINO_COLUMN_X, 205), (320, 52)), label_plate(sheet, [0.55, 0.1, 0.12, 0.92])],
+                [briefing_text("Text", (0, 0), (300, 48), 26, align="MiddleCenter", text_id=TEXT_CASINO_OUT)],
+                active=False)
+    children = [
+        jackpot, out, buy,
+        button(sheet, p, "SpinButton", (CASINO_COLUMN_X, -150), (280, 100), TEXT_CASINO_SPIN, label_size=44),
+        casino_tinted_button(sheet, p, "DisSpinButton", (CASINO_COLUMN_X, -150), (280, 100), TEXT_CASINO_SPIN,
+                             CASINO_GREY, 44),
+        button(sheet, p, "CloseButton", (-500, -300), (220, 64), TEXT_CASINO_CLOSE, label_size=28),
+        button(sheet, p, "SettingsButton", (CANVAS[0] / 2 - 56, -300), (72, 64), 0, sprite="ButtonOptions"),
+    ]
+    children[4]["active"] = False  # the grey twin shows only while spinning is not possible
+    play = gs.ui("PlayAndWin", [rect(stretch=True)], children, active=False)
+    fields = dict(PlayAndWin=ref(p), ItemImg=ref(p + "/JackpotPanel/ItemImg", "Image"),
+                  ItemName=ref(p + "/JackpotPanel/ItemName", "Text"), ItemCount=ref(p + "/JackpotPanel/ItemCount", "Text"),
+                  SpinButton=ref(p + "/SpinButton", "Button"), DisSpinButton=ref(p + "/DisSpinButton", "Button"),
+                  BuyChips=ref(buy_path), BuyButton=ref(buy_path + "/BuyButton", "Button"),
+                  OutOfChips=ref(p + "/OutOfChips"), CloseButton=ref(p + "/CloseButton", "Button"),
+                  SettingsButton=ref(p + "/SettingsButton", "Button"),
+                  RewardDialog=ref(CASINO_REWARD_PATH, "CasinoRewardDialog"))
+    return gs.ui("CasinoUI", [rect(stretch=True), comp("EUICasino", **fields)], [play, casino_reward_dialog(sheet)])
+
+
+def casino_reward_dialog(sheet):
+    """The prize: its picture, "+amount" and name on a panel; a shade over the whole screen takes the
+    tap that closes it."""
+    p = CASINO_REWARD_PATH
+    shade = gs.ui("FullScreenButton", [rect(stretch=True), gs.image(sheet, "White", color=[0, 0, 0, 0.55],
+                                                                     fallback=[0, 0, 0, 0.55], raycast=True),
+                                       comp("Button", targetGraphic=ref(p + "/FullScreenButton", "Image"))])
+    children = [
+        shade,
+        panel(sheet, "Panel", (0, 0), (640, 360)),
+        briefing_text("Caption", (0, 120), (600, 60), 40, align="MiddleCenter", colour=GOLD_COLOUR,
+                      text_id=TEXT_CASINO_WON),
+        gs.ui("ItemImage", [rect((-150, 10), (128, 128)), gs.image(sheet, None, fallback=[1, 1, 1, 1])]),
+        briefing_text("Amount", (60, 35), (260, 60), 44, align="MiddleLeft", colour=MONEY_COLOUR),
+        briefing_text("ItemNmae", (60, -20), (300, 44), 28, align="MiddleLeft"),
+        briefing_text("TapOn", (0, -135), (600, 36), 20, align="MiddleCenter", colour=BRIEFING_LIGHT,
+                      text_id=TEXT_TAP_ON),
+    ]
+    fields = dict(ItemImage=ref(p + "/ItemImage", "Image"), ItemNmae=ref(p + "/ItemNmae", "Text"),
+                  Amount=ref(p + "/Amount", "Text"), FullScreenButton=ref(p + "/FullScreenButton", "Button"))
+    return gs.ui("RewardDialog", [rect(stretch=True), comp("CasinoRewardDialog", **fields)], children, active=False)
+
+
+def casino_files():
+    """The casino's materials, clips and the chips prize's picture template."""
+    files = {}
+    for path, value in casino_materials().items():
+        files["Resources/%s.material.json" % path] = (json.dumps(value) + "\n").encode()
+    for path, value in casino_clips().items():
+        files["Resources/%s.anim.json" % path] = (json.dumps(value, indent=1) + "\n").encode()
+    files["Resources/Items/GuiCasinoChip.json"] = json_text(
+        "The casino's chips prize: its picture, the item sprite GuiCasinoChip on images/items2_shop.\n"
+        "Written by tools/levelgen/levelgen.py; edit the generator, not this file.", picture_template("GuiCasinoChip"))
+    return files
+
+
 # ----- Output -----------------------------------------------------------------------------------
 
 
@@ -1708,6 +1965,7 @@ def outputs(lg, data_dir, previews, portraits):
         "The daily reward's pictures: the widgets Reward1 to Reward3 name the item sprites of the gold, the\n"
         "arena and the chips rewards.\n"
         "Written by tools/levelgen/levelgen.py; edit the generator, not this file.", daily_reward_template())
+    files.update(casino_files())
     for name in portraits:
         files["Resources/BriefingPortraits/%s.json" % name] = json_text(
             "A portrait of the story dialogs; the sprite of that name is on images/t_dialogportraits.\n"

@@ -131,4 +131,53 @@ void AddIngameBuySounds(std::vector<Sound>& out) {
     out.push_back({"Gui/IngameBuyDone.wav", Tidy(bought, 0.65), false});
 }
 
+// ----- The casino's slot machine -----
+
+namespace {
+
+// The reels turning: a fast rattle of clicks slowing a little over `length`.
+Buffer ReelRattle(double length, uint32_t seed) {
+    Buffer b = Silence(length);
+    double t = 0;
+    double gap = 0.035;  // seconds between clicks
+    while (t < length - 0.02) {
+        Mix(b, Click(1800 + 400 * ((seed + static_cast<uint32_t>(t * 1000)) % 3), 0.004, seed), t, 0.5);
+        t += gap;
+        gap *= 1.03;
+    }
+    return b;
+}
+
+}  // namespace
+
+// A win: the rattle, three thumps as the reels stop, then a bright bell fanfare and a shower of
+// coin dings; a loss: the rattle, the thumps and a falling two-note bonk.
+void AddCasinoSounds(std::vector<Sound>& out) {
+    ThudDef stop;
+    stop.length = 0.15;
+    stop.pitchStart = 220;
+    stop.pitchEnd = 120;
+    stop.tau = 0.03;
+    stop.noise = 0.3;
+    stop.seed = 560;
+
+    Buffer win = Silence(1.5);
+    Mix(win, ReelRattle(0.62, 561), 0, 0.6);
+    for (int i = 0; i < 3; ++i) Mix(win, Thud(stop), 0.5 + 0.06 * i, 0.5);
+    const int fanfare[] = {5, 9, 12, 17, 21, 24};
+    for (int i = 0; i < 6; ++i)
+        Mix(win, BellNote(fanfare[i], 0.6, 562 + static_cast<uint32_t>(i)), 0.7 + 0.07 * i, 0.45);
+    for (int i = 0; i < 6; ++i)
+        Mix(win, BellNote(29 + (i * 5) % 7, 0.25, 570 + static_cast<uint32_t>(i)), 1.05 + 0.06 * i, 0.25);
+    win.resize(static_cast<size_t>(Samples(1.5)));  // the last dings' tails, cut (Tidy fades them)
+    out.push_back({"City/SlotWin.wav", Tidy(win, 0.7), false});
+
+    Buffer lose = Silence(1.3);
+    Mix(lose, ReelRattle(0.62, 580), 0, 0.6);
+    for (int i = 0; i < 3; ++i) Mix(lose, Thud(stop), 0.5 + 0.06 * i, 0.5);
+    Mix(lose, BellNote(0, 0.4, 581), 0.75, 0.4);
+    Mix(lose, BellNote(-5, 0.5, 582), 0.95, 0.4);
+    out.push_back({"City/SlotLose.wav", Tidy(lose, 0.6), false});
+}
+
 }  // namespace soundgen

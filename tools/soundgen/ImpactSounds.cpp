@@ -129,6 +129,7 @@ std::vector<Sound> AllSounds() {
     AddMusicSounds(out);
     AddCitySounds(out);
     AddIngameBuySounds(out);
+    AddCasinoSounds(out);
     AddItemSounds(out);
     AddTurretSounds(out);
     AddLevelSounds(out);

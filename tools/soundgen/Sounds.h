@@ -21,6 +21,7 @@ void AddImpactSounds(std::vector<Sound>& out);
 void AddMusicSounds(std::vector<Sound>& out);
 void AddCitySounds(std::vector<Sound>& out);
 void AddIngameBuySounds(std::vector<Sound>& out);
+void AddCasinoSounds(std::vector<Sound>& out);  // the slot machine's win and lose, "City/..."
 void AddItemSounds(std::vector<Sound>& out);
 void AddCutterSounds(std::vector<Sound>& out);  // the placed cutters' motors, "Items/Cutter..."
 void AddTurretSounds(std::vector<Sound>& out);  // the sentry gun, "Items/Turret..."

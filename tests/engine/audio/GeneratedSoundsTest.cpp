@@ -64,6 +64,8 @@ std::vector<std::string> ExpectedSounds() {
         names.push_back(std::string("Sounds/Gui/") + n);
     // The buy stations' notices.
     for (const char* n : {"IngameBuyOpen", "IngameBuyDone"}) names.push_back(std::string("Sounds/Gui/") + n);
+    // The casino's slot machine.
+    for (const char* n : {"SlotWin", "SlotLose"}) names.push_back(std::string("Sounds/City/") + n);
     // The thrown gadgets' blasts, the fuse and the bait's call.
     for (const char* n : {"GrenadeBlast", "GrenadeSmallBlast", "GrenadeFuse", "BaitCall"})
         names.push_back(std::string("Sounds/Items/") + n);

@@ -11,6 +11,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
+#include "game/city/CasinoGui.h"
 #include "game/city/CasinoSlotMachine.h"
 #include "game/core/DataFileJSON.h"
 #include "game/core/GameSaveLoadUtl.h"
@@ -256,12 +257,21 @@ TEST_F(CasinoTest, TheDocumentHoldsTheFlagsAloneUntilTheCasinoOpens) {
 
 TEST_F(CasinoTest, TheNewestCasinoIsTheCurrentOne) {
     EXPECT_EQ(Casino::Instance(), casino);
+    ASSERT_NE(casino->casinoGui(), nullptr) << "made at the late initialisation";
+    EXPECT_EQ(game::CasinoGui::Instance(), casino->casinoGui());
     engine::SceneObject& other = engine::SceneObject::Create("OtherCity");
     Casino& next = other.AddComponent<Casino>();
     EXPECT_EQ(Casino::Instance(), &next);
+    EXPECT_EQ(game::CasinoGui::Instance(), nullptr) << "the current casino has not been initialised";
+    next.Init();
+    EXPECT_EQ(game::CasinoGui::Instance(), next.casinoGui());
     engine::Destroy(casino->Owner());
     Step();
     EXPECT_EQ(Casino::Instance(), &next);
+    engine::Destroy(other);
+    Step();
+    EXPECT_EQ(Casino::Instance(), nullptr);
+    EXPECT_EQ(game::CasinoGui::Instance(), nullptr) << "the screen state goes with its casino";
 }
 
 // ----- The slot machine -----

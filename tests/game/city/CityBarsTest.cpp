@@ -12,6 +12,7 @@
 #include "game/city/CityInput.h"
 #include "game/city/CityManager.h"
 #include "game/city/CityScreenTracker.h"
+#include "game/city/EUICasino.h"
 #include "game/city/MainBottom.h"
 #include "game/city/StatusBar.h"
 #include "game/gui/EUIManager.h"

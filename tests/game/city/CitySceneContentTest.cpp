@@ -95,7 +95,9 @@ TEST_F(CitySceneContentTest, TheSlotsAreTheCitysDirectChildrenWithUniqueIdsAndTh
     const Json* lens = FindComponent(*camera, "Camera");
     ASSERT_NE(lens, nullptr);
     const float fov = lens->at("fields").at("m_FieldOfView").get<float>() * 3.14159265f / 180.f;
-    ASSERT_NE(FindObject(Objects(), "CasinoCamera"), nullptr);
+    const Json* casinoHelper = FindObject(Objects(), "Casino_Camera_Helper");
+    ASSERT_NE(casinoHelper, nullptr);
+    ASSERT_NE(FindObject(casinoHelper->value("children", Json::array()), "CasinoCamera"), nullptr);
 
     std::vector<SlotRow> slots;
     std::set<int> uids;
