@@ -16,6 +16,7 @@
 
 #include "tools/contentgen/CharacterModel.h"
 #include "tools/contentgen/ItemModels.h"
+#include "tools/contentgen/MineModels.h"
 #include "tools/contentgen/PickupModels.h"
 #include "tools/contentgen/PlayerModels.h"
 #include "tools/contentgen/WeaponModels.h"
@@ -46,6 +47,13 @@ void AddZombies(Files& files) {
     }
 }
 
+// The placed mine's and the mini mortar's models.
+void AddMineModels(Files& files) {
+    files["Items/Mine.glb"] = contentgen::BuildMineGlb();
+    files["Items/MiniMortar.glb"] = contentgen::BuildMiniMortarGlb();
+    files["Items/MiniMortarShell.glb"] = contentgen::BuildMiniMortarShellGlb();
+}
+
 Files Generate() {
     Files files;
     AddZombies(files);
@@ -60,6 +68,7 @@ Files Generate() {
     files["Items/GrenadeClusterChild.glb"] = contentgen::BuildGrenadeClusterChildGlb();
     files["Items/Bait.glb"] = contentgen::BuildBaitGlb();
     files["Items/Rocket.glb"] = contentgen::BuildRocketGlb();
+    AddMineModels(files);
     return files;
 }
 
@@ -68,6 +77,8 @@ Files GenerateTemplates() {
     for (const contentgen::TemplateFile& file : contentgen::ZombieTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     for (const contentgen::TemplateFile& file : contentgen::ItemTemplates())
+        files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
+    for (const contentgen::TemplateFile& file : contentgen::MineTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     return files;
 }

@@ -381,6 +381,13 @@ std::vector<uint8_t> BlastTemplate(const std::string& name, float size, float da
     return Text({{"name", name}, {"layer", 2}, {"components", components}, {"children", children}});
 }
 
+// The blasts of the placed mine and of the mini mortar's shells, with seeds of their own.
+void AddMineBlasts(Files& files) {
+    files["Items/Explosions/Mine.json"] = BlastTemplate("ExplosionMine", 0.9f, 5.f, 1.5f, "MineBlast", 5101);
+    files["Items/Explosions/MortarShell.json"] =
+        BlastTemplate("ExplosionMortarShell", 0.75f, 4.f, 1.f, "GrenadeSmallBlast", 5111);
+}
+
 Files Generate() {
     Files files;
     files["Effects/Particle.png"] = ParticleTexture();
@@ -410,6 +417,7 @@ Files Generate() {
         BlastTemplate("ExplosionGrenade", 1.f, 6.f, 1.5f, "GrenadeBlast", seed += 10);
     files["Items/Explosions/GrenadeSmall.json"] =
         BlastTemplate("ExplosionGrenadeSmall", 0.55f, 3.f, 0.75f, "GrenadeSmallBlast", seed += 10);
+    AddMineBlasts(files);
     return files;
 }
 

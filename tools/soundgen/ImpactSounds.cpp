@@ -131,6 +131,7 @@ std::vector<Sound> AllSounds() {
     AddIngameBuySounds(out);
     AddItemSounds(out);
     AddLevelSounds(out);
+    AddMineSounds(out);
     return out;
 }
 

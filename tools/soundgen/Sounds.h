@@ -23,6 +23,7 @@ void AddCitySounds(std::vector<Sound>& out);
 void AddIngameBuySounds(std::vector<Sound>& out);
 void AddItemSounds(std::vector<Sound>& out);
 void AddLevelSounds(std::vector<Sound>& out);  // the level props' sounds, "Level/..."
+void AddMineSounds(std::vector<Sound>& out);   // the mine's and the mini mortar's, "Items/..."
 
 // Every sound, in a fixed order.
 std::vector<Sound> AllSounds();
