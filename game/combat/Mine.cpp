@@ -1,5 +1,6 @@
 #include "game/combat/Mine.h"
 
+#include <string>
 #include <vector>
 
 #include "game/characters/AgentHuman.h"
@@ -7,6 +8,7 @@
 #include "game/core/GameZoneBase.h"
 #include "game/core/GameplayData.h"
 #include "game/core/Mission.h"
+#include "game/foundation/Log.h"
 
 namespace game {
 namespace {
@@ -61,7 +63,16 @@ void Mine::Start() {
                                                           Time::TimeSinceLevelLoad() + m_ActivationDelay,
                                                           m_DetectionPause));
     }
-    InvokeRepeating("StartDetection", m_ActivationDelay, m_DetectionDuration + m_DetectionPause);
+    InvokeRepeating("StartDetection", m_ActivationDelay, PulsePeriod(m_DetectionDuration, m_DetectionPause, Owner()));
+}
+
+float Mine::PulsePeriod(float duration, float pause, const SceneObject& object) {
+    const float period = duration + pause;
+    if (period >= kMinPulsePeriod) return period;
+    Log::Warning(E_LogGroup::Quill, "Mine::PulsePeriod() ... '" + object.FullName() + "' pulses every " +
+                                        std::to_string(period) + " s; it pulses every " +
+                                        std::to_string(kMinPulsePeriod) + " s instead");
+    return kMinPulsePeriod;
 }
 
 void Mine::StartDetection() {
@@ -86,8 +97,8 @@ void Mine::Update() {
 }
 
 float Mine::RingRadius() const {
-    if (m_DetectionStartTime < 0.f || m_DetectionDuration <= 0.f) return m_DetectionStartTime < 0.f ? 0.f : m_DetectionDistance;
-    const float p = (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration;
+    if (m_DetectionStartTime < 0.f) return 0.f;
+    const float p = m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
     return (p >= 1.f ? 1.f : p) * m_DetectionDistance;
 }
 

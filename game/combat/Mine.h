@@ -27,6 +27,8 @@ public:
     static constexpr float kFindBelow = 2.3f;  // metres
     static constexpr float kFindAbove = 0.3f;  // metres
     static constexpr float MaxPitchMod = 0.1f;  // the audio's pitch is shifted by up to this either way
+    // A ring that grows and rests for less than this in all (bad template data) pulses this often.
+    static constexpr float kMinPulsePeriod = 0.1f;  // seconds
 
     void Start() override;
     void Update() override;
@@ -49,6 +51,8 @@ public:
     AgentHuman* MineOwner() const;
     // The "_Params" the ring's shader gets: (grow seconds, max scale, -start time, rest seconds).
     static engine::Vector4 RingParams(float duration, float maxScale, float startTime, float pause);
+    // Seconds from one pulse's start to the next: grow + rest, at least kMinPulsePeriod (warned).
+    static float PulsePeriod(float duration, float pause, const SceneObject& object);
 
     // ----- Template values -----
     float m_ActivationDelay = 1.f;      // seconds from the start to the first pulse

@@ -93,7 +93,8 @@ void MiniMortar::Update() {
     }
     if (m_PauseTimer >= 0.f) {
         m_PauseTimer -= dt;
-        if (m_PauseTimer <= 0.f) InvokeRepeating("StartDetection", 0.f, m_DetectionDuration + m_DetectionPause);
+        if (m_PauseTimer <= 0.f)
+            InvokeRepeating("StartDetection", 0.f, Mine::PulsePeriod(m_DetectionDuration, m_DetectionPause, Owner()));
         return;
     }
     if (!m_DetectionInProgress || m_FireLock) return;

@@ -29,6 +29,7 @@
 #include "game/core/GameZone.h"
 #include "game/core/Mission.h"
 #include "game/core/TimeManager.h"
+#include "game/foundation/Log.h"
 #include "game/playerdata/ItemSettingsManager.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
 
@@ -185,6 +186,19 @@ TEST_F(MineMortarTest, AMineBlowsUpLeavesItsMarkAndSetsItsRingsShader) {
     EXPECT_FALSE(mine.Owner().ActiveSelf()) << "the mine is switched off";
     EXPECT_TRUE(mine.m_BlastMark->ActiveInHierarchy()) << "its mark stays on the ground";
     StepFrames(3, kFrame);
+    EXPECT_FALSE(zombie.IsAlive());
+}
+
+TEST_F(MineMortarTest, AMineWhoseRingNeitherGrowsNorRestsWarnsAndStillPulses) {
+    game::Log::SetGroupEnabled(game::E_LogGroup::Quill, true);  // its warnings
+    game::Mine& mine = Place<game::Mine>("Items/Mine", {0.f, 0.f, 0.f});
+    mine.m_DetectionDuration = 0.f;
+    mine.m_DetectionPause = 0.f;
+    game::AgentHuman& zombie = Standing({3.f, 0.f, 0.f});
+    EXPECT_GE(StepUntil(2.f, [&] { return mine.CountingDown(); }), 0.f) << "the full ring at once";
+    EXPECT_NE(log.Text().find("pulses every 0.1"), std::string::npos) << log.Text();
+    game::Log::SetGroupEnabled(game::E_LogGroup::Quill, false);
+    StepFrames(static_cast<int>(1.5f / kFrame), kFrame);
     EXPECT_FALSE(zombie.IsAlive());
 }
 
