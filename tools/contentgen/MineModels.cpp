@@ -92,7 +92,7 @@ std::vector<uint8_t> BuildMiniMortarGlb() {
     GltfBuilder gltf;
     const int root = gltf.AddNode("MiniMortarModel", -1);
     const int material = gltf.AddMaterial("MiniMortar_Material", 0.6f, 0.3f);
-    MeshNode(gltf, "Base", root, {0.f, 0.f, 0.f}, material,
+    MeshNode(gltf, "Body", root, {0.f, 0.f, 0.f}, material,
              {B({0.f, 0.03f, 0.f}, {0.42f, 0.06f, 0.3f}, kDarkOlive, 0.9f),
               B({0.f, 0.08f, 0.f}, {0.12f, 0.04f, 0.12f}, kDarkSteel),
               B({-0.19f, 0.01f, 0.13f}, {0.06f, 0.02f, 0.06f}, kDarkSteel),
@@ -222,7 +222,7 @@ std::vector<TemplateFile> MineTemplates() {
     json slots = json::array();
     for (int i = 1; i <= kShells; ++i) slots.push_back({{"ref", "MiniMortar/Rack/Shell" + std::to_string(i)}});
     json hide = json::array();
-    for (const char* part : {"Base", "Rack", "Rack/Shell1", "Rack/Shell2", "Rack/Shell3"})
+    for (const char* part : {"Body", "Rack", "Rack/Shell1", "Rack/Shell2", "Rack/Shell3"})
         hide.push_back({{"ref", std::string("MiniMortar/") + part}, {"component", "MeshRenderer"}});
     json mortar = json::array(
         {{{"type", "Animation"}, {"fields", {{"m_PlayAutomatically", false}}}},

@@ -67,6 +67,9 @@ std::vector<std::string> ExpectedSounds() {
     // The thrown gadgets' blasts, the fuse and the bait's call.
     for (const char* n : {"GrenadeBlast", "GrenadeSmallBlast", "GrenadeFuse", "BaitCall"})
         names.push_back(std::string("Sounds/Items/") + n);
+    // The placed mine's and mini mortar's.
+    for (const char* n : {"MinePing", "MineCountDown", "MineBlast", "MortarPing", "MortarDeploy", "MortarFold", "MortarFire"})
+        names.push_back(std::string("Sounds/Items/") + n);
     // The level props'.
     AddNumbered(names, "Sounds/Level/PlankSplit", 2);
     AddNumbered(names, "Sounds/Level/Sparks", 2);

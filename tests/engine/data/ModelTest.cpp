@@ -787,7 +787,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         DestroyImmediate(instance);
         ++models;
     }
-    EXPECT_EQ(models, 117);  // with the two pickups, the five thrown gadgets, the rocket, the levels' props and the city map's models
+    EXPECT_EQ(models, 120);  // with the two pickups, the five thrown gadgets, the rocket, the mine, the mortar and its shell, the levels' props and the city map's models
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
 }
