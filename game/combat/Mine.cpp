@@ -49,7 +49,8 @@ AgentHuman* Mine::MineOwner() const {
 void Mine::Start() {
     m_Audio = Owner().GetComponent<AudioSource>();
     m_Animation = Owner().GetComponent<Animation>();
-    if (AudioSource* audio = m_Audio.Get()) audio->SetPitch(audio->Pitch() + Random::Range(-MaxPitchMod, MaxPitchMod));
+    if (AudioSource* audio = m_Audio.Get())
+        audio->SetPitch(audio->Pitch() + Random::Range(-MaxPitchMod, MaxPitchMod));
     m_DetectionInProgress = false;
     m_CountingDown = false;
     m_DetectionStartTime = -1.f;
@@ -59,11 +60,12 @@ void Mine::Start() {
         // The shader runs on level time; the first pulse starts after the activation delay.
         if (Renderer* renderer = detector->GetComponent<Renderer>())
             if (const std::shared_ptr<Material> material = renderer->GetMaterial())
-                material->SetVector("_Params", RingParams(m_DetectionDuration, m_DetectorMaxScale,
-                                                          Time::TimeSinceLevelLoad() + m_ActivationDelay,
-                                                          m_DetectionPause));
+                material->SetVector(
+                    "_Params", RingParams(m_DetectionDuration, m_DetectorMaxScale,
+                                          Time::TimeSinceLevelLoad() + m_ActivationDelay, m_DetectionPause));
     }
-    InvokeRepeating("StartDetection", m_ActivationDelay, PulsePeriod(m_DetectionDuration, m_DetectionPause, Owner()));
+    InvokeRepeating("StartDetection", m_ActivationDelay,
+                    PulsePeriod(m_DetectionDuration, m_DetectionPause, Owner()));
 }
 
 float Mine::PulsePeriod(float duration, float pause, const SceneObject& object) {
@@ -98,12 +100,14 @@ void Mine::Update() {
 
 float Mine::RingRadius() const {
     if (m_DetectionStartTime < 0.f) return 0.f;
-    const float p = m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
+    const float p =
+        m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
     return (p >= 1.f ? 1.f : p) * m_DetectionDistance;
 }
 
 bool Mine::UpdateDetection() {
-    const float p = m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
+    const float p =
+        m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
     if (p >= 1.f) m_DetectionInProgress = false;
     const float radius = RingRadius();
     Mission* mission = Mission::Instance();
@@ -131,11 +135,12 @@ void Mine::Explode() {
     if (origin == nullptr) origin = &GetTransform();
     if (m_Explosion != nullptr && mission != nullptr) {
         std::vector<Ref<Transform>> exempt{&GetTransform()};
-        if (Explosion* explosion = mission->Explosions().Get(m_Explosion, origin->Position(), GetTransform().Rotation(),
-                                                             std::move(exempt))) {
+        if (Explosion* explosion = mission->Explosions().Get(m_Explosion, origin->Position(),
+                                                             GetTransform().Rotation(), std::move(exempt))) {
             explosion->causer = m_Owner.Get();
             if (m_ExplosionDamageCoef > 0.f)
-                explosion->damage = m_ExplosionDamageCoef * static_cast<float>(GameplayData::Instance().EnemyHealth());
+                explosion->damage =
+                    m_ExplosionDamageCoef * static_cast<float>(GameplayData::Instance().EnemyHealth());
             if (m_ExplosionEffRadius > 0.f) explosion->damageRadius = m_ExplosionEffRadius;
             if (m_ExplosionMaxDmgRadius > 0.f) explosion->damageMaxRadius = m_ExplosionMaxDmgRadius;
         }

@@ -24,8 +24,8 @@ class AgentHuman;
 class Mine : public Component {
 public:
     // Band of heights, relative to the mine, in which a zombie is found.
-    static constexpr float kFindBelow = 2.3f;  // metres
-    static constexpr float kFindAbove = 0.3f;  // metres
+    static constexpr float kFindBelow = 2.3f;   // metres
+    static constexpr float kFindAbove = 0.3f;   // metres
     static constexpr float MaxPitchMod = 0.1f;  // the audio's pitch is shifted by up to this either way
     // A ring that grows and rests for less than this in all (bad template data) pulses this often.
     static constexpr float kMinPulsePeriod = 0.1f;  // seconds
@@ -55,19 +55,19 @@ public:
     static float PulsePeriod(float duration, float pause, const SceneObject& object);
 
     // ----- Template values -----
-    float m_ActivationDelay = 1.f;      // seconds from the start to the first pulse
-    float m_DetectionDistance = 4.f;    // the ring's full radius, metres
-    float m_DetectionDuration = 1.5f;   // seconds the ring grows
-    float m_DetectionPause = 1.f;       // seconds between one pulse's end and the next one's start
+    float m_ActivationDelay = 1.f;                // seconds from the start to the first pulse
+    float m_DetectionDistance = 4.f;              // the ring's full radius, metres
+    float m_DetectionDuration = 1.5f;             // seconds the ring grows
+    float m_DetectionPause = 1.f;                 // seconds between one pulse's end and the next one's start
     std::shared_ptr<AudioClip> m_DetectionSound;  // once at each pulse's start
-    Ref<SceneObject> m_Detector;        // the ring (its shader animates it from "_Params")
-    float m_DetectorMaxScale = 2.f;     // passed to the ring's shader
+    Ref<SceneObject> m_Detector;                  // the ring (its shader animates it from "_Params")
+    float m_DetectorMaxScale = 2.f;               // passed to the ring's shader
     std::shared_ptr<Prefab> m_Explosion;
-    Ref<Transform> m_ExplosionOrigin;   // the mine itself when none
-    float m_ExplosionDamageCoef = -1.f;   // above 0: the blast's damage, times the mission's enemy health
-    float m_ExplosionEffRadius = -1.f;    // above 0: the blast's damage radius, metres
-    float m_ExplosionMaxDmgRadius = -1.f; // above 0: the blast's full-damage radius, metres
-    Ref<SceneObject> m_BlastMark;       // shown after the blast
+    Ref<Transform> m_ExplosionOrigin;      // the mine itself when none
+    float m_ExplosionDamageCoef = -1.f;    // above 0: the blast's damage, times the mission's enemy health
+    float m_ExplosionEffRadius = -1.f;     // above 0: the blast's damage radius, metres
+    float m_ExplosionMaxDmgRadius = -1.f;  // above 0: the blast's full-damage radius, metres
+    Ref<SceneObject> m_BlastMark;          // shown after the blast
 
 private:
     Ref<AgentHuman> m_Owner;

@@ -48,7 +48,8 @@ const auto s_type = ComponentType<MiniMortar>("MiniMortar")
 void MiniMortar::Awake() {
     m_Anim = Owner().GetComponent<Animation>();
     m_Audio = Owner().GetComponent<AudioSource>();
-    if (AudioSource* audio = m_Audio.Get()) audio->SetPitch(audio->Pitch() + Random::Range(-MaxPitchMod, MaxPitchMod));
+    if (AudioSource* audio = m_Audio.Get())
+        audio->SetPitch(audio->Pitch() + Random::Range(-MaxPitchMod, MaxPitchMod));
     m_DetectionInProgress = false;
     m_DetectionStartTime = -1.f;
 }
@@ -66,9 +67,10 @@ engine::Routine MiniMortar::Activation() {
         detector->GetTransform().SetLocalScale({2.f * m_DetectionDistance, 2.f * m_DetectionDistance, 1.f});
         if (Renderer* renderer = detector->GetComponent<Renderer>())
             if (const std::shared_ptr<Material> material = renderer->GetMaterial())
-                material->SetVector("_Params", Mine::RingParams(m_DetectionDuration, m_DetectorMaxScale,
-                                                                Time::TimeSinceLevelLoad() + m_Activation.m_Delay,
-                                                                m_DetectionPause));
+                material->SetVector(
+                    "_Params",
+                    Mine::RingParams(m_DetectionDuration, m_DetectorMaxScale,
+                                     Time::TimeSinceLevelLoad() + m_Activation.m_Delay, m_DetectionPause));
     }
     if (m_Activation.m_Delay > 0.f) co_await WaitSeconds(m_Activation.m_Delay);
     if (AudioSource* audio = m_Audio.Get(); audio != nullptr && m_Activation.m_Sound != nullptr)
@@ -94,7 +96,8 @@ void MiniMortar::Update() {
     if (m_PauseTimer >= 0.f) {
         m_PauseTimer -= dt;
         if (m_PauseTimer <= 0.f)
-            InvokeRepeating("StartDetection", 0.f, Mine::PulsePeriod(m_DetectionDuration, m_DetectionPause, Owner()));
+            InvokeRepeating("StartDetection", 0.f,
+                            Mine::PulsePeriod(m_DetectionDuration, m_DetectionPause, Owner()));
         return;
     }
     if (!m_DetectionInProgress || m_FireLock) return;
@@ -111,12 +114,14 @@ void MiniMortar::StartDetection() {
 
 float MiniMortar::RingRadius() const {
     if (m_DetectionStartTime < 0.f) return 0.f;
-    const float p = m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
+    const float p =
+        m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
     return (p >= 1.f ? 1.f : p) * m_DetectionDistance;
 }
 
 Agent* MiniMortar::FindTarget(Vector3& velocity) {
-    const float p = m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
+    const float p =
+        m_DetectionDuration > 0.f ? (Time::CurrentTime() - m_DetectionStartTime) / m_DetectionDuration : 1.f;
     if (p >= 1.f) m_DetectionInProgress = false;
     const float radius = RingRadius();
     Mission* mission = Mission::Instance();
@@ -144,9 +149,10 @@ Agent* MiniMortar::FindTarget(Vector3& velocity) {
 bool MiniMortar::IsTargetValid(const Agent& zombie, Vector3& velocity) const {
     const Vector3 origin = GetTransform().Position() + Vector3(0.f, kLaunchHeight, 0.f);
     const Vector3 target = zombie.Position();
-    const auto mask = static_cast<std::uint32_t>(~(ObjectLayerMask::Enemy | ObjectLayerMask::EnemyBox |
-                                                   ObjectLayerMask::IgnoreRaycast));
-    if (engine::Physics::Linecast(origin, target, mask, engine::QueryTriggerInteraction::Ignore)) return false;
+    const auto mask = static_cast<std::uint32_t>(
+        ~(ObjectLayerMask::Enemy | ObjectLayerMask::EnemyBox | ObjectLayerMask::IgnoreRaycast));
+    if (engine::Physics::Linecast(origin, target, mask, engine::QueryTriggerInteraction::Ignore))
+        return false;
     const Vector3 aim = target + zombie.Forward() * kLead;
     for (const ProjRecord& record : m_Projectiles)
         if ((record.m_Pos - aim).SqrMagnitude() < kShellKeepOut * kShellKeepOut) return false;
@@ -208,14 +214,16 @@ engine::Routine MiniMortar::Deactivation() {
         for (;;) {
             bool alive = false;
             for (const Ref<engine::ParticleSystem>& particles : m_Deactivation.m_Particles)
-                if (const engine::ParticleSystem* system = particles.Get(); system != nullptr && system->IsAlive())
+                if (const engine::ParticleSystem* system = particles.Get();
+                    system != nullptr && system->IsAlive())
                     alive = true;
             if (!alive) break;
             co_await NextFrame();
         }
     }
     if (sounded)
-        while (m_Audio.Get() != nullptr && (m_Audio->IsPlaying() || m_Audio->OneShotCount() > 0)) co_await NextFrame();
+        while (m_Audio.Get() != nullptr && (m_Audio->IsPlaying() || m_Audio->OneShotCount() > 0))
+            co_await NextFrame();
     engine::Destroy(Owner());
 }
 
@@ -232,7 +240,8 @@ void MiniMortar::UpdateProjRecords() {
         }
         record.m_XForm = nullptr;
         record.m_Timer += dt;
-        if (record.m_Timer > kLandedShellTime) m_Projectiles.erase(m_Projectiles.begin() + static_cast<std::ptrdiff_t>(i));
+        if (record.m_Timer > kLandedShellTime)
+            m_Projectiles.erase(m_Projectiles.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

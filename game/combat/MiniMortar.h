@@ -40,7 +40,7 @@ public:
         std::string m_Anim;
         std::shared_ptr<AudioClip> m_Sound;
         std::vector<Ref<engine::ParticleSystem>> m_Particles;  // started at the end
-        std::vector<Ref<MeshRenderer>> m_ObjectsToHide;         // switched off at the end
+        std::vector<Ref<MeshRenderer>> m_ObjectsToHide;        // switched off at the end
     };
     // A shell fired by any mortar: where it is, and how long since it went.
     struct ProjRecord {
@@ -49,14 +49,14 @@ public:
         float m_Timer = 0.f;     // seconds since it was found gone
     };
 
-    static constexpr float kFindBelow = 2.5f;          // metres below the mortar a zombie is found
-    static constexpr float kFindAbove = 0.5f;          // metres above
-    static constexpr float kLaunchHeight = 0.3f;       // metres: the arc's origin above the mortar
-    static constexpr float kLead = 1.5f;               // metres ahead of the zombie the shell is aimed
-    static constexpr float kShellKeepOut = 4.f;        // metres around a shell no new aim point may lie
-    static constexpr float kLandedShellTime = 0.25f;   // seconds a landed shell still keeps its area
-    static constexpr float kFireLockTime = 1.f;        // seconds all mortars wait after any shot
-    static constexpr float kShellDirScale = 0.1f;      // Dir = velocity x this, for a shell of speed 10
+    static constexpr float kFindBelow = 2.5f;         // metres below the mortar a zombie is found
+    static constexpr float kFindAbove = 0.5f;         // metres above
+    static constexpr float kLaunchHeight = 0.3f;      // metres: the arc's origin above the mortar
+    static constexpr float kLead = 1.5f;              // metres ahead of the zombie the shell is aimed
+    static constexpr float kShellKeepOut = 4.f;       // metres around a shell no new aim point may lie
+    static constexpr float kLandedShellTime = 0.25f;  // seconds a landed shell still keeps its area
+    static constexpr float kFireLockTime = 1.f;       // seconds all mortars wait after any shot
+    static constexpr float kShellDirScale = 0.1f;     // Dir = velocity x this, for a shell of speed 10
     static constexpr float MaxPitchMod = 0.1f;
 
     void Awake() override;
@@ -97,7 +97,7 @@ public:
     std::shared_ptr<AudioClip> m_DetectionSound;
     Ref<SceneObject> m_Detector;
     float m_DetectorMaxScale = 2.f;
-    std::shared_ptr<Prefab> m_ProjPrefab;     // the shell fired
+    std::shared_ptr<Prefab> m_ProjPrefab;      // the shell fired
     std::vector<Ref<SceneObject>> m_ProjList;  // the shells shown, in firing order: one shot each
     std::shared_ptr<AudioClip> m_EjectionSound;
     float m_EjectionSpeedMult = 0.f;  // read by nothing
@@ -112,7 +112,7 @@ private:
     float m_DetectionStartTime = -1.f;  // seconds of game time
     float m_PauseTimer = 0.f;           // seconds; the largest float while a sequence runs
     int m_ProjIndex = 0;
-    float m_FireLockTimer = -1.f;       // seconds left of the lock this mortar set
+    float m_FireLockTimer = -1.f;  // seconds left of the lock this mortar set
 
     static inline bool m_FireLock = false;
     static inline Ref<MiniMortar> s_FireLockHolder;  // the mortar that set the lock and counts it down

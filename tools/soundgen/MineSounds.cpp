@@ -54,7 +54,8 @@ Buffer MineBlast() {
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         phase += 2 * kPi * 60 * (0.45 + 0.55 * std::exp(-t / 0.06)) / kRate;
-        b[i] = std::sin(phase) * AttackDecay(t, 0.002, 0.16) + 0.9 * crack.Step(noise.White()) * AttackDecay(t, 0.0005, 0.04) +
+        b[i] = std::sin(phase) * AttackDecay(t, 0.002, 0.16) +
+               0.9 * crack.Step(noise.White()) * AttackDecay(t, 0.0005, 0.04) +
                2.5 * rumble.Step(noise.White()) * AttackDecay(t, 0.01, 0.35);
     }
     Normalize(b, 0.95);
@@ -74,8 +75,10 @@ Buffer Whirr(bool rising) {
         const double u = t / 0.65;
         const double f = rising ? 180 + 220 * u : 400 - 220 * u;
         phase += 2 * kPi * f / kRate;
-        const double motor = t < 0.65 ? (0.6 * std::sin(phase) + 0.4 * std::sin(3 * phase)) * Bell(t, 0, 0.65) : 0;
-        const double clack = t >= 0.66 ? click.Step(noise.White()) * AttackDecay(t - 0.66, 0.001, 0.02) * 3 : 0;
+        const double motor =
+            t < 0.65 ? (0.6 * std::sin(phase) + 0.4 * std::sin(3 * phase)) * Bell(t, 0, 0.65) : 0;
+        const double clack =
+            t >= 0.66 ? click.Step(noise.White()) * AttackDecay(t - 0.66, 0.001, 0.02) * 3 : 0;
         b[i] = motor * 0.5 + clack;
     }
     Normalize(b, 0.5);
@@ -92,7 +95,8 @@ Buffer TubeThump() {
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         phase += 2 * kPi * 140 * (0.6 + 0.4 * std::exp(-t / 0.03)) / kRate;
-        b[i] = std::sin(phase) * AttackDecay(t, 0.002, 0.07) + 0.7 * air.Step(noise.White()) * AttackDecay(t, 0.003, 0.08);
+        b[i] = std::sin(phase) * AttackDecay(t, 0.002, 0.07) +
+               0.7 * air.Step(noise.White()) * AttackDecay(t, 0.003, 0.08);
     }
     Normalize(b, 0.8);
     FadeEnds(b, 0.001, 0.05);

@@ -86,7 +86,8 @@ protected:
         quad.SetSize({20.f, 20.f, 0.f});
         quad.SetColor({0.62f, 0.6f, 0.56f, 1.f});
         quad.Rebuild();
-        ground.AddComponent<engine::MeshRenderer>().SetSharedMaterial(engine::Material::Create("Sprites/Default"));
+        ground.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+            engine::Material::Create("Sprites/Default"));
         engine::Physics::SyncTransforms();
 
         engine::SceneObject& missionObject = engine::SceneObject::Create("Mission");

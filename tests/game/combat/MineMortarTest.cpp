@@ -60,7 +60,8 @@ protected:
             mission->m_ExplosionCache.Definition.push_back({blast, 3});
         }
         mission->m_ExplosionCache.Init();
-        if (auto surfaces = engine::Resources::Load<engine::Prefab>("Effects/SurfaceMaterials")) engine::Instantiate(*surfaces);
+        if (auto surfaces = engine::Resources::Load<engine::Prefab>("Effects/SurfaceMaterials"))
+            engine::Instantiate(*surfaces);
         player = &SpawnPlayer();
         StepFrames(2, kFrame);
         log.Clear();
@@ -149,7 +150,8 @@ TEST_F(MineMortarTest, AMinesRingFindsAZombieAsItGrowsOverItAndNeverAboveItsBand
         } else {
             // The first frame at or past the moment the ring's radius (4 m after 1.5 s) reaches
             // the zombie: 1.125 s for the zombie 3 m away.
-            const float foundAfter = 1.5f * (zombie.Position() - mine.GetTransform().Position()).Magnitude() / 4.f;
+            const float foundAfter =
+                1.5f * (zombie.Position() - mine.GetTransform().Position()).Magnitude() / 4.f;
             EXPECT_GE(found, foundAfter - 1e-3f);
             EXPECT_LT(found, foundAfter + kFrame + 1e-3f);
             EXPECT_FALSE(mine.Exploded()) << "the count-down plays first";
@@ -173,7 +175,8 @@ TEST_F(MineMortarTest, AMineBlowsUpLeavesItsMarkAndSetsItsRingsShader) {
     const auto* ring = mine.m_Detector->GetComponent<engine::MeshRenderer>();
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(mine.m_Detector->GetTransform().LocalScale(), Vector3(8.f, 8.f, 1.f));
-    const engine::Vector4 params = const_cast<engine::MeshRenderer*>(ring)->GetMaterial()->GetVector("_Params");
+    const engine::Vector4 params =
+        const_cast<engine::MeshRenderer*>(ring)->GetMaterial()->GetVector("_Params");
     EXPECT_FLOAT_EQ(params.x, 1.5f);
     EXPECT_FLOAT_EQ(params.y, 2.f);
     EXPECT_NEAR(params.z, -engine::Time::TimeSinceLevelLoad() - 1.f, 1.5f * kFrame);
@@ -258,7 +261,8 @@ TEST_F(MiniMortarTest, NoShotNearAShellInFlightOrLandedUnderAQuarterSecondAgo) {
         const char* what;
         float after;  // seconds since the shell went (0: still in flight)
         bool valid;
-    } const steps[] = {{"in flight", 0.f, false}, {"gone 0.2 s ago", 0.2f, false}, {"gone 0.3 s ago", 0.3f, true}};
+    } const steps[] = {
+        {"in flight", 0.f, false}, {"gone 0.2 s ago", 0.2f, false}, {"gone 0.3 s ago", 0.3f, true}};
     StepFrames(3, kFrame);
     EXPECT_FALSE(mortar.IsTargetValid(zombie, velocity)) << steps[0].what;
     DestroyShells();
@@ -420,10 +424,11 @@ TEST_F(PlacedGadgetsScenarioTest, APlacedMineGoesOffUnderTheFirstZombieAndAMorta
     game::AgentHuman& first = Standing(at - kSite + Vector3(0.f, 0.f, 2.5f), Vector3::Back());
     game::AgentHuman& second = Standing(at - kSite + Vector3(3.f, 0.f, 7.f), Vector3::Back());
     float ring = -1.f;
-    ASSERT_GE(StepUntil(6.f, [&] {
-                  if (mine.CountingDown() && ring < 0.f) ring = mine.RingRadius();
-                  return mine.Exploded();
-              }),
+    ASSERT_GE(StepUntil(6.f,
+                        [&] {
+                            if (mine.CountingDown() && ring < 0.f) ring = mine.RingRadius();
+                            return mine.Exploded();
+                        }),
               0.f);
     EXPECT_NEAR(ring, 2.5f, 0.15f) << "the ring had just reached the first";
     StepFrames(3, kFrame);
