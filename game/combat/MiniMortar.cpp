@@ -260,6 +260,11 @@ void MiniMortar::ResetLevel() {
     m_Projectiles.clear();
 }
 
+void MiniMortar::OnDisable() {
+    // Switched off, it cannot count its lock down.
+    ReleaseOwnLock();
+}
+
 void MiniMortar::OnDestroy() {
     CancelInvoke();
     // The lock this mortar still holds would otherwise never be released.

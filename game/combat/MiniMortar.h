@@ -7,8 +7,9 @@
 // removes itself. Dead zombies are skipped.
 //
 // Every mortar of the level shares one fire lock: a shot locks all of them for a second, which the
-// firing mortar counts down. The lock is also released when that mortar goes before the second is
-// over (its end sequence can be shorter) and when the level ends, so no mortar is left locked.
+// firing mortar counts down. The lock is also released when that mortar goes (or is switched off)
+// before the second is over (its end sequence can be shorter) and when the level ends, so no mortar
+// is left locked.
 //
 // Template data: {"type": "MiniMortar", "fields": {"m_ProjPrefab": {"resource":
 // "Items/MiniMortarShell"}, "m_ProjList": [{"ref": ...}, ...], "m_Detector": {"ref": ...},
@@ -61,6 +62,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // "Init": where the placing item stood it; starts the set-up sequence.

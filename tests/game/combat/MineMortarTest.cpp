@@ -327,8 +327,12 @@ TEST_F(MiniMortarTest, AMortarFiresItsThreeShellsAtLeastItsPauseApartThenFoldsAn
 }
 
 TEST_F(MiniMortarTest, TheFireLockIsReleasedWhenItsMortarGoesOrTheLevelEnds) {
-    for (const bool levelEnds : {false, true}) {
-        SCOPED_TRACE(levelEnds ? "the level ends" : "its mortar goes");
+    enum class End { Removed, SwitchedOff, LevelEnds };
+    for (const End end : {End::Removed, End::SwitchedOff, End::LevelEnds}) {
+        const bool levelEnds = end == End::LevelEnds;
+        SCOPED_TRACE(end == End::Removed       ? "its mortar goes"
+                     : end == End::SwitchedOff ? "its mortar is switched off"
+                                               : "the level ends");
         game::MiniMortar& mortar = Place<game::MiniMortar>("Items/MiniMortar", {0.f, 0.f, 0.f});
         StepFrames(static_cast<int>(1.5f / kFrame), kFrame);
         mortar.FireAtTarget({0.f, 30.f, 0.f});
@@ -336,6 +340,8 @@ TEST_F(MiniMortarTest, TheFireLockIsReleasedWhenItsMortarGoesOrTheLevelEnds) {
         Step(kFrame);
         if (levelEnds)
             game::Game::ClearInstances();
+        else if (end == End::SwitchedOff)
+            mortar.Owner().SetActive(false);
         else
             engine::Destroy(mortar.Owner());
         Step(kFrame);
@@ -351,7 +357,9 @@ TEST_F(MiniMortarTest, TheFireLockIsReleasedWhenItsMortarGoesOrTheLevelEnds) {
         EXPECT_GE(UntilShot(other, 4.f), 0.f);
         engine::DestroyImmediate(other.Owner());
         engine::DestroyImmediate(zombie.Owner());
+        if (end == End::SwitchedOff) engine::DestroyImmediate(mortar.Owner());
         StepFrames(2, kFrame);
+        zone->CleanAllEnemies();
     }
 }
 
