@@ -63,15 +63,9 @@ void MiniMortar::Init(const Item::InitData& data) {
 
 engine::Routine MiniMortar::Activation() {
     m_PauseTimer = kForever;
-    if (SceneObject* detector = m_Detector.Get()) {
+    if (SceneObject* detector = m_Detector.Get())
         detector->GetTransform().SetLocalScale({2.f * m_DetectionDistance, 2.f * m_DetectionDistance, 1.f});
-        if (Renderer* renderer = detector->GetComponent<Renderer>())
-            if (const std::shared_ptr<Material> material = renderer->GetMaterial())
-                material->SetVector(
-                    "_Params",
-                    Mine::RingParams(m_DetectionDuration, m_DetectorMaxScale,
-                                     Time::TimeSinceLevelLoad() + m_Activation.m_Delay, m_DetectionPause));
-    }
+    SetRingStart(Time::TimeSinceLevelLoad() + m_Activation.m_Delay);
     if (m_Activation.m_Delay > 0.f) co_await WaitSeconds(m_Activation.m_Delay);
     if (AudioSource* audio = m_Audio.Get(); audio != nullptr && m_Activation.m_Sound != nullptr)
         audio->PlayOneShot(m_Activation.m_Sound);
@@ -177,6 +171,8 @@ void MiniMortar::FireAtTarget(const Vector3& velocity) {
     CancelInvoke("StartDetection");
     m_DetectionInProgress = false;
     m_PauseTimer = m_PauseDuration;
+    // The ring rests while the mortar does, and grows again when its pulses start again.
+    SetRingStart(Time::TimeSinceLevelLoad() + m_PauseDuration);
     ++m_ProjIndex;
     if (m_ProjIndex >= static_cast<int>(m_ProjList.size())) StartRoutine(Deactivation(), "Deactivation");
 
@@ -187,6 +183,15 @@ void MiniMortar::FireAtTarget(const Vector3& velocity) {
     record.m_XForm = &shell.GetTransform();
     record.m_Pos = shell.GetTransform().Position();
     m_Projectiles.push_back(record);
+}
+
+void MiniMortar::SetRingStart(float levelTime) {
+    SceneObject* detector = m_Detector.Get();
+    Renderer* renderer = detector != nullptr ? detector->GetComponent<Renderer>() : nullptr;
+    if (renderer == nullptr) return;
+    if (const std::shared_ptr<Material> material = renderer->GetMaterial())
+        material->SetVector("_Params", Mine::RingParams(m_DetectionDuration, m_DetectorMaxScale, levelTime,
+                                                        m_DetectionPause));
 }
 
 engine::Routine MiniMortar::Deactivation() {

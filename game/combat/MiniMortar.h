@@ -106,6 +106,8 @@ public:
 
 private:
     void ReleaseOwnLock();
+    // The ring's shader: its first pulse starts at `levelTime` (seconds since the level loaded).
+    void SetRingStart(float levelTime);
 
     Ref<AgentHuman> m_Owner;
     Ref<Animation> m_Anim;

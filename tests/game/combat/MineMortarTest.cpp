@@ -256,6 +256,11 @@ TEST_F(MiniMortarTest, NoShotNearAShellInFlightOrLandedUnderAQuarterSecondAgo) {
     // ahead of the zombie (towards the mortar).
     mortar.FireAtTarget({0.f, 8.f, 0.f});
     ASSERT_EQ(game::MiniMortar::Projectiles().size(), 1u);
+    ASSERT_NE(mortar.m_Detector.Get(), nullptr);
+    const engine::Vector4 ring =
+        mortar.m_Detector->GetComponent<engine::MeshRenderer>()->GetMaterial()->GetVector("_Params");
+    EXPECT_FLOAT_EQ(ring.z, -(engine::Time::TimeSinceLevelLoad() + 4.f))
+        << "its ring rests through the pause";
     Vector3 velocity;
     struct Moment {
         const char* what;
