@@ -12,6 +12,7 @@
 #include "game/city/CityManager.h"
 #include "game/city/MainBottom.h"
 #include "game/city/StatusBar.h"
+#include "game/combat/MiniMortar.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/WeaponManager.h"
 #include "game/core/Checkpoint.h"
@@ -113,6 +114,7 @@ std::vector<std::function<void()>>& Game::LevelPools() {
         [] { AgentActionFactory::Clear(); },
         [] { FactsFactory::Clear(); },
         [] { GOAPActionAttackVomit::ResetLevel(); },
+        [] { MiniMortar::ResetLevel(); },
     };
     return pools;
 }

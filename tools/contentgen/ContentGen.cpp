@@ -17,6 +17,7 @@
 #include "tools/contentgen/CharacterModel.h"
 #include "tools/contentgen/CutterModels.h"
 #include "tools/contentgen/ItemModels.h"
+#include "tools/contentgen/MineModels.h"
 #include "tools/contentgen/PickupModels.h"
 #include "tools/contentgen/TurretModels.h"
 #include "tools/contentgen/PlayerModels.h"
@@ -57,6 +58,13 @@ void AddCutterModels(Files& files) {
     files["Items/CutterBlade.glb"] = contentgen::BuildCutterBladeGlb();
 }
 
+// The placed mine's and the mini mortar's models.
+void AddMineModels(Files& files) {
+    files["Items/Mine.glb"] = contentgen::BuildMineGlb();
+    files["Items/MiniMortar.glb"] = contentgen::BuildMiniMortarGlb();
+    files["Items/MiniMortarShell.glb"] = contentgen::BuildMiniMortarShellGlb();
+}
+
 Files Generate() {
     Files files;
     AddZombies(files);
@@ -74,6 +82,7 @@ Files Generate() {
     AddCutterModels(files);
     files["Items/Turret.glb"] = contentgen::BuildTurretGlb();
     files["Items/LaserTurret.glb"] = contentgen::BuildLaserTurretGlb();
+    AddMineModels(files);
     return files;
 }
 
@@ -86,6 +95,8 @@ Files GenerateTemplates() {
     for (const contentgen::TemplateFile& file : contentgen::CutterTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     for (const contentgen::TemplateFile& file : contentgen::TurretTemplates())
+        files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
+    for (const contentgen::TemplateFile& file : contentgen::MineTemplates())
         files[file.path] = std::vector<uint8_t>(file.text.begin(), file.text.end());
     return files;
 }

@@ -387,6 +387,13 @@ void AddCutterBlast(Files& files) {
     files["Items/Explosions/Cutter.json"] = BlastTemplate("ExplosionCutter", 0.8f, 4.f, 1.f, "GrenadeBlast", 7100);
 }
 
+// The blasts of the placed mine and of the mini mortar's shells, with seeds of their own.
+void AddMineBlasts(Files& files) {
+    files["Items/Explosions/Mine.json"] = BlastTemplate("ExplosionMine", 0.9f, 5.f, 1.5f, "MineBlast", 5101);
+    files["Items/Explosions/MortarShell.json"] =
+        BlastTemplate("ExplosionMortarShell", 0.75f, 4.f, 1.f, "GrenadeSmallBlast", 5111);
+}
+
 Files Generate() {
     Files files;
     files["Effects/Particle.png"] = ParticleTexture();
@@ -419,6 +426,7 @@ Files Generate() {
     AddCutterBlast(files);
     // The spent sentry guns' blast (the turret sets its damage and radii).
     files["Items/Explosions/Turret.json"] = BlastTemplate("ExplosionTurret", 0.8f, 4.f, 1.f, "GrenadeBlast", 9001);
+    AddMineBlasts(files);
     return files;
 }
 

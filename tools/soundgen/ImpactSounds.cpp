@@ -134,6 +134,7 @@ std::vector<Sound> AllSounds() {
     AddTurretSounds(out);
     AddLevelSounds(out);
     AddCutterSounds(out);
+    AddMineSounds(out);
     return out;
 }
 

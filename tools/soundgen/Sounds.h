@@ -26,6 +26,7 @@ void AddItemSounds(std::vector<Sound>& out);
 void AddCutterSounds(std::vector<Sound>& out);  // the placed cutters' motors, "Items/Cutter..."
 void AddTurretSounds(std::vector<Sound>& out);  // the sentry gun, "Items/Turret..."
 void AddLevelSounds(std::vector<Sound>& out);  // the level props' sounds, "Level/..."
+void AddMineSounds(std::vector<Sound>& out);   // the mine's and the mini mortar's, "Items/..."
 
 // Every sound, in a fixed order.
 std::vector<Sound> AllSounds();

@@ -75,6 +75,9 @@ std::vector<std::string> ExpectedSounds() {
     // The sentry gun's report and its neck's servo.
     for (const char* n : {"TurretFire", "TurretAimStart", "TurretAimLoop", "TurretAimStop"})
         names.push_back(std::string("Sounds/Items/") + n);
+    // The placed mine's and mini mortar's.
+    for (const char* n : {"MinePing", "MineCountDown", "MineBlast", "MortarPing", "MortarDeploy", "MortarFold", "MortarFire"})
+        names.push_back(std::string("Sounds/Items/") + n);
     // The level props'.
     AddNumbered(names, "Sounds/Level/PlankSplit", 2);
     AddNumbered(names, "Sounds/Level/Sparks", 2);

@@ -795,7 +795,7 @@ TEST_F(ModelTest, EveryShippedModelLoadsAndInstantiatesCleanly) {
         DestroyImmediate(instance);
         ++models;
     }
-    EXPECT_EQ(models, 127);  // with the two pickups, the five thrown gadgets, the rocket, the five cutter parts, the two sentry guns, the levels' props, the city map's models and the casino's slot machine
+    EXPECT_EQ(models, 130);  // with the two pickups, the five thrown gadgets, the rocket, the five cutter parts, the two sentry guns, the mine, the mortar and its shell, the levels' props, the city map's models and the casino's slot machine
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Text();
 }

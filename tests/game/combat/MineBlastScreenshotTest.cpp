@@ -1,0 +1,149 @@
+// A placed mine drawn by the OpenGL renderer on a floor: its ring pulsing out over the ground, its
+// blast (flash and fireball), and the scorch mark left where it lay once the smoke has gone. And a
+// mini mortar unfolded with its three shells, then lobbing one.
+// Skipped without a display; the mine_blast_screenshot test runs it under Xvfb and keeps the
+// pictures (KORVANTH_MINE_SCREENSHOTS names the folder).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/PrimitiveMesh.h"
+#include "engine/window/Screenshot.h"
+#include "game/combat/ExplosionCache.h"
+#include "game/combat/Item.h"
+#include "game/combat/Mine.h"
+#include "game/combat/MiniMortar.h"
+#include "game/core/Mission.h"
+#include "game/core/ObjectLayer.h"
+#include "support/GlScreenshotFixture.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Vector3;
+
+constexpr float kFrame = 1.f / 50.f;  // one physics step per frame
+
+class MineBlastScreenshotTest : public test::GlScreenshotTest {
+protected:
+    void SetUp() override {
+        GlScreenshotTest::SetUp();
+        if (IsSkipped()) return;
+        {
+            engine::LogCapture quiet;
+            engine::ProjectSettings::Load();
+        }
+        engine::Time::SetFixedDeltaTime(kFrame);
+    }
+
+    std::vector<Color32> Shoot(const std::string& name) {
+        int width = 0, height = 0;
+        return test::ScreenshotSupport::Shoot(*gl, "KORVANTH_MINE_SCREENSHOTS", name, width, height);
+    }
+    template <class Test>
+    static int Count(const std::vector<Color32>& pixels, Test test) {
+        int n = 0;
+        for (const Color32& c : pixels) n += test(c) ? 1 : 0;
+        return n;
+    }
+    // The ring: red, well above green and blue.
+    static bool Ring(Color32 c) { return c.r > 120 && c.r > c.g + 60 && c.r > c.b + 60 && !Fire(c); }
+    // Fire: bright, red over green over blue.
+    static bool Fire(Color32 c) { return c.r > 200 && c.r > c.b + 60 && c.g > c.b; }
+    // The scorch: near black on the light floor.
+    static bool Scorch(Color32 c) { return c.r < 40 && c.g < 40 && c.b < 40; }
+
+    // The camera looking down at the origin from `from`, over a light floor, and the mission's
+    // blast pool of `blastPath`.
+    void Stage(const Vector3& from, const std::string& blastPath) {
+        game::ObjectLayer::Setup();
+        engine::SceneObject& cameraObject = engine::SceneObject::Create("MainCamera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.GetTransform().SetPosition(from);
+        cameraObject.GetTransform().SetRotation(engine::Quaternion::LookRotation(-from));
+        engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera.SetBackgroundColor({0.45f, 0.47f, 0.5f, 1.f});
+        engine::SceneObject& floor = engine::SceneObject::Create("Floor");
+        floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
+        floor.AddComponent<engine::BoxCollider>().SetSize({40.f, 1.f, 40.f});
+        // The visible ground: a light grey quad lying on the floor.
+        engine::SceneObject& ground = engine::SceneObject::Create("Ground");
+        ground.GetTransform().SetRotation(engine::Quaternion::Euler(90.f, 0.f, 0.f));
+        engine::PrimitiveMesh& quad = ground.AddComponent<engine::PrimitiveMesh>();
+        quad.SetSize({20.f, 20.f, 0.f});
+        quad.SetColor({0.62f, 0.6f, 0.56f, 1.f});
+        quad.Rebuild();
+        ground.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+            engine::Material::Create("Sprites/Default"));
+        engine::Physics::SyncTransforms();
+
+        engine::SceneObject& missionObject = engine::SceneObject::Create("Mission");
+        game::Mission& mission = missionObject.AddComponent<game::Mission>();
+        missionObject.SetActive(false);  // only its blast pool
+        std::shared_ptr<engine::Prefab> blast = engine::Resources::Load<engine::Prefab>(blastPath);
+        ASSERT_NE(blast, nullptr);
+        mission.m_ExplosionCache.Definition.push_back({blast, 1});
+        mission.m_ExplosionCache.Init();
+    }
+    // A gadget from its template, stood at the origin as a placing item does.
+    static engine::SceneObject& Place(const std::string& path) {
+        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
+        EXPECT_NE(prefab, nullptr) << path;
+        engine::SceneObject& object = engine::Instantiate(*prefab);
+        object.SetActiveRecursively(true);
+        game::Item::InitData data;
+        data.Dir = Vector3::Forward();
+        object.BroadcastMessage("Init", data);
+        return object;
+    }
+    // The mortar's olive paint.
+    static bool Olive(Color32 c) { return c.g > c.b + 15 && c.g >= c.r && c.g < 140; }
+};
+
+TEST_F(MineBlastScreenshotTest, AMiniMortarUnfoldsWithItsShellsAndLobsOne) {
+    game::MiniMortar::ResetLevel();
+    Stage({1.2f, 1.f, -1.6f}, "Items/Explosions/MortarShell");
+    game::MiniMortar& mortar = *Place("Items/MiniMortar").GetComponent<game::MiniMortar>();
+    StepFrames(static_cast<int>(1.2f / kFrame), kFrame);  // unfolded
+    const std::vector<Color32> deployed = Shoot("mortar-deployed.png");
+    EXPECT_GT(Count(deployed, Olive), 3000) << "the mortar stands with its tubes up";
+    mortar.FireAtTarget({0.f, 4.f, 2.f});
+    EXPECT_EQ(mortar.ProjIndex(), 1);
+    StepFrames(5, kFrame);
+    Shoot("mortar-shot.png");  // the shell on its way up, its tube empty
+    game::MiniMortar::ResetLevel();
+}
+
+TEST_F(MineBlastScreenshotTest, AMinesRingPulsesItsBlastBurnsAndItsMarkStays) {
+    Stage({0.f, 3.f, -5.f}, "Items/Explosions/Mine");
+    engine::SceneObject& mineObject = Place("Items/Mine");
+    game::Mine& mine = *mineObject.GetComponent<game::Mine>();
+    // 1 s of activation delay, then 0.9 s into the first pulse: the ring at 60 % of its radius.
+    StepFrames(static_cast<int>(1.9f / kFrame), kFrame);
+    const std::vector<Color32> ring = Shoot("mine-ring.png");
+    EXPECT_GT(Count(ring, Ring), 300) << "the ring shows on the ground";
+
+    mine.Explode();
+    StepFrames(6, kFrame);
+    const std::vector<Color32> fire = Shoot("mine-blast.png");
+    EXPECT_GT(Count(fire, Fire), 400) << "the flash and the fireball show";
+    StepFrames(static_cast<int>(3.f / kFrame), kFrame);
+    const std::vector<Color32> mark = Shoot("mine-mark.png");
+    EXPECT_GT(Count(mark, Scorch), 300) << "the scorch mark stays";
+    EXPECT_LT(Count(mark, Fire), 50) << "the fire is out";
+}
+
+}  // namespace
