@@ -30,6 +30,14 @@ import mall  # the level "mall" (tools/levelgen/mall.py)
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 MODEL_DIR = "Resources/Models/Level"
 
+# The blasts of the player's gadgets (grenades and their bomblets, the sentry gun, the mine, the
+# mini mortar's shells, the cutters): every mission pools them, or a gadget used there would find
+# no blast of its kind.
+GADGET_BLASTS = [
+    ("Items/Explosions/Grenade", 2), ("Items/Explosions/GrenadeSmall", 4), ("Items/Explosions/Turret", 1),
+    ("Items/Explosions/Mine", 1), ("Items/Explosions/MortarShell", 3), ("Items/Explosions/Cutter", 1),
+]
+
 
 def q(value):
     """Rounded to a multiple of 2^-16, so the bytes never depend on the platform's float noise."""
@@ -727,7 +735,8 @@ def scene(meshes):
             "m_MissionFailedSound": {"resource": "Sounds/Music/MissionFailed"},
             "ExplosionCache": {"Definition": [
                 {"m_Prefab": {"resource": "Weapons/Explosions/VomitRed"}, "m_InitialCacheSize": 3},
-                {"m_Prefab": {"resource": "Weapons/Explosions/VomitGreen"}, "m_InitialCacheSize": 3}]}}},
+                {"m_Prefab": {"resource": "Weapons/Explosions/VomitGreen"}, "m_InitialCacheSize": 3}] + [
+                {"m_Prefab": {"resource": blast}, "m_InitialCacheSize": size} for blast, size in GADGET_BLASTS]}}},
     ])
     level = obj("Level", children=[zone(), mission])
     return {"objects": [managers, camera, level, geometry(meshes)]}
