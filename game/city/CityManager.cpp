@@ -28,6 +28,7 @@
 #include "game/city/StatusBar.h"
 #include "game/core/DataFileJSON.h"
 #include "game/core/Game.h"
+#include "game/online/SafeHaven.h"
 #include "game/core/GameSaveLoadUtl.h"
 #include "game/core/GameplayData.h"
 #include "game/core/MusicManager.h"
@@ -60,6 +61,7 @@ const auto s_type = ComponentType<CityManager>("CityManager")
                         .Method("EnableInput", &CityManager::EnableInput)
                         .Method("MissionStartAccept", &CityManager::MissionStartAccept)
                         .Method("ShopActivated", &CityManager::ShopActivated)
+                        .Method("HideoutActivated", &CityManager::HideoutActivated)
                         .Method("EquipActivated", &CityManager::EquipActivated)
                         .Method("CasinoActivated", &CityManager::CasinoActivated)
                         .Method("CasinoDectivated", &CityManager::CasinoDectivated)
@@ -147,6 +149,13 @@ void CityManager::Awake() {
     GuiMainMenu::m_OnCityMapResume = [] {
         if (CityManager* city = Instance()) city->OnCityMapResume();
     };
+    const Ref<CityManager> me(this);
+    m_SafeHavenShowToken = SafeHaven::OnSafeHavenShow.Add([me] {
+        if (CityManager* city = me.Get()) city->OnCityMapSuspend();
+    });
+    m_SafeHavenHideToken = SafeHaven::OnSafeHavenHide.Add([me] {
+        if (CityManager* city = me.Get()) city->OnCityMapResume();
+    });
     const std::vector<AudioSource*> sources = Owner().GetComponents<AudioSource>();
     if (!sources.empty()) m_AudioMain = sources[0];
     if (sources.size() > 1) m_AudioSecond = sources[1];
@@ -193,7 +202,8 @@ void CityManager::LateUpdate() {
         DailyRewardCheck();
         return;
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // A press the account menu took already (its back step or its close) is not the map's.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::BackKey::TakenThisFrame()) {
         engine::BackKey::Take();  // a screen's back or the exit question: the quit panel stays shut
         const CityInput* input = m_Input.Get();
         if (m_CityScreenTracker->AnyScreenActive() || (input != nullptr && input->m_Disabled))
@@ -205,6 +215,8 @@ void CityManager::LateUpdate() {
 }
 
 void CityManager::OnDestroy() {
+    SafeHaven::OnSafeHavenShow.Remove(m_SafeHavenShowToken);
+    SafeHaven::OnSafeHavenHide.Remove(m_SafeHavenHideToken);
     if (CityInput* input = m_Input.Get()) input->RemoveTouchEvent(m_TouchToken);
     if (CityCamera* camera = m_CityCamera.Get()) camera->RegisterMoveEvent(nullptr);
     if (m_GuiResources) m_GuiResources->Destroy();
@@ -475,6 +487,17 @@ void CityManager::ShopActivated() {
     DisableInput();
     if (EUIManager* root = EUIManager::Instance())
         if (UIScreen* shop = root->shop.Get()) shop->Show();
+}
+
+void CityManager::HideoutActivated() {
+    SafeHaven* menu = SafeHaven::Instance();
+    if (menu == nullptr) {
+        Log::Error(E_LogGroup::Quill, "CityManager::HideoutActivated(): the city's GUI has no account menu (SafeHaven); "
+                                      "the map stays as it is");
+        return;
+    }
+    DisableInput();
+    menu->Show();
 }
 
 void CityManager::EquipActivated() {

@@ -138,6 +138,8 @@ public:
     void OnClickIcon(CitySiteIcon* icon);
     void CameraMoveEvent(Vector3 position);
     void ShopActivated();
+    // The account menu over the map (the map locked; the menu's show event suspends it).
+    void HideoutActivated();
     void EquipActivated();
     void CasinoActivated();
     void CasinoDectivated();
@@ -304,6 +306,8 @@ private:
     int m_LoadedActiveIconSlotUid = -1;
     bool m_MissingChapterLogged = false;  // ChapterRules logged a missing chapter this visit
     engine::EventToken m_TouchToken;
+    // The account menu's show and hide events, which suspend and resume the map.
+    engine::EventToken m_SafeHavenShowToken, m_SafeHavenHideToken;
 };
 
 }  // namespace game
