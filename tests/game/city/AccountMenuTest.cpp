@@ -58,6 +58,13 @@ TEST_F(AccountMenuTest, OpensOnTheStatisticsOverTheSuspendedMapAndEscapeStepsBac
     // Login, then the registration over it: Escape uncovers the login, then closes the menu.
     bar->OnLogin();
     Step();
+    // Escape over an open keyboard closes the keyboard only.
+    Tap(menu->loginScreen()->Button("Username_Button"));
+    EXPECT_TRUE(menu->loginScreen()->isInputActive());
+    PressEscape();
+    EXPECT_FALSE(menu->loginScreen()->isInputActive());
+    EXPECT_EQ(menu->activeScreenName(), std::optional<std::string>("Login"));
+    EXPECT_TRUE(menu->IsOpen());
     menu->loginScreen()->OnCreateButton();
     Step();
     EXPECT_EQ(menu->activeScreenName(), std::optional<std::string>("CreateNewUser"));
