@@ -58,11 +58,17 @@ TEST_F(AccountMenuTest, OpensOnTheStatisticsOverTheSuspendedMapAndEscapeStepsBac
     // Login, then the registration over it: Escape uncovers the login, then closes the menu.
     bar->OnLogin();
     Step();
-    // Escape over an open keyboard closes the keyboard only.
-    Tap(menu->loginScreen()->Button("Username_Button"));
+    // What is typed shows on the field; Escape over an open keyboard closes the keyboard only,
+    // and the field shows what it showed before.
+    game::GUIBase_Button* field = menu->loginScreen()->Button("Username_Button");
+    Tap(field);
     EXPECT_TRUE(menu->loginScreen()->isInputActive());
+    input->Text("wal");
+    StepFrames(2);
+    EXPECT_EQ(Caption(field), "wal");
     PressEscape();
     EXPECT_FALSE(menu->loginScreen()->isInputActive());
+    EXPECT_EQ(Caption(field), "USER NAME");
     EXPECT_EQ(menu->activeScreenName(), std::optional<std::string>("Login"));
     EXPECT_TRUE(menu->IsOpen());
     menu->loginScreen()->OnCreateButton();
