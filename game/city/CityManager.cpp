@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/city/Casino.h"
 #include "game/city/CityBaseScreen.h"
 #include "game/city/CityCamera.h"
@@ -150,11 +151,19 @@ void CityManager::Awake() {
         if (CityManager* city = Instance()) city->OnCityMapResume();
     };
     const Ref<CityManager> me(this);
+    // The account menu is drawn by the own GUI, which the city's canvas would cover: the canvas
+    // is off while the menu is open.
     m_SafeHavenShowToken = SafeHaven::OnSafeHavenShow.Add([me] {
-        if (CityManager* city = me.Get()) city->OnCityMapSuspend();
+        if (CityManager* city = me.Get()) {
+            city->OnCityMapSuspend();
+            ShowCityCanvas(false);
+        }
     });
     m_SafeHavenHideToken = SafeHaven::OnSafeHavenHide.Add([me] {
-        if (CityManager* city = me.Get()) city->OnCityMapResume();
+        if (CityManager* city = me.Get()) {
+            ShowCityCanvas(true);
+            city->OnCityMapResume();
+        }
     });
     const std::vector<AudioSource*> sources = Owner().GetComponents<AudioSource>();
     if (!sources.empty()) m_AudioMain = sources[0];
@@ -487,6 +496,11 @@ void CityManager::ShopActivated() {
     DisableInput();
     if (EUIManager* root = EUIManager::Instance())
         if (UIScreen* shop = root->shop.Get()) shop->Show();
+}
+
+void CityManager::ShowCityCanvas(bool show) {
+    if (EUIManager* root = EUIManager::Instance())
+        if (engine::Canvas* canvas = root->GetComponent<engine::Canvas>()) canvas->SetEnabled(show);
 }
 
 void CityManager::HideoutActivated() {

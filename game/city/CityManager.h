@@ -273,6 +273,8 @@ public:
 
 private:
     void LateInit();
+    // The city's canvas (its bars, site icons and dialogs) drawn or not.
+    static void ShowCityCanvas(bool show);
     Routine LoadMission(std::string level, E_MissionType type, std::string subtype, int difficulty);
     // The offer of the active site; null when there is none or it carries no offer.
     CityMissionInfo* ActiveMission() const;

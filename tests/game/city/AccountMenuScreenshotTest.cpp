@@ -16,7 +16,11 @@
 #include "CityGuiScreenshotFixture.h"
 #include "engine/prefs/CredentialStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "game/city/CityManager.h"
+#include "game/city/MainBottom.h"
+#include "game/gui/EUIManager.h"
+#include "game/hud/MainOption.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/online/AuthenticationDialog.h"
@@ -43,8 +47,8 @@ protected:
         game::CloudConfig::Reset();
         engine::CredentialStore::Install(nullptr);
     }
-    // The city with the account menu open on the statistics, the canvas off.
-    game::SafeHaven* OpenMenu() {
+    // The city with the account menu open on the statistics, the canvas off unless `canvas`.
+    game::SafeHaven* OpenMenu(bool canvas = false) {
         engine::CredentialStore::Install(nullptr);
         cloudserver::CloudServerOptions options;
         options.secretHash = cloudtest::TestConfig().secretHash;
@@ -64,8 +68,9 @@ protected:
         p.TotalGold = 35;
         p.Kills = 812;
         p.Deaths = 9;
-        if (engine::SceneObject* canvas = engine::SceneObject::Find("CityCanvas"))
-            canvas->GetComponent<engine::Canvas>()->SetEnabled(false);
+        if (canvas) return game::SafeHaven::Instance();
+        if (engine::SceneObject* cityCanvas = engine::SceneObject::Find("CityCanvas"))
+            cityCanvas->GetComponent<engine::Canvas>()->SetEnabled(false);
         game::CityManager::Instance()->HideoutActivated();
         StepFrames(10);
         return game::SafeHaven::Instance();
@@ -98,6 +103,26 @@ TEST_F(AccountMenuScreenshotTest, TheMainBarWithTheStatistics) {
         EXPECT_GT(LightAt(picture, "SafeHaven_Layout", b, 160, 30), 40) << b;
     EXPECT_GT(LightAt(picture, "Statistics_Layout", "Header", 300, 40), 80);
     EXPECT_GT(LightAt(picture, "Statistics_Layout", "Table", 600, 230), 600) << "five lines of names and values";
+}
+
+// As a player reaches it: the bottom bar's settings, then the options panel's "Account" button,
+// with the city's canvas (its status bar and bottom bar) drawn as in the game.
+TEST_F(AccountMenuScreenshotTest, TheMenuReachedFromTheOptionsPanel) {
+    game::SafeHaven* menu = OpenMenu(true);
+    ASSERT_NE(menu, nullptr);
+    CloseStoryBriefing();  // the first chapter's story, which a new player reads first
+    StepFrames(20);
+    game::EUIManager* root = game::EUIManager::Instance();
+    root->mainBottom->OnSettings();
+    StepFrames(2);
+    std::vector<Color32> picture = Shoot("account-options-panel.png");
+    auto* panel = root->mainOption->GetComponent<game::MainOption>();
+    ASSERT_TRUE(panel != nullptr && panel->AccountButton);
+    panel->AccountButton->Press();
+    StepFrames(10);
+    ASSERT_TRUE(menu->IsOpen());
+    picture = Shoot("account-from-options.png");
+    EXPECT_GT(LightAt(picture, "Statistics_Layout", "Header", 300, 40), 80);
 }
 
 TEST_F(AccountMenuScreenshotTest, TheLoginWithStoredDataAndTheForgottenPasswordOverIt) {

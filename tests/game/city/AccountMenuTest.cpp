@@ -13,6 +13,7 @@
 
 #include "AccountMenuFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/Game.h"
 #include "game/city/MainBottom.h"
 #include "game/gui/ConfirmDialog.h"
@@ -160,8 +161,11 @@ TEST_F(AccountMenuTest, TheOptionsPanelsAccountButtonOpensTheMenu) {
     EXPECT_TRUE(menu->IsOpen());
     EXPECT_TRUE(menu->statisticsScreen()->isVisible());
     EXPECT_TRUE(MapSuspended());
+    auto* canvas = root->GetComponent<engine::Canvas>();
+    EXPECT_FALSE(canvas->Enabled()) << "the city's canvas would cover the menu";
     PressEscape();
     EXPECT_FALSE(MapSuspended()) << "closing the menu gives the map back";
+    EXPECT_TRUE(canvas->Enabled());
 }
 
 TEST_F(AccountMenuTest, TheStatisticsPageFiveRowsAtATimeFromRowsOneSixAndEleven) {
