@@ -53,6 +53,8 @@ public:
     bool IsOpen() const;
     bool IsInitialized() const { return m_IsInitialized; }
     bool showPending() const { return m_ShowPending; }
+    // A screen or popup of that name is registered.
+    bool HasScreen(const std::string& name) const { return FindScreen(name) != nullptr; }
 
     // ----- IScreenOwner -----
     void ShowScreen(const std::string& inScreenName, bool inClearStack) override;

@@ -4,6 +4,7 @@
 #include "game/gui/GUIBase_Pivot.h"
 #include "game/gui/GUIBase_Widget.h"
 #include "game/gui/QVGuiManager.h"
+#include "game/online/SafeHaven.h"
 
 namespace game {
 namespace {
@@ -75,8 +76,14 @@ void SafeHavenScreen::OnGUI_Disable() {
 }
 
 void SafeHavenScreen::UpdateGUIByConnectionStatus(bool disable) {
-    for (const Ref<GUIBase_Button>& b : {m_Statistics, m_Back, m_Login, m_Friends, m_Backup})
+    for (const Ref<GUIBase_Button>& b : {m_Statistics, m_Back, m_Login})
         if (GUIBase_Button* button = b.Get()) button->SetDisabled(disable);
+    // A button whose screen the menu has not got stays dimmed: it would open nothing.
+    const auto* menu = dynamic_cast<const SafeHaven*>(OwnerMenu());
+    if (GUIBase_Button* friends = m_Friends.Get())
+        friends->SetDisabled(disable || menu == nullptr || !menu->HasScreen("Friends"));
+    if (GUIBase_Button* backup = m_Backup.Get())
+        backup->SetDisabled(disable || menu == nullptr || !menu->HasScreen("Backup"));
     if (GUIBase_Button* a = m_Archievements.Get())
         if (GUIBase_Widget* w = a->Widget()) w->Show(false, true);
 }

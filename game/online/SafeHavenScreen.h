@@ -1,7 +1,8 @@
 #pragma once
 // The account menu's main bar (pivot "SafeHaven_Screen", layout "SafeHaven_Layout"): the
 // statistics, login, friends and backup buttons open their screen with the stack cleared, the back
-// button closes the menu. Buttons act when touched. The achievements button is always hidden.
+// button closes the menu. Buttons act when touched. The achievements button is always hidden; the
+// friends and backup buttons stay dimmed while the menu has no such screen.
 // While shown, the bar refreshes its buttons every kRefreshPeriod seconds (disabled while the bar
 // is, under a popup).
 

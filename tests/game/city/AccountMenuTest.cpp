@@ -55,6 +55,10 @@ TEST_F(AccountMenuTest, OpensOnTheStatisticsOverTheSuspendedMapAndEscapeStepsBac
     game::SafeHavenScreen* bar = menu->mainBar();
     EXPECT_TRUE(bar->Button("Statistics_Button")->isDown);
     EXPECT_FALSE(Shown(bar->Button("Archievements_Button")->Widget()));
+    // This build has no friends or backup screen: their buttons are dimmed.
+    EXPECT_TRUE(bar->Button("Friends_Button")->IsDisabled());
+    EXPECT_TRUE(bar->Button("Backup_Button")->IsDisabled());
+    EXPECT_FALSE(bar->Button("Login_Button")->IsDisabled());
 
     // Login, then the registration over it: Escape uncovers the login, then closes the menu.
     bar->OnLogin();
