@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/city/Casino.h"
 #include "game/city/CityBaseScreen.h"
 #include "game/city/CityCamera.h"
@@ -28,6 +29,7 @@
 #include "game/city/StatusBar.h"
 #include "game/core/DataFileJSON.h"
 #include "game/core/Game.h"
+#include "game/online/SafeHaven.h"
 #include "game/core/GameSaveLoadUtl.h"
 #include "game/core/GameplayData.h"
 #include "game/core/MusicManager.h"
@@ -60,6 +62,7 @@ const auto s_type = ComponentType<CityManager>("CityManager")
                         .Method("EnableInput", &CityManager::EnableInput)
                         .Method("MissionStartAccept", &CityManager::MissionStartAccept)
                         .Method("ShopActivated", &CityManager::ShopActivated)
+                        .Method("HideoutActivated", &CityManager::HideoutActivated)
                         .Method("EquipActivated", &CityManager::EquipActivated)
                         .Method("CasinoActivated", &CityManager::CasinoActivated)
                         .Method("CasinoDectivated", &CityManager::CasinoDectivated)
@@ -147,6 +150,21 @@ void CityManager::Awake() {
     GuiMainMenu::m_OnCityMapResume = [] {
         if (CityManager* city = Instance()) city->OnCityMapResume();
     };
+    const Ref<CityManager> me(this);
+    // The account menu is drawn by the own GUI, which the city's canvas would cover: the canvas
+    // is off while the menu is open.
+    m_SafeHavenShowToken = SafeHaven::OnSafeHavenShow.Add([me] {
+        if (CityManager* city = me.Get()) {
+            city->OnCityMapSuspend();
+            ShowCityCanvas(false);
+        }
+    });
+    m_SafeHavenHideToken = SafeHaven::OnSafeHavenHide.Add([me] {
+        if (CityManager* city = me.Get()) {
+            ShowCityCanvas(true);
+            city->OnCityMapResume();
+        }
+    });
     const std::vector<AudioSource*> sources = Owner().GetComponents<AudioSource>();
     if (!sources.empty()) m_AudioMain = sources[0];
     if (sources.size() > 1) m_AudioSecond = sources[1];
@@ -193,7 +211,8 @@ void CityManager::LateUpdate() {
         DailyRewardCheck();
         return;
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // A press the account menu took already (its back step or its close) is not the map's.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::BackKey::TakenThisFrame()) {
         engine::BackKey::Take();  // a screen's back or the exit question: the quit panel stays shut
         const CityInput* input = m_Input.Get();
         if (m_CityScreenTracker->AnyScreenActive() || (input != nullptr && input->m_Disabled))
@@ -205,6 +224,8 @@ void CityManager::LateUpdate() {
 }
 
 void CityManager::OnDestroy() {
+    SafeHaven::OnSafeHavenShow.Remove(m_SafeHavenShowToken);
+    SafeHaven::OnSafeHavenHide.Remove(m_SafeHavenHideToken);
     if (CityInput* input = m_Input.Get()) input->RemoveTouchEvent(m_TouchToken);
     if (CityCamera* camera = m_CityCamera.Get()) camera->RegisterMoveEvent(nullptr);
     if (m_GuiResources) m_GuiResources->Destroy();
@@ -489,6 +510,22 @@ void CityManager::ShopActivated() {
     DisableInput();
     if (EUIManager* root = EUIManager::Instance())
         if (UIScreen* shop = root->shop.Get()) shop->Show();
+}
+
+void CityManager::ShowCityCanvas(bool show) {
+    if (EUIManager* root = EUIManager::Instance())
+        if (engine::Canvas* canvas = root->GetComponent<engine::Canvas>()) canvas->SetEnabled(show);
+}
+
+void CityManager::HideoutActivated() {
+    SafeHaven* menu = SafeHaven::Instance();
+    if (menu == nullptr) {
+        Log::Error(E_LogGroup::Quill, "CityManager::HideoutActivated(): the city's GUI has no account menu (SafeHaven); "
+                                      "the map stays as it is");
+        return;
+    }
+    DisableInput();
+    menu->Show();
 }
 
 void CityManager::EquipActivated() {

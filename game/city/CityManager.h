@@ -143,6 +143,8 @@ public:
     void OnClickIcon(CitySiteIcon* icon);
     void CameraMoveEvent(Vector3 position);
     void ShopActivated();
+    // The account menu over the map (the map locked; the menu's show event suspends it).
+    void HideoutActivated();
     void EquipActivated();
     void CasinoActivated();
     void CasinoDectivated();
@@ -276,6 +278,8 @@ public:
 
 private:
     void LateInit();
+    // The city's canvas (its bars, site icons and dialogs) drawn or not.
+    static void ShowCityCanvas(bool show);
     Routine LoadMission(std::string level, E_MissionType type, std::string subtype, int difficulty);
     // The offer of the active site; null when there is none or it carries no offer.
     CityMissionInfo* ActiveMission() const;
@@ -309,6 +313,8 @@ private:
     int m_LoadedActiveIconSlotUid = -1;
     bool m_MissingChapterLogged = false;  // ChapterRules logged a missing chapter this visit
     engine::EventToken m_TouchToken;
+    // The account menu's show and hide events, which suspend and resume the map.
+    engine::EventToken m_SafeHavenShowToken, m_SafeHavenHideToken;
 };
 
 }  // namespace game

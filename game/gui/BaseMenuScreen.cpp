@@ -1,5 +1,7 @@
 #include "game/gui/BaseMenuScreen.h"
 
+#include <optional>
+
 #include "engine/input/TouchScreenKeyboard.h"
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Layout.h"
@@ -14,6 +16,12 @@ namespace game {
 namespace {
 
 // The byte length of the first `characters` UTF-8 characters of `text` (all of it when shorter).
+int Utf8Length(const std::string& text) {
+    int n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
+    return n;
+}
+
 size_t Utf8Prefix(const std::string& text, int characters) {
     size_t i = 0;
     for (int n = 0; n < characters && i < text.size(); ++n) {
@@ -178,6 +186,11 @@ bool BaseMenuScreen::ShowTouchScreenKeyboard(GUIBase_Button* inInput, E_KeyBoard
 Routine BaseMenuScreen::ProcessKeyboardInput(std::shared_ptr<engine::TouchScreenKeyboard> keyboard,
                                              KeyboardClose inCloseDelegate, std::string inText, int inMaxTextLength) {
     bool cancelled = false;
+    // What is typed shows on the edited button as it is typed (stars for a password), so a player
+    // on a desktop keyboard sees the text; the caption from before comes back at the close, and the
+    // close delegate then shows what the screen keeps.
+    std::optional<std::string> captionBefore;
+    std::string echoed = inText;
     for (;;) {
         if (keyboard->Done()) break;
         if (!keyboard->Active()) {
@@ -185,9 +198,17 @@ Routine BaseMenuScreen::ProcessKeyboardInput(std::shared_ptr<engine::TouchScreen
             break;
         }
         std::string text = keyboard->Text();
-        if (CutToLength(text, inMaxTextLength)) keyboard->SetText(std::move(text));
+        if (CutToLength(text, inMaxTextLength)) keyboard->SetText(text);
+        if (text != echoed)
+            if (GUIBase_Button* edited = m_ActiveInput.Get()) {
+                if (!captionBefore) captionBefore = edited->GetText();
+                edited->SetNewText(keyboard->Secure() ? std::string(static_cast<size_t>(Utf8Length(text)), '*') : text);
+                echoed = text;
+            }
         co_await EndOfFrame();
     }
+    if (captionBefore)
+        if (GUIBase_Button* edited = m_ActiveInput.Get()) edited->SetNewText(*captionBefore);
     std::string result = keyboard->Text();
     // Text typed in the frame that confirmed it is held to the limit too.
     CutToLength(result, inMaxTextLength);

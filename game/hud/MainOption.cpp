@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/characters/ComponentPlayer.h"
+#include "game/city/CityManager.h"
 #include "game/characters/Player.h"
 #include "game/characters/PlayerControlsTouch.h"
 #include "game/core/MusicManager.h"
@@ -37,6 +38,7 @@ const auto s_type = ComponentType<MainOption>("MainOption")
                         .Field("InvertVerticalBtn", &MainOption::InvertVerticalBtn)
                         .Field("LeftHandAimBtn", &MainOption::LeftHandAimBtn)
                         .Field("HelpButton", &MainOption::HelpButton)
+                        .Field("AccountButton", &MainOption::AccountButton)
                         .Field("CustomizeLayoutButton", &MainOption::CustomizeLayoutButton)
                         .Field("index2", &MainOption::index2)
                         .Field("MusicVolumeSlider", &MainOption::MusicVolumeSlider)
@@ -154,6 +156,7 @@ void MainOption::Start() {
         Listen(button, bound([](MainOption& o) { o.StepGraphicsBy(1); }));
     Listen(DetectGraphicButton.Get(), &MainOption::DetectGraphics);
     if (!IsIngame()) Listen(HelpButton.Get(), &MainOption::OpenHelp);
+    if (!IsIngame()) Listen(AccountButton.Get(), &MainOption::OpenAccount);
     Listen(CustomizeLayoutButton.Get(), &MainOption::OpenLayoutEditor);
 }
 
@@ -224,6 +227,8 @@ void MainOption::ShowModeButtons() {
     // editor to a mission: each button shows only where it does something.
     if (engine::Button* help = HelpButton.Get(); help != nullptr && help->Owner().ActiveSelf() == IsIngame())
         help->Owner().SetActive(!IsIngame());
+    if (engine::Button* account = AccountButton.Get(); account != nullptr && account->Owner().ActiveSelf() == IsIngame())
+        account->Owner().SetActive(!IsIngame());
     engine::Button* button = CustomizeLayoutButton.Get();
     if (button == nullptr) return;
     const GuiCustomizeControls* editor = GuiCustomizeControls::Instance();
@@ -325,13 +330,21 @@ void MainOption::OpenLayoutEditor() {
     editor->Show();
 }
 
+void MainOption::OpenAccount() {
+    if (IsIngame()) return;
+    Close();
+    if (CityManager* city = CityManager::Instance()) city->HideoutActivated();
+}
+
 void MainOption::Close() {
     GuiOptions::Save();
     Preferences::Save();
     ApplyMusic();
     Owner().SetActive(false);
-    if (!IsIngame())
-        if (EUIManager* city = EUIManager::Instance()) city->ShowFires(true);
+    if (IsIngame()) return;
+    if (EUIManager* city = EUIManager::Instance()) city->ShowFires(true);
+    // The bottom bar's settings suspended the map; the panel gives it back.
+    if (CityManager* city = CityManager::Instance()) city->OnCityMapResume();
 }
 
 }  // namespace game

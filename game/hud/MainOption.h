@@ -62,6 +62,7 @@ public:
     Ref<engine::Button> LeftHandAimBtn;
     Ref<engine::Button> HelpButton;
     Ref<engine::Button> CustomizeLayoutButton;
+    Ref<engine::Button> AccountButton;  // city only: the account menu (may be unset)
     Ref<SceneObject> index2;                // page 1
     Ref<engine::Slider> MusicVolumeSlider;  // 0..1
     Ref<engine::Button> EnableMusicBtn;
@@ -94,6 +95,8 @@ public:
     void DetectGraphics();
     void OpenHelp();
     void OpenLayoutEditor();
+    // The panel closes and the city opens its account menu.
+    void OpenAccount();
 
     // Shows the store's values in the widgets, and page p.
     void ShowValues();

@@ -1,7 +1,8 @@
 // Draws the sprite atlases of both GUI layers, deterministically, with anti-aliased shapes from
 // signed distances:
 //   Gui/MenuAtlas_0.png (512 x 512): button looks (idle, pressed, disabled), the popup panel, a
-//     slider track and bar, counter pips, a white cell, an item tile frame and a row of ten digits.
+//     slider track and bar, counter pips, a white cell, an item tile frame, a row of ten digits,
+//     the contest button, and the account screens' switch and input field.
 //   Gui/ShopIcons_0.png (512 x 512): one 64 x 64 icon per shop article (items, upgrades, fund
 //     packs), eight to a row, in the order of the tables below.
 //   Gui/ShopIcons_1.png (512 x 512): a shop icon (128 x 64) and a HUD icon (128 x 32) per weapon.
@@ -63,6 +64,20 @@ void Digit(Canvas& c, int x, int y, int digit) {
     }
 }
 
+// The account screens' looks: a switch off (192, 384) and on (288, 384), 96 x 48 each (a track
+// with its knob at the left, grey, or at the right, green), and a text input field (192, 432,
+// 256 x 64): a dark inset box with a light rim.
+void DrawAccountLooks(Canvas& c) {
+    c.Fill(RoundRect(196.f, 392.f, 284.f, 424.f, 16.f), Hex(0xA8B0B8), 192, 384, 288, 432);
+    c.Fill(RoundRect(199.f, 395.f, 281.f, 421.f, 13.f), Hex(0x3A4048), 192, 384, 288, 432);
+    c.Fill(Circle(212.f, 408.f, 11.f), Hex(0xD0D4D8), 192, 384, 288, 432);
+    c.Fill(RoundRect(292.f, 392.f, 380.f, 424.f, 16.f), Hex(0xC8F0C0), 288, 384, 384, 432);
+    c.Fill(RoundRect(295.f, 395.f, 377.f, 421.f, 13.f), Hex(0x3E9C4A), 288, 384, 384, 432);
+    c.Fill(Circle(364.f, 408.f, 11.f), Hex(0xFFFFFF), 288, 384, 384, 432);
+    c.Fill(RoundRect(194.f, 434.f, 446.f, 494.f, 8.f), Hex(0x8FA3B8), 192, 432, 448, 496);
+    c.Gradient(RoundRect(197.f, 437.f, 443.f, 491.f, 6.f), Hex(0x0C1118), Hex(0x1A2330), 192, 432, 448, 496);
+}
+
 void DrawMenuAtlas(Canvas& c) {
     // Buttons: idle (steel blue), pressed (amber), disabled (grey).
     ButtonLook(c, 0, 0, 0x4F86B8, 0x2A4F78, 0xA9CBE8);
@@ -91,6 +106,7 @@ void DrawMenuAtlas(Canvas& c) {
     c.Gradient(Circle(48.f, 432.f, 38.f), Hex(0xE8E8E8), Hex(0x8C8C8C), 0, 384, 96, 480);
     c.Fill(RoundRect(26.f, 404.f, 70.f, 420.f, 8.f), Hex(0xFFFFFF, 0.35f), 0, 384, 96, 480);
     c.Fill(Ring(144.f, 432.f, 42.f, 5.f), Hex(0xFFFFFF), 96, 384, 192, 480);
+    DrawAccountLooks(c);
 }
 
 // ----- The shop icons -----

@@ -205,10 +205,10 @@ def popup_button(path, name, x, text_id):
         label_widget(label, (0, 0, 0), 3, m_TextID=text_id, scale=(0.8, 0.8, 1))])
 
 
-def popup(pivot_name, layout_name, caption_id, text, buttons):
+def popup(pivot_name, layout_name, caption_id, text, buttons, platform_name="Gui_16_9"):
     """A stock popup: panel, caption, text and buttons whose pressed and disabled looks are the
     layout's two hidden look sprites. `buttons` lists (name, x, text id)."""
-    path = "Gui_16_9/%s/%s" % (pivot_name, layout_name)
+    path = "%s/%s/%s" % (platform_name, pivot_name, layout_name)
     widgets = [
         widget("Panel", (480, 270, 0), 576, 336, 0, cell=PANEL),
         widget("ButtonDown_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DOWN, shown=False),
@@ -233,12 +233,12 @@ def ok_dialog():
                  [("OK_Button", 480, 1020000)])
 
 
-def confirm_dialog():
+def confirm_dialog(platform_name="Gui_16_9"):
     text = widget("Text_Label", (480, 260, 0), 500, 120, 2, [comp(
         "GUIBase_TextArea", m_TextID=0, m_FontName=FONT_NAME, m_Alignment="Center", m_TextScale=[0.75, 0.75])],
         material=FONT)
     return popup("Confirm_Dialog", "Confirm_Layout", 1020040, text,
-                 [("OK_Button", 340, 1020000), ("Cancel_Button", 620, 1020010)])
+                 [("OK_Button", 340, 1020000), ("Cancel_Button", 620, 1020010)], platform_name)
 
 
 # ----- The HUD: own-GUI widgets of "HUD_Layout" (pivot "MainHUD") --------------------------------
@@ -1316,11 +1316,12 @@ def option_toggle_row(path, name, y, caption_id, button):
     ])
 
 
-def main_option_view(option_type):
+def main_option_view(option_type, path="Hud/MainOption"):
     """The options panel on the engine's UI layer (MainOption), inactive until an opener activates
-    it: page "Index1" (scheme, sensitivity, invert, left hand, help, layout editor) and page
-    "index2" (volume, music, graphics, detection), the caption, previous, next, reset and close."""
-    path = "Hud/MainOption"
+    it: page "Index1" (scheme, sensitivity, invert, left hand, help, layout editor and, in the city,
+    the account menu's button) and page "index2" (volume, music, graphics, detection), the caption,
+    previous, next, reset and close. `path` is where the panel stands in its scene."""
+    city = option_type == "MainOption"
     panel_path = path + "/Panel"
     p1 = panel_path + "/Index1"
     p2 = panel_path + "/index2"
@@ -1334,7 +1335,7 @@ def main_option_view(option_type):
         option_toggle_row(p1, "LeftHandRow", -70, 2010007, "LeftHandAimBtn"),
         option_button(p1, "HelpButton", (-160, -160), (280, 56), 2010010),
         option_button(p1, "CustomizeLayoutButton", (160, -160), (280, 56), 2010011),
-    ])
+    ] + ([option_button(p1, "AccountButton", (160, -160), (280, 56), ACCOUNT_TEXTS["Account"])] if city else []))
     volume_row = ui("VolumeRow", [rect((0, 170), (900, 60))], [
         option_text("Caption", (-250, 0), (400, 56), 28, 2010014, alignment="MiddleLeft"),
         option_slider(p2 + "/VolumeRow", "MusicVolumeSlider", (220, 0)),
@@ -1378,6 +1379,8 @@ def main_option_view(option_type):
         "nextBtn": ref(panel_path + "/Next", "Button"),
         "resetBtn": ref(panel_path + "/Reset", "Button"),
     }
+    if city:
+        fields["AccountButton"] = ref(p1 + "/AccountButton", "Button")
     # Its dimmed backdrop takes the touches meant for the game beneath.
     return ui("MainOption", [rect(stretch=True), comp("Image", color=[0, 0, 0, 0.55], raycastTarget=True),
                              comp("MainOption", **fields)], [panel], active=False)
@@ -1672,9 +1675,9 @@ def casino_pivot():
 
 def city_gui():
     """The city scene's own-GUI objects: the GUI manager, the fonts and the platform."""
-    pivots = [city_screens_pivot()] + loadout_pivots() + [casino_pivot()]
+    pivots = [city_screens_pivot()] + loadout_pivots() + [casino_pivot()] + account_pivots()
     return [gui_manager(), font_manager(), platform(CITY_GUI_PLATFORM, DESIGN[0], DESIGN[1], pivots),
-            loadout_selection(), shop_screen(), not_funds_popup(), bank_screen()]
+            loadout_selection(), shop_screen(), not_funds_popup(), bank_screen(), account_menu()]
 
 
 # ----- The city's own GUI: the loadout screen and the item tile strip ---------------------------
@@ -2324,6 +2327,207 @@ def prefab_text(header, root):
     write_object(root, 0, buf)
     out.append("\n".join(buf))
     return ("\n".join(out) + "\n").encode()
+
+
+# ----- The city's own GUI: the account menu ------------------------------------------------------
+# The account menu's pivots under the city's platform, all hidden until the menu shows them: the
+# main bar "SafeHaven_Screen" (a column at the left: statistics, login, friends, backup, back, and
+# the achievements button that stays hidden), the screens "Statistics_Screen", "Login_Screen" and
+# "Register_Screen" in the panel to its right, and the popups "Authentication_Dialog",
+# "ForgotPasword_Dialog" and "Confirm_Dialog" over them. Everything stays between the city's status
+# bar and bottom bar (design y 60 to 480). Input fields are buttons on the input-field look whose
+# label shows what was typed; switches are two child buttons on the switch looks (off, on).
+# "SafeHaven" carries the menu host, which adds the screens to its object when it starts.
+
+ACCOUNT_LAYER = 6          # layout layer of the main bar and the screens
+ACCOUNT_POPUP_LAYER = 8    # the popups (the stock popups' layer)
+ACCOUNT_BAR_X = 112        # design pixels: the main bar's column
+ACCOUNT_PANEL_X = 590      # the screens' panel centre
+ACCOUNT_PANEL = (700, 400)
+ACCOUNT_BACKING = [0.06, 0.08, 0.11, 0.92]
+ACCOUNT_LINE_COLOUR = [0.16, 0.2, 0.27, 0.9]
+SWITCH_OFF = atlas_cell(192, 384, 96, 48)
+SWITCH_ON = atlas_cell(288, 384, 96, 48)
+INPUT_FIELD = atlas_cell(192, 432, 256, 64)
+STATISTICS_LINES = 5
+ACCOUNT_TEXTS = {"Statistics": 2040701, "Login": 2040702, "Friends": 2040703, "Backup": 2040704,
+                 "Back": 2040705, "Achievements": 2040706, "Prev": 2040707, "Next": 2040708,
+                 "LogIn": 2040709, "Create": 2040710, "Forgot": 2040711, "Remember": 2040712,
+                 "AutoLogin": 2040713, "WantNews": 2040714, "Agree": 2040715, "PassConfirm": 2040716,
+                 "Email": 2040717, "NewAccount": 2040718, "ForgotText": 2040719, "ForgotCaption": 2040720,
+                 "Account": 2040721, "OK": 2040722, "UserName": 2040723, "Password": 2040724}
+
+
+def account_path(pivot_name, layout_name):
+    return "%s/%s/%s" % (CITY_GUI_PLATFORM, pivot_name, layout_name)
+
+
+def account_looks():
+    """The layout's hidden pressed and disabled button looks, which its buttons name."""
+    return [widget("ButtonDown_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DOWN,
+                   shown=False),
+            widget("ButtonDisabled_Look", (480, 270, 0), 200, 50, 0, [comp("GUIBase_Sprite")], cell=BUTTON_DISABLED,
+                   shown=False)]
+
+
+def account_button(layout_path, name, position, size, text_id=0, cell=BUTTON_IDLE, layer=2, shown=True,
+                   label_scale=0.6, **button):
+    me = layout_path + "/" + name
+    label = name.replace("_Button", "_Label")
+    fields = {"buttonDownSprite": ref(layout_path + "/ButtonDown_Look", "GUIBase_Sprite"),
+              "disabledSprite": ref(layout_path + "/ButtonDisabled_Look", "GUIBase_Sprite"),
+              "idleLabel": ref(me + "/" + label, "GUIBase_Widget")}
+    fields.update(button)
+    return widget(name, position, size[0], size[1], layer, [comp("GUIBase_Button", **fields)], cell=cell,
+                  shown=shown, children=[label_widget(label, (0, 0, 0), layer + 1, shown=shown, m_TextID=text_id,
+                                                      scale=(label_scale, label_scale, 1))])
+
+
+def account_input(layout_path, name, position, width=300):
+    """A text input: a button on the input-field look; its label shows the text."""
+    return account_button(layout_path, name, position, (width, 44), cell=INPUT_FIELD, label_scale=0.55)
+
+
+def account_switch(layout_path, name, position, caption_id):
+    """A switch of two child buttons, "Off" (value 0 shows it; a press turns the switch on) and
+    "On", with its caption to the right."""
+    me = layout_path + "/" + name
+    buttons = [widget(child, (0, 0, 0), 72, 36, 3, [comp(
+        "GUIBase_Button", m_ParentWidget=ref(me, "GUIBase_Switch"), m_ValueChangedInParent=1 - i)],
+        cell=cell, shown=False) for i, (child, cell) in enumerate((("Off", SWITCH_OFF), ("On", SWITCH_ON)))]
+    # The switch itself draws nothing (a widget's colour has no alpha of its own): its sprite is a
+    # point; its two buttons are the look.
+    switch = widget(name, position, 0.01, 0.01, 2, [comp(
+        "GUIBase_Switch", m_Buttons=[ref(me + "/Off", "GUIBase_Button"), ref(me + "/On", "GUIBase_Button")])],
+        cell=WHITE_CELL, children=buttons)
+    caption = label_widget(name.replace("_Switch", "_Caption"), (position[0] + 50, position[1], 0), 2,
+                           scale=(0.5, 0.5, 1), m_TextID=caption_id, m_AnchorPoint="MiddleLeft", m_Alignment="Left")
+    return [switch, caption]
+
+
+def account_caption(name, position, text_id, scale=0.55, **label):
+    return label_widget(name, position, 2, scale=(scale, scale, 1), m_TextID=text_id, **label)
+
+
+def account_panel():
+    return tinted_sprite("Panel", (ACCOUNT_PANEL_X, 270, 0), ACCOUNT_PANEL, ACCOUNT_BACKING, 0)
+
+
+def safe_haven_pivot():
+    path = account_path("SafeHaven_Screen", "SafeHaven_Layout")
+    t = ACCOUNT_TEXTS
+    rows = [("Statistics_Button", 130, t["Statistics"], {"stayDown": True}),
+            ("Login_Button", 186, t["Login"], {}), ("Friends_Button", 242, t["Friends"], {}),
+            ("Backup_Button", 298, t["Backup"], {}), ("Back_Button", 430, t["Back"], {})]
+    widgets = account_looks() + [
+        tinted_sprite("Bar", (ACCOUNT_BAR_X, 270, 0), (200, 400), ACCOUNT_BACKING, 0),
+        account_caption("Title_Label", (ACCOUNT_BAR_X, 90, 0), t["Account"], 0.6),
+        account_button(path, "Archievements_Button", (ACCOUNT_BAR_X, 354, 0), (180, 46), t["Achievements"],
+                       shown=False, stayDown=True, autoColorLabels=True),
+    ]
+    widgets += [account_button(path, name, (ACCOUNT_BAR_X, y, 0), (180, 46), text_id, autoColorLabels=True, **extra)
+                for name, y, text_id, extra in rows]
+    return pivot("SafeHaven_Screen", [layout("SafeHaven_Layout", ACCOUNT_LAYER, widgets)])
+
+
+def statistics_pivot():
+    path = account_path("Statistics_Screen", "Statistics_Layout")
+    t = ACCOUNT_TEXTS
+    line = tinted_sprite("Line", (0, -96, 0), (620, 42), ACCOUNT_LINE_COLOUR, 1, children=[
+        label_widget("01_name", (-290, 0, 0), 2, scale=(0.5, 0.5, 1), m_AnchorPoint="MiddleLeft", m_Alignment="Left"),
+        label_widget("02_player_value", (290, 0, 0), 2, scale=(0.5, 0.5, 1), m_AnchorPoint="MiddleRight",
+                     m_Alignment="Right")])
+    # The table draws nothing itself (a point-sized sprite); its lines do.
+    table = widget("Table", (ACCOUNT_PANEL_X, 256, 0), 0.01, 0.01, 1, [comp(
+        "GUIBase_List", m_FirstListLine=ref(path + "/Table/Line", "GUIBase_Widget"), m_NumOfLines=STATISTICS_LINES,
+        m_LinesOffset=[0, 48])], cell=WHITE_CELL, children=[line])
+    widgets = account_looks() + [
+        account_panel(),
+        account_caption("Header", (ACCOUNT_PANEL_X, 106, 0), t["Statistics"], 0.7),
+        table,
+        account_button(path, "Prev_Button", (ACCOUNT_PANEL_X - 170, 430, 0), (160, 46), t["Prev"]),
+        account_button(path, "Next_Button", (ACCOUNT_PANEL_X + 170, 430, 0), (160, 46), t["Next"]),
+    ]
+    return pivot("Statistics_Screen", [layout("Statistics_Layout", ACCOUNT_LAYER, widgets)])
+
+
+def login_pivot():
+    path = account_path("Login_Screen", "Login_Layout")
+    t = ACCOUNT_TEXTS
+    x = ACCOUNT_PANEL_X
+    widgets = account_looks() + [
+        account_panel(),
+        account_caption("Caption_Label", (x, 106, 0), t["Login"], 0.7),
+        account_caption("UserName_Header", (x - 120, 160, 0), t["UserName"], 0.5),
+        account_input(path, "Username_Button", (x + 90, 160, 0)),
+        account_caption("Pass_Header", (x - 120, 214, 0), t["Password"], 0.5),
+        account_input(path, "Pass_Button", (x + 90, 214, 0)),
+    ]
+    widgets += account_switch(path, "Remember_Switch", (x - 220, 272, 0), t["Remember"])
+    widgets += account_switch(path, "AutoLogin_Switch", (x + 60, 272, 0), t["AutoLogin"])
+    widgets += [
+        account_button(path, "Login_Button", (x, 340, 0), (220, 50), t["LogIn"], autoColorLabels=True),
+        account_button(path, "Create_Button", (x - 170, 420, 0), (240, 46), t["Create"]),
+        account_button(path, "Forgot_Button", (x + 170, 420, 0), (240, 46), t["Forgot"]),
+    ]
+    return pivot("Login_Screen", [layout("Login_Layout", ACCOUNT_LAYER, widgets)])
+
+
+def register_pivot():
+    path = account_path("Register_Screen", "Register_Layout")
+    t = ACCOUNT_TEXTS
+    x = ACCOUNT_PANEL_X
+    rows = [("UserName_Header", "Username_Button", 0), ("Pass_Header", "Pass_Button", t["Password"]),
+            ("PassConfirm_Header", "PassConfirm_Button", t["PassConfirm"]), ("Email_Header", "Email_Button", t["Email"])]
+    widgets = account_looks() + [account_panel(), account_caption("Caption_Label", (x, 100, 0), t["NewAccount"], 0.7)]
+    for i, (header, button, text_id) in enumerate(rows):
+        y = 150 + 50 * i
+        # Right-aligned against its field, so a long header grows into the panel's free left side.
+        widgets.append(account_caption(header, (x - 44, y, 0), text_id, 0.42, m_AnchorPoint="MiddleRight",
+                                       m_Alignment="Right"))
+        widgets.append(account_input(path, button, (x + 110, y, 0), 280))
+    widgets += account_switch(path, "WantNews_Switch", (x - 290, 352, 0), t["WantNews"])
+    widgets += account_switch(path, "Agree_Switch", (x + 20, 352, 0), t["Agree"])
+    widgets += [
+        label_widget("Hint_Label", (x, 398, 0), 2, scale=(0.45, 0.45, 1)),
+        account_button(path, "Create_Button", (x, 444, 0), (240, 46), t["Create"], autoColorLabels=True),
+    ]
+    widgets[-2]["components"][0]["fields"]["m_Color"] = [1, 0.5, 0.4, 1]  # the hint in a warning colour
+    return pivot("Register_Screen", [layout("Register_Layout", ACCOUNT_LAYER, widgets)])
+
+
+def account_popup(pivot_name, layout_name, caption_id, widgets):
+    path = account_path(pivot_name, layout_name)
+    body = [
+        widget("Panel", (ACCOUNT_PANEL_X, 270, 0), 520, 300, 0, cell=PANEL),
+        account_caption("Caption_Label", (ACCOUNT_PANEL_X, 160, 0), caption_id, 0.6),
+    ]
+    return pivot(pivot_name, [layout(layout_name, ACCOUNT_POPUP_LAYER, account_looks() + body + widgets(path))])
+
+
+def authentication_pivot():
+    return account_popup("Authentication_Dialog", "Authentication_Layout", ACCOUNT_TEXTS["Login"], lambda path: [
+        label_widget("Text_Label", (ACCOUNT_PANEL_X, 260, 0), 2, scale=(0.55, 0.55, 1)),
+        account_button(path, "OK_Button", (ACCOUNT_PANEL_X, 362, 0), (200, 50), ACCOUNT_TEXTS["OK"])])
+
+
+def forgot_password_pivot():
+    text = widget("Text_Label", (ACCOUNT_PANEL_X, 226, 0), 440, 60, 2, [comp(
+        "GUIBase_TextArea", m_TextID=ACCOUNT_TEXTS["ForgotText"], m_FontName=FONT_NAME, m_Alignment="Center",
+        m_TextScale=[0.45, 0.45])], material=FONT)
+    return account_popup("ForgotPasword_Dialog", "ForgotPasword_Layout", ACCOUNT_TEXTS["ForgotCaption"],
+                         lambda path: [text, account_input(path, "Username_Button", (ACCOUNT_PANEL_X, 290, 0)),
+                                       account_button(path, "OK_Button", (ACCOUNT_PANEL_X, 362, 0), (200, 50),
+                                                      ACCOUNT_TEXTS["OK"])])
+
+
+def account_pivots():
+    return [safe_haven_pivot(), statistics_pivot(), login_pivot(), register_pivot(), authentication_pivot(),
+            forgot_password_pivot(), confirm_dialog(CITY_GUI_PLATFORM)]
+
+
+def account_menu():
+    return obj("SafeHaven", [comp("SafeHaven")])
 
 
 # ----- The mission tests' GUI scene (tests/data/{mission,flags}/Scenes/Gui_16_9.json) -------------

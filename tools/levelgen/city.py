@@ -1497,6 +1497,12 @@ def equip_screen(sheet):
                                                     EquipContent=ref(c, "EquipContent"))], children, active=False)
 
 
+def options_panel():
+    """The city's options panel (the shared one in its city form, with the account menu's button),
+    over every other view of the canvas; the settings buttons of the bars open it."""
+    return [gs.main_option_view("MainOption", CANVAS_PATH + "/MainOption")]
+
+
 def city_canvas(sheet):
     children = [
         gs.ui("SiteIcons", [rect(stretch=True)], [story_icon_template(sheet)]),
@@ -1513,7 +1519,7 @@ def city_canvas(sheet):
         casino_screen(sheet),
     ] + story_notices(sheet) + [
         exit_dialog(sheet),
-    ]
+    ] + options_panel()
     fires = [ref("Geometry/Fires/%s/%s" % (n, part), "ParticleSystem") for n, _ in FIRES for part in ("Flames", "Smoke")]
     manager = comp("EUIManager",
                    statusBar=ref(CANVAS_PATH + "/StatusBar", "StatusBar"),
@@ -1531,6 +1537,7 @@ def city_canvas(sheet):
                    CityCanvasRect=ref(CANVAS_PATH, "RectTransform"),
                    CitySpecialIcon=ref(CANVAS_PATH + "/SpecialIcons/CitySpecialIcon"),
                    CityStoryMissionIcon=ref(CANVAS_PATH + "/SiteIcons/CityStoryMissionIcon"),
+                   mainOption=ref(CANVAS_PATH + "/MainOption"),
                    effectFire=fires, **story_notice_fields())
     return gs.ui(CANVAS_PATH, [
         rect(),
