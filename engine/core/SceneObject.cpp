@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "engine/core/Component.h"
@@ -120,9 +121,21 @@ void SceneObject::RefreshActiveInHierarchy() {
         }
         if (!self || m_activeInHierarchy != now) return;  // destroyed or flipped again by a callback
     }
+    // The children as they are now (a callback may reparent or destroy them): on the stack for the
+    // usual few, so that switching a pooled object on or off allocates nothing.
+    const auto& list = m_transform->Children();
+    constexpr size_t kOnStack = 8;
+    if (list.size() <= kOnStack) {
+        std::array<Ref<SceneObject>, kOnStack> children;
+        const size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) children[i] = Ref<SceneObject>(list[i]->Owner());
+        for (size_t i = 0; i < count; ++i)
+            if (SceneObject* o = children[i].Get()) o->RefreshActiveInHierarchy();
+        return;
+    }
     std::vector<Ref<SceneObject>> children;
-    children.reserve(m_transform->Children().size());
-    for (Transform* child : m_transform->Children()) children.emplace_back(child->Owner());
+    children.reserve(list.size());
+    for (Transform* child : list) children.emplace_back(child->Owner());
     for (const Ref<SceneObject>& child : children)
         if (SceneObject* o = child.Get()) o->RefreshActiveInHierarchy();
 }

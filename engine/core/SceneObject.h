@@ -87,6 +87,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `out` (emptied first), whose memory is reused.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     // This object and its ancestors, nearest first (active objects only, as for children).
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;

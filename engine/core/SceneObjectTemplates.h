@@ -24,9 +24,17 @@ void SceneObject::AppendInChildren(std::vector<T*>& out, bool includeInactive, b
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    AppendInChildren(out, includeInactive, true);
-    return out.empty() ? nullptr : out.front();
+    // One list per type and thread, kept: the search calls no component, so nothing re-enters.
+    thread_local std::vector<T*> found;
+    found.clear();
+    AppendInChildren(found, includeInactive, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    AppendInChildren(out, includeInactive, false);
 }
 
 template <class T>

@@ -6,10 +6,19 @@
 
 namespace game {
 
-Effect::Effect(SceneObject* object, std::shared_ptr<ResourceCache> cache)
-    : m_Object(object), m_Cache(std::move(cache)), m_SpawnTime(Time::TimeSinceLevelLoad()) {
+Effect::Effect(SceneObject* object, std::shared_ptr<ResourceCache> cache) { Start(object, std::move(cache)); }
+
+void Effect::Start(SceneObject* object, std::shared_ptr<ResourceCache> cache) {
+    m_Object = object;
+    m_Cache = std::move(cache);
+    m_SpawnTime = Time::TimeSinceLevelLoad();
+    m_TimedOut = false;
+    m_ShutDown = false;
+    m_Gfx.clear();
     if (object == nullptr) return;
-    for (engine::ParticleSystem* system : object->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    thread_local std::vector<engine::ParticleSystem*> systems;
+    object->GetComponentsInChildren<engine::ParticleSystem>(systems, true);
+    for (engine::ParticleSystem* system : systems) {
         m_Gfx.emplace_back(system);
         system->Play(false);
     }

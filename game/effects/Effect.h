@@ -28,6 +28,8 @@ public:
     // `object` (may be null: the effect is inactive from the start) comes from `cache` (may be
     // null: ShutDown then only deactivates it).
     Effect(SceneObject* object, std::shared_ptr<ResourceCache> cache);
+    // The record made new for another spawn, as the constructor would, keeping its memory.
+    void Start(SceneObject* object, std::shared_ptr<ResourceCache> cache);
 
     // True while any particle system is playing or still has live particles, until kMaxPlayTime
     // has passed since the spawn: then the warning "Effect::IsActive() ... effect is taking too

@@ -83,6 +83,8 @@ void SemanticMaterialManager::Update() {
     for (size_t i = m_Effects.size(); i-- > 0;) {
         if (m_Effects[i].IsActive()) continue;
         m_Effects[i].ShutDown();
+        // Kept for the next spawn with its memory, so that impacts allocate nothing.
+        m_SpareEffects.push_back(std::move(m_Effects[i]));
         m_Effects.erase(m_Effects.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -197,7 +199,13 @@ void SemanticMaterialManager::SpawnEffect(const std::shared_ptr<ResourceCache>& 
             instance->SetActive(true);
             m_TempQuat = Quaternion::LookRotation(Dir);
             instance->GetTransform().SetPositionAndRotation(Pos, m_TempQuat);
-            m_Effects.emplace_back(instance, GfxEffectCache);
+            if (m_SpareEffects.empty()) {
+                m_Effects.emplace_back(instance, GfxEffectCache);
+            } else {
+                m_Effects.push_back(std::move(m_SpareEffects.back()));
+                m_SpareEffects.pop_back();
+                m_Effects.back().Start(instance, GfxEffectCache);
+            }
         }
     }
     SpawnEffect(SfxEffect, Pos);

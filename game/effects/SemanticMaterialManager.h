@@ -115,6 +115,7 @@ private:
     Ref<SceneObject> m_AudioObj;
     Ref<AudioSource> m_AudioSrc;
     std::vector<Effect> m_Effects;
+    std::vector<Effect> m_SpareEffects;  // finished records, reused by the next spawns
     std::vector<std::shared_ptr<ResourceCache>> m_ImpactCaches;
     Quaternion m_TempQuat;
     // Atlas cell -> material (pointers into m_Materials, built when the manager wakes).
