@@ -14,7 +14,15 @@
 #include "game/core/GameFlowObjective.h"
 #include "game/core/GameFlowSupport.h"
 #include "game/core/MissionResult.h"
+#include "game/characters/GameCamera.h"
+#include "game/effects/CameraUpscaling.h"
 #include "game/effects/LightningFX.h"
+#include "game/effects/QVColorCorrectionEffect.h"
+#include "game/effects/QVExplosionPostFX.h"
+#include "game/effects/QVRefractionEffects.h"
+#include "game/effects/QVScreenSpaceVertexGridFX.h"
+#include "game/effects/QVSlowTimeFX.h"
+#include "game/effects/ScreenSpaceLightFXMgr.h"
 #include "game/effects/ScaleAnimationOnObject.h"
 #include "game/effects/SpriteEffectsManager.h"
 
@@ -65,6 +73,34 @@ TEST_F(MallTest, TheTimeDefenceVariantRunsWithTheLevelsEffectsInPlace) {
     blood->CreateBlood(agent->Position() + engine::Vector3(0.f, 0.f, 2.f));
     Step(test::kUnderpassFrame);
     EXPECT_EQ(blood->Manager()->SpriteCount(), 1);
+
+    // The main camera's passes: each on only while it has something to show, the grade always,
+    // the upscaler off (the camera draws to the screen).
+    engine::Camera* camera = game::GameCamera::Instance()->CameraWorld.Get();
+    ASSERT_NE(camera, nullptr);
+    SceneObject& eye = camera->Owner();
+    struct PassCase {
+        const char* name;
+        engine::Component* pass;
+        bool enabled;
+    };
+    const PassCase passes[] = {
+        {"slow-time waves", eye.GetComponent<game::QVSlowTimeFX>(), false},
+        {"explosion waves", eye.GetComponent<game::QVExplosionPostFX>(), false},
+        {"refraction", eye.GetComponent<game::QVRefractionEffects>(), false},
+        {"light manager", eye.GetComponent<game::ScreenSpaceLightFXMgr>(), true},
+        {"colour grade", eye.GetComponent<game::QVColorCorrectionEffect>(), true},
+        {"upscaler", eye.GetComponent<game::CameraUpscaling>(), true},
+    };
+    for (const PassCase& c : passes) {
+        ASSERT_NE(c.pass, nullptr) << c.name;
+        EXPECT_EQ(c.pass->Enabled(), c.enabled) << c.name;
+    }
+    EXPECT_EQ(game::QVExplosionPostFX::Instance(), eye.GetComponent<game::QVExplosionPostFX>())
+        << "the mission's preload keeps the level's own explosion pass";
+    EXPECT_EQ(game::QVScreenSpaceVertexGridFX::Instance(), eye.GetComponent<game::QVScreenSpaceVertexGridFX>());
+    EXPECT_EQ(camera->TargetTexture(), nullptr) << "no upscaling";
+    EXPECT_EQ(engine::SceneObject::Find("UpscalingAUXCam"), nullptr);
 
     SceneObject* barrels = SceneObject::Find("Level/_GameZone/Barrels");
     ASSERT_NE(barrels, nullptr);
