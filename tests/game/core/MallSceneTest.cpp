@@ -108,6 +108,29 @@ TEST_F(MallTest, TheTimeDefenceVariantRunsWithTheLevelsEffectsInPlace) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+// Booted on its own, with the run's default mission type, which no root of the mall plays: the
+// level's own time defence plays in its place.
+TEST_F(MallTest, BootedOnItsOwnTheMallPlaysItsTimeDefence) {
+    BootMall(false);
+    ASSERT_FALSE(HasFatalFailure());
+    game::Game* game = game::Game::Instance();
+    EXPECT_TRUE(game->StandaloneMission);
+    EXPECT_TRUE(game->LevelPicksMissionType) << "booted in place of the city";
+    EXPECT_EQ(game->MissionType, game::E_MissionType::TimeDefense);
+    SceneObject* root = SceneObject::Find("Level/_GameZone/TimeDefense");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->ActiveInHierarchy());
+    game::GameFlowSupport* flow = root->GetComponent<game::GameFlowSupport>();
+    ASSERT_NE(flow, nullptr);
+    ASSERT_NE(flow->ActualGameplay(), nullptr);
+    EXPECT_EQ(flow->ActualGameplay()->Name(), "GamePlay2_def");
+    auto* objective = flow->ActualGameplay()->GetComponent<game::GameFlowObjective>();
+    ASSERT_NE(objective, nullptr);
+    for (int i = 0; i < 150; ++i) Play();
+    EXPECT_GT(objective->TimerLimit, 0.f) << "the timer runs once the player has stepped in";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 TEST_F(MallTest, TheScriptedPlayerHoldsOutToTheTimersEndAndTheMissionSucceeds) {
     BootMall();
     ASSERT_FALSE(HasFatalFailure());
