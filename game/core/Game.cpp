@@ -200,6 +200,7 @@ void Game::OnDestroy() {
 
 void Game::LoadLevel(const std::string& level) {
     MissionResultData.Clear();
+    LevelPicksMissionType = false;
     m_CurrentLevel = level;
     StartRoutine(SceneChange(level), "SceneChange");
 }

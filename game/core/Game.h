@@ -170,6 +170,9 @@ public:
     std::string MissionSubtype;  // the variant of the mission type to activate in the level
     MissionFlowData::Difficulty Difficulty = MissionFlowData::Difficulty::Normal;
     bool StandaloneMission = true;  // a level played without the city map restarts from its checkpoint
+    // Set by the loader when it boots a level in place of the main menu (`korvanth --scene`):
+    // a level without a root of MissionType then plays its first root's type. Cleared by LoadLevel.
+    bool LevelPicksMissionType = false;
     bool EnemyAutoSpawn = true;
     bool SaveProgress = true;  // the city map saves only while this is true
     E_GameDifficulty GameDifficulty = E_GameDifficulty::Normal;

@@ -53,6 +53,17 @@ const auto& s_unregisterRadar = NESActionAttribute::Declare<GameFlowSupport>("Un
 const auto& s_endSuccess = NESActionAttribute::Declare<GameFlowSupport>("EndMissionSuccess");
 const auto& s_endFail = NESActionAttribute::Declare<GameFlowSupport>("EndMissionFail");
 
+// Whether `root` plays in place of the mission type `wanted` that no root of the level plays: a
+// level booted in place of the main menu (not started by the city map or the demo menu) always plays
+// a mission, its first root's when it has none of the run's type. Every root of the level exists when
+// the roots wake.
+bool StandsInForAMissingType(const GameFlowSupport& root, E_MissionType wanted) {
+    const std::vector<GameFlowSupport*> roots = engine::FindObjectsOfType<GameFlowSupport>(true);
+    for (const GameFlowSupport* other : roots)
+        if (other->MissionType == wanted) return false;
+    return !roots.empty() && roots.front() == &root;
+}
+
 // Only `chosen` (among the root's direct children) stays on, with all its descendants.
 void KeepOnly(Transform& root, std::string_view chosen) {
     for (Transform* child : root.Children()) child->Owner().SetActiveRecursively(child->Owner().Name() == chosen);
@@ -66,7 +77,14 @@ const std::vector<std::string> GameFlowSupport::s_TutorialTypes{"tutorial1", "tu
 
 void GameFlowSupport::Awake() {
     Game* game = Game::Instance();
-    const E_MissionType missionType = game != nullptr ? game->MissionType : E_MissionType::KillZombies;
+    E_MissionType missionType = game != nullptr ? game->MissionType : E_MissionType::KillZombies;
+    if (missionType != MissionType && game != nullptr && game->StandaloneMission && game->LevelPicksMissionType &&
+        StandsInForAMissingType(*this, missionType)) {
+        PlatformLog::Info("GameFlowSupport::Awake() ... the level has no " + std::string(E_MissionTypeName(missionType)) +
+                          " mission; '" + FullName() + "' plays its own");
+        game->MissionType = MissionType;
+        missionType = MissionType;
+    }
     if (missionType != MissionType) {
         Owner().SetActiveRecursively(false);
     } else {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/input/BackKey.h"
+#include "game/core/Game.h"
 #include "game/core/ObjectLayer.h"
 
 namespace game {
@@ -104,6 +105,7 @@ Routine Loader::FirstLoad(bool inWithEmpty) {
     }
     co_await EndOfFrame();
     co_await EndOfFrame();
+    if (Game* game = Game::Instance()) game->LevelPicksMissionType = m_FirstLevel != Game::MainMenuLevelName();
     SceneLoader::LoadScene(m_FirstLevel);
     co_await EndOfFrame();
     co_await EndOfFrame();

@@ -833,16 +833,17 @@ def arena_outputs(meshes):
 # The shipped levels: scene name, the scene's objects, and the first story chapter from which
 # templates without a level list may use the level.
 # The alley plays its own variant ("GamePlay1_kill"), not the street's "GamePlay1" that the open
-# templates (those without a level list) play: it is listed from a chapter past the last, so only
-# the templates that name it (OWN_LEVEL_TEMPLATES) send the player there. The mall plays other
-# mission types, so templates without a level list must never pick it either: its first story
-# chapter is out of reach. Missions of its own need the generated texts of their mission type first.
-LATER_LEVELS = 99
+# templates (those without a level list) play, and the mall plays another mission type (time
+# defence): both are listed from a chapter past the last, so only the templates that name them
+# (OWN_LEVEL_TEMPLATES) send the player there.
+PAST_THE_LAST_CHAPTER = 6
 SHIPPED_LEVELS = [("underpass", scene, 1),
-                  (ulicka.SCENE, lambda meshes: ulicka.scene(sys.modules[__name__], ulicka_meshes(meshes)), 6),
-                  ("mall", lambda meshes: mall.scene(sys.modules[__name__], meshes), LATER_LEVELS)]
-# Generated missions (story bound "None") on a level's own variant: level, chapters.
-OWN_LEVEL_TEMPLATES = [(ulicka.SCENE, (2, 3, 5))]
+                  (ulicka.SCENE, lambda meshes: ulicka.scene(sys.modules[__name__], ulicka_meshes(meshes)),
+                   PAST_THE_LAST_CHAPTER),
+                  (mall.SCENE, lambda meshes: mall.scene(sys.modules[__name__], meshes), PAST_THE_LAST_CHAPTER)]
+# Generated missions (story bound "None") on a level's own variant: level, chapters. The mall's time
+# defence takes the generated texts of its mission type (Texts_CityMap.*, 1052000 on).
+OWN_LEVEL_TEMPLATES = [(ulicka.SCENE, (2, 3, 5)), (mall.SCENE, (3, 5))]
 
 
 def ulicka_meshes(meshes):

@@ -318,11 +318,14 @@ def geometry(lg):
 
     lamps = []
     for i, z in enumerate(LAMP_ZS):
+        # Each lamp's light falls forward and down towards the entrance: it glows for a player
+        # coming up the aisle.
         lamps.append(mobj(lg, "CeilingLamp%d" % (i + 1), (0, LAMP_Y, z), "MallCeilingLamp",
-                          children=[glow(lg, "Glow", (0, -0.05, 0), 2.0)]))
-    # Seen from the aisle, the kiosk's back wall stands between the camera and this one.
+                          children=[glow(lg, "Glow", (0, -0.05, 0), 2.0, facing=(45, 180, 0))]))
+    # Seen from the aisle, the kiosk's back wall stands between the camera and this one. Its light faces
+    # the aisle, so only the wall keeps it from glowing there.
     lamps.append(mobj(lg, "LampBehindKiosk", HIDDEN_LAMP, "MallLowLamp",
-                      children=[glow(lg, "Glow", (0, -0.05, 0), 1.5, cone=170)]))
+                      children=[glow(lg, "Glow", (0, -0.05, 0), 1.5, cone=150, facing=(0, 180, 0))]))
     children.append(lg.obj("Lamps", children=lamps))
 
     children.append(msolid(lg, "Kiosk", "MallKiosk", (0, 0, KIOSK_Z), (2 * KIOSK_HALF + 0.2, KIOSK_HEIGHT, 2.2),
@@ -431,9 +434,17 @@ def zone(lg):
     ], children, layer="Ignore Raycast")
 
 
+# The mall's colour grade: a touch warmer and less saturated than the plain image, with a little more
+# contrast (the lamps' yellow light on pale stone).
+MALL_GRADE = {"Brightness": 1.04, "Contrast": 1.1, "Saturation": 0.82, "R_offs": 0.02, "G_offs": 0.005,
+              "B_offs": -0.02}
+
+
 def camera_passes():
     """The main camera's screen passes: the refraction of the drops on the screen (on while drops live)
-    with the droplet simulation and its manager."""
+    with the droplet simulation and its manager; the slow-time and explosion waves (each on while a
+    wave lives); the lamps' glows and flash-bangs with their manager (on while a glow shows or a
+    flash-bang lives); the level's colour grade (always on); the upscaler, off."""
     return [
         {"type": "WaterDroplets"},
         {"type": "QVRefractionEffects", "enabled": False, "fields": {
@@ -441,15 +452,30 @@ def camera_passes():
             "m_WaterScreenRefractionMat": {"resource": "Effects/WaterScreenRefraction"},
             "m_ScreenDropsSimMeshFilter": {"ref": "MainCamera/ScreenDrops", "component": "MeshFilter"}}},
         {"type": "WaterDropletsMgr"},
+    ] + camera_light_and_wave_passes()
+
+
+def camera_light_and_wave_passes():
+    return [
+        {"type": "QVSlowTimeFX", "enabled": False},
+        {"type": "QVExplosionPostFX", "enabled": False},
+        # The facing fade of the default (exponent 80) shows a lamp only to a camera looking straight
+        # into its light; the mall's lamps are seen from the aisle at a slant.
+        {"type": "QVScreenSpaceVertexGridFX", "enabled": False, "fields": {"m_DirFadeoutStrength": 2}},
+        {"type": "ScreenSpaceLightFXMgr"},
+        {"type": "QVColorCorrectionEffect", "fields": dict(MALL_GRADE, shader="QUORVEL/PostFX/ColorCorrection")},
+        {"type": "CameraUpscaling", "fields": {"m_EnableUpscaling": False, "m_ReduceScreenSizeByPercent": 10,
+                                               "m_MinRTSize": 64}},
     ]
 
 
-def glow(lg, name, position, radius, cone=120):
-    """A lamp's glow point, facing down."""
+def glow(lg, name, position, radius, cone=150, facing=(90, 0, 0)):
+    """A lamp's glow point, facing down unless `facing` (Euler angles, degrees) turns it; `cone` is the
+    full angle, degrees, in which it is seen (wide: a lamp lights the aisle far ahead)."""
     o = lg.obj(name, position, [{"type": "ScreenSpaceGlowEmitter", "fields": {
         "m_Color": [1.0, 0.93, 0.74, 1.0], "m_Intensity": 1.0, "m_Radius": radius, "m_MaxVisDist": 40,
         "m_ConeAngle": cone}}])
-    o["rotation"] = {"euler": [90, 0, 0]}
+    o["rotation"] = {"euler": list(facing)}
     return o
 
 

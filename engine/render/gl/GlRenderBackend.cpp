@@ -154,6 +154,15 @@ struct TargetView {
     int viewport[4] = {0, 0, 1, 1};
 };
 
+// A blit through the plain copy shader at full strength, opaque, from one image into another: what
+// a framebuffer copy gives exactly when both are the same size.
+static bool IsPlainCopy(const BlitDraw& blit) {
+    const Shader* shader = blit.material->GetShader().get();
+    if (shader == nullptr || shader->ShaderName() != "Hidden/BlitCopy" || blit.source == blit.destination) return false;
+    if (blit.pass > 0 || blit.material->GetFloat("_Alpha") != 1.f) return false;
+    return !GlUniformPacking::BlendFor(shader->Blend(), blit.material->RenderQueue()).enabled;
+}
+
 struct GlRenderBackend::Impl {
     GlRenderBackendOptions options;
     std::unique_ptr<GlTextureCache> textures;
@@ -903,6 +912,21 @@ void GlRenderBackend::Blit(const BlitDraw& blit) {
     Impl& m = *m_impl;
     if (blit.material == nullptr) return;
     const TargetView previous = m.current;
+    if (IsPlainCopy(blit)) {
+        // The same pixels as the copy shader draws (each pixel reads its own texel's centre), at a
+        // fraction of the cost of a textured draw in a software rasteriser.
+        const TargetView from = m.WholeTarget(const_cast<RenderTexture*>(blit.source));
+        const TargetView to = m.WholeTarget(blit.destination);
+        if (from.width == to.width && from.height == to.height) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+            glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            m.BindTarget(m.inCamera ? previous : to);
+            ++m.stats.drawCalls;
+            return;
+        }
+    }
     // The image read: the source's texture, or a copy when the source is the screen (or is also
     // the destination).
     GLuint source = 0;

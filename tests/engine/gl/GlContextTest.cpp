@@ -231,6 +231,38 @@ TEST_F(GlContextTest, RenderTexturesImageEffectsBlitsAndImmediateDraws) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+// A plain copy between images of one size is a framebuffer copy: every pixel as it was, and the
+// copy's destination stays the target for what is drawn next, as after a drawn blit.
+TEST_F(GlContextTest, APlainCopyOfOneSizeKeepsEveryPixelAndLeavesItsDestinationBound) {
+    auto scene = RenderTexture::Create(320, 240, 24);
+    Camera& camera = MakeCamera(Color(0.f, 0.f, 1.f, 1.f));
+    camera.SetTargetTexture(scene);
+    MakeQuad({-2.f, 1.f, 0.f}, 2.f, Colored(Color::Red()));
+    MakeQuad({2.f, -1.f, 0.f}, 1.5f, Colored(Color(0.2f, 0.6f, 0.4f, 1.f)));
+    Step();
+    auto copy = RenderTexture::Create(320, 240, 0);
+    Graphics::Blit(scene.get(), copy.get());
+    Graphics::Blit(copy.get(), nullptr);
+    struct Point {
+        int x, y;
+    };
+    for (const Point p : {Point{112, 144}, Point{208, 96}, Point{5, 5}, Point{319, 239}, Point{136, 144}, Point{160, 120}}) {
+        const Color32 was = gl->ReadPixel(scene.get(), p.x, p.y);
+        for (RenderTexture* image : {copy.get(), static_cast<RenderTexture*>(nullptr)}) {
+            const Color32 now = gl->ReadPixel(image, p.x, p.y);
+            EXPECT_EQ(now.r, was.r) << p.x << ", " << p.y;
+            EXPECT_EQ(now.g, was.g) << p.x << ", " << p.y;
+            EXPECT_EQ(now.b, was.b) << p.x << ", " << p.y;
+        }
+    }
+    Graphics::Blit(scene.get(), copy.get());
+    auto quad = PrimitiveMesh::Build(PrimitiveShape::Quad, {1.f, 1.f, 1.f}, Color::White());
+    Graphics::DrawMeshNow(*quad, Matrix4x4::Identity(), *Colored(Color(0.f, 1.f, 0.f, 1.f)));
+    ExpectColor(gl->ReadPixel(copy.get(), 160, 120), 0, 255, 0, "drawn into the copy's destination");
+    ExpectColor(gl->ReadPixel(copy.get(), 5, 5), 0, 0, 255, "");
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
 TEST_F(GlContextTest, BonesMoveSkinnedVertices) {
     MakeCamera();
     SceneObject& bone = SceneObject::Create("Bone");

@@ -298,6 +298,24 @@ TEST_F(FlowSupportTest, OtherMissionTypeOrNoCandidateKeepsNoVariant) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Can't enable any GamePlay hierarchy!!!"), 2);
 }
 
+// A level booted in place of the main menu plays its own mission type when it has no root of the
+// run's; the run then takes that type.
+TEST_F(FlowSupportTest, ALevelBootedInPlaceOfTheMenuPlaysItsOwnMissionType) {
+    game::Game& game = MakeGame();
+    game.MissionType = game::E_MissionType::TimeDefense;
+    game.LevelPicksMissionType = true;
+    game::GameFlowSupport& own = Root("", {"Alpha"});
+    EXPECT_TRUE(own.Owner().ActiveSelf());
+    EXPECT_EQ(Active(own), "Alpha ");
+    EXPECT_EQ(game.MissionType, game::E_MissionType::KillZombies);
+    // Started by the city map or a menu, the choice stays the run's.
+    game.LevelPicksMissionType = false;
+    game.StandaloneMission = false;
+    game.MissionType = game::E_MissionType::CarryResources;
+    game::GameFlowSupport& other = Root("", {"Beta"});
+    EXPECT_FALSE(other.Owner().ActiveSelf());
+}
+
 TEST_F(FlowSupportTest, ScriptActionsDriveSpawningTutorialsAndRadar) {
     StartMission();
     auto* root = SceneObject::Find("KillZombies")->GetComponent<game::GameFlowSupport>();

@@ -12,15 +12,19 @@ namespace test {
 
 class MallTest : public UnderpassTest {
 protected:
-    void BootMall() {
+    // `asTheDemoMenuDoes` false: booted on its own, as `korvanth --scene mall` does, with the run's
+    // mission type left at its default (kill zombies, which the mall does not play).
+    void BootMall(bool asTheDemoMenuDoes = true) {
         ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("Start")) << log.Text();
         game::Loader* loader = engine::FindObjectOfType<game::Loader>(true);
         ASSERT_NE(loader, nullptr);
         loader->m_FirstLevel = "mall";
         game::Game* game = game::Game::Instance();
         ASSERT_NE(game, nullptr);
-        game->MissionType = game::E_MissionType::TimeDefense;
-        game->MissionSubtype = "GamePlay2_def";
+        if (asTheDemoMenuDoes) {
+            game->MissionType = game::E_MissionType::TimeDefense;
+            game->MissionSubtype = "GamePlay2_def";
+        }
         ASSERT_TRUE(StepUntil([] { return game::Mission::Instance() != nullptr && game::Player::Instance() != nullptr; },
                               10.f))
             << log.Text();

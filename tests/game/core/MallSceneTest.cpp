@@ -14,7 +14,15 @@
 #include "game/core/GameFlowObjective.h"
 #include "game/core/GameFlowSupport.h"
 #include "game/core/MissionResult.h"
+#include "game/characters/GameCamera.h"
+#include "game/effects/CameraUpscaling.h"
 #include "game/effects/LightningFX.h"
+#include "game/effects/QVColorCorrectionEffect.h"
+#include "game/effects/QVExplosionPostFX.h"
+#include "game/effects/QVRefractionEffects.h"
+#include "game/effects/QVScreenSpaceVertexGridFX.h"
+#include "game/effects/QVSlowTimeFX.h"
+#include "game/effects/ScreenSpaceLightFXMgr.h"
 #include "game/effects/ScaleAnimationOnObject.h"
 #include "game/effects/SpriteEffectsManager.h"
 
@@ -66,9 +74,60 @@ TEST_F(MallTest, TheTimeDefenceVariantRunsWithTheLevelsEffectsInPlace) {
     Step(test::kUnderpassFrame);
     EXPECT_EQ(blood->Manager()->SpriteCount(), 1);
 
+    // The main camera's passes: each on only while it has something to show, the grade always,
+    // the upscaler off (the camera draws to the screen).
+    engine::Camera* camera = game::GameCamera::Instance()->CameraWorld.Get();
+    ASSERT_NE(camera, nullptr);
+    SceneObject& eye = camera->Owner();
+    struct PassCase {
+        const char* name;
+        engine::Component* pass;
+        bool enabled;
+    };
+    const PassCase passes[] = {
+        {"slow-time waves", eye.GetComponent<game::QVSlowTimeFX>(), false},
+        {"explosion waves", eye.GetComponent<game::QVExplosionPostFX>(), false},
+        {"refraction", eye.GetComponent<game::QVRefractionEffects>(), false},
+        {"light manager", eye.GetComponent<game::ScreenSpaceLightFXMgr>(), true},
+        {"colour grade", eye.GetComponent<game::QVColorCorrectionEffect>(), true},
+        {"upscaler", eye.GetComponent<game::CameraUpscaling>(), true},
+    };
+    for (const PassCase& c : passes) {
+        ASSERT_NE(c.pass, nullptr) << c.name;
+        EXPECT_EQ(c.pass->Enabled(), c.enabled) << c.name;
+    }
+    EXPECT_EQ(game::QVExplosionPostFX::Instance(), eye.GetComponent<game::QVExplosionPostFX>())
+        << "the mission's preload keeps the level's own explosion pass";
+    EXPECT_EQ(game::QVScreenSpaceVertexGridFX::Instance(), eye.GetComponent<game::QVScreenSpaceVertexGridFX>());
+    EXPECT_EQ(camera->TargetTexture(), nullptr) << "no upscaling";
+    EXPECT_EQ(engine::SceneObject::Find("UpscalingAUXCam"), nullptr);
+
     SceneObject* barrels = SceneObject::Find("Level/_GameZone/Barrels");
     ASSERT_NE(barrels, nullptr);
     EXPECT_EQ(barrels->GetComponentsInChildren<game::ExplodableObject>().size(), 3u);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// Booted on its own, with the run's default mission type, which no root of the mall plays: the
+// level's own time defence plays in its place.
+TEST_F(MallTest, BootedOnItsOwnTheMallPlaysItsTimeDefence) {
+    BootMall(false);
+    ASSERT_FALSE(HasFatalFailure());
+    game::Game* game = game::Game::Instance();
+    EXPECT_TRUE(game->StandaloneMission);
+    EXPECT_TRUE(game->LevelPicksMissionType) << "booted in place of the city";
+    EXPECT_EQ(game->MissionType, game::E_MissionType::TimeDefense);
+    SceneObject* root = SceneObject::Find("Level/_GameZone/TimeDefense");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->ActiveInHierarchy());
+    game::GameFlowSupport* flow = root->GetComponent<game::GameFlowSupport>();
+    ASSERT_NE(flow, nullptr);
+    ASSERT_NE(flow->ActualGameplay(), nullptr);
+    EXPECT_EQ(flow->ActualGameplay()->Name(), "GamePlay2_def");
+    auto* objective = flow->ActualGameplay()->GetComponent<game::GameFlowObjective>();
+    ASSERT_NE(objective, nullptr);
+    for (int i = 0; i < 150; ++i) Play();
+    EXPECT_GT(objective->TimerLimit, 0.f) << "the timer runs once the player has stepped in";
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 

@@ -1,6 +1,8 @@
 // The level "mall" drawn by the OpenGL renderer as the demo level menu starts it: the hall from the
 // player's start, the broken cabinet's sparks, blood splashes on the floor in front of the player,
-// and water drops on the screen. The sparks, the splashes and the drops are each checked by drawing the same frame again without
+// and water drops on the screen; then the main camera's passes: the level's colour grade on and off, an
+// explosion wave, the lamps' glows with the one behind the kiosk hidden, a flash-bang, and the image
+// upscaled from a smaller one. The sparks, the splashes and the drops are each checked by drawing the same frame again without
 // them (time stopped) and finding the pixels where they were drawn. Skipped without a display;
 // CTest's mall_screenshot runs it under Xvfb and keeps the pictures (KORVANTH_MALL_SCREENSHOTS names
 // the folder).
@@ -15,7 +17,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteManager.h"
 #include "game/characters/GameCamera.h"
+#include "game/effects/CamExplosionFXMgr.h"
+#include "game/effects/CameraUpscaling.h"
+#include "game/effects/QVColorCorrectionEffect.h"
+#include "game/effects/QVExplosionPostFX.h"
 #include "game/effects/QVRefractionEffects.h"
+#include "game/effects/QVScreenSpaceVertexGridFX.h"
+#include "game/effects/ScreenSpaceGlowEmitter.h"
+#include "game/effects/ScreenSpaceLightFXMgr.h"
 #include "game/effects/SpriteEffectsManager.h"
 #include "game/effects/WaterDropletsMgr.h"
 #include "support/ScreenshotSupport.h"
@@ -42,6 +51,45 @@ protected:
             Step(test::kUnderpassFrame);
         }
         controls->yaw = controls->pitch = 0.f;
+    }
+    // Stands the player at `position` facing north, the view level.
+    void StandAt(Vector3 position) {
+        agent->Teleport(position, engine::Quaternion::Identity());
+        for (int i = 0; i < 3; ++i) Step(test::kUnderpassFrame);
+    }
+    // Draws one frame with time stopped and keeps it as `name`.
+    std::vector<Color32> Still(const std::string& name) {
+        engine::Time::SetTimeScale(0.f);
+        Step(test::kUnderpassFrame);
+        std::vector<Color32> pixels = Shoot(name);
+        engine::Time::SetTimeScale(1.f);
+        return pixels;
+    }
+    static float Luma(Color32 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+    static float Mean(const std::vector<Color32>& pixels) {
+        double sum = 0.0;
+        for (const Color32& c : pixels) sum += Luma(c);
+        return static_cast<float>(sum / static_cast<double>(pixels.size()));
+    }
+    // Mean of red over blue.
+    static float MeanWarmth(const std::vector<Color32>& pixels) {
+        double sum = 0.0;
+        for (const Color32& c : pixels) sum += static_cast<int>(c.r) - static_cast<int>(c.b);
+        return static_cast<float>(sum / static_cast<double>(pixels.size()));
+    }
+    // Mean brightness gained from `off` to `on` in a box of `half` pixels around a world point.
+    float GainAround(const std::vector<Color32>& on, const std::vector<Color32>& off, Vector3 world, int half = 8) {
+        const Vector3 at = MainCamera().WorldToViewportPoint(world);
+        const int x = static_cast<int>(at.x * kWidth), y = static_cast<int>(at.y * kHeight);
+        double sum = 0.0;
+        int n = 0;
+        for (int j = std::max(0, y - half); j <= std::min(kHeight - 1, y + half); ++j)
+            for (int i = std::max(0, x - half); i <= std::min(kWidth - 1, x + half); ++i) {
+                const size_t k = static_cast<size_t>(j * kWidth + i);
+                sum += Luma(on[k]) - Luma(off[k]);
+                ++n;
+            }
+        return n > 0 ? static_cast<float>(sum / n) : 0.f;
     }
     // Pixels changed in a box of `half` (viewport fraction) around the world point.
     int ChangedAround(const std::vector<Color32>& a, const std::vector<Color32>& b, Vector3 world, float half) {
@@ -135,6 +183,106 @@ TEST_F(MallScreenshotTest, TheHallTheCabinetsSparksAndBloodOnTheFloor) {
     manager->SetEnabled(true);
     engine::Time::SetTimeScale(1.f);
     EXPECT_GT(Changed(wet, dry, 0, 0, kWidth, kHeight), kWidth * kHeight / 50) << "the drops bend the picture";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+TEST_F(MallScreenshotTest, TheCamerasPassesGradeBendLightAndUpscaleTheHall) {
+    BootMall();
+    ASSERT_FALSE(HasFatalFailure());
+    game::Game::Instance()->PlayerInvincible = true;
+    for (int i = 0; i < 60; ++i) Step(test::kUnderpassFrame);  // past the mission's fade-in
+    engine::SceneObject& eye = MainCamera().Owner();
+
+    // The level's colour grade, always on: warmer and a little less saturated than the plain image.
+    auto* grade = eye.GetComponent<game::QVColorCorrectionEffect>();
+    ASSERT_NE(grade, nullptr);
+    ASSERT_TRUE(grade->Enabled());
+    StandAt({0.f, 0.f, 8.f});
+    LookAt({0.f, 2.f, 30.f});
+    const std::vector<Color32> graded = Still("mall-colour-on.png");
+    grade->SetEnabled(false);
+    const std::vector<Color32> plain = Still("mall-colour-off.png");
+    grade->SetEnabled(true);
+    EXPECT_GT(Changed(graded, plain, 0, 0, kWidth, kHeight), kWidth * kHeight / 4) << "the grade reaches the picture";
+    EXPECT_GT(MeanWarmth(graded), MeanWarmth(plain) + 4.f) << "redder, less blue";
+
+    // An explosion wave 8 m ahead: rings bend the picture around it, the corners stay as they were.
+    game::CamExplosionFXMgr* waves = game::CamExplosionFXMgr::Instance();
+    ASSERT_NE(waves, nullptr);
+    const Vector3 blast = agent->Position() + Vector3(0.f, 1.f, 8.f);
+    game::QVExplosionPostFX::S_WaveParams wave{0.75f, 20.f, 1.f, 2.f, 0.6f, 0.f};
+    ASSERT_TRUE(waves->SpawnExplosionWaveFX(blast, wave));
+    for (int i = 0; i < 9; ++i) Step(test::kUnderpassFrame);  // 0.3 s: the front is 0.3 viewport widths out
+    game::QVExplosionPostFX* explosion = game::QVExplosionPostFX::Instance();
+    ASSERT_NE(explosion, nullptr);
+    ASSERT_TRUE(explosion->Enabled());
+    EXPECT_EQ(explosion->NumActiveEffects(), 1);
+    const std::vector<Color32> waved = Still("mall-wave.png");
+    explosion->Reset();
+    const std::vector<Color32> calm = Still("mall-wave-off.png");
+    EXPECT_GT(Changed(waved, calm, 0, 0, kWidth, kHeight), kWidth * kHeight / 40) << "the rings move the picture";
+    EXPECT_LT(Changed(waved, calm, kWidth - 60, kHeight - 60, kWidth, kHeight), 60) << "beyond the wave's reach";
+    Step(test::kUnderpassFrame);
+    EXPECT_FALSE(explosion->Enabled()) << "off once no wave lives";
+
+    // The lamps' glows, seen up the aisle; the lamp behind the kiosk's back wall stays dark.
+    game::QVScreenSpaceVertexGridFX* light = game::QVScreenSpaceVertexGridFX::Instance();
+    ASSERT_NE(light, nullptr);
+    auto* lights = eye.GetComponent<game::ScreenSpaceLightFXMgr>();
+    ASSERT_NE(lights, nullptr);
+    engine::SceneObject* hidden = engine::SceneObject::Find("Geometry/Lamps/LampBehindKiosk/Glow");
+    ASSERT_NE(hidden, nullptr);
+    StandAt({0.f, 0.f, 10.f});
+    LookAt({0.f, 7.f, 22.f});
+    for (int i = 0; i < 3; ++i) Step(test::kUnderpassFrame);
+    ASSERT_TRUE(light->Enabled());
+    ASSERT_GE(light->NumActiveGlows(), 1);
+    std::vector<Vector3> shown;
+    for (int i = 0; i < light->NumActiveGlows(); ++i) {
+        const game::ScreenSpaceGlowEmitter* emitter = light->ActiveGlows()[static_cast<size_t>(i)].Get();
+        ASSERT_NE(emitter, nullptr);
+        EXPECT_NE(&emitter->Owner(), hidden) << "the kiosk's wall hides its lamp";
+        shown.push_back(emitter->GetTransform().Position());
+    }
+    const std::vector<Color32> glowing = Still("mall-glows.png");
+    lights->SetEnabled(false);
+    light->SetEnabled(false);
+    const std::vector<Color32> unlit = Still("mall-glows-off.png");
+    lights->SetEnabled(true);
+    // The nearer lamps glow brightly (a far one, seen at a slant, only faintly).
+    float strongest = 0.f;
+    int bright = 0;
+    for (const Vector3& at : shown) {
+        const float gain = GainAround(glowing, unlit, at);
+        strongest = std::max(strongest, gain);
+        bright += gain > 20.f ? 1 : 0;
+    }
+    EXPECT_GE(bright, 2);
+    EXPECT_LT(GainAround(glowing, unlit, hidden->GetTransform().Position()), 0.25f * strongest)
+        << "only the other lamps' halos reach the hidden one";
+
+    // A flash-bang whitens the whole screen at its peak; one of 2 s peaks at 0.5 s and is gone
+    // after 2 s.
+    const std::vector<Color32> before = Still("mall-flashbang-before.png");
+    light->SpawnFlashbang(engine::Color(1.f, 1.f, 1.f, 1.f), 0.8f, 2.f);
+    for (int i = 0; i < 15; ++i) Step(test::kUnderpassFrame);  // 0.5 s: at its peak
+    const std::vector<Color32> flash = Still("mall-flashbang.png");
+    EXPECT_GT(Mean(flash), Mean(before) + 100.f);
+    for (int i = 0; i < 50; ++i) Step(test::kUnderpassFrame);
+    EXPECT_EQ(light->NumActiveFlashbangs(), 0);
+
+    // Upscaled: the camera drawn into a texture of a quarter of the screen's width, scaled up.
+    const std::vector<Color32> full = Still("mall-full-size.png");
+    eye.SetActive(false);
+    auto& upscaling = eye.AddComponent<game::CameraUpscaling>();
+    upscaling.m_EnableUpscaling = true;
+    upscaling.m_ReduceScreenSizeByPercent = 75;
+    eye.SetActive(true);
+    ASSERT_NE(MainCamera().TargetTexture(), nullptr);
+    EXPECT_EQ(MainCamera().TargetTexture()->Width(), kWidth / 4);
+    const std::vector<Color32> upscaled = Still("mall-upscaled.png");
+    EXPECT_NEAR(Mean(upscaled), Mean(full), 12.f) << "the same picture, not a black one";
+    EXPECT_GT(Changed(full, upscaled, 0, 0, kWidth, kHeight), 1000) << "coarser edges";
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
