@@ -1,7 +1,8 @@
 // The account menu's friends screen, headless: the friends table pages by five lines, follows a
 // page emptied under it and steps back; a table listens to its friend-list event once while it is
 // shown and never after the screen hides or the city reloads; a widget missing from the scene
-// fails its screen's set-up; against the local cloud service, a player adds a friend from the
+// fails its screen's set-up; the friend-picking popup answers with the friend pressed or the best
+// results; against the local cloud service, a player adds a friend from the
 // popup (the typed name in lower case), the other accepts it on the pending table, a third
 // player's request is rejected there, and OK with no name sends nothing.
 #include <gtest/gtest.h>
@@ -160,6 +161,36 @@ TEST_F(FriendsScreenTest, ATableListensOnceWhileShownAndNeverAfterTheScreenHides
     EXPECT_EQ(listeners(), std::make_pair(0, 0));
     ASSERT_TRUE(list.RebuildFriendList(Names(3)));
     StepFrames(2);
+}
+
+TEST_F(FriendsScreenTest, TheSelectFriendPopupAnswersWithThePressedFriendOrTheBestResults) {
+    SafeHaven* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr) << log.Text();
+    ASSERT_TRUE(Friends().RebuildFriendList(Names(3)));
+    game::SelectFriendDialog* popup = menu->selectFriendDialog();
+    struct Case {
+        int line;  // -1: "Best_Button"
+        const char* answer;
+    };
+    // A line acts on the press and closes the popup under the finger: the next showing still takes
+    // touches.
+    for (const Case& c : {Case{1, "f1"}, Case{-1, game::SelectFriendDialog::SHOW_BEST_RESULTS}, Case{0, "f0"}}) {
+        SCOPED_TRACE(c.answer);
+        std::string answered = "<none>";
+        menu->ShowPopup("SelectFriend", "", "", [&](game::BasePopupScreen* p, game::E_PopupResultCode result) {
+            if (result == game::E_PopupResultCode::Ok)
+                answered = static_cast<game::SelectFriendDialog*>(p)->selectedName();
+        });
+        StepFrames(2);
+        ASSERT_EQ(menu->activeScreenName(), std::optional<std::string>("SelectFriend"));
+        EXPECT_EQ(ShownLines(*popup->view()), 3);
+        if (c.line >= 0)
+            Tap(popup->view()->LineWidget(c.line));
+        else
+            Tap(LayoutButton("SelectFriend_Layout", "Best_Button"));
+        EXPECT_EQ(answered, c.answer);
+        EXPECT_EQ(menu->activeScreenName(), std::optional<std::string>("Statistics")) << "the popup closed";
+    }
 }
 
 TEST_F(FriendsScreenTest, AWidgetMissingFromTheSceneFailsItsScreensSetUp) {
