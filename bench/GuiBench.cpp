@@ -2,6 +2,11 @@
 // which as many as the argument move each frame (goal: the cost follows what changed; no
 // allocation). The whole frame runs: the layout pass over the widgets, the renderer writing its
 // changed quads into the mesh, the render pass on the null backend.
+//
+// FriendsScreenRefill: a frame of the city with the account menu open on the friends screen, its
+// table of five lines refilled in that frame as a change of the friend list asks (argument 0: the
+// same page again; 1: the two pages of ten friends in turn, so every label changes). Goal: 0.2 ms
+// for the frame; no heap allocation once shown.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +15,15 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "HeadlessRun.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/prefs/Preferences.h"
+#include "game/city/CityManager.h"
+#include "game/online/FriendList.h"
+#include "game/online/FriendListView.h"
+#include "game/online/FriendsScreen.h"
+#include "game/online/GameCloudManager.h"
+#include "game/online/SafeHaven.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Runtime.h"
@@ -103,5 +117,50 @@ void GuiWidgets1000(benchmark::State& state) {
     PlatformLog::SetStderrEnabled(true);
 }
 BENCHMARK(GuiWidgets1000)->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void FriendsScreenRefill(benchmark::State& state) {
+    const bool turnPages = state.range(0) != 0;
+    {
+        bench::HeadlessRun run;
+        Preferences::SetInt("intro_video", 1);
+        game::FriendListView* view = nullptr;
+        if (SceneLoader::LoadSceneNow("City")) {
+            run.runtime->StepFrames(60, kFrame);
+            game::SafeHaven* menu = game::SafeHaven::Instance();
+            game::FriendList* friends = game::GameCloudManager::friendList();
+            if (menu != nullptr && friends != nullptr && game::CityManager::Instance() != nullptr) {
+                game::CityManager::Instance()->HideoutActivated();
+                run.runtime->StepFrames(3, kFrame);
+                menu->ShowScreen("Friends", false);
+                friends->RebuildFriendList(
+                    R"(["annabel","bertram","carla","dominik","eleonora","florian","gwendolyn","hieronymus","ida","jaromir"])");
+                run.runtime->StepFrames(10, kFrame);
+                if (game::FriendsScreen* screen = menu->friendsScreen()) view = screen->friendsView();
+            }
+        }
+        if (view == nullptr || view->lineCount() != 5) {
+            state.SkipWithError("the friends screen did not open");
+        } else {
+            int frame = 0;
+            const auto refill = [&] {
+                if (turnPages) {
+                    if (frame++ % 2 == 0)
+                        view->NextPage();
+                    else
+                        view->PrevPage();
+                } else {
+                    view->SetUpdateNeeded();  // as the friend list's change event does
+                }
+                run.runtime->Step(kFrame);
+            };
+            for (int i = 0; i < 10; ++i) refill();  // every label has shown both texts once
+            const bench::AllocationCount allocations(state);
+            for (auto _ : state) refill();
+            allocations.Report();  // goal: 0
+        }
+    }
+    Screen::Reset();
+}
+BENCHMARK(FriendsScreenRefill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

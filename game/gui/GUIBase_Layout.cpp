@@ -274,6 +274,11 @@ void GUIBase_Layout::ShowImmediate(bool showFlag, bool playAnimAndSound) {
         ShowWidgetsOnShow();
         return;
     }
+    // A touch held on the layout is forgotten (hiding its widgets cancels the touched one): a hidden
+    // layout reads no input, so its release would never arrive and the layout, shown again, would
+    // wait for it and ignore every new touch (a press that closes its own popup, say).
+    m_TouchedWidget = nullptr;
+    m_FingerId = -1;
     bool hiding = false;
     if (playAnimAndSound && m_OutAnimation && PlayOwnAnim(m_OutAnimation, GUIBase_Platform::E_SAI_OUTANIM)) {
         m_IsPlayingAnimation = true;

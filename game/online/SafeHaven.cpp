@@ -6,6 +6,7 @@
 #include "game/gui/ConfirmDialog.h"
 #include "game/online/AuthenticationDialog.h"
 #include "game/online/ForgotPasswordDialog.h"
+#include "game/online/FriendsScreen.h"
 #include "game/online/LoginScreen.h"
 #include "game/online/RegisterScreen.h"
 #include "game/online/SafeHavenScreen.h"
@@ -17,7 +18,7 @@ namespace {
 const auto s_type = ComponentType<SafeHaven>("SafeHaven").Method("Show", &SafeHaven::Show);
 
 // The registry's screens that this build does not make yet, in the registry's order.
-constexpr const char* kNotBuilt[] = {"Friends", "Backup", "SelectFriend", "NewFriend"};
+constexpr const char* kNotBuilt[] = {"Backup"};
 constexpr const char* kMainScreen = "Main";
 constexpr const char* kFirstScreen = "Statistics";
 
@@ -44,6 +45,15 @@ AuthenticationDialog* SafeHaven::authenticationDialog() const {
 }
 ForgotPasswordDialog* SafeHaven::forgotPasswordDialog() const {
     return m_ForgotPasswordDialog.Get();
+}
+FriendsScreen* SafeHaven::friendsScreen() const {
+    return m_FriendsScreen.Get();
+}
+NewFriendDialog* SafeHaven::newFriendDialog() const {
+    return m_NewFriendDialog.Get();
+}
+SelectFriendDialog* SafeHaven::selectFriendDialog() const {
+    return m_SelectFriendDialog.Get();
 }
 
 void SafeHaven::Awake() {
@@ -73,6 +83,17 @@ void SafeHaven::Start() {
     _RegisterScreen("Authentication", m_AuthenticationDialog.Get());
     _RegisterScreen("ForgotPassword", m_ForgotPasswordDialog.Get());
     _RegisterScreen("Confirm", m_ConfirmDialog.Get());
+    AddFriendsScreens();
+}
+
+void SafeHaven::AddFriendsScreens() {
+    SceneObject& me = Owner();
+    m_FriendsScreen = &me.AddComponent<FriendsScreen>();
+    m_NewFriendDialog = &me.AddComponent<NewFriendDialog>();
+    m_SelectFriendDialog = &me.AddComponent<SelectFriendDialog>();
+    _RegisterScreen("Friends", m_FriendsScreen.Get());
+    _RegisterScreen("SelectFriend", m_SelectFriendDialog.Get());
+    _RegisterScreen("NewFriend", m_NewFriendDialog.Get());
 }
 
 void SafeHaven::LateUpdate() {

@@ -10,9 +10,9 @@
 // menu that cannot draw or hear the back key.
 //
 // Registered now: "MainBar", "Login", "CreateNewUser", "Statistics", "Authentication",
-// "ForgotPassword" and "Confirm". "Friends", "Backup", "SelectFriend" and "NewFriend" join as their
-// screens are built; until then the host names them once when it starts, and opening one is
-// refused with the stack left as it was.
+// "ForgotPassword", "Confirm", "Friends", "SelectFriend" and "NewFriend". "Backup" joins as its
+// screen is built; until then the host names it once when it starts, and opening it is refused
+// with the stack left as it was.
 //
 // Level data: {"type": "SafeHaven"} on an object of the city's own GUI.
 
@@ -27,6 +27,9 @@ namespace game {
 class AuthenticationDialog;
 class ConfirmDialog;
 class ForgotPasswordDialog;
+class FriendsScreen;
+class NewFriendDialog;
+class SelectFriendDialog;
 class LoginScreen;
 class RegisterScreen;
 class SafeHavenScreen;
@@ -70,8 +73,12 @@ public:
     StatisticsScreen* statisticsScreen() const;
     AuthenticationDialog* authenticationDialog() const;
     ForgotPasswordDialog* forgotPasswordDialog() const;
+    FriendsScreen* friendsScreen() const;
+    NewFriendDialog* newFriendDialog() const;
+    SelectFriendDialog* selectFriendDialog() const;
 
 private:
+    void AddFriendsScreens();
     void Open();
     bool Known(const std::string& name) const;
     void UpdateMainBarState();
@@ -85,6 +92,9 @@ private:
     Ref<AuthenticationDialog> m_AuthenticationDialog;
     Ref<ForgotPasswordDialog> m_ForgotPasswordDialog;
     Ref<ConfirmDialog> m_ConfirmDialog;
+    Ref<FriendsScreen> m_FriendsScreen;
+    Ref<NewFriendDialog> m_NewFriendDialog;
+    Ref<SelectFriendDialog> m_SelectFriendDialog;
     int m_HACK_FrameCount = kInitFrames;
     bool m_IsInitialized = false;
     bool m_ShowPending = false;

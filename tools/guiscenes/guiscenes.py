@@ -2523,7 +2523,124 @@ def forgot_password_pivot():
 
 def account_pivots():
     return [safe_haven_pivot(), statistics_pivot(), login_pivot(), register_pivot(), authentication_pivot(),
-            forgot_password_pivot(), confirm_dialog(CITY_GUI_PLATFORM)]
+            forgot_password_pivot()] + friends_pivots() + [confirm_dialog(CITY_GUI_PLATFORM)]
+
+
+# The friends screen "Friends_Screen": the tab buttons "Active_Button" and "Pending_Button" above,
+# "Prev_Button", "AddFriend_Button" and "Next_Button" below (layout "Friends_Layout"), and between
+# them one of its two tables, "ActiveFriends_Layout" (name, rank, missions, last time online) and
+# "PendingFriends_Layout" (name, status, accept and reject), each with its column headers and a
+# "Table" of five lines. The popups "AddNewFriend_Dialog" (a user-name field and OK) and
+# "SelectFriend_Dialog" (a table of friends whose lines are buttons, paging and "Best_Button").
+
+FRIENDS_LINES = 5
+FRIENDS_TEXTS = {"Active": 2040740, "Pending": 2040741, "AddFriend": 2040742, "Accept": 2040743,
+                 "Reject": 2040744, "Name": 2040745, "Rank": 2040746, "Missions": 2040747,
+                 "LastOnline": 2040748, "Status": 2040749, "NewFriendCaption": 2040750, "SelectFriend": 2040751,
+                 "Best": 2040752}
+FRIENDS_TABLE_Y = 284      # the table's centre; its first line 92 px above it, 46 px between lines
+FRIENDS_HEADER_Y = 158
+
+
+def friends_line_button(look_path, line_path, name, x, text_id):
+    """A button inside a table line, on the looks of the line's layout."""
+    me = line_path + "/" + name
+    label = name + "_Label"
+    return widget(name, (x, 0, 0), 100, 34, 3, [comp(
+        "GUIBase_Button", buttonDownSprite=ref(look_path + "/ButtonDown_Look", "GUIBase_Sprite"),
+        disabledSprite=ref(look_path + "/ButtonDisabled_Look", "GUIBase_Sprite"),
+        idleLabel=ref(me + "/" + label, "GUIBase_Widget"))], cell=BUTTON_IDLE, children=[
+        label_widget(label, (0, 0, 0), 4, m_TextID=text_id, scale=(0.42, 0.42, 1))])
+
+
+def friends_label(name, x, **label):
+    return label_widget(name, (x, 0, 0), 2, scale=(0.45, 0.45, 1), **label)
+
+
+def friends_table(path, line_children, line_components=(), line_cell=WHITE_CELL, x=ACCOUNT_PANEL_X,
+                  y=FRIENDS_TABLE_Y):
+    line = tinted_sprite("Line", (0, -92, 0), (620, 40), ACCOUNT_LINE_COLOUR, 1, children=line_children)
+    if line_components:
+        line["components"] += list(line_components)
+    return widget("Table", (x, y, 0), 0.01, 0.01, 1, [comp(
+        "GUIBase_List", m_FirstListLine=ref(path + "/Table/Line", "GUIBase_Widget"), m_NumOfLines=FRIENDS_LINES,
+        m_LinesOffset=[0, 46])], cell=WHITE_CELL, children=[line])
+
+
+def friend_line_labels():
+    return [friends_label("01_name", -290, m_AnchorPoint="MiddleLeft", m_Alignment="Left"),
+            friends_label("02_level", 20), friends_label("03_missions", 140),
+            friends_label("04_last_online", 290, m_AnchorPoint="MiddleRight", m_Alignment="Right")]
+
+
+def friends_headers(columns):
+    return [account_caption(name, (ACCOUNT_PANEL_X + x, FRIENDS_HEADER_Y, 0), text_id, 0.42, **label)
+            for name, x, text_id, label in columns]
+
+
+LEFT = {"m_AnchorPoint": "MiddleLeft", "m_Alignment": "Left"}
+RIGHT = {"m_AnchorPoint": "MiddleRight", "m_Alignment": "Right"}
+
+
+def friends_screen_pivot():
+    t, f = ACCOUNT_TEXTS, FRIENDS_TEXTS
+    x = ACCOUNT_PANEL_X
+    path = account_path("Friends_Screen", "Friends_Layout")
+    controls = account_looks() + [
+        account_panel(),
+        account_button(path, "Active_Button", (x - 115, 106, 0), (210, 44), f["Active"], stayDown=True),
+        account_button(path, "Pending_Button", (x + 115, 106, 0), (210, 44), f["Pending"], stayDown=True),
+        account_button(path, "Prev_Button", (x - 240, 430, 0), (160, 46), t["Prev"]),
+        account_button(path, "AddFriend_Button", (x, 430, 0), (220, 46), f["AddFriend"]),
+        account_button(path, "Next_Button", (x + 240, 430, 0), (160, 46), t["Next"]),
+    ]
+    active_path = account_path("Friends_Screen", "ActiveFriends_Layout")
+    active = friends_headers([("Name_Header", -290, f["Name"], LEFT), ("Rank_Header", 20, f["Rank"], {}),
+                              ("Missions_Header", 140, f["Missions"], {}),
+                              ("LastOnline_Header", 290, f["LastOnline"], RIGHT)]) + [
+        friends_table(active_path, friend_line_labels())]
+    pending_path = account_path("Friends_Screen", "PendingFriends_Layout")
+    line_path = pending_path + "/Table/Line"
+    pending = account_looks() + friends_headers([("Name_Header", -290, f["Name"], LEFT),
+                                                 ("Status_Header", -20, f["Status"], {})]) + [
+        friends_table(pending_path, [
+            friends_label("01_name", -290, m_AnchorPoint="MiddleLeft", m_Alignment="Left"),
+            friends_label("02_status", -20),
+            friends_line_button(pending_path, line_path, "03_accept", 150, f["Accept"]),
+            friends_line_button(pending_path, line_path, "04_reject", 256, f["Reject"])])]
+    return pivot("Friends_Screen", [layout("Friends_Layout", ACCOUNT_LAYER, controls),
+                                    layout("ActiveFriends_Layout", ACCOUNT_LAYER, active),
+                                    layout("PendingFriends_Layout", ACCOUNT_LAYER, pending)])
+
+
+def add_new_friend_pivot():
+    return account_popup("AddNewFriend_Dialog", "AddNewFriend_Layout", FRIENDS_TEXTS["NewFriendCaption"],
+                         lambda path: [account_caption("UserName_Header", (ACCOUNT_PANEL_X, 228, 0),
+                                                       ACCOUNT_TEXTS["UserName"], 0.5),
+                                       account_input(path, "Username_Button", (ACCOUNT_PANEL_X, 280, 0)),
+                                       account_button(path, "OK_Button", (ACCOUNT_PANEL_X, 362, 0), (200, 50),
+                                                      ACCOUNT_TEXTS["OK"])])
+
+
+def select_friend_pivot():
+    t, f = ACCOUNT_TEXTS, FRIENDS_TEXTS
+    x = ACCOUNT_PANEL_X
+    path = account_path("SelectFriend_Dialog", "SelectFriend_Layout")
+    # Each line is a button: a press picks its friend.
+    line_button = comp("GUIBase_Button", buttonDownSprite=ref(path + "/ButtonDown_Look", "GUIBase_Sprite"))
+    widgets = account_looks() + [
+        account_panel(),
+        account_caption("Caption_Label", (x, 106, 0), f["SelectFriend"], 0.6),
+        friends_table(path, friend_line_labels(), [line_button]),
+        account_button(path, "Prev_Button", (x - 240, 430, 0), (160, 46), t["Prev"]),
+        account_button(path, "Best_Button", (x, 430, 0), (220, 46), f["Best"]),
+        account_button(path, "Next_Button", (x + 240, 430, 0), (160, 46), t["Next"]),
+    ]
+    return pivot("SelectFriend_Dialog", [layout("SelectFriend_Layout", ACCOUNT_POPUP_LAYER, widgets)])
+
+
+def friends_pivots():
+    return [friends_screen_pivot(), add_new_friend_pivot(), select_friend_pivot()]
 
 
 def account_menu():
