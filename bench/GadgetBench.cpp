@@ -244,6 +244,10 @@ private:
     std::vector<std::pair<const GadgetKind*, engine::Ref<SceneObject>>> m_Placed;
 };
 
+// One timed frame, under a name of its own so that an instruction count can take these frames
+// alone: valgrind --tool=callgrind --toggle-collect='*TimedFrame*' ... --benchmark_filter=...
+__attribute__((noinline)) void TimedFrame(GadgetLevel& level) { level.Step(); }
+
 void BM_GadgetFrame(benchmark::State& state) {
     const int gadget = static_cast<int>(state.range(0));
     GadgetLevel level(gadget);
@@ -251,7 +255,7 @@ void BM_GadgetFrame(benchmark::State& state) {
     const int shots = level.Shots();
     {
         const bench::AllocationCount count(state);
-        for (auto _ : state) level.Step();
+        for (auto _ : state) TimedFrame(level);
         count.Report();
     }
     state.counters["gadgets"] = level.Working();
