@@ -1,12 +1,14 @@
 // The placed gadgets at work, headless: 8 zombies walk in from a ring 10 m out at a standing
-// (invulnerable) player, through the gadgets placed 2 m ahead of it, and keep their health
-// (hits still register, so every gadget goes on cutting, burning or shooting). One iteration is
-// one whole frame at 30 frames per second. BM_GadgetFrame/-1 runs the zombies alone; /k adds the
+// (invulnerable) player, through the cutters placed 2 m ahead of it, past a sentry gun set down
+// behind it to one side and a mini mortar beside it, and keep their health (hits still register,
+// so every gadget goes on cutting, burning or shooting). The mission's zone lists the zombies, as
+// the gun and the mortar find their targets there. One iteration is one whole frame at 30 frames
+// per second. BM_GadgetFrame/-1 runs the zombies alone; /k adds the
 // k-th gadget of kGadgets, and /99 all of them at once: the cost of a gadget is its frame less the
 // frame without gadgets. Goal: no heap allocation per frame in steady state.
 //
 // Counters: allocs/iter (heap allocations per frame once warm), gadgets (how many are still
-// working at the end).
+// working at the end), shots (the gun's shots and the mortar's shells fired in the timed frames).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -44,7 +46,12 @@
 #include "game/combat/CutterLaser.h"
 #include "game/combat/CutterMechanical.h"
 #include "game/combat/Item.h"
+#include "game/combat/MiniMortar.h"
+#include "game/combat/ProjectileManager.h"
+#include "game/combat/Turret.h"
+#include "game/core/GameZone.h"
 #include "game/core/GameplayData.h"
+#include "game/core/Mission.h"
 #include "game/core/ObjectLayer.h"
 
 namespace {
@@ -57,10 +64,11 @@ constexpr int kWarmUpFrames = 300;    // 10 s: the zombies have reached the gadg
 constexpr int kZombies = 8;
 constexpr int kAllGadgets = 99;       // the argument that places every gadget of the table
 
-// A gadget the benchmark places: its template and what makes it work for the whole run.
+// A gadget the benchmark places: its template, where, and what makes it work for the whole run.
 struct GadgetKind {
     const char* name;
     const char* prefab;
+    Vector3 at;                            // metres; the player stands at (0, 0, -3) facing +z
     void (*prepare)(SceneObject& placed);  // runs before the gadget's first frame
     bool (*working)(const SceneObject& placed);
 };
@@ -70,13 +78,40 @@ bool CutterWorking(const SceneObject& placed) {
     return cutter != nullptr && cutter->GetState() == game::Cutter::State::Active;
 }
 
-// The gadgets measured. The turret and the mini mortar join this table when they exist, each with
-// a prepare step that gives it a stock that lasts the run.
+bool TurretWorking(const SceneObject& placed) {
+    const game::Turret* turret = placed.GetComponent<game::Turret>();
+    return turret != nullptr && !turret->Deactivated() && turret->AmmoInClip() + turret->AmmoRemaining() > 0;
+}
+
+// The mortar fires one shell per slot of its list and then folds: the same three slots listed
+// again and again give it shells for far more than the run.
+constexpr int kMortarRounds = 1000;
+
+void MortarPrepare(SceneObject& placed) {
+    game::MiniMortar* mortar = placed.GetComponent<game::MiniMortar>();
+    const std::vector<engine::Ref<SceneObject>> slots = mortar->m_ProjList;
+    for (int round = 1; round < kMortarRounds; ++round)
+        mortar->m_ProjList.insert(mortar->m_ProjList.end(), slots.begin(), slots.end());
+}
+
+bool MortarWorking(const SceneObject& placed) {
+    const game::MiniMortar* mortar = placed.GetComponent<game::MiniMortar>();
+    return mortar != nullptr && mortar->ProjIndex() < static_cast<int>(mortar->m_ProjList.size());
+}
+
+// The gadgets measured. The gun stands 2.5 m behind the player and 2.5 m to its right, so that the
+// zombies crowding the player stay within its turning range; the mortar 2 m to the player's left,
+// so that they come within its ring. The gun's stock (its largest, a million shots) and the
+// mortar's shells outlast the run.
 const GadgetKind kGadgets[] = {
-    {"CutterLaser", "Items/CutterLaser",
+    {"CutterLaser", "Items/CutterLaser", {-0.6f, 0.f, -1.f},
      [](SceneObject& placed) { placed.GetComponent<game::CutterLaser>()->m_AverageKilledNum = 1e6f; }, CutterWorking},
-    {"CutterMechanical", "Items/CutterMechanical",
+    {"CutterMechanical", "Items/CutterMechanical", {0.6f, 0.f, -1.f},
      [](SceneObject& placed) { placed.GetComponent<game::CutterMechanical>()->m_HitsLimit = 1 << 30; }, CutterWorking},
+    {"Turret", "Items/Turret", {2.5f, 0.f, -5.5f},
+     [](SceneObject& placed) { placed.GetComponent<game::Turret>()->m_WpnSettings.m_AverageKilledNum = 1e6f; },
+     TurretWorking},
+    {"MiniMortar", "Items/MiniMortar", {-2.f, 0.f, -3.f}, MortarPrepare, MortarWorking},
 };
 
 std::vector<std::string> ClipNames() {
@@ -110,6 +145,15 @@ public:
         engine::Physics::SyncTransforms();
         engine::NavMesh::BuildFromScene();
         if (auto surfaces = engine::Resources::Load<engine::Prefab>("Effects/SurfaceMaterials")) engine::Instantiate(*surfaces);
+        SceneObject::Create("Projectiles").AddComponent<game::ProjectileManager>();
+        SceneObject& missionObject = SceneObject::Create("Mission");
+        game::Mission& mission = missionObject.AddComponent<game::Mission>();
+        missionObject.SetActive(false);  // only its zone
+        mission.SetCurrentGameZone(&SceneObject::Create("Zone").AddComponent<game::GameZone>());
+        // The gadgets' blasts come from the mission's pools, as a level lists them.
+        for (const char* explosion : {"Items/Explosions/MortarShell", "Items/Explosions/Turret", "Items/Explosions/Cutter"})
+            mission.Explosions().Definition.push_back({engine::Resources::Load<engine::Prefab>(explosion), 3});
+        mission.Explosions().Init();
         m_Clips = ClipNames();
 
         player = &Make("Player/PlayerFPV");
@@ -118,7 +162,7 @@ public:
 
         int index = 0;
         for (const GadgetKind& kind : kGadgets) {
-            if (gadget == index || gadget == kAllGadgets) Place(kind, {1.2f * static_cast<float>(index) - 0.6f, 0.f, -1.f});
+            if (gadget == index || gadget == kAllGadgets) Place(kind);
             ++index;
         }
         for (int i = 0; i < kZombies; ++i) {
@@ -150,19 +194,31 @@ public:
         return n;
     }
 
+    int Shots() const {
+        int n = 0;
+        for (const auto& [kind, placed] : m_Placed) {
+            const SceneObject* object = placed.Get();
+            if (object == nullptr) continue;
+            if (const game::Turret* turret = object->GetComponent<game::Turret>())
+                n += turret->AmmoTotal() - turret->AmmoInClip() - turret->AmmoRemaining();
+            if (const game::MiniMortar* mortar = object->GetComponent<game::MiniMortar>()) n += mortar->ProjIndex();
+        }
+        return n;
+    }
+
     std::optional<engine::Runtime> runtime;
     game::AgentHuman* player = nullptr;
     std::vector<game::AgentHuman*> zombies;
 
 private:
-    void Place(const GadgetKind& kind, const Vector3& at) {
+    void Place(const GadgetKind& kind) {
         std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(kind.prefab);
         if (prefab == nullptr) return;
         SceneObject& placed = engine::Instantiate(*prefab);
         placed.SetActiveRecursively(true);
         game::Item::InitData data;
         data.Owner = player;
-        data.Pos = at;
+        data.Pos = kind.at;
         data.Dir = Vector3::Forward();
         placed.BroadcastMessage("Init", data);
         kind.prepare(placed);
@@ -188,16 +244,22 @@ private:
     std::vector<std::pair<const GadgetKind*, engine::Ref<SceneObject>>> m_Placed;
 };
 
+// One timed frame, under a name of its own so that an instruction count can take these frames
+// alone: valgrind --tool=callgrind --toggle-collect='*TimedFrame*' ... --benchmark_filter=...
+__attribute__((noinline)) void TimedFrame(GadgetLevel& level) { level.Step(); }
+
 void BM_GadgetFrame(benchmark::State& state) {
     const int gadget = static_cast<int>(state.range(0));
     GadgetLevel level(gadget);
     for (int i = 0; i < kWarmUpFrames; ++i) level.Step();
+    const int shots = level.Shots();
     {
         const bench::AllocationCount count(state);
-        for (auto _ : state) level.Step();
+        for (auto _ : state) TimedFrame(level);
         count.Report();
     }
     state.counters["gadgets"] = level.Working();
+    state.counters["shots"] = level.Shots() - shots;
     if (gadget >= 0 && gadget < static_cast<int>(std::size(kGadgets))) state.SetLabel(kGadgets[gadget].name);
     if (gadget == kAllGadgets) state.SetLabel("all");
 }

@@ -152,10 +152,10 @@ void ParticleSystem::SetRandomSeed(uint32_t seed) {
     m_random.Seed(seed);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Descendants() const {
-    std::vector<ParticleSystem*> all = Owner().GetComponentsInChildren<ParticleSystem>();
-    std::erase(all, const_cast<ParticleSystem*>(this));
-    return all;
+const std::vector<ParticleSystem*>& ParticleSystem::Descendants() const {
+    Owner().GetComponentsInChildren(m_descendants);
+    std::erase(m_descendants, const_cast<ParticleSystem*>(this));
+    return m_descendants;
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -191,7 +191,9 @@ private:
     void Step(float seconds);
     void EmitOne();
     float Draw(const ParticleRange& range);
-    std::vector<ParticleSystem*> Descendants() const;
+    // The other particle systems of this object and its active children, listed into m_descendants:
+    // the list is refilled on each call, so iterate it before asking again.
+    const std::vector<ParticleSystem*>& Descendants() const;
 
     // The class's data fields and methods by name (ComponentType), registered in the .cpp.
     static const bool s_registered;
@@ -228,6 +230,8 @@ private:
     float m_emitCarry = 0.f;
     RandomGenerator m_random;
     std::vector<Particle> m_particles;
+    // Room for Descendants(), kept so that a frame's walk over the children allocates nothing.
+    mutable std::vector<ParticleSystem*> m_descendants;
     size_t m_registryIndex = 0;
 };
 

@@ -16,6 +16,18 @@ std::vector<std::string> AnimSet::KeyedAnimList::GetAnimations(float key, float 
     return names;
 }
 
+int AnimSet::KeyedAnimList::CountAnimations(float key, float threshold) const {
+    int count = 0;
+    for (const auto& [animKey, name] : Animations) count += std::fabs(animKey - key) <= threshold;
+    return count;
+}
+
+const std::string* AnimSet::KeyedAnimList::GetAnimation(float key, float threshold, int index) const {
+    for (const auto& [animKey, name] : Animations)
+        if (std::fabs(animKey - key) <= threshold && index-- == 0) return &name;
+    return nullptr;
+}
+
 std::string AnimSet::Randomizer::Get() {
     std::vector<std::string>& current = CurrentIsList1 ? List1 : List2;
     std::vector<std::string>& other = CurrentIsList1 ? List2 : List1;

@@ -57,6 +57,10 @@ public:
         void Clear() { Animations.clear(); }
         // The names whose key lies within `threshold` of `key` (bound included), in insertion order.
         std::vector<std::string> GetAnimations(float key, float threshold) const;
+        // The same list read in place, for a pick each time a move starts without building it:
+        // how many names it holds, and its index-th name (null past its end).
+        int CountAnimations(float key, float threshold) const;
+        const std::string* GetAnimation(float key, float threshold, int index) const;
 
         std::vector<std::pair<float, std::string>> Animations;
     };

@@ -11,9 +11,12 @@ namespace {
 
 const auto s_type = ComponentType<AnimSetZombie>("AnimSetZombie");
 
-std::string PickOne(const std::vector<std::string>& names, const char* fallback) {
-    if (names.empty()) return fallback;
-    return names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
+// One of the list's names within `threshold` of `key`, drawn evenly; the fallback when none is.
+std::string PickOne(const AnimSet::KeyedAnimList& list, float key, float threshold, const char* fallback) {
+    const int count = list.CountAnimations(key, threshold);
+    if (count == 0) return fallback;
+    const std::string* name = list.GetAnimation(key, threshold, Random::Range(0, count));
+    return name != nullptr ? *name : std::string(fallback);
 }
 
 }  // namespace
@@ -214,12 +217,12 @@ std::string AnimSetZombie::GetBaitAnim(E_BaitAnim baitAnim) {
 
 std::string AnimSetZombie::GetRunAnim() {
     const float key = BlackBoard().BaseSetup.MaxRunSpeed;
-    return PickOne(Shared().Run.GetAnimations(key, kSpeedReach * key), "Run1");
+    return PickOne(Shared().Run, key, kSpeedReach * key, "Run1");
 }
 
 std::string AnimSetZombie::GetWalkAnim() {
     const float key = BlackBoard().BaseSetup.MaxWalkSpeed;
-    return PickOne(Shared().Walk.GetAnimations(key, kSpeedReach * key), "Walk1");
+    return PickOne(Shared().Walk, key, kSpeedReach * key, "Walk1");
 }
 
 }  // namespace game

@@ -65,14 +65,6 @@ void GameZoneBase::AddEnemy(Agent& enemy) {
     m_Enemies.emplace_back(&enemy);
 }
 
-std::vector<IImportantObject*> GameZoneBase::ImportantObjects() const {
-    std::vector<IImportantObject*> objects;
-    objects.reserve(m_ImportantObjects.size());
-    for (const Ref<Component>& entry : m_ImportantObjects)
-        if (auto* object = dynamic_cast<IImportantObject*>(entry.Get())) objects.push_back(object);
-    return objects;
-}
-
 void GameZoneBase::RegisterImportantObject(IImportantObject& object) {
     auto* component = dynamic_cast<Component*>(&object);
     assert(component != nullptr && "an important object must be a component");

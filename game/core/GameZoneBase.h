@@ -17,6 +17,40 @@ namespace game {
 class Agent;
 class AgentHuman;
 
+// The zone's important objects still alive, in registration order (duplicates kept), read in
+// place: nothing is copied, so a sensor's look at them each frame allocates nothing. Valid while
+// the zone's list is not changed; walk it again after registering or unregistering.
+class ImportantObjectsView {
+public:
+    class Iterator {
+    public:
+        Iterator(const Ref<Component>* at, const Ref<Component>* end) : m_at(at), m_end(end) { Settle(); }
+        IImportantObject* operator*() const { return dynamic_cast<IImportantObject*>(m_at->Get()); }
+        Iterator& operator++() {
+            ++m_at;
+            Settle();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        // Skips the entries whose object is gone.
+        void Settle() {
+            while (m_at != m_end && dynamic_cast<IImportantObject*>(m_at->Get()) == nullptr) ++m_at;
+        }
+        const Ref<Component>* m_at;
+        const Ref<Component>* m_end;
+    };
+
+    explicit ImportantObjectsView(const std::vector<Ref<Component>>& list) : m_list(list) {}
+    Iterator begin() const { return {m_list.data(), m_list.data() + m_list.size()}; }
+    Iterator end() const { return {m_list.data() + m_list.size(), m_list.data() + m_list.size()}; }
+    bool empty() const { return begin() == end(); }
+
+private:
+    const std::vector<Ref<Component>>& m_list;
+};
+
 class GameZoneBase : public GameZoneCommon {
 public:
     // Every IGameZoneChild_AutoRegister component on the zone's object and below it, in component
@@ -32,7 +66,7 @@ public:
     // The list itself, in the order enemies were added; an entry reads null once its agent is gone.
     std::vector<Ref<Agent>>& Enemies() { return m_Enemies; }
     // The registered objects still alive, in registration order (duplicates kept).
-    std::vector<IImportantObject*> ImportantObjects() const;
+    ImportantObjectsView ImportantObjects() const { return ImportantObjectsView(m_ImportantObjects); }
     // `object` must be a component. Appends it, a second time too.
     void RegisterImportantObject(IImportantObject& object);
     // Removes its first entry; nothing when it is not listed.

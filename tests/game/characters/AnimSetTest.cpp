@@ -81,6 +81,25 @@ TEST(AnimSetKeyedList, ReachIncludesItsBound) {
     EXPECT_EQ(list.GetAnimations(1.2f, 0.1f), std::vector<std::string>{});
 }
 
+TEST(AnimSetKeyedList, ReadInPlaceAgreesWithTheList) {
+    AnimSet::KeyedAnimList list;
+    list.AddAnimation({1.f, "a"});
+    list.AddAnimation({3.f, "far"});
+    list.AddAnimation({1.5f, "b"});
+    list.AddAnimation({2.f, "c"});
+    for (const auto& [key, threshold] : {std::pair{1.5f, 0.5f}, std::pair{1.2f, 0.1f}, std::pair{3.f, 0.f}}) {
+        SCOPED_TRACE(key);
+        const std::vector<std::string> names = list.GetAnimations(key, threshold);
+        ASSERT_EQ(list.CountAnimations(key, threshold), static_cast<int>(names.size()));
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string* name = list.GetAnimation(key, threshold, static_cast<int>(i));
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(*name, names[i]);
+        }
+        EXPECT_EQ(list.GetAnimation(key, threshold, static_cast<int>(names.size())), nullptr);
+    }
+}
+
 TEST_F(AnimSetTest, WalkAndRunFollowTheZombiesOwnSpeeds) {
     AgentHuman& zombie = WithSet<AnimSetZombie>("Z", E_AgentType::ZombieSlow1);
     auto& set = *zombie.Owner().GetComponent<AnimSetZombie>();
