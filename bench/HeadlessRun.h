@@ -1,7 +1,8 @@
 #pragma once
 // The services of a headless run, over the shipped data folder and project settings, as the
 // headless app has them: null renderer, the immediate-mode GUI, scripted input, silent audio,
-// in-memory preferences, the desktop device profile.
+// in-memory preferences, the desktop device profile. The wall clock is fixed, since a mission
+// reseeds the shared random source from it: every run of a benchmark plays the same game.
 
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/data/DataPath.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
@@ -31,6 +33,7 @@ class HeadlessRun {
 public:
     HeadlessRun() {
         engine::PlatformLog::SetStderrEnabled(false);
+        engine::Time::SetWallClock(std::make_shared<engine::FixedWallClock>(kWallClock));
         engine::Random::Seed(12345);
         runtime.emplace();
         engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
@@ -54,8 +57,11 @@ public:
         engine::Resources::Clear();
         engine::DeviceProfile::SetCurrent(engine::DeviceProfile{});
         engine::Application::Reset();
+        engine::Time::SetWallClock(nullptr);
         engine::PlatformLog::SetStderrEnabled(true);
     }
+
+    static constexpr int64_t kWallClock = 1'798'675'200;  // 2027-01-01 00:00:00 UTC
 
     std::optional<engine::Runtime> runtime;
     std::optional<engine::RenderSystem> render;

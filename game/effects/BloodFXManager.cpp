@@ -1,6 +1,5 @@
 #include "game/effects/BloodFXManager.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "game/core/TimeManager.h"
@@ -45,13 +44,15 @@ const auto s_type = ComponentType<BloodFXManager>("BloodFXManager")
                         .Field("m_BloodDropsTexNumTilesU", &BloodFXManager::m_BloodDropsTexNumTilesU)
                         .Field("m_BloodDropsTexNumTilesV", &BloodFXManager::m_BloodDropsTexNumTilesV);
 
-uint32_t ClockTicks() {
-    return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+// The splashes' own sequence starts from the wall clock, which differs between a player's runs but
+// is injectable (Time::SetWallClock), so a test or a repeated run draws the same splashes.
+uint32_t ClockSeed() {
+    return static_cast<uint32_t>(Time::WallClockSeconds());
 }
 
 }  // namespace
 
-BloodFXManager::BloodFXManager() : m_Random(ClockTicks()) {}
+BloodFXManager::BloodFXManager() : m_Random(ClockSeed()) {}
 
 BloodFXManager* BloodFXManager::Instance() {
     return s_Instance.Get();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/ComponentEnemy.h"
@@ -498,6 +501,65 @@ TEST_F(CutterScenarioTest, ABladeCutterPlacedByThePlayerCripplesZombiesByALeg) {
     EXPECT_EQ(crippled, 10) << "one leg each, of " << zombies.size();
     StepFrames(3 * 30, kFrame);
     EXPECT_EQ(cutter.Get(), nullptr) << "spun down and went";
+}
+
+// ----- The same fight, twice in one process -----
+
+// The blade cutter's fight as above, 30 s of it, recorded frame by frame: the shared random
+// source's next draw, the blades' hits left, and each zombie's place, health and lost limbs, the
+// floats by their exact bits. A second fight in the same process meets other addresses, a heap
+// that earlier objects used, the engine's and the game's statics as the first left them and a
+// later real time; none of that may change what happens.
+class RecordedBladeFight final : public CutterScenarioTest {
+public:
+    void TestBody() override {}
+
+    std::vector<std::string> Play() {
+        std::vector<std::string> frames;
+        EXPECT_EQ(engine::Time::WallClockSeconds(), kTestWallClock) << "a mission seeds its run from it";
+        SceneObject* placed = PlaceWithButton(game::E_ItemID::CutterMechanical, "CutterMechanical");
+        EXPECT_NE(placed, nullptr) << log.Text();
+        if (placed == nullptr) return frames;
+        const auto* blades = placed->GetComponent<game::CutterMechanical>();
+        std::vector<game::AgentHuman*> zombies = Wave(3, 6.f, 0.6f);
+        for (int frame = 0; frame < 30 * 30; ++frame) {
+            player->GetTransform().SetPosition({0.f, 0.f, -0.3f});
+            Step(kFrame);
+            if (frame % 300 == 299)
+                for (game::AgentHuman* zombie : Wave(3, 7.f, 0.6f)) zombies.push_back(zombie);
+            engine::RandomGenerator next = engine::Random::Shared();  // a copy: the run draws on
+            std::string line = "draw " + std::to_string(next.NextUInt()) + " hits " +
+                               std::to_string(blades->HitsRemaining());
+            char buffer[160];
+            for (const game::AgentHuman* zombie : zombies) {
+                const Vector3 at = zombie->Position();
+                const auto* enemy = zombie->Owner().GetComponent<game::ComponentEnemy>();
+                std::snprintf(buffer, sizeof buffer, " | %a %a %a health %a limbs %d", at.x, at.y, at.z,
+                              zombie->HealthPercent(), enemy->GetNumDecapitatedLimbs());
+                line += buffer;
+            }
+            frames.push_back(std::move(line));
+        }
+        return frames;
+    }
+};
+
+TEST(BladeFightRepeatTest, TheSameFightPlaysOutTheSameTwiceInOneProcess) {
+    std::vector<std::string> first;
+    {
+        RecordedBladeFight fight;
+        first = fight.Play();
+    }
+    std::vector<std::string> second;
+    {
+        RecordedBladeFight fight;
+        second = fight.Play();
+    }
+    ASSERT_EQ(first.size(), 30u * 30u);
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_LT(std::stoi(first.back().substr(first.back().find(" hits ") + 6)), 10) << "the blades cut";
+    for (size_t frame = 0; frame < first.size(); ++frame)
+        ASSERT_EQ(second[frame], first[frame]) << "the runs part at frame " << frame;
 }
 
 }  // namespace
