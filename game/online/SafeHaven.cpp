@@ -5,6 +5,7 @@
 #include "game/gui/BasePopupScreen.h"
 #include "game/gui/ConfirmDialog.h"
 #include "game/online/AuthenticationDialog.h"
+#include "game/online/BackupScreen.h"
 #include "game/online/ForgotPasswordDialog.h"
 #include "game/online/LoginScreen.h"
 #include "game/online/RegisterScreen.h"
@@ -17,7 +18,7 @@ namespace {
 const auto s_type = ComponentType<SafeHaven>("SafeHaven").Method("Show", &SafeHaven::Show);
 
 // The registry's screens that this build does not make yet, in the registry's order.
-constexpr const char* kNotBuilt[] = {"Friends", "Backup", "SelectFriend", "NewFriend"};
+constexpr const char* kNotBuilt[] = {"Friends", "SelectFriend", "NewFriend"};
 constexpr const char* kMainScreen = "Main";
 constexpr const char* kFirstScreen = "Statistics";
 
@@ -44,6 +45,9 @@ AuthenticationDialog* SafeHaven::authenticationDialog() const {
 }
 ForgotPasswordDialog* SafeHaven::forgotPasswordDialog() const {
     return m_ForgotPasswordDialog.Get();
+}
+BackupScreen* SafeHaven::backupScreen() const {
+    return m_BackupScreen.Get();
 }
 
 void SafeHaven::Awake() {
@@ -73,6 +77,8 @@ void SafeHaven::Start() {
     _RegisterScreen("Authentication", m_AuthenticationDialog.Get());
     _RegisterScreen("ForgotPassword", m_ForgotPasswordDialog.Get());
     _RegisterScreen("Confirm", m_ConfirmDialog.Get());
+    m_BackupScreen = &me.AddComponent<BackupScreen>();
+    _RegisterScreen("Backup", m_BackupScreen.Get());
 }
 
 void SafeHaven::LateUpdate() {

@@ -10,7 +10,7 @@
 // menu that cannot draw or hear the back key.
 //
 // Registered now: "MainBar", "Login", "CreateNewUser", "Statistics", "Authentication",
-// "ForgotPassword" and "Confirm". "Friends", "Backup", "SelectFriend" and "NewFriend" join as their
+// "ForgotPassword", "Confirm" and "Backup". "Friends", "SelectFriend" and "NewFriend" join as their
 // screens are built; until then the host names them once when it starts, and opening one is
 // refused with the stack left as it was.
 //
@@ -25,6 +25,7 @@
 namespace game {
 
 class AuthenticationDialog;
+class BackupScreen;
 class ConfirmDialog;
 class ForgotPasswordDialog;
 class LoginScreen;
@@ -70,6 +71,7 @@ public:
     StatisticsScreen* statisticsScreen() const;
     AuthenticationDialog* authenticationDialog() const;
     ForgotPasswordDialog* forgotPasswordDialog() const;
+    BackupScreen* backupScreen() const;
 
 private:
     void Open();
@@ -85,6 +87,7 @@ private:
     Ref<AuthenticationDialog> m_AuthenticationDialog;
     Ref<ForgotPasswordDialog> m_ForgotPasswordDialog;
     Ref<ConfirmDialog> m_ConfirmDialog;
+    Ref<BackupScreen> m_BackupScreen;
     int m_HACK_FrameCount = kInitFrames;
     bool m_IsInitialized = false;
     bool m_ShowPending = false;
