@@ -20,6 +20,8 @@ namespace {
 
 const auto s_type = ComponentType<BackupView>("BackupView");
 
+constexpr float kMaxSeconds = 1e15f;  // the longest play time compared (some thirty million years)
+
 std::string DatabaseText(int id) {
     const TextDatabase* texts = TextDatabase::GetInstance();
     return texts != nullptr ? texts->Item(id) : std::string(TextDatabase::UnknownText);
@@ -86,8 +88,10 @@ long long BackupView::RowValue(E_Row row, const PlayerPersistentInfoData& record
     const auto& p = record.Params;
     switch (row) {
         case E_Row::TotalTime:
-            // Whole seconds; a damaged record's negative or non-finite time counts as none.
-            return std::isfinite(p.GameTime) && p.GameTime > 0.f ? static_cast<long long>(p.GameTime) : 0;
+            // Whole seconds; a damaged record's negative or non-finite time counts as none, and one
+            // past any whole number counts as the longest time shown.
+            if (!std::isfinite(p.GameTime) || p.GameTime <= 0.f) return 0;
+            return p.GameTime >= kMaxSeconds ? static_cast<long long>(kMaxSeconds) : static_cast<long long>(p.GameTime);
         case E_Row::MissionsPlayed: return p.MissionCount;
         case E_Row::Experience: return p.Experience;
         case E_Row::Gold: return p.TotalGold;

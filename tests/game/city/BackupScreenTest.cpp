@@ -5,6 +5,7 @@
 // restores: the city reloads with the backed-up values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -97,6 +98,10 @@ TEST_F(BackupScreenTest, EachRowComparesTheDeviceWithTheCloudCopyAndHighlightsTh
         {Row::TotalTime, 360000.f, 59.9f, 0, 0, "100:00", "00:00", true, false},
         // Within one whole second: equal, as shown.
         {Row::TotalTime, 61.2f, 61.9f, 0, 0, "00:01", "00:01", false, false},
+        // A damaged record: a time past any whole number counts as the longest, an impossible one as none.
+        {Row::TotalTime, 1e30f, -5.f, 0, 0, nullptr, "00:00", true, false},
+        // Compared in whole seconds, not as shown: 30 s in the cloud is more than none.
+        {Row::TotalTime, std::nanf(""), 30.f, 0, 0, "00:00", "00:00", false, true},
     };
     auto set = [](game::PlayerPersistentInfoData& data, Row row, float time, int value) {
         auto& p = data.Params;
@@ -108,7 +113,7 @@ TEST_F(BackupScreenTest, EachRowComparesTheDeviceWithTheCloudCopyAndHighlightsTh
     };
     for (const Case& c : cases) {
         const int line = static_cast<int>(c.row);
-        SCOPED_TRACE(std::to_string(line) + ": " + c.localText + " / " + c.cloudText);
+        SCOPED_TRACE(std::to_string(line) + ": " + (c.localText ? c.localText : "?") + " / " + c.cloudText);
         game::PlayerPersistantInfo& record = Record();
         const game::PlayerPersistentInfoData kept = record.PlayerData;
         set(record.PlayerData, c.row, c.cloudTime, c.cloud);
@@ -119,7 +124,9 @@ TEST_F(BackupScreenTest, EachRowComparesTheDeviceWithTheCloudCopyAndHighlightsTh
         screen->RefreshView();
         StepFrames(2);
         const BackupView::SaveInfoLine& l = view->Line(line);
-        EXPECT_EQ(LabelText(l.m_LocalValue), c.localText);
+        if (c.localText != nullptr) {
+            EXPECT_EQ(LabelText(l.m_LocalValue), c.localText);
+        }
         EXPECT_EQ(LabelText(l.m_CloudValue), c.cloudText);
         EXPECT_EQ(Highlighted(l.m_LocalValue), c.localHighlighted);
         EXPECT_EQ(Highlighted(l.m_CloudValue), c.cloudHighlighted);
@@ -240,6 +247,18 @@ TEST_F(BackupScreenCloudTest, APlayerBacksUpPlaysOnAndRestoresAndTheCityReloadsW
     EXPECT_EQ(LabelText(view->Line(gold).m_LocalValue), "300");
     EXPECT_TRUE(Highlighted(view->Line(gold).m_LocalValue));
     EXPECT_FALSE(Highlighted(view->Line(gold).m_CloudValue));
+
+    // Opened again within the minute: no second fetch; the copy held is shown and can be restored
+    // at once.
+    Tap(menu->mainBar()->Button("Statistics_Button"));
+    ASSERT_FALSE(screen->isVisible());
+    Tap(menu->mainBar()->Button("Backup_Button"));
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_FALSE(screen->retrieving());
+    EXPECT_FALSE(screen->BackupButton()->IsDisabled());
+    EXPECT_FALSE(screen->RestoreButton()->IsDisabled());
+    EXPECT_EQ(LabelText(view->Line(gold).m_CloudValue), "120");
+    EXPECT_TRUE(Highlighted(view->Line(gold).m_LocalValue));
 
     // The restore asks first; then the city reloads with the backed-up values.
     Tap(screen->RestoreButton());
