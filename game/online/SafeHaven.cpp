@@ -5,6 +5,7 @@
 #include "game/gui/BasePopupScreen.h"
 #include "game/gui/ConfirmDialog.h"
 #include "game/online/AuthenticationDialog.h"
+#include "game/online/BackupScreen.h"
 #include "game/online/ForgotPasswordDialog.h"
 #include "game/online/FriendsScreen.h"
 #include "game/online/LoginScreen.h"
@@ -17,8 +18,6 @@ namespace {
 
 const auto s_type = ComponentType<SafeHaven>("SafeHaven").Method("Show", &SafeHaven::Show);
 
-// The registry's screens that this build does not make yet, in the registry's order.
-constexpr const char* kNotBuilt[] = {"Backup"};
 constexpr const char* kMainScreen = "Main";
 constexpr const char* kFirstScreen = "Statistics";
 
@@ -55,6 +54,9 @@ NewFriendDialog* SafeHaven::newFriendDialog() const {
 SelectFriendDialog* SafeHaven::selectFriendDialog() const {
     return m_SelectFriendDialog.Get();
 }
+BackupScreen* SafeHaven::backupScreen() const {
+    return m_BackupScreen.Get();
+}
 
 void SafeHaven::Awake() {
     sInstance = this;
@@ -65,9 +67,6 @@ void SafeHaven::OnDestroy() {
 }
 
 void SafeHaven::Start() {
-    std::string missing;
-    for (const char* name : kNotBuilt) missing += (missing.empty() ? "" : ", ") + std::string(name);
-    PlatformLog::Info("SafeHaven::Start() ... screens not built yet, not registered: " + missing);
     SceneObject& me = Owner();
     m_SafeHavenScreen = &me.AddComponent<SafeHavenScreen>();
     m_LoginScreen = &me.AddComponent<LoginScreen>();
@@ -83,6 +82,8 @@ void SafeHaven::Start() {
     _RegisterScreen("Authentication", m_AuthenticationDialog.Get());
     _RegisterScreen("ForgotPassword", m_ForgotPasswordDialog.Get());
     _RegisterScreen("Confirm", m_ConfirmDialog.Get());
+    m_BackupScreen = &me.AddComponent<BackupScreen>();
+    _RegisterScreen("Backup", m_BackupScreen.Get());
     AddFriendsScreens();
 }
 

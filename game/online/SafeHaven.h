@@ -10,9 +10,8 @@
 // menu that cannot draw or hear the back key.
 //
 // Registered now: "MainBar", "Login", "CreateNewUser", "Statistics", "Authentication",
-// "ForgotPassword", "Confirm", "Friends", "SelectFriend" and "NewFriend". "Backup" joins as its
-// screen is built; until then the host names it once when it starts, and opening it is refused
-// with the stack left as it was.
+// "ForgotPassword", "Confirm", "Backup", "Friends", "SelectFriend" and "NewFriend". Opening a name
+// that is not registered is refused with the stack left as it was.
 //
 // Level data: {"type": "SafeHaven"} on an object of the city's own GUI.
 
@@ -25,6 +24,7 @@
 namespace game {
 
 class AuthenticationDialog;
+class BackupScreen;
 class ConfirmDialog;
 class ForgotPasswordDialog;
 class FriendsScreen;
@@ -76,6 +76,7 @@ public:
     FriendsScreen* friendsScreen() const;
     NewFriendDialog* newFriendDialog() const;
     SelectFriendDialog* selectFriendDialog() const;
+    BackupScreen* backupScreen() const;
 
 private:
     void AddFriendsScreens();
@@ -95,6 +96,7 @@ private:
     Ref<FriendsScreen> m_FriendsScreen;
     Ref<NewFriendDialog> m_NewFriendDialog;
     Ref<SelectFriendDialog> m_SelectFriendDialog;
+    Ref<BackupScreen> m_BackupScreen;
     int m_HACK_FrameCount = kInitFrames;
     bool m_IsInitialized = false;
     bool m_ShowPending = false;

@@ -2521,9 +2521,43 @@ def forgot_password_pivot():
                                                       ACCOUNT_TEXTS["OK"])])
 
 
+# The backup screen "Backup_Screen": the comparison table (its lines' row name, the value on the
+# device and the value in the cloud, under two column captions), the restore button
+# "Download_Button" at the left and the backup button "Upload_Button" at the right.
+BACKUP_LINES = 5
+BACKUP_TEXTS = {"Caption": 2040704, "Local": 2040761, "Cloud": 2040762, "Restore": 2040763, "Upload": 2040764}
+BACKUP_LOCAL_X = 120       # design pixels from the line's centre: the device's column
+BACKUP_CLOUD_X = 250       # the cloud's column
+
+
+def backup_pivot():
+    path = account_path("Backup_Screen", "Backup_Layout")
+    t = BACKUP_TEXTS
+    x = ACCOUNT_PANEL_X
+    value = dict(scale=(0.5, 0.5, 1))
+    line = tinted_sprite("Line", (0, -96, 0), (620, 42), ACCOUNT_LINE_COLOUR, 1, children=[
+        label_widget("01_name", (-290, 0, 0), 2, scale=(0.5, 0.5, 1), m_AnchorPoint="MiddleLeft", m_Alignment="Left"),
+        label_widget("02_local", (BACKUP_LOCAL_X, 0, 0), 2, **value),
+        label_widget("03_cloud", (BACKUP_CLOUD_X, 0, 0), 2, **value)])
+    # The table draws nothing itself (a point-sized sprite); its lines do.
+    table = widget("Table", (x, 294, 0), 0.01, 0.01, 1, [comp(
+        "GUIBase_List", m_FirstListLine=ref(path + "/Table/Line", "GUIBase_Widget"), m_NumOfLines=BACKUP_LINES,
+        m_LinesOffset=[0, 46])], cell=WHITE_CELL, children=[line])
+    widgets = account_looks() + [
+        account_panel(),
+        account_caption("Header", (x, 100, 0), t["Caption"], 0.7),
+        account_caption("Local_Header", (x + BACKUP_LOCAL_X, 156, 0), t["Local"], 0.45),
+        account_caption("Cloud_Header", (x + BACKUP_CLOUD_X, 156, 0), t["Cloud"], 0.45),
+        table,
+        account_button(path, "Download_Button", (x - 170, 436, 0), (240, 46), t["Restore"]),
+        account_button(path, "Upload_Button", (x + 170, 436, 0), (240, 46), t["Upload"]),
+    ]
+    return pivot("Backup_Screen", [layout("Backup_Layout", ACCOUNT_LAYER, widgets)])
+
+
 def account_pivots():
     return [safe_haven_pivot(), statistics_pivot(), login_pivot(), register_pivot(), authentication_pivot(),
-            forgot_password_pivot()] + friends_pivots() + [confirm_dialog(CITY_GUI_PLATFORM)]
+            forgot_password_pivot()] + friends_pivots() + [confirm_dialog(CITY_GUI_PLATFORM), backup_pivot()]
 
 
 # The friends screen "Friends_Screen": the tab buttons "Active_Button" and "Pending_Button" above,

@@ -55,9 +55,9 @@ TEST_F(AccountMenuTest, OpensOnTheStatisticsOverTheSuspendedMapAndEscapeStepsBac
     game::SafeHavenScreen* bar = menu->mainBar();
     EXPECT_TRUE(bar->Button("Statistics_Button")->isDown);
     EXPECT_FALSE(Shown(bar->Button("Archievements_Button")->Widget()));
-    // This build has no backup screen: its button is dimmed.
+    // Every screen of the main bar is built: no button is dimmed.
     EXPECT_FALSE(bar->Button("Friends_Button")->IsDisabled());
-    EXPECT_TRUE(bar->Button("Backup_Button")->IsDisabled());
+    EXPECT_FALSE(bar->Button("Backup_Button")->IsDisabled());
     EXPECT_FALSE(bar->Button("Login_Button")->IsDisabled());
 
     // Login, then the registration over it: Escape uncovers the login, then closes the menu.
@@ -134,7 +134,7 @@ TEST_F(AccountMenuTest, APopupDisablesTheScreenAndTheMainBarAndMainClearsTheStac
     menu->ShowScreen("Login", true);
     EXPECT_EQ(menu->screenStackDepth(), depth);
     // A screen this build has not got is refused; the menu stays as it was.
-    for (const char* missing : {"Backup"}) {
+    for (const char* missing : {"Leaderboard"}) {
         menu->ShowScreen(missing, true);
         EXPECT_EQ(menu->activeScreenName(), std::optional<std::string>("Login")) << missing;
         EXPECT_EQ(menu->screenStackDepth(), depth) << missing;
