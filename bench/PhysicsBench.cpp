@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "CountingAllocator.h"
@@ -192,5 +193,55 @@ void PhysicsStaticStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());  // items/s: steps per second
 }
 BENCHMARK(PhysicsStaticStep)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A crowd's ground contact, as the game's characters keep it each frame: 100 controllers (height
+// 1.8 m, radius 0.35, skin 0.08) in a 10 x 10 grid 1.5 m apart on a flat floor, each placed with its
+// feet on the floor (its skin in it, as a navigation agent places it), then moved up 0.1 m and down
+// 0.1 m. One iteration is the whole crowd. Arg 0: each stands where it stood the frame before;
+// arg 1: each walks on 5 cm a frame round a circle of 0.2 m (clear of the others).
+void ControllerGroundProbes(benchmark::State& state) {
+    const bool walking = state.range(0) != 0;
+    Runtime runtime;
+    Time::SetFixedDeltaTime(kStep);
+    SceneObject& ground = SceneObject::Create("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().SetSize({80, 1, 80});
+    struct Agent {
+        CharacterController* controller;
+        Vector3 home;
+        float angle;
+    };
+    std::vector<Agent> crowd;
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& object = SceneObject::Create("Agent");
+        const Vector3 home((i % 10 - 5) * 1.5f, 0.f, (i / 10 - 5) * 1.5f);
+        object.GetTransform().SetPosition(home);
+        auto& controller = object.AddComponent<CharacterController>();
+        controller.SetHeight(1.8f);
+        controller.SetRadius(0.35f);
+        controller.SetCenter({0, 0.9f, 0});
+        crowd.push_back({&controller, home, static_cast<float>(i)});
+    }
+    runtime.StepFrames(5, kStep);
+    auto frame = [&] {
+        for (Agent& agent : crowd) {
+            if (walking) agent.angle += 0.05f / 0.2f;  // 5 cm along a circle of 0.2 m
+            const Vector3 at = agent.home + Vector3(std::cos(agent.angle), 0, std::sin(agent.angle)) * 0.2f;
+            agent.controller->GetTransform().SetPosition(at);
+            agent.controller->Move(Vector3::Up() * 0.1f);
+            agent.controller->Move(Vector3::Down() * 0.1f);
+        }
+    };
+    frame();
+    const bench::AllocationCount allocations(state);
+    for (auto _ : state) frame();
+    allocations.Report();
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(crowd.size()));  // items/s: characters
+}
+BENCHMARK(ControllerGroundProbes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

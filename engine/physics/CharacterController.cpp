@@ -116,7 +116,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         return m_flags;
     }
     PhysicsWorld::Busy busy(*world);
-    const ColliderRecord& self = *record;
+    ColliderRecord& self = *record;
 
     const Vector3 scale = t.LossyScale();
     const float radius = std::max(std::fabs(m_Radius) * std::max(std::fabs(scale.x), std::fabs(scale.z)), 1e-3f);
@@ -130,11 +130,15 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     // Room for every hit a move keeps, taken on the first move so that later ones do not grow the list.
     m_hits.reserve(kMostHitsPerMove);
     const float stepOffset = std::isfinite(m_StepOffset) ? std::max(0.f, m_StepOffset) : 0.f;
+    const Vector3 horizontal(motion.x, 0.f, motion.z);
+    // A move with a horizontal part and no rise tries a step first (lifting by the step offset).
+    const bool tryStep = stepOffset > 0.f && horizontal.SqrMagnitude() > 1e-12f && motion.y <= 0.f;
     // The whole move (the lift, the slides and the way down, each no longer than the motion plus
     // the lift) stays within this reach of the start unless a deep overlap pushes it farther, and
     // a query outside it reads the broadphase itself.
+    const float stepLift = tryStep ? stepOffset : 0.f;
     const PhysicsWorld::MoveScope reach(*world, center, capsule.radius, capsule.halfSegment,
-                                        motion.Magnitude() + 2.f * stepOffset + kMoveReachSlack);
+                                        motion.Magnitude() + 2.f * stepLift + kMoveReachSlack);
     world->Depenetrate(self, center, capsule.radius, capsule.halfSegment);
 
     const float slopeCos = std::cos(Mathf::Clamp(m_SlopeLimit, 0.f, 90.f) * Mathf::Deg2Rad) - 1e-4f;
@@ -181,7 +185,6 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     // Up (the rising part of the motion, plus the step lift), sideways (sliding along what is met,
     // kept horizontal so that nothing is climbed there), then down (the lift back plus the falling
     // part of the motion, sliding off ground too steep to stand on).
-    const Vector3 horizontal(motion.x, 0.f, motion.z);
     const float rise = std::max(motion.y, 0.f);
     const float fall = std::max(-motion.y, 0.f);
     auto attempt = [&](float lift) {
@@ -232,8 +235,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         return a;
     };
 
-    const bool tryStep = stepOffset > 0.f && horizontal.SqrMagnitude() > 1e-12f && motion.y <= 0.f;
-    Attempt result = attempt(tryStep ? stepOffset : 0.f);
+    Attempt result = attempt(stepLift);
     // Move without climbing when the lift put the capsule onto ground it may not stand on, onto an
     // edge out of reach, or left it resting at the lifted height.
     const float climbed = result.center.y - center.y;

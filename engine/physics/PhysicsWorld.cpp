@@ -87,6 +87,7 @@ void PhysicsWorld::Release() {
 void PhysicsWorld::BuildColliderShape(ColliderRecord& r) {
     Collider& collider = *r.collider;
     const Transform& t = collider.GetTransform();
+    ++m_shapeBuilds;
     r.shape = collider.Shape();
     r.scale = t.LossyScale();
     r.matrix = t.LocalToWorldMatrix();
@@ -199,6 +200,7 @@ void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
 
 void PhysicsWorld::AddOwnObject(ColliderRecord& r) {
     EndMove();
+    ++m_shapeBuilds;
     if (!r.btShape) {
         UpdateWorldShape(r);
         return;
@@ -222,6 +224,7 @@ void PhysicsWorld::AddOwnObject(ColliderRecord& r) {
 
 void PhysicsWorld::RemoveOwnObject(ColliderRecord& r) {
     EndMove();
+    ++m_shapeBuilds;
     if (!r.object) return;
     WakeAround(*r.object);
     m_impl->dynamics.removeCollisionObject(r.object.get());
@@ -431,6 +434,7 @@ void PhysicsWorld::DropIgnores(int id) {
 
 void PhysicsWorld::AddBodyToDynamics(BodyRecord& body) {
     EndMove();
+    ++m_shapeBuilds;
     m_impl->dynamics.addRigidBody(body.body.get());
     body.inWorld = true;
     // Adding a massless body marks it asleep; a kinematic body must stay awake to move others.
@@ -439,6 +443,7 @@ void PhysicsWorld::AddBodyToDynamics(BodyRecord& body) {
 
 void PhysicsWorld::RemoveBodyFromDynamics(BodyRecord& body) {
     EndMove();
+    ++m_shapeBuilds;
     if (!body.inWorld) return;
     for (JointRecord* joint : std::vector<JointRecord*>(body.joints)) DropJoint(*joint);
     WakeAround(*body.body);
@@ -545,6 +550,7 @@ void PhysicsWorld::RefreshSolverIterations() {
 // Rebuilds a body's compound from its solid colliders and moves its centre of mass to their
 // volume-weighted centre, keeping the object's pose and the velocities.
 void PhysicsWorld::RebuildBody(BodyRecord& body) {
+    ++m_shapeBuilds;
     const bool wasInWorld = body.inWorld;
     Vector3 objectPosition;
     Quaternion objectRotation;

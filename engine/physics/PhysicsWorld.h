@@ -94,6 +94,40 @@ struct ColliderRecord {
     Quaternion bodyRotation;
     std::unique_ptr<btCollisionObject> object;  // its own object (static, trigger of a body, controller)
     PhysicsObjectInfo info;
+
+    // A controller's latest contact tests in its depenetration passes, each with the inputs it was
+    // run on and the overlap it found. A test on the same inputs, to the bit, gives the same
+    // answer, so a controller standing where it stood before is not tested again.
+    struct PairTest {
+        const btCollisionObject* object = nullptr;  // null: empty
+        const btCollisionShape* shape = nullptr;
+        uint64_t shapeBuilds = 0;  // the world's count of shapes built, objects and bodies made or removed
+        float probe[5] = {};       // capsule centre x, y, z, radius, half segment
+        float pose[12] = {};       // the object's world transform: basis rows, then origin
+        bool touched = false;      // an overlap passed the filter; then its depth (metres) and push
+        float depth = 0.f;
+        Vector3 normal;
+    };
+    static constexpr size_t kPairTests = 2;
+    PairTest pairTests[kPairTests];
+    size_t nextPairTest = 0;  // the entry the next new test replaces
+    // Likewise its latest sweeps against single convex shapes, with the result Bullet reported.
+    struct SweepTest {
+        const btCollisionObject* object = nullptr;  // null: empty
+        const btCollisionShape* shape = nullptr;
+        uint64_t shapeBuilds = 0;
+        // Capsule centre x, y, z, direction x, y, z, distance, radius, half segment, and the nearest
+        // hit fraction before the test (the test reports only nearer hits).
+        float sweep[10] = {};
+        float pose[12] = {};
+        bool reported = false;  // a result was reported; then what it was
+        bool normalInWorldSpace = false;
+        float fraction = 0.f;
+        float normal[3] = {}, point[3] = {};
+    };
+    static constexpr size_t kSweepTests = 4;
+    SweepTest sweepTests[kSweepTests];
+    size_t nextSweepTest = 0;
 };
 
 struct BodyRecord {
@@ -197,10 +231,10 @@ public:
     // The first solid collider met by an upright capsule (segment half length halfSegment, radius)
     // moving from `center` along the unit `direction` for `distance`; contacts the capsule moves
     // away from are not reported.
-    bool SweepCapsule(const ColliderRecord& self, Vector3 center, float radius, float halfSegment, Vector3 direction,
+    bool SweepCapsule(ColliderRecord& self, Vector3 center, float radius, float halfSegment, Vector3 direction,
                       float distance, SweepHit& hit);
     // Pushes the capsule out of the solid colliders it overlaps; true when it moved.
-    bool Depenetrate(const ColliderRecord& self, Vector3& center, float radius, float halfSegment);
+    bool Depenetrate(ColliderRecord& self, Vector3& center, float radius, float halfSegment);
     // A controller's move: while it lasts, its sweeps and depenetration passes within `reach`
     // (metres) of the capsule at `center` read the broadphase once, as gathered at its start.
     // Anything entering, leaving or moving in the broadphase ends it early (the queries then read
@@ -304,6 +338,7 @@ private:
     bool m_bodiesSorted = true;
     std::unordered_set<uint64_t> m_ignored;  // pairs of collider ids
     uint32_t m_nextSerial = 1;
+    uint64_t m_shapeBuilds = 0;  // shapes built, objects and bodies made or removed: ends the controllers' memos
     int m_users = 0;
     int m_busy = 0;
     Runtime* m_runtime = nullptr;

@@ -2,6 +2,11 @@
 
 #include "engine/physics/PhysicsWorldParts.h"
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+
 namespace engine {
 
 using namespace physics_world;
@@ -403,7 +408,23 @@ bool PhysicsWorld::ControllerBlockedBy(const ColliderRecord& self, const Collide
     return true;
 }
 
-bool PhysicsWorld::SweepCapsule(const ColliderRecord& self, Vector3 center, float radius, float halfSegment,
+namespace {
+
+bool SameBits(const float* a, const float* b, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    return true;
+}
+
+void PoseBits(const btTransform& x, float (&out)[12]) {
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) out[row * 3 + column] = x.getBasis()[row][column];
+    for (int i = 0; i < 3; ++i) out[9 + i] = x.getOrigin()[i];
+}
+
+}  // namespace
+
+bool PhysicsWorld::SweepCapsule(ColliderRecord& self, Vector3 center, float radius, float halfSegment,
                                 Vector3 direction, float distance, SweepHit& hit) {
     struct Callback final : btCollisionWorld::ConvexResultCallback {
         Callback(const PhysicsWorld& w, const ColliderRecord& s, Vector3 d) : world(w), self(s), dir(d) {}
@@ -414,6 +435,15 @@ bool PhysicsWorld::SweepCapsule(const ColliderRecord& self, Vector3 center, floa
             return info->collider == nullptr || world.ControllerBlockedBy(self, *info->collider);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+            if (recording != nullptr) {
+                recording->reported = true;
+                recording->normalInWorldSpace = normalInWorldSpace;
+                recording->fraction = result.m_hitFraction;
+                for (int i = 0; i < 3; ++i) {
+                    recording->normal[i] = result.m_hitNormalLocal[i];
+                    recording->point[i] = result.m_hitPointLocal[i];
+                }
+            }
             const PhysicsObjectInfo* info = InfoOf(result.m_hitCollisionObject);
             const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             ColliderRecord* collider = info ? (info->collider ? info->collider : ColliderAt(*info, index)) : nullptr;
@@ -435,6 +465,7 @@ bool PhysicsWorld::SweepCapsule(const ColliderRecord& self, Vector3 center, floa
         const ColliderRecord& self;
         Vector3 dir;
         SweepHit found;
+        ColliderRecord::SweepTest* recording = nullptr;  // the memo of the test under way
     };
     if (!(distance > 0.f)) return false;
     btCapsuleShape shape(radius, 2.f * halfSegment);
@@ -453,8 +484,48 @@ bool PhysicsWorld::SweepCapsule(const ColliderRecord& self, Vector3 center, floa
     for (btCollisionObject* object : m_impl->candidates) {
         if (callback.m_closestHitFraction == btScalar(0)) break;  // nothing comes nearer
         if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
-        btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
-                                            object->getWorldTransform(), callback, 0);
+        // A single convex shape (one report at most) is swept once for the same inputs: while the
+        // capsule and the shape stand still, its report comes from the memo.
+        const PhysicsObjectInfo* info = InfoOf(object);
+        const btCollisionShape* objectShape = object->getCollisionShape();
+        if (info->collider == nullptr || info->collider->world.kind == ShapeKind::Mesh || !objectShape->isConvex()) {
+            btCollisionWorld::objectQuerySingle(&shape, from, to, object, objectShape, object->getWorldTransform(),
+                                                callback, 0);
+            continue;
+        }
+        const float sweepBits[10] = {center.x,    center.y, center.z, direction.x, direction.y,
+                                     direction.z, distance, radius,   halfSegment, callback.m_closestHitFraction};
+        float objectBits[12];
+        PoseBits(object->getWorldTransform(), objectBits);
+        const ColliderRecord::SweepTest* memo = nullptr;
+        for (const ColliderRecord::SweepTest& test : self.sweepTests)
+            if (test.object == object && test.shape == objectShape && test.shapeBuilds == m_shapeBuilds &&
+                SameBits(test.sweep, sweepBits, 10) && SameBits(test.pose, objectBits, 12)) {
+                memo = &test;
+                break;
+            }
+        if (memo != nullptr) {
+            if (memo->reported) {
+                btCollisionWorld::LocalConvexResult result(object, nullptr,
+                                                           btVector3(memo->normal[0], memo->normal[1], memo->normal[2]),
+                                                           btVector3(memo->point[0], memo->point[1], memo->point[2]),
+                                                           memo->fraction);
+                callback.addSingleResult(result, memo->normalInWorldSpace);
+            }
+            continue;
+        }
+        ColliderRecord::SweepTest& test = self.sweepTests[self.nextSweepTest];
+        self.nextSweepTest = (self.nextSweepTest + 1) % ColliderRecord::kSweepTests;
+        test = ColliderRecord::SweepTest{};
+        callback.recording = &test;
+        btCollisionWorld::objectQuerySingle(&shape, from, to, object, objectShape, object->getWorldTransform(),
+                                            callback, 0);
+        callback.recording = nullptr;
+        test.object = object;
+        test.shape = objectShape;
+        test.shapeBuilds = m_shapeBuilds;
+        std::copy(std::begin(sweepBits), std::end(sweepBits), test.sweep);
+        std::copy(std::begin(objectBits), std::end(objectBits), test.pose);
     }
     if (!callback.hasHit() || callback.found.collider == nullptr) return false;
     hit = callback.found;
@@ -462,20 +533,14 @@ bool PhysicsWorld::SweepCapsule(const ColliderRecord& self, Vector3 center, floa
     return true;
 }
 
-bool PhysicsWorld::Depenetrate(const ColliderRecord& self, Vector3& center, float radius, float halfSegment) {
+bool PhysicsWorld::Depenetrate(ColliderRecord& self, Vector3& center, float radius, float halfSegment) {
     struct Callback final : btCollisionWorld::ContactResultCallback {
-        Callback(const PhysicsWorld& w, const ColliderRecord& s, const btCollisionObject& p, Vector3 c,
-                 float r, float h)
-            : world(w),
-              self(s),
-              probe(p),
-              bottom(c - Vector3(0.f, h, 0.f)),
-              top(c + Vector3(0.f, h, 0.f)),
-              radius(r) {}
+        Callback(const PhysicsWorld& w, const ColliderRecord& s, Vector3 c, float r, float h)
+            : world(w), self(s), bottom(c - Vector3(0.f, h, 0.f)), top(c + Vector3(0.f, h, 0.f)), radius(r) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const PhysicsObjectInfo* info = InfoOf(object);
-            if (info == nullptr || object == self.object.get() || object == &probe || info->trigger) return false;
+            if (info == nullptr || object == self.object.get() || object == probe || info->trigger) return false;
             if (info->collider == nullptr) return true;
             if (!world.ControllerBlockedBy(self, *info->collider)) return false;
             // A shape the capsule is clear of gives no push (only overlaps deeper than `deepest`
@@ -493,39 +558,95 @@ bool PhysicsWorld::Depenetrate(const ColliderRecord& self, Vector3& center, floa
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
-            const bool probeFirst = w0->getCollisionObject() == &probe;
+            const bool probeFirst = w0->getCollisionObject() == probe;
             const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
             const PhysicsObjectInfo* info = InfoOf(other);
             ColliderRecord* collider = info ? ColliderAt(*info, probeFirst ? index1 : index0) : nullptr;
             if (collider == nullptr || !world.ControllerBlockedBy(self, *collider)) return 0;
             // m_normalWorldOnB points from the second object towards the first.
-            Touch(-cp.getDistance(), FromBullet(cp.m_normalWorldOnB) * (probeFirst ? 1.f : -1.f));
+            const float depth = -cp.getDistance();
+            const Vector3 normal = FromBullet(cp.m_normalWorldOnB) * (probeFirst ? 1.f : -1.f);
+            // The pair's own deepest overlap, the first of equals (as Touch keeps it), for its memo.
+            if (!pairTouched || depth > pairDepth) {
+                pairTouched = !std::isnan(depth);
+                pairDepth = depth;
+                pairNormal = normal;
+            }
+            Touch(depth, normal);
             return 0;
         }
         const PhysicsWorld& world;
         const ColliderRecord& self;
-        const btCollisionObject& probe;
+        const btCollisionObject* probe = nullptr;  // made for the first contact test of the pass
         Vector3 bottom, top;  // the capsule's inner segment
         float radius;
         // The deepest overlap so far (metres; shallower ones give no push) and its push direction.
         float deepest = 1e-4f;
         Vector3 push;
+        // The pair under test: its deepest overlap.
+        bool pairTouched = false;
+        float pairDepth = 0.f;
+        Vector3 pairNormal;
     };
+    // The probe object is made only when some shape needs Bullet's contact test.
     btCapsuleShape shape(radius, 2.f * halfSegment);
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
+    std::optional<btCollisionObject> probe;
     bool moved = false;
     Impl& impl = *m_impl;
     for (int iteration = 0; iteration < 4; ++iteration) {
-        probe.setWorldTransform(Pose(center, Quaternion::Identity()));
-        Callback callback(*this, self, probe, center, radius, halfSegment);
+        const btTransform pose = Pose(center, Quaternion::Identity());
+        const float probeBits[5] = {center.x, center.y, center.z, radius, halfSegment};
+        Callback callback(*this, self, center, radius, halfSegment);
+        if (probe) {
+            probe->setWorldTransform(pose);
+            callback.probe = &*probe;
+        }
         // Bullet's contact test, pair by pair over the leaves its own broadphase walk visits.
         btVector3 lo, hi;
-        shape.getAabb(probe.getWorldTransform(), lo, hi);
+        shape.getAabb(pose, lo, hi);
         GatherCandidates(lo, hi);
-        for (btCollisionObject* object : impl.candidates)
-            if (callback.needsCollision(object->getBroadphaseHandle()))
-                impl.dynamics.contactPairTest(&probe, object, callback);
+        for (btCollisionObject* object : impl.candidates) {
+            if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+            // A single shape (no body's compound, no triangle mesh) is tested once for the same
+            // inputs: its answer comes from the memo while the capsule and the shape stand still.
+            const PhysicsObjectInfo* info = InfoOf(object);
+            const bool memoable = info->collider != nullptr && info->collider->world.kind != ShapeKind::Mesh;
+            float objectBits[12];
+            if (memoable) {
+                PoseBits(object->getWorldTransform(), objectBits);
+                const ColliderRecord::PairTest* memo = nullptr;
+                for (const ColliderRecord::PairTest& test : self.pairTests)
+                    if (test.object == object && test.shape == object->getCollisionShape() &&
+                        test.shapeBuilds == m_shapeBuilds && SameBits(test.probe, probeBits, 5) &&
+                        SameBits(test.pose, objectBits, 12)) {
+                        memo = &test;
+                        break;
+                    }
+                if (memo != nullptr) {
+                    if (memo->touched) callback.Touch(memo->depth, memo->normal);
+                    continue;
+                }
+            }
+            if (!probe) {
+                probe.emplace();
+                probe->setCollisionShape(&shape);
+                probe->setWorldTransform(pose);
+                callback.probe = &*probe;
+            }
+            callback.pairTouched = false;
+            impl.dynamics.contactPairTest(&*probe, object, callback);
+            if (!memoable) continue;
+            ColliderRecord::PairTest& test = self.pairTests[self.nextPairTest];
+            self.nextPairTest = (self.nextPairTest + 1) % ColliderRecord::kPairTests;
+            test.object = object;
+            test.shape = object->getCollisionShape();
+            test.shapeBuilds = m_shapeBuilds;
+            std::copy(std::begin(probeBits), std::end(probeBits), test.probe);
+            std::copy(std::begin(objectBits), std::end(objectBits), test.pose);
+            test.touched = callback.pairTouched;
+            test.depth = callback.pairDepth;
+            test.normal = callback.pairNormal;
+        }
         if (callback.push == Vector3::Zero()) break;
         center += callback.push.Normalized() * (callback.deepest + 1e-3f);
         moved = true;

@@ -308,3 +308,120 @@ TEST_F(Overlaps, PushOutAlongTheDeepestNormalUntilClear) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pass from the same place answers from what stands there now: the floor moved, resized, turned
+// off and on again, and another controller stepping into the capsule all change the push, and the
+// same scene gives the same push to the bit however often it is asked.
+TEST_F(Overlaps, RepeatedPassesFollowWhatChangedAroundTheCapsule) {
+    constexpr float kR = 0.58f, kH = 0.5f, kGap = 1e-3f;
+    const Vector3 start(0.f, 5.f, 0.f);
+    const float bottom = start.y - kH - kR;
+    // The floor's top 5 cm above the capsule's bottom.
+    BoxCollider& floor = Box("Floor", {0.f, bottom + 0.05f - 0.5f, 0.f}, {8, 1, 8});
+    SceneObject& player = Object("Player", start);
+    CharacterController& controller = player.AddComponent<CharacterController>();
+    SceneObject& other = Object("Other", start + Vector3(10.f, 0.f, 0.f));
+    other.AddComponent<CharacterController>();
+    Physics::SyncTransforms();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+
+    struct Step {
+        const char* name;
+        void (*change)(BoxCollider& floor, SceneObject& other, float bottom);
+        Vector3 push;
+    };
+    const Step steps[] = {
+        {"as placed", [](BoxCollider&, SceneObject&, float) {}, {0.f, 0.05f + kGap, 0.f}},
+        {"asked again", [](BoxCollider&, SceneObject&, float) {}, {0.f, 0.05f + kGap, 0.f}},
+        {"floor 2 cm lower",
+         [](BoxCollider& f, SceneObject&, float b) { f.GetTransform().SetPosition({0.f, b + 0.03f - 0.5f, 0.f}); },
+         {0.f, 0.03f + kGap, 0.f}},
+        {"floor 4 cm thicker", [](BoxCollider& f, SceneObject&, float) { f.SetSize({8, 1.08f, 8}); },
+         {0.f, 0.07f + kGap, 0.f}},
+        {"floor off", [](BoxCollider& f, SceneObject&, float) { f.SetEnabled(false); }, Vector3::Zero()},
+        {"floor on", [](BoxCollider& f, SceneObject&, float) { f.SetEnabled(true); }, {0.f, 0.07f + kGap, 0.f}},
+        {"floor away, another capsule 10 cm in from the side",
+         [](BoxCollider& f, SceneObject& o, float) {
+             f.SetEnabled(false);
+             // The other controller's own capsule (radius 0.5, no skin) reaches 0.48 m into ours.
+             o.GetTransform().SetPosition(Vector3(0.f, 5.f, 0.f) + Vector3(0.5f + kR - 0.1f, 0.f, 0.f));
+         },
+         {-(0.1f + kGap), 0.f, 0.f}},
+    };
+    Vector3 previous;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(floor, other, bottom);
+        Physics::SyncTransforms();
+        Vector3 center = start;
+        const bool moved = world->Depenetrate(*controller.PhysicsRecord(), center, kR, kH);
+        EXPECT_EQ(moved, step.push != Vector3::Zero());
+        EXPECT_TRUE(Vector3::Approximately(center - start, step.push, 2e-5f))
+            << (center - start).x << " " << (center - start).y << " " << (center - start).z;
+        if (std::string(step.name) == "asked again") {
+            EXPECT_EQ(center.x, previous.x);
+            EXPECT_EQ(center.y, previous.y);
+            EXPECT_EQ(center.z, previous.z);
+        }
+        previous = center;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A sweep from the same place meets what stands there now, as a pass does: the floor 1 m below the
+// capsule, then moved, resized, turned off and on again, then a wall stepping into the way.
+TEST_F(Overlaps, RepeatedSweepsFollowWhatChangedOnTheirWay) {
+    constexpr float kR = 0.58f, kH = 0.5f;
+    const Vector3 start(0.f, 5.f, 0.f);
+    const float bottom = start.y - kH - kR;
+    BoxCollider& floor = Box("Floor", {0.f, bottom - 1.f - 0.5f, 0.f}, {8, 1, 8});
+    BoxCollider& wall = Box("Wall", {20.f, 0.f, 0.f}, {1, 20, 8});
+    SceneObject& player = Object("Player", start);
+    CharacterController& controller = player.AddComponent<CharacterController>();
+    Physics::SyncTransforms();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+
+    struct Step {
+        const char* name;
+        void (*change)(BoxCollider& floor, BoxCollider& wall, float bottom);
+        const char* met;  // null: nothing within the sweep
+        float distance;   // metres to what it meets
+    };
+    const Step steps[] = {
+        {"as placed", [](BoxCollider&, BoxCollider&, float) {}, "Floor", 1.f},
+        {"asked again", [](BoxCollider&, BoxCollider&, float) {}, "Floor", 1.f},
+        {"floor 30 cm higher",
+         [](BoxCollider& f, BoxCollider&, float b) { f.GetTransform().SetPosition({0.f, b - 0.7f - 0.5f, 0.f}); },
+         "Floor", 0.7f},
+        {"floor 20 cm thicker", [](BoxCollider& f, BoxCollider&, float) { f.SetSize({8, 1.4f, 8}); }, "Floor", 0.5f},
+        {"floor off", [](BoxCollider& f, BoxCollider&, float) { f.SetEnabled(false); }, nullptr, 0.f},
+        {"floor on", [](BoxCollider& f, BoxCollider&, float) { f.SetEnabled(true); }, "Floor", 0.5f},
+        {"a wall across the way 20 cm down",
+         [](BoxCollider&, BoxCollider& w, float b) {
+             w.GetTransform().SetPosition({0.f, b - 0.2f - 0.05f, 0.f});
+             w.SetSize({8, 0.1f, 8});
+         },
+         "Wall", 0.2f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(floor, wall, bottom);
+        Physics::SyncTransforms();
+        SweepHit hit;
+        const bool met = world->SweepCapsule(*controller.PhysicsRecord(), start, kR, kH, Vector3::Down(), 1.5f, hit);
+        ASSERT_EQ(met, step.met != nullptr);
+        if (!met) continue;
+        EXPECT_EQ(hit.collider->collider->Name(), step.met);
+        EXPECT_NEAR(hit.distance, step.distance, 2e-3f);
+        EXPECT_TRUE(Vector3::Approximately(hit.normal, Vector3::Up(), 1e-3f));
+    }
+}
+
+}  // namespace
