@@ -367,19 +367,28 @@ TEST_F(CutterScenarioTest, ALaserCutterPlacedByThePlayerKillsUntilItsBudgetEnds)
     const Ref<SceneObject> cutter = placed;
     ASSERT_NE(placed->GetComponent<game::CutterLaser>(), nullptr);
     EXPECT_NEAR(placed->GetTransform().Position().y, 0.f, 1e-3f) << "on the floor";
-    // The player stands just beyond the beams' reach, where the zombies' blows do not push it;
-    // they come at it through the beams and stand within them while they strike.
+    // The player stands just beyond the beams' reach, where the zombies' blows do not push it, in
+    // a niche open towards the cutter: the zombies come at it through the beams and stand within
+    // them while they strike.
     const Vector3 stand(0.f, 0.f, -2.3f);
+    Wall({0.f, 1.5f, stand.z - 0.6f}, {1.8f, 3.f, 0.2f});
+    for (float side : {-1.f, 1.f}) Wall({0.8f * side, 1.5f, stand.z + 0.1f}, {0.2f, 3.f, 1.4f});
     std::vector<game::AgentHuman*> zombies = Wave(6, 6.f);
     std::set<const game::AgentHuman*> killed;
+    int lastGroup = 0;
     for (int frame = 0; frame < 240 * 30 && cutter.Get() != nullptr; ++frame) {
         player->GetTransform().SetPosition(stand);
         Step(kFrame);
         for (const game::AgentHuman* zombie : zombies)
             if (!zombie->IsAlive()) killed.insert(zombie);
-        // A new group every 10 s while it burns, as a mission's spawns keep coming.
-        if (frame % 300 == 299 && zombies.size() < 24)
+        // A new group of three while it burns, as a mission's spawns keep coming: when fewer than
+        // three are left standing, and at least every 20 s. Never many at once, so the beams'
+        // share is not spread thinly over a crowd.
+        const bool few = zombies.size() - killed.size() < 3;
+        if ((few || frame - lastGroup >= 20 * 30) && zombies.size() < 24) {
+            lastGroup = frame;
             for (game::AgentHuman* zombie : Wave(3, 7.f)) zombies.push_back(zombie);
+        }
     }
     EXPECT_EQ(cutter.Get(), nullptr) << "its budget ended and it went";
     // Beams that meet an arm or the head spend the budget on a zone that keeps the blow: only the
