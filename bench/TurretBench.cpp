@@ -17,34 +17,18 @@
 #include <vector>
 
 #include "CountingAllocator.h"
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
+#include "ZombieLevel.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/DataPath.h"
 #include "engine/data/Instantiate.h"
-#include "engine/data/Prefab.h"
-#include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshSurfaceSource.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
-#include "engine/prefs/MemoryPreferences.h"
-#include "engine/prefs/Preferences.h"
 #include "game/ai/EnemySettings.h"
-#include "game/ai/SpawnPointEnemy.h"
-#include "game/ai/SpawnPointPlayer.h"
 #include "game/characters/AgentHuman.h"
-#include "game/characters/Player.h"
 #include "game/combat/Item.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/Turret.h"
 #include "game/core/GameZone.h"
 #include "game/core/GameplayData.h"
 #include "game/core/Mission.h"
-#include "game/core/ObjectLayer.h"
 
 namespace {
 
@@ -55,45 +39,24 @@ constexpr float kFrame = 1.f / 30.f;  // seconds
 constexpr int kWarmUpFrames = 90;     // 3 s: the gun has its target and its shots' pool has grown
 constexpr int kZombies = 8;
 
-class GadgetLevel {
+class GadgetLevel : public bench::ZombieLevel {
 public:
-    explicit GadgetLevel(int turrets) {
-        engine::Random::Seed(12345);
-        runtime.emplace();
-        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
-        engine::ProjectSettings::Load();
-        engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
-        game::GameplayData::Reset();
-        game::ObjectLayer::Setup();
-        engine::SceneObject& floor = engine::SceneObject::Create("Floor");
-        floor.SetLayer(14);
-        floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
-        floor.AddComponent<engine::BoxCollider>().SetSize({60.f, 1.f, 60.f});
-        floor.AddComponent<engine::NavMeshSurfaceSource>().m_Size = {60.f, 1.f, 60.f};
-        engine::Physics::SyncTransforms();
-        engine::NavMesh::BuildFromScene();
+    explicit GadgetLevel(int turrets)
+        : ZombieLevel(60.f, {"Idle1", "LookIdle1", "LookIdle2", "LookIdle3", "InjuryBodyHit1", "InjuryBodyHit2",
+                             "InjuryBodyHit3", "InjuryBodyHit4", "Colt1911_Idle", "Colt1911_Walk"}) {
         engine::SceneObject::Create("Projectiles").AddComponent<game::ProjectileManager>();
         engine::SceneObject& missionObject = engine::SceneObject::Create("Mission");
         game::Mission& mission = missionObject.AddComponent<game::Mission>();
         missionObject.SetActive(false);  // only its zone
         mission.SetCurrentGameZone(&engine::SceneObject::Create("Zone").AddComponent<game::GameZone>());
 
-        player = &Make("Player/PlayerFPV");
-        player->BlackBoard.DamageSetup.Invulnerable = true;
-        player->Owner().SendMessage("Activate", &Point<game::SpawnPointPlayer>({}, Vector3::Forward()));
-
+        SpawnPlayer();
         const game::EnemySettings* settings = game::GameplayData::Instance().enemySettings();
         const game::EnemySettings::Info* info = settings != nullptr ? settings->GetEnemyInfo(E_AgentType::ZombieSlow1) : nullptr;
         for (int i = 0; i < kZombies && info != nullptr && !info->prefabs.empty(); ++i) {
-            game::AgentHuman& zombie = Make(info->prefabs.front().prefab);
-            game::AgentHuman::ModData data;
-            data.m_Type = E_AgentType::ZombieSlow1;
-            data.m_Health = 100.f;
-            data.m_AttackDamage = 10.f;
-            zombie.Owner().SendMessage("ApplyModifications", data);
             // A row 8 to 15 m ahead, within the gun's view.
             const Vector3 at(static_cast<float>(i % 4) * 1.5f - 2.25f, 0.f, 8.f + static_cast<float>(i) * 1.f);
-            zombie.Owner().SendMessage("Activate", &Point<game::SpawnPointEnemy>(at, Vector3::Back()));
+            game::AgentHuman& zombie = SpawnZombie(info->prefabs.front().prefab, E_AgentType::ZombieSlow1, at, Vector3::Back());
             zombie.BlackBoard.DontUpdate = true;  // they stand
             zombies.push_back(&zombie);
         }
@@ -111,12 +74,6 @@ public:
             this->turrets.push_back(object.GetComponent<game::Turret>());
         }
     }
-    ~GadgetLevel() {
-        game::Player::ClearInstance();
-        runtime.reset();
-        engine::Resources::Clear();
-    }
-
     void Step() { runtime->Step(kFrame); }
     int ShotsLeft() const {
         int n = 0;
@@ -124,29 +81,8 @@ public:
         return n;
     }
 
-    std::optional<engine::Runtime> runtime;
-    game::AgentHuman* player = nullptr;
     std::vector<game::AgentHuman*> zombies;
     std::vector<game::Turret*> turrets;
-
-private:
-    game::AgentHuman& Make(const std::string& path) {
-        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
-        engine::SceneObject& object = engine::Instantiate(*prefab);
-        object.SetActive(false);
-        if (engine::Animation* animation = object.GetComponent<engine::Animation>())
-            for (const char* clip : {"Idle1", "LookIdle1", "LookIdle2", "LookIdle3", "InjuryBodyHit1", "InjuryBodyHit2",
-                                     "InjuryBodyHit3", "InjuryBodyHit4", "Colt1911_Idle", "Colt1911_Walk"})
-                animation->AddClip(engine::AnimationClip::Create(clip, 1.f));
-        return *object.GetComponent<game::AgentHuman>();
-    }
-    template <class T>
-    T& Point(const Vector3& at, const Vector3& facing) {
-        engine::SceneObject& object = engine::SceneObject::Create("Spawn");
-        object.GetTransform().SetPosition(at);
-        object.GetTransform().SetRotation(engine::Quaternion::LookRotation(facing));
-        return object.AddComponent<T>();
-    }
 };
 
 void BM_TurretAmongZombies(benchmark::State& state) {

@@ -18,32 +18,13 @@
 #include <vector>
 
 #include "CountingAllocator.h"
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneObject.h"
-#include "engine/data/DataPath.h"
-#include "engine/data/Instantiate.h"
-#include "engine/data/Prefab.h"
-#include "engine/data/ProjectSettings.h"
-#include "engine/data/Resources.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshSurfaceSource.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
-#include "engine/prefs/MemoryPreferences.h"
-#include "engine/prefs/Preferences.h"
+#include "ZombieLevel.h"
 #include "game/ai/E_AgentType.h"
 #include "game/ai/EnemySettings.h"
-#include "game/ai/SpawnPointEnemy.h"
-#include "game/ai/SpawnPointPlayer.h"
 #include "game/characters/AgentHuman.h"
 #include "game/characters/AnimComponent.h"
 #include "game/characters/AnimState.h"
-#include "game/characters/Player.h"
 #include "game/core/GameplayData.h"
-#include "game/core/ObjectLayer.h"
 
 namespace {
 
@@ -69,29 +50,10 @@ std::vector<std::string> ClipNames() {
     return clips;
 }
 
-class Level {
+class Level : public bench::ZombieLevel {
 public:
-    explicit Level(int zombies) {
-        engine::Random::Seed(12345);
-        runtime.emplace();
-        engine::DataPath::SetRoot(KORVANTH_DATA_DIR);
-        engine::ProjectSettings::Load();
-        engine::Preferences::Install(std::make_unique<engine::MemoryPreferences>());
-        game::GameplayData::Reset();
-        game::ObjectLayer::Setup();
-        engine::SceneObject& floor = engine::SceneObject::Create("Floor");
-        floor.SetLayer(14);
-        floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
-        floor.AddComponent<engine::BoxCollider>().SetSize({80.f, 1.f, 80.f});
-        floor.AddComponent<engine::NavMeshSurfaceSource>().m_Size = {80.f, 1.f, 80.f};
-        engine::Physics::SyncTransforms();
-        engine::NavMesh::BuildFromScene();
-        m_Clips = ClipNames();
-
-        player = &Make("Player/PlayerFPV");
-        player->BlackBoard.DamageSetup.Invulnerable = true;  // stands to the end
-        player->Owner().SendMessage("Activate", &Point<game::SpawnPointPlayer>({}, Vector3::Forward()));
-
+    explicit Level(int zombies) : ZombieLevel(80.f, ClipNames()) {
+        SpawnPlayer();
         const E_AgentType kinds[] = {E_AgentType::ZombieSlow1, E_AgentType::ZombieFast1, E_AgentType::Berserker1,
                                      E_AgentType::Walker1,     E_AgentType::Vomitter1,   E_AgentType::Boss1,
                                      E_AgentType::Swat,        E_AgentType::Boss1_small, E_AgentType::Athlete};
@@ -100,24 +62,13 @@ public:
             const E_AgentType kind = kinds[i % std::size(kinds)];
             const game::EnemySettings::Info* info = settings->GetEnemyInfo(kind);
             if (info == nullptr || info->prefabs.empty()) continue;
-            game::AgentHuman& zombie = Make(info->prefabs[static_cast<size_t>(i) % info->prefabs.size()].prefab);
-            game::AgentHuman::ModData data;
-            data.m_Type = kind;
-            data.m_Health = 100.f;
-            data.m_AttackDamage = 10.f;
-            zombie.Owner().SendMessage("ApplyModifications", data);
             // Rings of 12 around the player, 10 to 30 m out.
             const float angle = static_cast<float>(i % 12) * 30.f * engine::Mathf::Deg2Rad + static_cast<float>(i / 12);
             const float radius = 10.f + 2.5f * static_cast<float>(i / 12);
             const Vector3 at(std::sin(angle) * radius, 0.f, std::cos(angle) * radius);
-            zombie.Owner().SendMessage("Activate", &Point<game::SpawnPointEnemy>(at, -at.Normalized()));
-            this->zombies.push_back(&zombie);
+            this->zombies.push_back(
+                &SpawnZombie(info->prefabs[static_cast<size_t>(i) % info->prefabs.size()].prefab, kind, at, -at.Normalized()));
         }
-    }
-    ~Level() {
-        game::Player::ClearInstance();
-        runtime.reset();
-        engine::Resources::Clear();
     }
 
     void Step() { runtime->Step(kFrame); }
@@ -130,28 +81,7 @@ public:
         return n;
     }
 
-    std::optional<engine::Runtime> runtime;
-    game::AgentHuman* player = nullptr;
     std::vector<game::AgentHuman*> zombies;
-
-private:
-    game::AgentHuman& Make(const std::string& path) {
-        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
-        engine::SceneObject& object = engine::Instantiate(*prefab);
-        object.SetActive(false);
-        if (engine::Animation* animation = object.GetComponent<engine::Animation>())
-            for (const std::string& clip : m_Clips) animation->AddClip(engine::AnimationClip::Create(clip, 1.f));
-        return *object.GetComponent<game::AgentHuman>();
-    }
-    template <class T>
-    T& Point(const Vector3& at, const Vector3& facing) {
-        engine::SceneObject& object = engine::SceneObject::Create("Spawn");
-        object.GetTransform().SetPosition(at);
-        object.GetTransform().SetRotation(engine::Quaternion::LookRotation(facing));
-        return object.AddComponent<T>();
-    }
-
-    std::vector<std::string> m_Clips;
 };
 
 void BM_ZombiesChaseAndAttack(benchmark::State& state) {

@@ -16,7 +16,6 @@ using std::chrono::sys_days;
 using std::chrono::year;
 using std::chrono::year_month_day;
 
-constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kMaxSeconds = 3155378975999;  // 12/31/9999 23:59:59
 constexpr int64_t kDaysFromYearOneToEpoch = 719162;  // 01/01/0001 to 01/01/1970
 

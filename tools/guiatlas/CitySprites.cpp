@@ -366,7 +366,7 @@ static void Portrait(const Pen& p, uint32_t ground, uint32_t clothes, uint32_t s
         p.Disc(52.f, 68.f, 6.f, 0x7FC4E8);
         p.Disc(76.f, 68.f, 6.f, 0x7FC4E8);
         p.Rect(36.f, 108.f, 92.f, 124.f, 6.f, 0xB3261E);
-    } else {  // the doctor: short hair, glasses, a white coat with a red cross
+    } else if (kind == 2) {  // the doctor: short hair, glasses, a white coat with a red cross
         p.Poly({{32.f, 64.f}, {36.f, 44.f}, {64.f, 34.f}, {92.f, 44.f}, {96.f, 64.f}, {88.f, 50.f}, {40.f, 50.f}}, hair);
         p.Hoop(52.f, 68.f, 8.f, 2.5f, 0x1E1E1E);
         p.Hoop(76.f, 68.f, 8.f, 2.5f, 0x1E1E1E);
@@ -374,6 +374,18 @@ static void Portrait(const Pen& p, uint32_t ground, uint32_t clothes, uint32_t s
         p.Rect(48.f, 118.f, 80.f, 160.f, 2.f, 0xF5F5F5);
         p.Rect(86.f, 132.f, 94.f, 152.f, 1.f, 0xD32F2F);
         p.Rect(80.f, 138.f, 100.f, 146.f, 1.f, 0xD32F2F);
+    } else {  // the fisher: a brimmed bucket hat with a lure, a grey beard, waders' braces
+        p.Disc(64.f, 86.f, 24.f, hair);                                       // the beard
+        p.Disc(64.f, 76.f, 18.f, skin);                                       // the face above it
+        p.Disc(52.f, 68.f, 3.5f, 0x1E1E1E);
+        p.Disc(76.f, 68.f, 3.5f, 0x1E1E1E);
+        p.Line(58.f, 84.f, 70.f, 84.f, 3.f, 0x7A3B2E);
+        p.Rect(22.f, 48.f, 106.f, 56.f, 4.f, 0x5C6B3A);                       // the brim
+        p.Poly({{36.f, 50.f}, {42.f, 26.f}, {86.f, 26.f}, {92.f, 50.f}}, 0x6E7D46);  // the crown
+        p.Line(80.f, 34.f, 88.f, 42.f, 2.f, 0xD8D2B8);                        // the lure
+        p.Disc(88.f, 42.f, 3.f, 0xE0502A);
+        p.Rect(34.f, 120.f, 44.f, 160.f, 2.f, 0x2F3B2A);                      // the braces
+        p.Rect(84.f, 120.f, 94.f, 160.f, 2.f, 0x2F3B2A);
     }
     p.Fill(Frame(Box(p.X(1.f), p.Y(1.f), p.X(127.f), p.Y(159.f)), 2.f), Hex(0x000000, 0.6f));
 }
@@ -393,6 +405,12 @@ std::vector<HudSprite> PortraitSprites() {
     return {{"Commander", kPortraitW, kPortraitH, [](const Pen& p) { Portrait(p, 0x4A5A6A, 0x556B2F, 0xD9A47E, 0x3B2A1E, 0); }},
             {"Scout", kPortraitW, kPortraitH, [](const Pen& p) { Portrait(p, 0x6A5A44, 0x7A6A4A, 0xC68B63, 0x5A4A32, 1); }},
             {"Doctor", kPortraitW, kPortraitH, [](const Pen& p) { Portrait(p, 0x3E5A5E, 0xE8E8E8, 0xE6BC98, 0x2A2A2A, 2); }}};
+}
+
+// The one portrait the screens load as a picture of its own rather than from the portraits' sheet.
+std::vector<HudSprite> FisherImages() {
+    return {{"images/fisher", kPortraitW, kPortraitH,
+             [](const Pen& p) { Portrait(p, 0x4E6470, 0x3F5A78, 0xD0A07A, 0x9A9A94, 3); }}};
 }
 
 }  // namespace guiatlas

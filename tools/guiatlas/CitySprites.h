@@ -16,5 +16,7 @@ std::vector<HudSprite> ResultStarImages();
 void AddImages(toolsupport::GeneratedFiles& files, const std::vector<HudSprite>& images);
 std::vector<HudSprite> PreviewSprites();
 std::vector<HudSprite> PortraitSprites();
+// "images/fisher", a plain image of the portraits' size.
+std::vector<HudSprite> FisherImages();
 
 }  // namespace guiatlas

@@ -1071,6 +1071,7 @@ int main(int argc, char** argv) {
     AddSheet(files, "images/items2_shop", Item2ShopSprites(icons), list, "");
     AddImages(files, ResultStarImages());
     AddImages(files, CasinoImages());
+    AddImages(files, FisherImages());
     if (list) return 0;
     return toolsupport::WriteOrCheck(files, out, check, "korvanth_guiatlas");
 }

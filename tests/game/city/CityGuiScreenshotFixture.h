@@ -1,12 +1,13 @@
 #pragma once
 // The fixture of the screenshot tests of the city's own-GUI screens: the City scene with the
-// own-GUI menu host, its engine-UI canvas switched off (it draws over the own GUI), and pixel
+// own-GUI menu host (OwnGuiMenuFixture.h), its engine-UI canvas switched off (it draws over the own GUI), and pixel
 // counts in the city GUI's 960 x 540 design units. Skipped without a display, as every
 // ScreenshotTest.
 
 #include <vector>
 
 #include "CityFixture.h"
+#include "OwnGuiMenuFixture.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -18,17 +19,10 @@
 namespace test {
 
 template <const char* kPictures>
-class CityGuiScreenshotTest : public ScreenshotTest<CityTest, kPictures> {
+class CityGuiScreenshotTest : public OwnGuiCityTest<ScreenshotTest<CityTest, kPictures>> {
 protected:
     using Base = ScreenshotTest<CityTest, kPictures>;
     static constexpr float kDesignToScreen = 1280.f / 960.f;  // the city GUI's 960 x 540 design on the window
-
-    CityGuiScreenshotTest() { game::ShopDataBridge::DestroyInstance(); }
-    ~CityGuiScreenshotTest() override {
-        game::GuiMainMenu::m_OnCityMapSuspend = nullptr;
-        game::GuiMainMenu::m_OnCityMapResume = nullptr;
-        game::ShopDataBridge::DestroyInstance();
-    }
 
     // The City scene on the default record with the own-GUI host showing `screen`, the canvas off.
     void ShowOnCityGui(const char* screen) {
@@ -37,13 +31,9 @@ protected:
     // The same with the record changed by `prepare` before the host initialises its screens.
     template <class Prepare>
     void ShowOnCityGui(const char* screen, Prepare prepare) {
-        this->MakeGame(1, 0);
-        engine::Preferences::SetInt("intro_video", 1);
-        ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << this->log.Text();
-        this->StepFrames(20);
+        ASSERT_TRUE(this->LoadCity());
         prepare(game::Game::Instance()->PlayerPersistentInfo());
-        game::GuiMainMenu& host = engine::SceneObject::Create("MainMenu").AddComponent<game::GuiMainMenu>();
-        this->StepFrames(3);
+        game::GuiMainMenu& host = this->AddMenuHost();
         if (engine::SceneObject* canvas = engine::SceneObject::Find("CityCanvas"))
             canvas->GetComponent<engine::Canvas>()->SetEnabled(false);
         host.ShowScreen(screen, false);

@@ -68,10 +68,7 @@ TEST_F(EquipMenuGuiScreenshotTest, TheDefaultLoadoutTheLockedSlotsAndTheUpgradeT
         const engine::Vector3 c = o->GetTransform().Position();
         EXPECT_GT(Count(picture, c.x, c.y, 150, 30, light), 60) << tile;
     }
-    EXPECT_EQ(log.ErrorCount() - log.Count(engine::LogLevel::Error, "Can't find PIVOT 'ExitConfirm'") -
-                  log.Count(engine::LogLevel::Error, "Can't find PIVOT 'OkDialog'"),
-              0)
-        << log.Text();
+    EXPECT_EQ(OwnErrors(), 0) << log.Text();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "CityFixture.h"
+#include "OwnGuiMenuFixture.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/GameSaveLoadUtl.h"
@@ -37,38 +37,16 @@ using game::E_WeaponID;
 using game::GuiShop;
 using game::ShopItemId;
 
-constexpr int kSettleFrames = 20;
-const std::string kRecordKey(game::GameSaveLoadUtl::PLAYER_DATA_KEY_ID);
+constexpr auto* Weapon = &test::ShopWeapon;
+constexpr auto* Item = &test::ShopItem;
 
-ShopItemId Weapon(E_WeaponID id) {
-    return {static_cast<int>(id), GuiShop::E_ItemType::Weapon};
-}
-ShopItemId Item(E_ItemID id) {
-    return {static_cast<int>(id), GuiShop::E_ItemType::Item};
-}
-
-class EquipMenuGuiTest : public test::CityTest {
+class EquipMenuGuiTest : public test::OwnGuiMenuTest {
 protected:
-    EquipMenuGuiTest() { game::ShopDataBridge::DestroyInstance(); }
-    ~EquipMenuGuiTest() override {
-        game::GuiMainMenu::m_OnCityMapSuspend = nullptr;
-        game::GuiMainMenu::m_OnCityMapResume = nullptr;
-        game::ShopDataBridge::DestroyInstance();
-    }
-
-    // The city with its own-GUI menu host; `prepare` changes the record before the screen opens.
+    // The city with its own-GUI menu host showing the loadout; `prepare` changes the record before
+    // the screen opens.
     template <class Prepare>
     game::GuiEquipMenu& OpenEquip(Prepare prepare) {
-        MakeGame(1, 0);
-        engine::Preferences::SetInt("intro_video", 1);
-        EXPECT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
-        StepFrames(kSettleFrames);
-        host = &engine::SceneObject::Create("MainMenu").AddComponent<game::GuiMainMenu>();
-        StepFrames(3);
-        record = &game::Game::Instance()->PlayerPersistentInfo();
-        prepare(*record);
-        host->ShowScreen("Equip", false);
-        StepFrames(3);
+        OpenOnHost("Equip", prepare);
         game::GuiEquipMenu* screen = game::GuiEquipMenu::Instance();
         EXPECT_NE(screen, nullptr);
         list = game::GuiEquipSelection::Instance();
@@ -96,7 +74,6 @@ protected:
         list->OnEquipButton();
         StepFrames(2);
     }
-    static bool Shown(const game::GUIBase_Widget* w) { return w != nullptr && w->IsVisible(); }
     static game::GUIBase_Widget* Child(const game::GuiEquipSlots& table, int slot, const std::string& name) {
         const game::GuiEquipSlots::CSlot* s = table.GetSlot(slot);
         if (s == nullptr) return nullptr;
@@ -107,16 +84,8 @@ protected:
         const game::GUIBase_Label* label = w != nullptr ? w->Owner().GetComponent<game::GUIBase_Label>() : nullptr;
         return label != nullptr ? label->GetText() : std::string("<no label>");
     }
-    static std::string Text(int id) { return game::TextDatabase::GetInstance()->Item(id); }
-    // Errors besides the host's two stock popups, whose pivots the city's own GUI does not carry.
-    int OwnErrors() const {
-        return log.ErrorCount() - log.Count(engine::LogLevel::Error, "Can't find PIVOT 'ExitConfirm'") -
-               log.Count(engine::LogLevel::Error, "Can't find PIVOT 'OkDialog'");
-    }
 
-    game::GuiMainMenu* host = nullptr;
     game::GuiEquipSelection* list = nullptr;
-    game::PlayerPersistantInfo* record = nullptr;
 };
 
 TEST_F(EquipMenuGuiTest, TheHostOpensTheDefaultLoadoutWithTheClosedSlotsLocked) {

@@ -55,15 +55,7 @@ TEST_F(ShopMenuGuiScreenshotTest, TheWeaponsTabWithTheFirstWeaponSelected) {
     ASSERT_NE(big, nullptr);
     const engine::Vector3 b = big->GetTransform().Position();
     EXPECT_GT(Count(picture, b.x, b.y, 200, 100, light), 200);
-    EXPECT_EQ(log.ErrorCount() - log.Count(engine::LogLevel::Error, "Can't find PIVOT 'ExitConfirm'") -
-                  log.Count(engine::LogLevel::Error, "Can't find PIVOT 'OkDialog'"),
-              0)
-        << log.Text();
-}
-
-int OtherErrors(const engine::LogCapture& log) {
-    return log.ErrorCount() - log.Count(engine::LogLevel::Error, "Can't find PIVOT 'ExitConfirm'") -
-           log.Count(engine::LogLevel::Error, "Can't find PIVOT 'OkDialog'");
+    EXPECT_EQ(OwnErrors(), 0) << log.Text();
 }
 
 TEST_F(ShopMenuGuiScreenshotTest, TheMissingFundsPopupOverAShortPurchase) {
@@ -100,7 +92,7 @@ TEST_F(ShopMenuGuiScreenshotTest, TheMissingFundsPopupOverAShortPurchase) {
         EXPECT_TRUE(tile->Widget()->IsVisible());
         EXPECT_GT(Count(picture, At(*tile->Widget()).x, At(*tile->Widget()).y, 140, 90, light), 200);
     }
-    EXPECT_EQ(OtherErrors(log), 0) << log.Text();
+    EXPECT_EQ(OwnErrors(), 0) << log.Text();
 }
 
 TEST_F(ShopMenuGuiScreenshotTest, TheBankWithTheGamesPageRewarded) {
@@ -121,7 +113,7 @@ TEST_F(ShopMenuGuiScreenshotTest, TheBankWithTheGamesPageRewarded) {
         const engine::Vector3 c = o->GetTransform().Position();
         EXPECT_GT(Count(picture, c.x, c.y, 400, 40, light), 40) << name;
     }
-    EXPECT_EQ(OtherErrors(log), 0) << log.Text();
+    EXPECT_EQ(OwnErrors(), 0) << log.Text();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "CityFixture.h"
+#include "OwnGuiMenuFixture.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/GameSaveLoadUtl.h"
@@ -40,38 +40,16 @@ using game::GuiItemInfoPanel;
 using game::GuiShop;
 using game::ShopItemId;
 
-constexpr int kSettleFrames = 20;
-const std::string kRecordKey(game::GameSaveLoadUtl::PLAYER_DATA_KEY_ID);
+constexpr auto* Weapon = &test::ShopWeapon;
+constexpr auto* Item = &test::ShopItem;
 
-ShopItemId Weapon(E_WeaponID id) {
-    return {static_cast<int>(id), GuiShop::E_ItemType::Weapon};
-}
-ShopItemId Item(E_ItemID id) {
-    return {static_cast<int>(id), GuiShop::E_ItemType::Item};
-}
-
-class ShopMenuGuiTest : public test::CityTest {
+class ShopMenuGuiTest : public test::OwnGuiMenuTest {
 protected:
-    ShopMenuGuiTest() { game::ShopDataBridge::DestroyInstance(); }
-    ~ShopMenuGuiTest() override {
-        game::GuiMainMenu::m_OnCityMapSuspend = nullptr;
-        game::GuiMainMenu::m_OnCityMapResume = nullptr;
-        game::ShopDataBridge::DestroyInstance();
-    }
-
-    // The city with its own-GUI menu host; `prepare` changes the record before the shop opens.
+    // The city with its own-GUI menu host showing the shop; `prepare` changes the record before
+    // the shop opens.
     template <class Prepare>
     game::GuiShopMenu& OpenShop(Prepare prepare) {
-        MakeGame(1, 0);
-        engine::Preferences::SetInt("intro_video", 1);
-        EXPECT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
-        StepFrames(kSettleFrames);
-        host = &engine::SceneObject::Create("MainMenu").AddComponent<game::GuiMainMenu>();
-        StepFrames(3);
-        record = &game::Game::Instance()->PlayerPersistentInfo();
-        prepare(*record);
-        host->ShowScreen("Shop", false);
-        StepFrames(3);
+        OpenOnHost("Shop", prepare);
         game::GuiShopMenu* screen = game::GuiShopMenu::Instance();
         EXPECT_NE(screen, nullptr);
         return *screen;
@@ -92,7 +70,6 @@ protected:
     static game::GUIBase_Widget* PanelWidget(game::GuiShopMenu& shop, const std::string& name) {
         return shop.SelectionPanel()->InfoPanel().Widget(name);
     }
-    static bool Shown(const game::GUIBase_Widget* w) { return w != nullptr && w->IsVisible(); }
     static std::string TextIn(const game::GUIBase_Widget* w) {
         if (w == nullptr) return "<no widget>";
         if (const auto* label = w->Owner().GetComponent<game::GUIBase_Label>()) return label->GetText();
@@ -100,15 +77,6 @@ protected:
             return area->m_Text.empty() ? Text(area->m_TextID) : area->m_Text;
         return "<no text>";
     }
-    static std::string Text(int id) { return game::TextDatabase::GetInstance()->Item(id); }
-    // Errors besides the host's two stock popups, whose pivots the city's own GUI does not carry.
-    int OwnErrors() const {
-        return log.ErrorCount() - log.Count(engine::LogLevel::Error, "Can't find PIVOT 'ExitConfirm'") -
-               log.Count(engine::LogLevel::Error, "Can't find PIVOT 'OkDialog'");
-    }
-
-    game::GuiMainMenu* host = nullptr;
-    game::PlayerPersistantInfo* record = nullptr;
 };
 
 TEST_F(ShopMenuGuiTest, TheTabsSwitchCategoriesAndTheShopReopensWhereItWasLeft) {

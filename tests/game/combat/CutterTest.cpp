@@ -13,33 +13,20 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/ComponentEnemy.h"
-#include "game/ai/ZombieLevel.h"
-#include "game/characters/ComponentGadgets.h"
-#include "game/characters/ComponentPlayer.h"
-#include "game/characters/Player.h"
 #include "game/combat/CutterLaser.h"
 #include "game/combat/CutterMechanical.h"
 #include "game/combat/DirectionalMeshSensor.h"
 #include "game/combat/Explosion.h"
-#include "game/combat/ExplosionCache.h"
 #include "game/combat/HitDetection.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/IHitZoneOwner.h"
 #include "game/combat/MappingChange.h"
-#include "game/core/Game.h"
-#include "game/core/GameZone.h"
 #include "game/core/GameplayData.h"
-#include "game/core/Mission.h"
-#include "game/core/TimeManager.h"
-#include "game/playerdata/ItemSettingsManager.h"
-#include "game/playerdata/PlayerPersistantInfo.h"
+#include "support/GadgetLevel.h"
 
 namespace {
 
@@ -66,44 +53,17 @@ public:
     bool laser = true;
 };
 
-class CutterTest : public test::ZombieLevel {
+class CutterTest : public test::GadgetLevel {
 protected:
-    CutterTest() {
-        auto silent = std::make_unique<engine::SilentAudioDevice>();
-        engine::AudioSystem::SetDevice(std::move(silent));
-        SceneObject::Create("Game").AddComponent<game::Game>();
-        Step();
-        time = &SceneObject::Create("Time").AddComponent<game::TimeManager>();
-        SceneObject& missionObject = SceneObject::Create("Mission");
-        mission = &missionObject.AddComponent<game::Mission>();
-        missionObject.SetActive(false);  // the level's flow is not under test: its zone and pools
-        zone = &SceneObject::Create("Zone").AddComponent<game::GameZone>();
-        mission->SetCurrentGameZone(zone);
-        blast = engine::Resources::Load<engine::Prefab>("Items/Explosions/Cutter");
-        EXPECT_NE(blast, nullptr);
-        mission->m_ExplosionCache.Definition.push_back({blast, 2});
-        mission->m_ExplosionCache.Init();
-        if (auto surfaces = engine::Resources::Load<engine::Prefab>("Effects/SurfaceMaterials")) engine::Instantiate(*surfaces);
-        player = &SpawnPlayer();
-        StepFrames(2, kFrame);
+    CutterTest() : GadgetLevel({{"Items/Explosions/Cutter", 2}}, TimeManagerFirst::Yes) {
+        blast = Blast(0);
         health = static_cast<float>(game::GameplayData::Instance().EnemyHealth());
-        log.Clear();
     }
-    ~CutterTest() override { engine::AudioSystem::SetDevice(nullptr); }
 
     // A cutter from its shipped template, placed at `at` by the player; not yet run.
     template <class T>
     T& Place(const std::string& path, const Vector3& at) {
-        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
-        EXPECT_NE(prefab, nullptr) << path;
-        SceneObject& object = engine::Instantiate(*prefab);
-        object.SetActiveRecursively(true);
-        game::Item::InitData data;
-        data.Owner = player;
-        data.Pos = at;
-        data.Dir = Vector3::Forward();
-        object.BroadcastMessage("Init", data);
-        return *object.GetComponent<T>();
+        return *PlaceItem(path, at, Vector3::Forward(), InitTo::Children).GetComponent<T>();
     }
     // Steps until the cutter is running (bounded by its starting sound).
     void RunUntilActive(const Cutter& cutter) {
@@ -134,18 +94,8 @@ protected:
         hit.data.distance = 1.f;
         return hit;
     }
-    game::AgentHuman& StandingZombie(const Vector3& at) {
-        game::AgentHuman& zombie = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, at);
-        zombie.BlackBoard.DontUpdate = true;
-        StepFrames(2, kFrame);
-        return zombie;
-    }
-    int RunningBlasts() const { return 2 - mission->m_ExplosionCache.FreeCount(blast); }
+    int RunningBlasts() const { return GadgetLevel::RunningBlasts(blast); }
 
-    game::TimeManager* time = nullptr;
-    game::Mission* mission = nullptr;
-    game::GameZone* zone = nullptr;
-    game::AgentHuman* player = nullptr;
     std::shared_ptr<engine::Prefab> blast;
     float health = 0.f;  // the mission's enemy health
 };
@@ -389,45 +339,16 @@ TEST_F(CutterTest, EachBlastRadiusIsSetByItsOwnField) {
 class CutterScenarioTest : public CutterTest {
 protected:
     CutterScenarioTest() {
-        auto& equipped = game::Game::Instance()->PlayerPersistentInfo().EquipList.Items;
-        equipped.clear();
-        int slot = 0;
-        for (game::E_ItemID id : {game::E_ItemID::CutterLaser, game::E_ItemID::CutterMechanical}) {
-            game::PPIItemData entry;
-            entry.ID = id;
-            entry.EquipSlotIdx = slot++;
-            entry.Count = 1;
-            equipped.push_back(entry);
-        }
         // The player as a mission spawns it, with its gadgets; it keeps its health, so the run
         // does not hang on the zombies' blows.
-        engine::Destroy(player->Owner());
-        Step(kFrame);
-        player = &FromTemplate("Player/PlayerFPV");
-        SceneObject& object = player->Owner();
-        object.SetActiveRecursively(true);
-        game::Player::SetInstance(object.GetComponent<game::ComponentPlayer>());
-        object.SendMessage("Activate", &SpawnAt<game::SpawnPointPlayer>({}, Vector3::Forward()));
-        player->BlackBoard.DamageSetup.Invulnerable = true;
-        gadgets = object.GetComponent<game::ComponentGadgets>();
-        controls = object.GetComponent<game::ComponentPlayer>();
-        StepFrames(5, kFrame);
+        RespawnWithGadgets({game::E_ItemID::CutterLaser, game::E_ItemID::CutterMechanical}, 1,
+                           [](game::AgentHuman& spawned) { spawned.BlackBoard.DamageSetup.Invulnerable = true; });
     }
-    ~CutterScenarioTest() override { game::ItemSettingsManager::ResetInstance(); }
 
     // The player looks ahead and down and uses the gadget as its HUD button does; the cutter it
     // placed, or null.
     SceneObject* PlaceWithButton(game::E_ItemID id, const std::string& name) {
-        const Vector3 dir = Vector3(0.f, -0.3f, 1.f).Normalized();
-        player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
-        player->BlackBoard.FireDir = dir;
-        const game::Item* item = gadgets->GetGadget(id);
-        if (item == nullptr) return nullptr;
-        controls->Controls.UseGadgetDelegate(id);
-        for (int frame = 0; frame < 5 * 30 && item->Count() == 1; ++frame) {
-            player->BlackBoard.FireDir = dir;
-            Step(kFrame);
-        }
+        if (!UseGadgetAlong(id, Vector3(0.f, -0.3f, 1.f).Normalized())) return nullptr;
         return SceneObject::Find(name + "(Clone)");
     }
     // Zombies in a row ahead, walking at the player.
@@ -438,9 +359,6 @@ protected:
                                            {spread * static_cast<float>(i % 3 - 1), 0.f, z + 1.5f * static_cast<float>(i / 3)}));
         return zombies;
     }
-
-    game::ComponentGadgets* gadgets = nullptr;
-    game::ComponentPlayer* controls = nullptr;
 };
 
 TEST_F(CutterScenarioTest, ALaserCutterPlacedByThePlayerKillsUntilItsBudgetEnds) {
@@ -449,19 +367,28 @@ TEST_F(CutterScenarioTest, ALaserCutterPlacedByThePlayerKillsUntilItsBudgetEnds)
     const Ref<SceneObject> cutter = placed;
     ASSERT_NE(placed->GetComponent<game::CutterLaser>(), nullptr);
     EXPECT_NEAR(placed->GetTransform().Position().y, 0.f, 1e-3f) << "on the floor";
-    // The player stands just beyond the beams' reach, where the zombies' blows do not push it;
-    // they come at it through the beams and stand within them while they strike.
+    // The player stands just beyond the beams' reach, where the zombies' blows do not push it, in
+    // a niche open towards the cutter: the zombies come at it through the beams and stand within
+    // them while they strike.
     const Vector3 stand(0.f, 0.f, -2.3f);
+    Wall({0.f, 1.5f, stand.z - 0.6f}, {1.8f, 3.f, 0.2f});
+    for (float side : {-1.f, 1.f}) Wall({0.8f * side, 1.5f, stand.z + 0.1f}, {0.2f, 3.f, 1.4f});
     std::vector<game::AgentHuman*> zombies = Wave(6, 6.f);
     std::set<const game::AgentHuman*> killed;
+    int lastGroup = 0;
     for (int frame = 0; frame < 240 * 30 && cutter.Get() != nullptr; ++frame) {
         player->GetTransform().SetPosition(stand);
         Step(kFrame);
         for (const game::AgentHuman* zombie : zombies)
             if (!zombie->IsAlive()) killed.insert(zombie);
-        // A new group every 10 s while it burns, as a mission's spawns keep coming.
-        if (frame % 300 == 299 && zombies.size() < 24)
+        // A new group of three while it burns, as a mission's spawns keep coming: when fewer than
+        // three are left standing, and at least every 20 s. Never many at once, so the beams'
+        // share is not spread thinly over a crowd.
+        const bool few = zombies.size() - killed.size() < 3;
+        if ((few || frame - lastGroup >= 20 * 30) && zombies.size() < 24) {
+            lastGroup = frame;
             for (game::AgentHuman* zombie : Wave(3, 7.f)) zombies.push_back(zombie);
+        }
     }
     EXPECT_EQ(cutter.Get(), nullptr) << "its budget ended and it went";
     // Beams that meet an arm or the head spend the budget on a zone that keeps the blow: only the

@@ -13,35 +13,21 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/Instantiate.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/ComponentSensors.h"
 #include "game/ai/SensorEyesAI.h"
-#include "game/ai/ZombieLevel.h"
-#include "game/characters/ComponentGadgets.h"
-#include "game/characters/ComponentPlayer.h"
-#include "game/characters/Player.h"
-#include "game/core/TimeManager.h"
 #include "game/playerdata/ItemSettings.h"
-#include "game/playerdata/ItemSettingsManager.h"
-#include "game/playerdata/PlayerPersistantInfo.h"
-#include "game/combat/ExplosionCache.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/ProjectileBait.h"
 #include "game/combat/ProjectileCacheEx.h"
 #include "game/combat/ProjectileRocket.h"
+#include "support/GadgetLevel.h"
 #include "game/combat/ProjectileGrenadeCluster.h"
 #include "game/combat/ProjectileGrenadeFrag.h"
 #include "game/combat/ProjectileGrenadeSticky.h"
-#include "game/core/Game.h"
-#include "game/core/GameZone.h"
-#include "game/core/Mission.h"
 
 namespace {
 
@@ -52,53 +38,17 @@ using game::E_AgentType;
 
 constexpr float kFrame = 1.f / 30.f;  // seconds
 
-class GrenadeTest : public test::ZombieLevel {
+class GrenadeTest : public test::GadgetLevel {
 protected:
-    GrenadeTest() {
-        auto silent = std::make_unique<engine::SilentAudioDevice>();
-        audio = silent.get();
-        engine::AudioSystem::SetDevice(std::move(silent));
-        SceneObject::Create("Game").AddComponent<game::Game>();
-        Step();
-        SceneObject& missionObject = SceneObject::Create("Mission");
-        mission = &missionObject.AddComponent<game::Mission>();
-        missionObject.SetActive(false);  // the level's flow is not under test: its zone and pools
-        zone = &SceneObject::Create("Zone").AddComponent<game::GameZone>();
-        mission->SetCurrentGameZone(zone);
-        blast = engine::Resources::Load<engine::Prefab>("Items/Explosions/Grenade");
-        smallBlast = engine::Resources::Load<engine::Prefab>("Items/Explosions/GrenadeSmall");
-        EXPECT_NE(blast, nullptr);
-        EXPECT_NE(smallBlast, nullptr);
-        mission->m_ExplosionCache.Definition.push_back({blast, 2});
-        mission->m_ExplosionCache.Definition.push_back({smallBlast, 4});
-        mission->m_ExplosionCache.Init();
-        if (auto surfaces = engine::Resources::Load<engine::Prefab>("Effects/SurfaceMaterials")) engine::Instantiate(*surfaces);
-        player = &SpawnPlayer();
-        StepFrames(2, kFrame);
-        log.Clear();
+    GrenadeTest() : GadgetLevel({{"Items/Explosions/Grenade", 2}, {"Items/Explosions/GrenadeSmall", 4}}) {
+        blast = Blast(0);
+        smallBlast = Blast(1);
     }
-    ~GrenadeTest() override { engine::AudioSystem::SetDevice(nullptr); }
 
     // A gadget from its shipped template, thrown from `from` along `dir` by the player.
     template <class T>
     T& Throw(const std::string& path, const Vector3& from, const Vector3& dir) {
-        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
-        EXPECT_NE(prefab, nullptr) << path;
-        SceneObject& object = engine::Instantiate(*prefab);
-        object.SetActiveRecursively(true);
-        game::Item::InitData data;
-        data.Owner = player;
-        data.Pos = from;
-        data.Dir = dir.Normalized();
-        object.SendMessage("Init", data);
-        return *object.GetComponent<T>();
-    }
-    static SceneObject& Wall(const Vector3& at, const Vector3& size) {
-        SceneObject& object = SceneObject::Create("Wall");
-        object.GetTransform().SetPosition(at);
-        object.AddComponent<engine::BoxCollider>().SetSize(size);
-        engine::Physics::SyncTransforms();
-        return object;
+        return *PlaceItem(path, from, dir.Normalized()).GetComponent<T>();
     }
     static engine::Collision ContactWith(engine::Collider& collider) {
         engine::Collision collision;
@@ -115,14 +65,7 @@ protected:
             if (dynamic_cast<const engine::Component*>(listed) == object) return true;
         return false;
     }
-    int RunningBlasts(const std::shared_ptr<engine::Prefab>& of) const {
-        return (of == blast ? 2 : 4) - mission->m_ExplosionCache.FreeCount(of);
-    }
 
-    engine::SilentAudioDevice* audio = nullptr;
-    game::Mission* mission = nullptr;
-    game::GameZone* zone = nullptr;
-    game::AgentHuman* player = nullptr;
     std::shared_ptr<engine::Prefab> blast, smallBlast;
 };
 
@@ -401,57 +344,13 @@ TEST_F(GrenadeTest, ARocketFromAPoolTurnsAtMostItsRateTowardsThePlayerAndBurstsO
 class GadgetsScenarioTest : public GrenadeTest {
 protected:
     GadgetsScenarioTest() {
-        time = &SceneObject::Create("Time").AddComponent<game::TimeManager>();
-        game::Game* game = game::Game::Instance();
-        EXPECT_NE(game, nullptr);
-        auto& equipped = game->PlayerPersistentInfo().EquipList.Items;
-        equipped.clear();
-        int slot = 0;
-        for (game::E_ItemID id : {game::E_ItemID::GrenadeFrag, game::E_ItemID::GrenadeSticky, game::E_ItemID::Bait,
-                                  game::E_ItemID::Bandage, game::E_ItemID::SloMotion, game::E_ItemID::BoosterSpeed,
-                                  game::E_ItemID::BoosterDamage}) {
-            game::PPIItemData entry;
-            entry.ID = id;
-            entry.EquipSlotIdx = slot++;
-            entry.Count = 3;
-            equipped.push_back(entry);
-        }
+        AddTimeManager();
         // The player as a mission spawns it, with its gadgets.
-        engine::Destroy(player->Owner());
-        Step(kFrame);
-        player = &FromTemplate("Player/PlayerFPV");
-        SceneObject& object = player->Owner();
-        object.SetActiveRecursively(true);
-        game::Player::SetInstance(object.GetComponent<game::ComponentPlayer>());
-        object.SendMessage("Activate", &SpawnAt<game::SpawnPointPlayer>({}, Vector3::Forward()));
-        gadgets = object.GetComponent<game::ComponentGadgets>();
-        controls = object.GetComponent<game::ComponentPlayer>();
-        StepFrames(5, kFrame);
+        RespawnWithGadgets({game::E_ItemID::GrenadeFrag, game::E_ItemID::GrenadeSticky, game::E_ItemID::Bait,
+                            game::E_ItemID::Bandage, game::E_ItemID::SloMotion, game::E_ItemID::BoosterSpeed,
+                            game::E_ItemID::BoosterDamage},
+                           3);
     }
-
-    ~GadgetsScenarioTest() override { game::ItemSettingsManager::ResetInstance(); }
-
-    // The player looks at `target` and uses the gadget as its HUD button does; steps until the
-    // gadget has been used (bounded).
-    bool UseGadgetAt(game::E_ItemID id, const Vector3& target) {
-        const Vector3 dir = (target - player->EyePosition()).Normalized();
-        player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
-        player->GetTransform().SetRotation(engine::Quaternion::LookRotation({dir.x, 0.f, dir.z}));
-        player->BlackBoard.FireDir = dir;
-        const game::Item* item = gadgets->GetGadget(id);
-        if (item == nullptr) return false;
-        const int before = item->Count();
-        controls->Controls.UseGadgetDelegate(id);
-        for (int frame = 0; frame < 5 * 30 && item->Count() == before; ++frame) {
-            player->BlackBoard.FireDir = dir;
-            Step(kFrame);
-        }
-        return item->Count() == before - 1;
-    }
-
-    game::TimeManager* time = nullptr;
-    game::ComponentGadgets* gadgets = nullptr;
-    game::ComponentPlayer* controls = nullptr;
 };
 
 TEST_F(GadgetsScenarioTest, ThePlayersGadgetsActInTheLevel) {

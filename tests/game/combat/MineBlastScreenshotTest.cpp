@@ -9,25 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/data/Instantiate.h"
-#include "engine/data/ProjectSettings.h"
-#include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/PrimitiveMesh.h"
 #include "engine/window/Screenshot.h"
-#include "game/combat/ExplosionCache.h"
-#include "game/combat/Item.h"
 #include "game/combat/Mine.h"
 #include "game/combat/MiniMortar.h"
-#include "game/core/Mission.h"
-#include "game/core/ObjectLayer.h"
-#include "support/GlScreenshotFixture.h"
+#include "support/CombatScreenshotFixture.h"
 
 namespace {
 
@@ -36,28 +24,10 @@ using engine::Vector3;
 
 constexpr float kFrame = 1.f / 50.f;  // one physics step per frame
 
-class MineBlastScreenshotTest : public test::GlScreenshotTest {
+class MineBlastScreenshotTest : public test::CombatScreenshotTest {
 protected:
-    void SetUp() override {
-        GlScreenshotTest::SetUp();
-        if (IsSkipped()) return;
-        {
-            engine::LogCapture quiet;
-            engine::ProjectSettings::Load();
-        }
-        engine::Time::SetFixedDeltaTime(kFrame);
-    }
+    MineBlastScreenshotTest() : CombatScreenshotTest("KORVANTH_MINE_SCREENSHOTS", kFrame) {}
 
-    std::vector<Color32> Shoot(const std::string& name) {
-        int width = 0, height = 0;
-        return test::ScreenshotSupport::Shoot(*gl, "KORVANTH_MINE_SCREENSHOTS", name, width, height);
-    }
-    template <class Test>
-    static int Count(const std::vector<Color32>& pixels, Test test) {
-        int n = 0;
-        for (const Color32& c : pixels) n += test(c) ? 1 : 0;
-        return n;
-    }
     // The ring: red, well above green and blue.
     static bool Ring(Color32 c) { return c.r > 120 && c.r > c.g + 60 && c.r > c.b + 60 && !Fire(c); }
     // Fire: bright, red over green over blue.
@@ -68,17 +38,8 @@ protected:
     // The camera looking down at the origin from `from`, over a light floor, and the mission's
     // blast pool of `blastPath`.
     void Stage(const Vector3& from, const std::string& blastPath) {
-        game::ObjectLayer::Setup();
-        engine::SceneObject& cameraObject = engine::SceneObject::Create("MainCamera");
-        cameraObject.SetTag("MainCamera");
-        cameraObject.GetTransform().SetPosition(from);
-        cameraObject.GetTransform().SetRotation(engine::Quaternion::LookRotation(-from));
-        engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-        camera.SetBackgroundColor({0.45f, 0.47f, 0.5f, 1.f});
-        engine::SceneObject& floor = engine::SceneObject::Create("Floor");
-        floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
-        floor.AddComponent<engine::BoxCollider>().SetSize({40.f, 1.f, 40.f});
+        StageCamera(from, -from);
+        StageFloor();
         // The visible ground: a light grey quad lying on the floor.
         engine::SceneObject& ground = engine::SceneObject::Create("Ground");
         ground.GetTransform().SetRotation(engine::Quaternion::Euler(90.f, 0.f, 0.f));
@@ -90,24 +51,11 @@ protected:
             engine::Material::Create("Sprites/Default"));
         engine::Physics::SyncTransforms();
 
-        engine::SceneObject& missionObject = engine::SceneObject::Create("Mission");
-        game::Mission& mission = missionObject.AddComponent<game::Mission>();
-        missionObject.SetActive(false);  // only its blast pool
-        std::shared_ptr<engine::Prefab> blast = engine::Resources::Load<engine::Prefab>(blastPath);
-        ASSERT_NE(blast, nullptr);
-        mission.m_ExplosionCache.Definition.push_back({blast, 1});
-        mission.m_ExplosionCache.Init();
+        ASSERT_NE(BlastPool(blastPath), nullptr);
     }
     // A gadget from its template, stood at the origin as a placing item does.
     static engine::SceneObject& Place(const std::string& path) {
-        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
-        EXPECT_NE(prefab, nullptr) << path;
-        engine::SceneObject& object = engine::Instantiate(*prefab);
-        object.SetActiveRecursively(true);
-        game::Item::InitData data;
-        data.Dir = Vector3::Forward();
-        object.BroadcastMessage("Init", data);
-        return object;
+        return PlaceItem(path, {}, Vector3::Forward(), InitTo::Children);
     }
     // The mortar's olive paint.
     static bool Olive(Color32 c) { return c.g > c.b + 15 && c.g >= c.r && c.g < 140; }

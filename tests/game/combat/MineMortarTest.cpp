@@ -11,27 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioDevice.h"
-#include "engine/data/Instantiate.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/ai/ZombieLevel.h"
-#include "game/characters/ComponentGadgets.h"
-#include "game/characters/ComponentPlayer.h"
-#include "game/characters/Player.h"
-#include "game/combat/ExplosionCache.h"
 #include "game/combat/Mine.h"
 #include "game/combat/MiniMortar.h"
 #include "game/combat/ProjectileGrenadeFrag.h"
-#include "game/core/Game.h"
-#include "game/core/GameZone.h"
-#include "game/core/Mission.h"
-#include "game/core/TimeManager.h"
 #include "game/foundation/Log.h"
-#include "game/playerdata/ItemSettingsManager.h"
-#include "game/playerdata/PlayerPersistantInfo.h"
+#include "support/GadgetLevel.h"
 
 namespace {
 
@@ -42,34 +28,12 @@ using game::E_AgentType;
 
 constexpr float kFrame = 1.f / 30.f;  // seconds
 
-class MineMortarTest : public test::ZombieLevel {
+class MineMortarTest : public test::GadgetLevel {
 protected:
-    MineMortarTest() {
+    MineMortarTest() : GadgetLevel({{"Items/Explosions/Mine", 3}, {"Items/Explosions/MortarShell", 3}}) {
         game::MiniMortar::ResetLevel();
-        engine::AudioSystem::SetDevice(std::make_unique<engine::SilentAudioDevice>());
-        SceneObject::Create("Game").AddComponent<game::Game>();
-        Step();
-        SceneObject& missionObject = SceneObject::Create("Mission");
-        mission = &missionObject.AddComponent<game::Mission>();
-        missionObject.SetActive(false);  // the level's flow is not under test: its zone and pools
-        zone = &SceneObject::Create("Zone").AddComponent<game::GameZone>();
-        mission->SetCurrentGameZone(zone);
-        for (const char* path : {"Items/Explosions/Mine", "Items/Explosions/MortarShell"}) {
-            std::shared_ptr<engine::Prefab> blast = engine::Resources::Load<engine::Prefab>(path);
-            EXPECT_NE(blast, nullptr) << path;
-            mission->m_ExplosionCache.Definition.push_back({blast, 3});
-        }
-        mission->m_ExplosionCache.Init();
-        if (auto surfaces = engine::Resources::Load<engine::Prefab>("Effects/SurfaceMaterials"))
-            engine::Instantiate(*surfaces);
-        player = &SpawnPlayer();
-        StepFrames(2, kFrame);
-        log.Clear();
     }
-    ~MineMortarTest() override {
-        game::MiniMortar::ResetLevel();
-        engine::AudioSystem::SetDevice(nullptr);
-    }
+    ~MineMortarTest() override { game::MiniMortar::ResetLevel(); }
 
     // Where the cases below stand their gadgets and zombies: away from the player at the origin,
     // whose body would stop the mortar's shells.
@@ -78,32 +42,15 @@ protected:
     // A gadget from its shipped template, stood at `at` (from kSite) as a placing item does.
     template <class T>
     T& Place(const std::string& path, const Vector3& at) {
-        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
-        EXPECT_NE(prefab, nullptr) << path;
-        SceneObject& object = engine::Instantiate(*prefab);
-        object.SetActiveRecursively(true);
-        game::Item::InitData data;
-        data.Owner = player;
-        data.Pos = kSite + at;
-        data.Dir = Vector3::Forward();
-        object.BroadcastMessage("Init", data);
-        return *object.GetComponent<T>();
+        return *PlaceItem(path, kSite + at, Vector3::Forward(), InitTo::Children).GetComponent<T>();
     }
     // A zombie that stands where it is put (from kSite), facing `facing`.
     game::AgentHuman& Standing(const Vector3& at, const Vector3& facing = Vector3::Back()) {
-        game::AgentHuman& zombie =
-            SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, kSite + at);
-        zombie.BlackBoard.DontUpdate = true;
+        game::AgentHuman& zombie = StillZombie(kSite + at);
         zombie.GetTransform().SetRotation(engine::Quaternion::LookRotation(facing));
         return zombie;
     }
-    SceneObject& Wall(const Vector3& at, const Vector3& size) {
-        SceneObject& object = SceneObject::Create("Wall");
-        object.GetTransform().SetPosition(kSite + at);
-        object.AddComponent<engine::BoxCollider>().SetSize(size);
-        engine::Physics::SyncTransforms();
-        return object;
-    }
+    static SceneObject& Wall(const Vector3& at, const Vector3& size) { return GadgetLevel::Wall(kSite + at, size); }
     // Steps until `done` holds or `seconds` have passed; the seconds it took, or -1.
     template <class Done>
     float StepUntil(float seconds, Done done) {
@@ -118,10 +65,6 @@ protected:
         for (game::ProjectileGrenadeFrag* shell : engine::FindObjectsOfType<game::ProjectileGrenadeFrag>())
             engine::Destroy(shell->Owner());
     }
-
-    game::Mission* mission = nullptr;
-    game::GameZone* zone = nullptr;
-    game::AgentHuman* player = nullptr;
 };
 
 // ----- The mine -----
@@ -373,54 +316,11 @@ TEST_F(MiniMortarTest, TheFireLockIsReleasedWhenItsMortarGoesOrTheLevelEnds) {
 class PlacedGadgetsScenarioTest : public MineMortarTest {
 protected:
     PlacedGadgetsScenarioTest() {
-        SceneObject::Create("Time").AddComponent<game::TimeManager>();
-        game::Game* game = game::Game::Instance();
-        EXPECT_NE(game, nullptr);
-        auto& equipped = game->PlayerPersistentInfo().EquipList.Items;
-        equipped.clear();
-        int slot = 0;
-        for (game::E_ItemID id : {game::E_ItemID::Mine, game::E_ItemID::MiniMortar}) {
-            game::PPIItemData entry;
-            entry.ID = id;
-            entry.EquipSlotIdx = slot++;
-            entry.Count = 3;
-            equipped.push_back(entry);
-        }
+        AddTimeManager();
         // The player as a mission spawns it, with its gadgets; the blasts near it do not end the run.
-        engine::Destroy(player->Owner());
-        Step(kFrame);
-        player = &FromTemplate("Player/PlayerFPV");
-        SceneObject& object = player->Owner();
-        object.SetActiveRecursively(true);
-        game::Player::SetInstance(object.GetComponent<game::ComponentPlayer>());
-        object.SendMessage("Activate", &SpawnAt<game::SpawnPointPlayer>({}, Vector3::Forward()));
-        player->BlackBoard.Invulnerable = true;
-        gadgets = object.GetComponent<game::ComponentGadgets>();
-        controls = object.GetComponent<game::ComponentPlayer>();
-        StepFrames(5, kFrame);
+        RespawnWithGadgets({game::E_ItemID::Mine, game::E_ItemID::MiniMortar}, 3,
+                           [](game::AgentHuman& spawned) { spawned.BlackBoard.Invulnerable = true; });
     }
-    ~PlacedGadgetsScenarioTest() override { game::ItemSettingsManager::ResetInstance(); }
-
-    // The player looks at `target` and uses the gadget as its HUD button does; steps until the
-    // gadget has been used (bounded).
-    bool UseGadgetAt(game::E_ItemID id, const Vector3& target) {
-        const Vector3 dir = (target - player->EyePosition()).Normalized();
-        player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
-        player->GetTransform().SetRotation(engine::Quaternion::LookRotation({dir.x, 0.f, dir.z}));
-        player->BlackBoard.FireDir = dir;
-        const game::Item* item = gadgets->GetGadget(id);
-        if (item == nullptr) return false;
-        const int before = item->Count();
-        controls->Controls.UseGadgetDelegate(id);
-        for (int frame = 0; frame < 5 * 30 && item->Count() == before; ++frame) {
-            player->BlackBoard.FireDir = dir;
-            Step(kFrame);
-        }
-        return item->Count() == before - 1;
-    }
-
-    game::ComponentGadgets* gadgets = nullptr;
-    game::ComponentPlayer* controls = nullptr;
 };
 
 TEST_F(PlacedGadgetsScenarioTest, APlacedMineGoesOffUnderTheFirstZombieAndAMortarFiresItsShellsAndGoes) {

@@ -8,20 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/data/Instantiate.h"
-#include "engine/data/ProjectSettings.h"
-#include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/window/Screenshot.h"
-#include "game/combat/Item.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/Turret.h"
-#include "game/core/ObjectLayer.h"
-#include "support/GlScreenshotFixture.h"
+#include "support/CombatScreenshotFixture.h"
 
 namespace {
 
@@ -30,27 +20,10 @@ using engine::Vector3;
 
 constexpr float kFrame = 1.f / 50.f;
 
-class TurretScreenshotTest : public test::GlScreenshotTest {
+class TurretScreenshotTest : public test::CombatScreenshotTest {
 protected:
-    void SetUp() override {
-        GlScreenshotTest::SetUp();
-        if (IsSkipped()) return;
-        {
-            engine::LogCapture quiet;
-            engine::ProjectSettings::Load();
-        }
-        engine::Time::SetFixedDeltaTime(kFrame);
-    }
-    std::vector<Color32> Shoot(const std::string& name) {
-        int width = 0, height = 0;
-        return test::ScreenshotSupport::Shoot(*gl, "KORVANTH_TURRET_SCREENSHOTS", name, width, height);
-    }
-    template <class Test>
-    static int Count(const std::vector<Color32>& pixels, Test test) {
-        int n = 0;
-        for (const Color32& c : pixels) n += test(c) ? 1 : 0;
-        return n;
-    }
+    TurretScreenshotTest() : CombatScreenshotTest("KORVANTH_TURRET_SCREENSHOTS", kFrame) {}
+
     // The flash's pale yellow core.
     static bool Flash(Color32 c) { return c.r > 200 && c.g > 170 && c.b > 70 && c.b < c.g - 40; }
     // The bar's amber.
@@ -58,29 +31,12 @@ protected:
 };
 
 TEST_F(TurretScreenshotTest, APlacedTurretStandsReadyThenFires) {
-    game::ObjectLayer::Setup();
-    engine::SceneObject& cameraObject = engine::SceneObject::Create("MainCamera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.GetTransform().SetPosition({0.95f, 0.85f, -0.55f});
-    cameraObject.GetTransform().SetRotation(
-        engine::Quaternion::LookRotation(Vector3(0.f, 0.45f, 0.55f) - Vector3(0.95f, 0.85f, -0.55f)));
-    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera.SetBackgroundColor({0.45f, 0.47f, 0.5f, 1.f});
-    engine::SceneObject& floor = engine::SceneObject::Create("Floor");
-    floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
-    floor.AddComponent<engine::BoxCollider>().SetSize({40.f, 1.f, 40.f});
+    StageCamera({0.95f, 0.85f, -0.55f}, Vector3(0.f, 0.45f, 0.55f) - Vector3(0.95f, 0.85f, -0.55f));
+    StageFloor();
     engine::Physics::SyncTransforms();
     engine::SceneObject::Create("Projectiles").AddComponent<game::ProjectileManager>();
 
-    std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>("Items/Turret");
-    ASSERT_NE(prefab, nullptr);
-    engine::SceneObject& object = engine::Instantiate(*prefab);
-    object.SetActiveRecursively(true);
-    game::Item::InitData data;
-    data.Pos = {0.f, 0.f, 0.f};
-    data.Dir = Vector3::Forward();
-    object.SendMessage("Init", data);
+    engine::SceneObject& object = PlaceItem("Items/Turret", {0.f, 0.f, 0.f}, Vector3::Forward());
     game::Turret& turret = *object.GetComponent<game::Turret>();
     StepFrames(3, kFrame);
     const std::vector<Color32> ready = Shoot("turret-ready.png");

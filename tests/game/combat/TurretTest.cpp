@@ -11,24 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioDevice.h"
-#include "engine/data/Instantiate.h"
-#include "engine/physics/BoxCollider.h"
-#include "game/ai/ZombieLevel.h"
-#include "game/characters/ComponentGadgets.h"
-#include "game/characters/ComponentPlayer.h"
-#include "game/characters/Player.h"
-#include "game/combat/ExplosionCache.h"
 #include "game/combat/HitZone.h"
 #include "game/combat/MappingChange.h"
 #include "game/combat/Turret.h"
-#include "game/core/Game.h"
-#include "game/core/GameZone.h"
-#include "game/core/Mission.h"
-#include "game/core/TimeManager.h"
-#include "game/playerdata/ItemSettingsManager.h"
-#include "game/playerdata/PlayerPersistantInfo.h"
+#include "support/GadgetLevel.h"
 
 namespace {
 
@@ -112,43 +98,15 @@ TEST(TurretScoreTest, NearnessWeighsThreeTimesAsMuchAsAlignment) {
 
 // ----- In the level -----
 
-class TurretTest : public test::ZombieLevel {
+class TurretTest : public test::GadgetLevel {
 protected:
-    TurretTest() {
-        auto silent = std::make_unique<engine::SilentAudioDevice>();
-        engine::AudioSystem::SetDevice(std::move(silent));
-        SceneObject::Create("Game").AddComponent<game::Game>();
-        Step();
-        SceneObject& missionObject = SceneObject::Create("Mission");
-        mission = &missionObject.AddComponent<game::Mission>();
-        missionObject.SetActive(false);  // the level's flow is not under test: its zone and pools
-        zone = &SceneObject::Create("Zone").AddComponent<game::GameZone>();
-        mission->SetCurrentGameZone(zone);
-        blast = engine::Resources::Load<engine::Prefab>("Items/Explosions/Turret");
-        EXPECT_NE(blast, nullptr);
-        mission->m_ExplosionCache.Definition.push_back({blast, 1});
-        mission->m_ExplosionCache.Init();
-        if (auto surfaces = engine::Resources::Load<engine::Prefab>("Effects/SurfaceMaterials")) engine::Instantiate(*surfaces);
-        player = &SpawnPlayer();
-        StepFrames(2, kFrame);
-        log.Clear();
-    }
-    ~TurretTest() override { engine::AudioSystem::SetDevice(nullptr); }
+    TurretTest() : GadgetLevel({{"Items/Explosions/Turret", 1}}) { blast = Blast(0); }
 
     // A turret from its shipped template placed by the player at `at`, facing the player's way
     // (+z); `tune` may change its settings before it first runs.
     template <class Tune>
     Turret& Place(const Vector3& at, Tune tune, const std::string& path = "Items/Turret") {
-        std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(path);
-        EXPECT_NE(prefab, nullptr) << path;
-        SceneObject& object = engine::Instantiate(*prefab);
-        object.SetActiveRecursively(true);
-        game::Item::InitData data;
-        data.Owner = player;
-        data.Pos = at;
-        data.Dir = Vector3::Forward();
-        object.SendMessage("Init", data);
-        Turret& turret = *object.GetComponent<Turret>();
+        Turret& turret = *PlaceItem(path, at, Vector3::Forward()).GetComponent<Turret>();
         tune(turret);
         Step(kFrame);
         return turret;
@@ -157,19 +115,7 @@ protected:
         return Place(at, [](Turret&) {});
     }
     // A zombie that stands where it is put.
-    game::AgentHuman& Zombie(const Vector3& at) {
-        game::AgentHuman& zombie = SpawnZombie(TemplateOf(E_AgentType::ZombieSlow1), E_AgentType::ZombieSlow1, at);
-        zombie.BlackBoard.DontUpdate = true;
-        StepFrames(2, kFrame);
-        return zombie;
-    }
-    static SceneObject& Wall(const Vector3& at, const Vector3& size) {
-        SceneObject& object = SceneObject::Create("Wall");
-        object.GetTransform().SetPosition(at);
-        object.AddComponent<engine::BoxCollider>().SetSize(size);
-        engine::Physics::SyncTransforms();
-        return object;
-    }
+    game::AgentHuman& Zombie(const Vector3& at) { return StandingZombie(at); }
     // Steps until `done` or `seconds` have passed; whether it came.
     template <class Done>
     bool StepUntil(float seconds, Done done) {
@@ -183,9 +129,6 @@ protected:
         return turret.AmmoTotal() - turret.AmmoInClip() - turret.AmmoRemaining();
     }
 
-    game::Mission* mission = nullptr;
-    game::GameZone* zone = nullptr;
-    game::AgentHuman* player = nullptr;
     std::shared_ptr<engine::Prefab> blast;
 };
 
@@ -370,29 +313,9 @@ TEST_F(TurretTest, ItsBlastTakesEachRadiusFromItsOwnField) {
 class TurretScenarioTest : public TurretTest {
 protected:
     TurretScenarioTest() {
-        SceneObject::Create("Time").AddComponent<game::TimeManager>();
-        auto& equipped = game::Game::Instance()->PlayerPersistentInfo().EquipList.Items;
-        equipped.clear();
-        game::PPIItemData entry;
-        entry.ID = game::E_ItemID::Turret;
-        entry.EquipSlotIdx = 0;
-        entry.Count = 1;
-        equipped.push_back(entry);
-        engine::Destroy(player->Owner());
-        Step(kFrame);
-        player = &FromTemplate("Player/PlayerFPV");
-        SceneObject& object = player->Owner();
-        object.SetActiveRecursively(true);
-        game::Player::SetInstance(object.GetComponent<game::ComponentPlayer>());
-        object.SendMessage("Activate", &SpawnAt<game::SpawnPointPlayer>({}, Vector3::Forward()));
-        gadgets = object.GetComponent<game::ComponentGadgets>();
-        controls = object.GetComponent<game::ComponentPlayer>();
-        StepFrames(5, kFrame);
+        AddTimeManager();
+        RespawnWithGadgets({game::E_ItemID::Turret}, 1);
     }
-    ~TurretScenarioTest() override { game::ItemSettingsManager::ResetInstance(); }
-
-    game::ComponentGadgets* gadgets = nullptr;
-    game::ComponentPlayer* controls = nullptr;
 };
 
 TEST_F(TurretScenarioTest, APlacedTurretKillsUntilItsStockIsSpentThenBlowsUp) {
@@ -401,13 +324,8 @@ TEST_F(TurretScenarioTest, APlacedTurretKillsUntilItsStockIsSpentThenBlowsUp) {
     ASSERT_NE(item, nullptr) << log.Text();
     // The player looks at the ground ahead and presses the turret's button.
     const Vector3 dir = (Vector3(0.f, 0.f, 2.f) - player->EyePosition()).Normalized();
-    player->BlackBoard.Desires.Rotation = engine::Quaternion::LookRotation(dir);
-    player->BlackBoard.FireDir = dir;
-    controls->Controls.UseGadgetDelegate(game::E_ItemID::Turret);
-    ASSERT_TRUE(StepUntil(5.f, [&] {
-        player->BlackBoard.FireDir = dir;
-        return item->Count() == 0;
-    })) << log.Text();
+    ASSERT_TRUE(UseGadgetAlong(game::E_ItemID::Turret, dir)) << log.Text();
+    ASSERT_EQ(item->Count(), 0);
     StepFrames(2, kFrame);
     const std::vector<Turret*> placed = engine::FindObjectsOfType<Turret>();
     ASSERT_EQ(placed.size(), 1u) << "the copy shown in the hand is gone";

@@ -10,22 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/data/DataPath.h"
-#include "engine/data/ProjectSettings.h"
-#include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/Screenshot.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/ProjectileVomit.h"
-#include "game/core/ObjectLayer.h"
-#include "support/GlScreenshotFixture.h"
+#include "support/CombatScreenshotFixture.h"
 
 namespace {
 
@@ -34,41 +26,16 @@ using engine::Vector3;
 
 constexpr float kFrame = 1.f / 50.f;  // one physics step per frame
 
-class VomitScreenshotTest : public test::GlScreenshotTest {
+class VomitScreenshotTest : public test::CombatScreenshotTest {
 protected:
-    void SetUp() override {
-        GlScreenshotTest::SetUp();
-        if (IsSkipped()) return;
-        {
-            engine::LogCapture quiet;
-            engine::ProjectSettings::Load();
-        }
-        engine::Time::SetFixedDeltaTime(kFrame);
-    }
+    VomitScreenshotTest() : CombatScreenshotTest("KORVANTH_VOMIT_SCREENSHOTS", kFrame) {}
 
-    std::vector<Color32> Shoot(const std::string& name) {
-        int width = 0, height = 0;
-        return test::ScreenshotSupport::Shoot(*gl, "KORVANTH_VOMIT_SCREENSHOTS", name, width, height);
-    }
-    template <class Test>
-    static int Count(const std::vector<Color32>& pixels, Test test) {
-        int n = 0;
-        for (const Color32& c : pixels) n += test(c) ? 1 : 0;
-        return n;
-    }
     static bool Red(Color32 c) { return c.r > c.g + 40 && c.r > c.b + 40; }
     static bool Green(Color32 c) { return c.g > c.r + 30 && c.g > c.b + 30; }
 };
 
 TEST_F(VomitScreenshotTest, ARedGobTrailsDropsInFlightAndAGreenOneSplashesAtAWall) {
-    game::ObjectLayer::Setup();
-    engine::SceneObject& cameraObject = engine::SceneObject::Create("MainCamera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.GetTransform().SetPosition({-4.f, 2.2f, 3.f});
-    cameraObject.GetTransform().SetRotation(engine::Quaternion::LookRotation(Vector3(1.f, 0.f, 0.f)));
-    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera.SetBackgroundColor({0.45f, 0.47f, 0.5f, 1.f});
+    StageCamera({-4.f, 2.2f, 3.f}, Vector3(1.f, 0.f, 0.f));
     game::ProjectileManager& manager = engine::SceneObject::Create("Level").AddComponent<game::ProjectileManager>();
 
     // Seen from the side: a red gob spat along +z, 0.4 s into its flight.

@@ -3,6 +3,7 @@
 // across scene loads, and the sprites found by name in the shipped HUD sheet.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/DataPath.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/net/AdService.h"
 #include "engine/render/ParticleSystem.h"
@@ -541,11 +546,38 @@ TEST_F(ScreenStackTest, TheHudSheetHoldsEveryNamedSprite) {
 }
 
 TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) {
+    {
+        // A data folder with no sheets at all: each list's sheets and the single portrait are
+        // reported once, when loading, and every look-up gives nothing.
+        const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("korvanth_no_sheets_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(empty / "Resources");
+        const std::filesystem::path shipped = engine::DataPath::Root();
+        engine::Resources::Clear();
+        engine::DataPath::SetRoot(empty);
+        EUISpriteManager& bare = SceneObject::Create("Bare").AddComponent<EUISpriteManager>();
+        for (std::string_view path : {EUISpriteManager::kLevelPreviewSheet, EUISpriteManager::kHudSheet,
+                                      EUISpriteManager::kWeaponsSheet, EUISpriteManager::kItemsSheet,
+                                      EUISpriteManager::kItems2Sheet, EUISpriteManager::kPortraitsSheet,
+                                      EUISpriteManager::kFisherSprite})
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'" + std::string(path) + "'"), 1) << path << "\n" << log.Text();
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 7) << log.Text();
+        EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+        EXPECT_EQ(bare.GetHudSprite("Dpad"), nullptr);
+        EXPECT_EQ(bare.GetPortraitsSprite("Commander"), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 7) << "look-ups log nothing\n" << log.Text();
+        engine::DestroyImmediate(bare.Owner());
+        engine::DataPath::SetRoot(shipped);
+        engine::Resources::Clear();
+        std::filesystem::remove_all(empty);
+        log.Clear();
+    }
+    // Every sheet and the single portrait are shipped: nothing to report.
     EUISpriteManager& sprites = SceneObject::Create("Sprites").AddComponent<EUISpriteManager>();
-    // The single portrait is not shipped yet: one line, when loading.
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'images/fisher'"), 1) << log.Text();
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Text();
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+    ASSERT_FALSE(sprites.portraitsSprites.empty());
+    EXPECT_EQ(sprites.portraitsSprites.back()->SpriteName(), "fisher") << "the single portrait comes last";
+    EXPECT_EQ(sprites.GetPortraitsSprite("fisher"), sprites.portraitsSprites.back());
 
     struct Case {
         const char* what;
@@ -555,7 +587,7 @@ TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) 
         {"weapon, unknown name", [&] { return sprites.GetWeaponSprite("Weapon_Musket"); }},
         {"item, a weapon's name", [&] { return sprites.GetItemSprite("Weapon_AK47"); }},
         {"level preview, unknown name", [&] { return sprites.GetLevelPreviewSprite("City"); }},
-        {"portrait", [&] { return sprites.GetPortraitsSprite("fisher"); }},
+        {"portrait, unknown name", [&] { return sprites.GetPortraitsSprite("Fisherman"); }},
         {"HUD, unknown name", [&] { return sprites.GetHudSprite("NoSuchSprite"); }},
         {"HUD, other case", [&] { return sprites.GetHudSprite("dpad"); }},
         {"HUD, empty name", [&] { return sprites.GetHudSprite(""); }},
@@ -564,7 +596,7 @@ TEST_F(ScreenStackTest, MissingSheetsAreReportedOnceAndTheirLookUpsGiveNothing) 
         EXPECT_EQ(c.lookUp(), nullptr) << c.what;
         EXPECT_EQ(c.lookUp(), nullptr) << c.what;
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "look-ups log nothing\n" << log.Text();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "look-ups log nothing\n" << log.Text();
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
     EXPECT_NE(sprites.GetHudSprite("Dpad"), nullptr);
     // The city's sheets are shipped: a level preview and a story portrait by name.
