@@ -1,7 +1,8 @@
 #pragma once
 // The account menu's tests: the shipped City scene with its own-GUI account menu ("SafeHaven"),
 // the menu's screens by name, taps on own-GUI widgets, and the menu's show and hide events counted.
-// AccountMenuOnlineTest adds the local cloud service on 127.0.0.1.
+// AccountMenuOnlineTest adds the local cloud service on 127.0.0.1 (a test of its own may hold a
+// LoopbackCloud instead).
 
 #include <functional>
 #include <string>
@@ -116,17 +117,7 @@ protected:
         return n;
     }
 
-    static constexpr int kSettleFrames = 20;
-    int shows = 0, hides = 0;
-    engine::EventToken showToken, hideToken;
-};
-
-// The account menu against the local cloud service.
-class AccountMenuOnlineTest : public AccountMenuTest {
-protected:
-    ~AccountMenuOnlineTest() override { runtime.reset(); }  // the game's cloud client first, then the service
-
-    // Frames until `done` (at most 30 s of wall-clock time: the service answers over loopback).
+    // Frames until `done`, at most 30 s of wall-clock time (the cloud service answers over loopback).
     bool RunUntil(const std::function<bool()>& done) {
         return RunFramesUntil([this] { Step(); }, done);
     }
@@ -138,6 +129,16 @@ protected:
             StepFrames(4);
         }
     }
+
+    static constexpr int kSettleFrames = 20;
+    int shows = 0, hides = 0;
+    engine::EventToken showToken, hideToken;
+};
+
+// The account menu against the local cloud service.
+class AccountMenuOnlineTest : public AccountMenuTest {
+protected:
+    ~AccountMenuOnlineTest() override { runtime.reset(); }  // the game's cloud client first, then the service
 
     LoopbackCloud cloud;
 };

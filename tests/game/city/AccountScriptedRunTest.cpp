@@ -18,6 +18,7 @@
 
 #include "AccountMenuFixture.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/city/CityManager.h"
 #include "game/city/StatusBar.h"
 #include "game/core/GameSaveLoadUtl.h"
@@ -98,12 +99,17 @@ protected:
         StepFrames(3);
     }
 
+    static bool CityCanvasOn() {
+        const auto* canvas = game::EUIManager::Instance()->GetComponent<engine::Canvas>();
+        return canvas != nullptr && canvas->Enabled();
+    }
     // What the registration's hint field shows.
     static std::string HintField() {
         engine::SceneObject* o = engine::SceneObject::Find("CityGui/Register_Screen/Register_Layout/Hint_Label");
         const auto* label = o != nullptr ? o->GetComponent<game::GUIBase_Label>() : nullptr;
         return label != nullptr ? label->GetText() : "<no hint field>";
     }
+
     // ----- the other player's client: its own account, inbox and confirmations -----
     static game::UnigueUserID Friend() {
         return {kFriend, game::CloudServices::CalcPasswordHash(kFriendPassword), std::string(game::CloudUser::productID)};
@@ -156,7 +162,7 @@ TEST_F(AccountScriptedRunTest, APlayerRegistersLogsInMakesAFriendBacksUpRestores
     ASSERT_NE(briefing, nullptr);
     TapOnScreen(briefing->CloseButton.Get());
     ASSERT_EQ(screens->activeScreen(), nullptr) << "the map is in front";
-    RegisterFriend();
+    RegisterFriend();  // the other player has an account already
     game::PlayerPersistantInfo& record = Record();
     record.PlayerData.Params.Experience = 1200;
     record.PlayerData.Params.TotalGold = 120;
@@ -171,6 +177,7 @@ TEST_F(AccountScriptedRunTest, APlayerRegistersLogsInMakesAFriendBacksUpRestores
     EXPECT_TRUE(menu->statisticsScreen()->isVisible());
     EXPECT_TRUE(MapSuspended());
     EXPECT_FALSE(game::EUIManager::Instance()->mainOption->ActiveSelf()) << "the options panel closed";
+    EXPECT_FALSE(CityCanvasOn()) << "the city's bars would cover the menu";
     game::StatisticsView* statistics = menu->statisticsScreen()->View();
     EXPECT_EQ(LabelText(statistics->Line(0).m_PlayerValue), "1200");
     game::SafeHavenScreen* bar = menu->mainBar();
@@ -325,8 +332,12 @@ TEST_F(AccountScriptedRunTest, APlayerRegistersLogsInMakesAFriendBacksUpRestores
     EXPECT_EQ(LabelText(menu->statisticsScreen()->View()->Line(0).m_PlayerValue), "1200");
     EXPECT_TRUE(MapSuspended());
     bar = menu->mainBar();
-    // A popup over the friends screen: Escape closes the popup only.
+    // The friend made before the restore is still on the active table of the reloaded city's
+    // screen; a popup over it: Escape closes the popup only.
     Tap(bar->Button("Friends_Button"));
+    ASSERT_TRUE(AtScreen("Friends")) << ActiveScreen();
+    ASSERT_EQ(ShownLines(*menu->friendsScreen()->friendsView()), 1);
+    EXPECT_EQ(LabelText(menu->friendsScreen()->friendsView()->Line(0).m_Name), kFriend);
     Tap(CityButton("Friends_Screen/Friends_Layout/AddFriend_Button"));
     ASSERT_TRUE(AtScreen("NewFriend")) << ActiveScreen();
     PressEscape();
@@ -346,6 +357,7 @@ TEST_F(AccountScriptedRunTest, APlayerRegistersLogsInMakesAFriendBacksUpRestores
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_EQ(menu->screenStackDepth(), 0);
     EXPECT_FALSE(MapSuspended()) << "the map runs again";
+    EXPECT_TRUE(CityCanvasOn());
     // The only errors: the new account's friend list and cloud copy, which the service has not got.
     EXPECT_EQ(log.ErrorCount(), log.Count(engine::LogLevel::Error, "failed: notfound") +
                                     log.Count(engine::LogLevel::Error, "Can't obtain frinds list notfound"))
