@@ -2,7 +2,8 @@
 // on what is drawn, typed keys and Escape, against the local cloud service on 127.0.0.1. The
 // player opens the city's options from the status bar, presses "Account" and sees the statistics
 // over the suspended map; on the registration types a short name, a bad e-mail and mismatched
-// passwords and sees each hint on the hint field, then registers; logs in on the login screen;
+// passwords and sees each hint on the hint field, then registers; at the next start (nothing of a
+// new account is kept on the device) logs in on the login screen, typing the name and password;
 // adds a friend, whom another player's client (a second client of the same service, with its own
 // account) accepts, and finds the friend on the active table; shows the statistics; backs up,
 // plays on, restores, and the city reloads with the backed-up values; reopens the menu and steps
@@ -86,6 +87,13 @@ protected:
         input->Touch(0, p, engine::TouchPhase::Ended);
         StepFrames(2);
     }
+    // The chapter briefing that greets the player at the start, closed with its button.
+    void CloseBriefing() {
+        game::ScreenManager* screens = game::EUIManager::Instance()->GetScreenManager();
+        auto* briefing = dynamic_cast<game::StoryChapter*>(screens->activeScreen());
+        if (briefing != nullptr) TapOnScreen(briefing->CloseButton.Get());
+        ASSERT_EQ(screens->activeScreen(), nullptr) << "the map is in front";
+    }
     // The city's options through the status bar, then the panel's "Account" button.
     void OpenAccountFromOptions() {
         game::EUIManager* root = game::EUIManager::Instance();
@@ -99,6 +107,12 @@ protected:
         StepFrames(3);
     }
 
+    // How many requests of that command the service has had.
+    int Requests(const std::string& cmd) {
+        int n = 0;
+        for (const cloudserver::CloudRequestRecord& r : cloud.server().Requests()) n += r.cmd == cmd ? 1 : 0;
+        return n;
+    }
     static bool CityCanvasOn() {
         const auto* canvas = game::EUIManager::Instance()->GetComponent<engine::Canvas>();
         return canvas != nullptr && canvas->Enabled();
@@ -156,16 +170,10 @@ protected:
 
 TEST_F(AccountScriptedRunTest, APlayerRegistersLogsInMakesAFriendBacksUpRestoresAndStepsBackOut) {
     ASSERT_NE(LoadCity(), nullptr) << log.Text();
-    // The first chapter's briefing greets a new player: closed with its button.
-    game::ScreenManager* screens = game::EUIManager::Instance()->GetScreenManager();
-    auto* briefing = dynamic_cast<game::StoryChapter*>(screens->activeScreen());
-    ASSERT_NE(briefing, nullptr);
-    TapOnScreen(briefing->CloseButton.Get());
-    ASSERT_EQ(screens->activeScreen(), nullptr) << "the map is in front";
+    CloseBriefing();
     RegisterFriend();  // the other player has an account already
-    game::PlayerPersistantInfo& record = Record();
-    record.PlayerData.Params.Experience = 1200;
-    record.PlayerData.Params.TotalGold = 120;
+    Record().PlayerData.Params.Experience = 1200;
+    Record().PlayerData.Params.TotalGold = 120;
     ASSERT_TRUE(game::CityManager::Instance()->Save());
 
     // ----- The options, "Account": the statistics over the suspended map.
@@ -217,29 +225,42 @@ TEST_F(AccountScriptedRunTest, APlayerRegistersLogsInMakesAFriendBacksUpRestores
     ASSERT_FALSE(form->CreateButton()->IsDisabled());
     Tap(form->CreateButton());
     ASSERT_TRUE(RunUntil([&] { return AtScreen("Statistics"); })) << "hint: " << HintField() << "\n" << log.Text();
-    game::CloudUser& user = *game::CloudUser::instance();
-    EXPECT_EQ(user.authenticationStatus(), Auth::Ok);
-    EXPECT_EQ(user.userName(), std::optional<std::string>("walker77"));
+    EXPECT_EQ(game::CloudUser::instance()->authenticationStatus(), Auth::Ok);
+    EXPECT_EQ(game::CloudUser::instance()->userName(), std::optional<std::string>("walker77"));
     Settle();
 
-    // ----- The login screen shows the account just made (not kept on the device); the player types
-    // the name and password anew, asks to be remembered and logs in.
+    // ----- The next start: a new account leaves nothing on the device, so the player logs in by
+    // hand, typing the name and password and asking to be remembered.
+    Restart();
+    ASSERT_NE(LoadCity(), nullptr) << log.Text();
+    CloseBriefing();
+    OpenAccountFromOptions();
+    menu = SafeHaven::Instance();
+    ASSERT_TRUE(menu != nullptr && menu->IsOpen()) << log.Text();
+    bar = menu->mainBar();
+    statistics = menu->statisticsScreen()->View();
+    EXPECT_EQ(LabelText(statistics->Line(0).m_PlayerValue), "1200") << "the saved record";
+    game::CloudUser* user = game::CloudUser::instance();
+    EXPECT_NE(user->authenticationStatus(), Auth::Ok);
     Tap(bar->Button("Login_Button"));
     ASSERT_TRUE(AtScreen("Login")) << ActiveScreen();
     game::LoginScreen* login = menu->loginScreen();
-    EXPECT_EQ(Caption(login->Button("Username_Button")), "walker77");
-    EXPECT_FALSE(login->Switch("Remember_Switch")->GetValue());
-    Type(login->Button("Username_Button"), "Walker77", 8);
+    EXPECT_EQ(Caption(login->Button("Username_Button")), game::LoginScreen::s_DefaultUserNameText);
+    EXPECT_TRUE(login->Button("Login_Button")->IsDisabled());
+    Type(login->Button("Username_Button"), "Walker77");
     Type(login->Button("Pass_Button"), kPassword);
     EXPECT_EQ(Caption(login->Button("Username_Button")), "walker77");
     EXPECT_EQ(Caption(login->Button("Pass_Button")), "*********");
-    Tap(CityWidget("Login_Screen/Login_Layout/Remember_Switch/Off"));
+    if (!login->Switch("Remember_Switch")->GetValue()) Tap(CityWidget("Login_Screen/Login_Layout/Remember_Switch/Off"));
     ASSERT_TRUE(login->Switch("Remember_Switch")->GetValue());
     ASSERT_FALSE(login->Button("Login_Button")->IsDisabled());
+    const int checks = Requests("validateAccount");
     Tap(login->Button("Login_Button"));
+    EXPECT_TRUE(AtScreen("Authentication")) << ActiveScreen();
     ASSERT_TRUE(RunUntil([&] { return AtScreen("Statistics"); })) << ActiveScreen() << "\n" << log.Text();
-    EXPECT_EQ(user.authenticationStatus(), Auth::Ok);
-    EXPECT_EQ(user.userName(), std::optional<std::string>("walker77"));
+    EXPECT_EQ(Requests("validateAccount"), checks + 1) << "the service checked the login";
+    EXPECT_EQ(user->authenticationStatus(), Auth::Ok);
+    EXPECT_EQ(user->userName(), std::optional<std::string>("walker77"));
     EXPECT_EQ(engine::Preferences::GetString(std::string(game::CloudUser::kUserNameKey), ""), "walker77")
         << "remembered";
     Settle();
@@ -298,8 +319,8 @@ TEST_F(AccountScriptedRunTest, APlayerRegistersLogsInMakesAFriendBacksUpRestores
     EXPECT_EQ(LabelText(table->Line(gold).m_CloudValue), "120");
 
     // ----- Played on (the record moves ahead and is saved), then the restore.
-    record.PlayerData.Params.Experience = 1500;
-    record.PlayerData.Params.TotalGold = 300;
+    Record().PlayerData.Params.Experience = 1500;
+    Record().PlayerData.Params.TotalGold = 300;
     ASSERT_TRUE(game::CityManager::Instance()->Save());
     Tap(bar->Button("Statistics_Button"));
     EXPECT_EQ(LabelText(statistics->Line(0).m_PlayerValue), "1500");
