@@ -5,20 +5,12 @@
 // popup and lands on the statistics; no login data stay on the device; Escape closes the menu.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <thread>
-
-#include "../online/CloudTestSupport.h"
 #include "AccountMenuFixture.h"
-#include "engine/prefs/CredentialStore.h"
 #include "game/online/AuthenticationDialog.h"
 #include "game/online/CloudUser.h"
 #include "game/online/LoginScreen.h"
 #include "game/online/RegisterScreen.h"
 #include "game/online/StatisticsScreen.h"
-#include "tools/cloudserver/CloudServer.h"
 
 namespace {
 
@@ -26,40 +18,13 @@ using game::RegisterScreen;
 using Input = RegisterScreen::E_Input;
 using Auth = game::CloudUser::E_AuthenticationStatus;
 
-class AccountMenuCloudTest : public test::AccountMenuTest {
+class AccountMenuCloudTest : public test::AccountMenuOnlineTest {
 protected:
-    AccountMenuCloudTest() {
-        engine::CredentialStore::Install(nullptr);
-        cloudserver::CloudServerOptions options;
-        options.secretHash = cloudtest::TestConfig().secretHash;
-        options.privateKeyPem = cloudtest::ServiceKey().ToPem();
-        server = std::make_unique<cloudserver::CloudServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->Start(&error)) << error;
-        game::CloudConfig::Use(cloudtest::TestConfig(server->Url()));
-    }
-    ~AccountMenuCloudTest() override {
-        runtime.reset();
-        server.reset();
-        game::CloudConfig::Reset();
-        engine::CredentialStore::Install(nullptr);
-    }
-    // Frames until `done` (at most 30 s of wall-clock time: the service answers over loopback).
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto start = std::chrono::steady_clock::now();
-        while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
     static game::GUIBase_Widget* SwitchButton(const char* name, const char* state) {
         engine::SceneObject* o =
             engine::SceneObject::Find(std::string("CityGui/Register_Screen/Register_Layout/") + name + "/" + state);
         return o != nullptr ? o->GetComponent<game::GUIBase_Widget>() : nullptr;
     }
-
-    std::unique_ptr<cloudserver::CloudServer> server;
 };
 
 TEST_F(AccountMenuCloudTest, APlayerSeesEachHintRegistersWithTwoPressesAndIsLoggedInOnTheStatistics) {

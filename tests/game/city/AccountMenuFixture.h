@@ -1,7 +1,10 @@
 #pragma once
 // The account menu's tests: the shipped City scene with its own-GUI account menu ("SafeHaven"),
 // the menu's screens by name, taps on own-GUI widgets, and the menu's show and hide events counted.
+// AccountMenuOnlineTest adds the local cloud service on 127.0.0.1 (a test of its own may hold a
+// LoopbackCloud instead).
 
+#include <functional>
 #include <string>
 
 #include "CityFixture.h"
@@ -17,7 +20,9 @@
 #include "game/gui/GUIBase_Label.h"
 #include "game/gui/GUIBase_Widget.h"
 #include "game/online/SafeHaven.h"
+#include "game/online/GameCloudManager.h"
 #include "game/online/SafeHavenScreen.h"
+#include "support/LoopbackCloud.h"
 
 namespace test {
 
@@ -92,10 +97,50 @@ protected:
     static std::string Caption(const game::GUIBase_Button* b) { return b != nullptr ? b->GetText() : "<no button>"; }
     static std::string Text(int id) { return game::TextDatabase::GetInstance()->Item(id); }
     static bool Shown(const game::GUIBase_Widget* w) { return w != nullptr && w->IsVisible(); }
+    static std::string LabelText(const engine::Ref<game::GUIBase_Label>& label) {
+        return label.Get() != nullptr ? label.Get()->GetText() : "<no label>";
+    }
+    // The own-GUI widget or button at `path` under the city's GUI; null when there is none.
+    static game::GUIBase_Widget* CityWidget(const std::string& path) {
+        engine::SceneObject* o = engine::SceneObject::Find("CityGui/" + path);
+        return o != nullptr ? o->GetComponent<game::GUIBase_Widget>() : nullptr;
+    }
+    static game::GUIBase_Button* CityButton(const std::string& path) {
+        engine::SceneObject* o = engine::SceneObject::Find("CityGui/" + path);
+        return o != nullptr ? o->GetComponent<game::GUIBase_Button>() : nullptr;
+    }
+    // How many of a table's lines show.
+    template <class View>
+    static int ShownLines(const View& view) {
+        int n = 0;
+        for (int l = 0; l < view.lineCount(); ++l) n += Shown(view.LineWidget(l)) ? 1 : 0;
+        return n;
+    }
+
+    // Frames until `done`, at most 30 s of wall-clock time (the cloud service answers over loopback).
+    bool RunUntil(const std::function<bool()>& done) {
+        return RunFramesUntil([this] { Step(); }, done);
+    }
+    // Frames until the cloud manager has nothing left to run, over the few rounds a chain takes.
+    void Settle() {
+        game::GameCloudManager* manager = game::GameCloudManager::instance();
+        for (int i = 0; i < 10; ++i) {
+            RunUntil([&] { return manager->ActiveAction() == nullptr && manager->PendingCount() == 0; });
+            StepFrames(4);
+        }
+    }
 
     static constexpr int kSettleFrames = 20;
     int shows = 0, hides = 0;
     engine::EventToken showToken, hideToken;
+};
+
+// The account menu against the local cloud service.
+class AccountMenuOnlineTest : public AccountMenuTest {
+protected:
+    ~AccountMenuOnlineTest() override { runtime.reset(); }  // the game's cloud client first, then the service
+
+    LoopbackCloud cloud;
 };
 
 }  // namespace test

@@ -6,15 +6,11 @@
 // keeps the pictures (KORVANTH_ACCOUNT_SCREENSHOTS names the folder).
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "../online/CloudTestSupport.h"
 #include "CityGuiScreenshotFixture.h"
-#include "engine/prefs/CredentialStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "game/city/CityManager.h"
@@ -30,7 +26,7 @@
 #include "game/online/RegisterScreen.h"
 #include "game/online/SafeHaven.h"
 #include "game/online/SafeHavenScreen.h"
-#include "tools/cloudserver/CloudServer.h"
+#include "support/LoopbackCloud.h"
 
 namespace {
 
@@ -42,21 +38,12 @@ constexpr char kPictures[] = "KORVANTH_ACCOUNT_SCREENSHOTS";
 class AccountMenuScreenshotTest : public test::CityGuiScreenshotTest<kPictures> {
 protected:
     ~AccountMenuScreenshotTest() override {
-        runtime.reset();
-        server.reset();
-        game::CloudConfig::Reset();
-        engine::CredentialStore::Install(nullptr);
+        runtime.reset();  // the game's cloud client first, then the service
+        cloud.reset();
     }
     // The city with the account menu open on the statistics, the canvas off unless `canvas`.
     game::SafeHaven* OpenMenu(bool canvas = false) {
-        engine::CredentialStore::Install(nullptr);
-        cloudserver::CloudServerOptions options;
-        options.secretHash = cloudtest::TestConfig().secretHash;
-        options.privateKeyPem = cloudtest::ServiceKey().ToPem();
-        server = std::make_unique<cloudserver::CloudServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->Start(&error)) << error;
-        game::CloudConfig::Use(cloudtest::TestConfig(server->Url()));
+        cloud.emplace();
         game::Game& made = MakeGame(1, 0);
         engine::Preferences::SetInt("intro_video", 1);
         EXPECT_TRUE(engine::SceneLoader::LoadSceneNow("City")) << log.Text();
@@ -90,7 +77,7 @@ protected:
         return Count(picture, c.x, c.y, w, h, [](Color32 p) { return p.g > 180 && p.b > 180 && p.g - p.r > 40; });
     }
 
-    std::unique_ptr<cloudserver::CloudServer> server;
+    std::optional<test::LoopbackCloud> cloud;
 };
 
 TEST_F(AccountMenuScreenshotTest, TheMainBarWithTheStatistics) {
@@ -175,11 +162,7 @@ TEST_F(AccountMenuScreenshotTest, TheAuthenticationInProgressAndFailed) {
     ASSERT_EQ(auth->lastAuthStatus, Auth::InProgress);
     std::vector<Color32> picture = Shoot("account-authentication-in-progress.png");
     EXPECT_GT(LightAt(picture, "Authentication_Layout", "Text_Label", 400, 30), 40);
-    const auto start = std::chrono::steady_clock::now();
-    while (auth->lastAuthStatus == Auth::InProgress && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    test::RunFramesUntil([this] { Step(); }, [&] { return auth->lastAuthStatus != Auth::InProgress; });
     ASSERT_EQ(auth->lastAuthStatus, Auth::Failed);
     StepFrames(2);
     picture = Shoot("account-authentication-failed.png");

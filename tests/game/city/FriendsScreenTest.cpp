@@ -7,16 +7,10 @@
 // player's request is rejected there, and OK with no name sends nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
-#include <thread>
 
-#include "../online/CloudTestSupport.h"
 #include "AccountMenuFixture.h"
-#include "engine/prefs/CredentialStore.h"
 #include "game/gui/GUIBase_Layout.h"
 #include "game/gui/QVGuiManager.h"
 #include "game/online/CloudMailbox.h"
@@ -28,7 +22,6 @@
 #include "game/online/GameCloudManager.h"
 #include "game/online/StatisticsScreen.h"
 #include "game/playerdata/PlayerPersistantInfo.h"
-#include "tools/cloudserver/CloudServer.h"
 
 namespace {
 
@@ -54,15 +47,6 @@ protected:
         std::string json = "[";
         for (int i = from; i < from + count; ++i) json += (i > from ? ",\"f" : "\"f") + std::to_string(i) + "\"";
         return json + "]";
-    }
-    template <class View>
-    static int ShownLines(const View& view) {
-        int n = 0;
-        for (int l = 0; l < view.lineCount(); ++l) n += Shown(view.LineWidget(l)) ? 1 : 0;
-        return n;
-    }
-    static std::string LabelText(const engine::Ref<game::GUIBase_Label>& label) {
-        return label.Get() != nullptr ? label.Get()->GetText() : "<no label>";
     }
 };
 
@@ -228,39 +212,7 @@ protected:
     using Auth = game::CloudUser::E_AuthenticationStatus;
     using Status = game::BaseCloudAction::E_Status;
 
-    FriendsCloudTest() {
-        engine::CredentialStore::Install(nullptr);
-        cloudserver::CloudServerOptions options;
-        options.secretHash = cloudtest::TestConfig().secretHash;
-        options.privateKeyPem = cloudtest::ServiceKey().ToPem();
-        server = std::make_unique<cloudserver::CloudServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->Start(&error)) << error;
-        game::CloudConfig::Use(cloudtest::TestConfig(server->Url()));
-    }
-    ~FriendsCloudTest() override {
-        runtime.reset();
-        server.reset();
-        game::CloudConfig::Reset();
-        engine::CredentialStore::Install(nullptr);
-    }
-    // Frames until `done` (at most 30 s of wall-clock time: the service answers over loopback).
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto start = std::chrono::steady_clock::now();
-        while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
-    // Frames until the cloud manager has nothing left to run, over the few rounds a chain takes.
-    void Settle() {
-        game::GameCloudManager* manager = game::GameCloudManager::instance();
-        for (int i = 0; i < 10; ++i) {
-            RunUntil([&] { return manager->ActiveAction() == nullptr && manager->PendingCount() == 0; });
-            StepFrames(4);
-        }
-    }
+    ~FriendsCloudTest() override { runtime.reset(); }  // the game's cloud client first, then the service
     void Register(const std::string& name) {
         auto action = game::CloudUser::instance()->CreateNewUser(
             name, game::CloudServices::CalcPasswordHash("pass word 1"), name, name + "@example.org", false);
@@ -280,7 +232,7 @@ protected:
         Settle();
     }
 
-    std::unique_ptr<cloudserver::CloudServer> server;
+    test::LoopbackCloud cloud;
 };
 
 TEST_F(FriendsCloudTest, AFriendAddedFromThePopupIsAcceptedOnTheOthersPendingTableAndARequestRejected) {
