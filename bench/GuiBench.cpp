@@ -5,8 +5,9 @@
 //
 // FriendsScreenRefill: a frame of the city with the account menu open on the friends screen, its
 // table of five lines refilled in that frame as a change of the friend list asks (argument 0: the
-// same page again; 1: the two pages of ten friends in turn, so every label changes). Goal: 0.2 ms
-// for the frame; no heap allocation once shown.
+// same page again; 1: the two pages of ten friends in turn, so every label changes; 2: no refill,
+// the city's own frame under the open menu, to tell its cost from the table's). Goal: 0.2 ms for
+// the frame; no heap allocation once shown.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -119,7 +120,8 @@ void GuiWidgets1000(benchmark::State& state) {
 BENCHMARK(GuiWidgets1000)->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void FriendsScreenRefill(benchmark::State& state) {
-    const bool turnPages = state.range(0) != 0;
+    enum Refill { kSamePage = 0, kTurnPages = 1, kNone = 2 };
+    const auto mode = static_cast<Refill>(state.range(0));
     {
         bench::HeadlessRun run;
         Preferences::SetInt("intro_video", 1);
@@ -143,12 +145,12 @@ void FriendsScreenRefill(benchmark::State& state) {
         } else {
             int frame = 0;
             const auto refill = [&] {
-                if (turnPages) {
+                if (mode == kTurnPages) {
                     if (frame++ % 2 == 0)
                         view->NextPage();
                     else
                         view->PrevPage();
-                } else {
+                } else if (mode == kSamePage) {
                     view->SetUpdateNeeded();  // as the friend list's change event does
                 }
                 run.runtime->Step(kFrame);
@@ -161,6 +163,6 @@ void FriendsScreenRefill(benchmark::State& state) {
     }
     Screen::Reset();
 }
-BENCHMARK(FriendsScreenRefill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(FriendsScreenRefill)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

@@ -9,8 +9,14 @@ const auto s_type = ComponentType<GUIBase_FontBase>("GUIBase_FontBase");
 }  // namespace
 
 std::vector<int> GUIBase_FontBase::CharacterCodes(std::string_view utf8) {
-    constexpr int kMalformed = 0xFFFD;
     std::vector<int> codes;
+    CharacterCodes(utf8, codes);
+    return codes;
+}
+
+void GUIBase_FontBase::CharacterCodes(std::string_view utf8, std::vector<int>& codes) {
+    constexpr int kMalformed = 0xFFFD;
+    codes.clear();
     codes.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
@@ -48,7 +54,6 @@ std::vector<int> GUIBase_FontBase::CharacterCodes(std::string_view utf8) {
         codes.push_back(code);
         i += extra + 1;
     }
-    return codes;
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ public:
     // The character codes (Unicode code points) fonts are indexed by, of a UTF-8 text. A malformed
     // byte sequence gives one U+FFFD per byte, which a font draws with its replacement glyph.
     static std::vector<int> CharacterCodes(std::string_view utf8);
+    // The same into `codes` (emptied first), whose memory is reused.
+    static void CharacterCodes(std::string_view utf8, std::vector<int>& codes);
 };
 
 }  // namespace game

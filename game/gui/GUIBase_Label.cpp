@@ -171,9 +171,9 @@ Vector2 GUIBase_Label::GetTextSize(const std::vector<int>& codes, std::vector<fl
 
 Vector2 GUIBase_Label::MeasureText() {
     if (EnsureFont() == nullptr) return Vector2::Zero();
-    std::vector<float> lineWidths;
+    GUIBase_FontBase::CharacterCodes(GetText(), m_Codes);
     float tallest = 0.f;
-    const Vector2 size = GetTextSize(GUIBase_FontBase::CharacterCodes(GetText()), lineWidths, tallest);
+    const Vector2 size = GetTextSize(m_Codes, m_LineWidths, tallest);
     return Vector2(size.x, tallest);
 }
 
@@ -186,9 +186,9 @@ bool GUIBase_Label::GenerateRunTimeData() {
     if (m_TextID != 0) {
         if (const TextDatabase* texts = TextDatabase::GetInstance()) m_TextDyn = texts->Item(m_TextID);
     }
-    std::vector<float> lineWidths;
+    GUIBase_FontBase::CharacterCodes(GetText(), m_Codes);
     float tallest = 0.f;
-    const Vector2 size = GetTextSize(GUIBase_FontBase::CharacterCodes(GetText()), lineWidths, tallest);
+    const Vector2 size = GetTextSize(m_Codes, m_LineWidths, tallest);
     m_LineSize = Vector2(size.x, tallest);
     if (GUIBase_Widget* widget = Widget()) widget->SetScreenSize(size.x, size.y * TextureSize(*font).y);
 
@@ -210,7 +210,9 @@ void GUIBase_Label::RegenerateSprites() {
         m_RegenerationNeeded = false;
         return;
     }
-    const std::vector<int> codes = GUIBase_FontBase::CharacterCodes(GetText());
+    // GenerateRunTimeData measured the text just now: its codes and line widths are still there.
+    const std::vector<int>& codes = m_Codes;
+    const std::vector<float>& lineWidths = m_LineWidths;
     if (codes.empty()) {
         m_RegenerationNeeded = false;
         widget->SetModify();
@@ -225,9 +227,6 @@ void GUIBase_Label::RegenerateSprites() {
     const float H = texture.y;
     const float L = m_LineSize.y * H;
 
-    std::vector<float> lineWidths;
-    float tallest = 0.f;
-    GetTextSize(codes, lineWidths, tallest);
     const float widest = *std::max_element(lineWidths.begin(), lineWidths.end());
     // The widget was sized to the widest line; an empty measure (no glyphs) keeps the factor 1.
     const float F = widest > 0.f ? widget->GetWidth() / widest : 1.f;

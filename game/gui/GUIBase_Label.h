@@ -101,6 +101,10 @@ private:
     Vector2 m_LineSize = Vector2::Zero();
     Ref<GUIBase_FontBase> m_FontXXX;
     bool m_RegenerationNeeded = true;
+    // The character codes and line widths of the text last measured, kept so that a new text is
+    // laid out without allocating once the lists have grown to it.
+    std::vector<int> m_Codes;
+    std::vector<float> m_LineWidths;
 };
 
 }  // namespace game

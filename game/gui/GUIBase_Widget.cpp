@@ -2,7 +2,9 @@
 
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "game/foundation/ComponentExtension.h"
 #include "game/foundation/SceneObjectExtension.h"
@@ -332,10 +334,39 @@ void GUIBase_Widget::Show(bool v, bool recursive) {
     }
 }
 
+namespace {
+
+// The widgets of one recursive show. A show's callback may show another tree at once, so every
+// nesting depth has a list of its own; the lists are kept, and a steady frame allocates none.
+class RecursiveShowList {
+public:
+    RecursiveShowList() : widgets(Enter()) {}
+    ~RecursiveShowList() { --s_depth; }
+    RecursiveShowList(const RecursiveShowList&) = delete;
+    RecursiveShowList& operator=(const RecursiveShowList&) = delete;
+
+    std::vector<GUIBase_Widget*>& widgets;
+
+private:
+    static std::vector<GUIBase_Widget*>& Enter() {
+        if (s_depth == s_lists.size()) s_lists.push_back(std::make_unique<std::vector<GUIBase_Widget*>>());
+        return *s_lists[s_depth++];
+    }
+
+    // Main thread only, as the GUI; one list per depth, kept at its address while deeper ones are added.
+    static inline std::vector<std::unique_ptr<std::vector<GUIBase_Widget*>>> s_lists;
+    static inline size_t s_depth = 0;
+};
+
+}  // namespace
+
 void GUIBase_Widget::ShowImmediate(bool v, bool recursive) {
     if (recursive) {
-        for (GUIBase_Widget* widget : Owner().GetComponentsInChildren<GUIBase_Widget>(false))
-            widget->ShowImmediate(v, false);
+        // The tree is listed before any callback runs (a callback may change it), into a list kept
+        // for this nesting depth.
+        const RecursiveShowList list;
+        Owner().GetComponentsInChildren<GUIBase_Widget>(list.widgets, false);
+        for (size_t i = 0; i < list.widgets.size(); ++i) list.widgets[i]->ShowImmediate(v, false);
         return;
     }
     if (v != m_IsVisible) {

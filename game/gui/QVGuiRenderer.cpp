@@ -121,6 +121,7 @@ int QVGuiRenderer::EnlargeArrays(int count) {
     colors.resize(static_cast<size_t>(total) * 4, Color::White());
     triIndices.resize(static_cast<size_t>(total) * 6, 0);
     sprites.reserve(static_cast<size_t>(total));
+    availableBlocks.reserve(static_cast<size_t>(total));
     for (int i = first; i < total; ++i) {
         auto sprite = std::make_shared<QVGuiSprite>(this, i);
         sprite->m_Color = Color::White();

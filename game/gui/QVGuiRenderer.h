@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -142,6 +141,40 @@ private:
 
     static inline int s_RenderersCount = 0;
 
+    // The free blocks, oldest first (handed out in the order they were returned). A ring in memory
+    // that grows only with the pool; a deque would take a new chunk every few dozen returns.
+    class FreeBlocks {
+    public:
+        bool empty() const { return m_count == 0; }
+        size_t size() const { return m_count; }
+        QVGuiSprite* front() const { return m_ring[m_head]; }
+        void pop_front() {
+            m_head = (m_head + 1) % m_ring.size();
+            --m_count;
+        }
+        void push_back(QVGuiSprite* sprite) {
+            if (m_count == m_ring.size()) Resize(std::max<size_t>(16, m_ring.size() * 2));
+            m_ring[(m_head + m_count) % m_ring.size()] = sprite;
+            ++m_count;
+        }
+        void reserve(size_t capacity) {
+            if (capacity > m_ring.size()) Resize(capacity);
+        }
+        void clear() { m_head = m_count = 0; }
+
+    private:
+        void Resize(size_t capacity) {
+            std::vector<QVGuiSprite*> ring(capacity, nullptr);
+            for (size_t i = 0; i < m_count; ++i) ring[i] = m_ring[(m_head + i) % m_ring.size()];
+            m_ring.swap(ring);
+            m_head = 0;
+        }
+
+        std::vector<QVGuiSprite*> m_ring;
+        size_t m_head = 0;
+        size_t m_count = 0;
+    };
+
     // The blocks [first, end) of one array changed since the mesh was last written.
     struct DirtyBlocks {
         int first = 0;
@@ -178,7 +211,7 @@ private:
     bool countChanged = false;
     DirtyBlocks dirtyColors;
     std::vector<Color> colors;
-    std::deque<QVGuiSprite*> availableBlocks;
+    FreeBlocks availableBlocks;
     std::vector<QVGuiSprite*> activeBlocks;
     float _yOffset = 0.f;
     Ref<MeshRenderer> meshRenderer;

@@ -113,6 +113,50 @@ TEST_F(TextWidgetTest, LabelRebuildsLazilyFromIdsAndLiterals) {
     EXPECT_EQ(log.ErrorCount() + log.Count(LogLevel::Warning), 0) << log.Text();
 }
 
+// A label keeps its measuring lists between texts: a new text must be laid out exactly as a fresh
+// label lays it out, whatever the previous text left in them (more lines, more glyphs, none).
+TEST_F(TextWidgetTest, LabelLaysOutANewTextAsAFreshLabelDoes) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {{"AB\nA\nAB", "AAAA"}, {"AAAA", "A\nAB"}, {"ABABAB", "B"}, {"AB", ""}, {"", "BA\nA"}};
+    struct Pair {
+        GUIBase_Label* reused;
+        GUIBase_Label* fresh;
+    };
+    std::vector<Pair> pairs;
+    for (const Case& c : cases) {
+        GUIBase_Label& reused = MakeLabel("Reused", Vector2(100, 50), c.before, GUIBase_Label::UpperLeft);
+        reused.m_Alignment = GUIBase_Label::Center;
+        GUIBase_Label& fresh = MakeLabel("Fresh", Vector2(100, 150), c.after, GUIBase_Label::UpperLeft);
+        fresh.m_Alignment = GUIBase_Label::Center;
+        pairs.push_back({&reused, &fresh});
+    }
+    ShowLayout();
+    for (const Pair& p : pairs) {
+        p.reused->MeasureText();  // measures through the same lists
+        p.reused->SetNewText(std::string(p.fresh->m_Text));
+    }
+    Step();
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(std::string(cases[i].before) + " -> " + cases[i].after);
+        const game::GUIBase_Widget& reused = *pairs[i].reused->Widget();
+        const game::GUIBase_Widget& fresh = *pairs[i].fresh->Widget();
+        EXPECT_FALSE(pairs[i].reused->RegenerationNeeded());
+        EXPECT_FLOAT_EQ(reused.GetWidth(), fresh.GetWidth());
+        EXPECT_FLOAT_EQ(reused.GetHeight(), fresh.GetHeight());
+        EXPECT_EQ(pairs[i].reused->LineSize(), pairs[i].fresh->LineSize());
+        ASSERT_EQ(reused.ReservedSpritesSize(), fresh.ReservedSpritesSize());
+        for (int g = 0; g < reused.ReservedSpritesSize(); ++g) {
+            EXPECT_FLOAT_EQ(SlotCentre(reused, g).x, SlotCentre(fresh, g).x) << "glyph " << g;
+            EXPECT_FLOAT_EQ(SlotCentre(reused, g).y + 100.f, SlotCentre(fresh, g).y) << "glyph " << g;
+            EXPECT_FLOAT_EQ(reused.GetSpriteSlot(g)->m_Width, fresh.GetSpriteSlot(g)->m_Width) << "glyph " << g;
+        }
+    }
+    EXPECT_EQ(log.ErrorCount() + log.Count(LogLevel::Warning), 0) << log.Text();
+}
+
 TEST_F(TextWidgetTest, LabelWithoutFontWarnsOnceAndDrawsNothing) {
     fonts->m_DefaultFont = nullptr;
     GUIBase_Label& label = MakeLabel("Orphan", Vector2(10, 10), "AB");

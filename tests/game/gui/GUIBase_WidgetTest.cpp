@@ -159,6 +159,49 @@ TEST_F(WidgetTest, ShowingAVisibleWidgetAgainOnlyRepeatsTheCallback) {
     EXPECT_EQ(callback.Count(GUIBase_Callback::E_CT_HIDE), 1);
 }
 
+// A callback that, on its widget's show, shows another tree at once.
+class ShowsAnotherTree : public TestCallback {
+public:
+    GUIBase_Widget* m_Other = nullptr;
+    bool Callback(E_CallbackType type) override {
+        TestCallback::Callback(type);
+        if (m_Other != nullptr && type == E_CT_SHOW) m_Other->ShowImmediate(true, true);
+        return true;
+    }
+};
+
+TEST_F(WidgetTest, RecursiveShowReachesEveryWidgetWhenACallbackShowsAnotherTree) {
+    const auto tree = [&](const std::string& name, float y) {
+        std::vector<GUIBase_Widget*> widgets{&MakeWidget(name, layout->Owner(), Vector2(50.f, y), 10.f, 10.f, 0)};
+        for (int i = 0; i < 4; ++i)
+            widgets.push_back(&MakeWidget(name + std::to_string(i), widgets[i > 1 ? 1 : 0]->Owner(),
+                                          Vector2(12.f * static_cast<float>(i), 0.f), 10.f, 10.f, 0));
+        return widgets;
+    };
+    const std::vector<GUIBase_Widget*> outer = tree("Outer", 50.f);
+    const std::vector<GUIBase_Widget*> inner = tree("Inner", 150.f);
+    const std::vector<GUIBase_Widget*> innermost = tree("Innermost", 250.f);
+    // The outer tree's second widget shows the inner tree from its callback, and the inner tree's
+    // second widget the innermost one: three recursive shows nested.
+    auto& outerHook = outer[1]->Owner().AddComponent<ShowsAnotherTree>();
+    outerHook.m_RegisterFlags = GUIBase_Callback::E_CT_SHOW;
+    outerHook.m_Other = inner[0];
+    auto& innerHook = inner[1]->Owner().AddComponent<ShowsAnotherTree>();
+    innerHook.m_RegisterFlags = GUIBase_Callback::E_CT_SHOW;
+    innerHook.m_Other = innermost[0];
+    Step();
+
+    outer[0]->ShowImmediate(true, true);
+    for (const auto* widgets : {&outer, &inner, &innermost})
+        for (const GUIBase_Widget* widget : *widgets) EXPECT_TRUE(widget->IsVisible()) << widget->Name();
+    EXPECT_EQ(outerHook.Count(GUIBase_Callback::E_CT_SHOW), 1);
+    EXPECT_EQ(innerHook.Count(GUIBase_Callback::E_CT_SHOW), 1);
+
+    outer[0]->ShowImmediate(false, true);  // hides its own tree only
+    for (const GUIBase_Widget* widget : outer) EXPECT_FALSE(widget->IsVisible()) << widget->Name();
+    for (const GUIBase_Widget* widget : inner) EXPECT_TRUE(widget->IsVisible()) << widget->Name();
+}
+
 TEST_F(WidgetTest, ProxySlotStaysHiddenAndInPlaceUntilReleased) {
     GUIBase_Widget& widget = MakeWidget("W", layout->Owner(), Vector2(100.f, 100.f), 10.f, 10.f, 0);
     Step();

@@ -1,5 +1,8 @@
 #include "GuiFixture.h"
 
+#include <deque>
+#include <random>
+
 #include "engine/render/Mesh.h"
 
 namespace test {
@@ -64,6 +67,38 @@ TEST_F(QVGuiRendererTest, ReturnedBlocksComeBackAfterTheNeverUsedOnes) {
     for (int i = 0; i < 6; ++i) order.push_back(Add(renderer)->Index());
     EXPECT_EQ(order, (std::vector<int>{5, 6, 7, 8, 9, 3}));
     EXPECT_EQ(renderer.BlockCount(), 10);
+}
+
+// The free blocks are handed out in the order they came back, also after the pool's list has
+// wrapped round many times and grown with the pool while wrapped (checked against a plain queue).
+TEST_F(QVGuiRendererTest, FreeBlocksKeepTheirOrderOverManyReturnsAndGrowth) {
+    QVGuiRenderer& renderer = MakeRenderer();
+    std::deque<int> expectedFree;
+    for (int i = 0; i < renderer.BlockCount(); ++i) expectedFree.push_back(i);
+    std::vector<std::shared_ptr<QVGuiSprite>> held;
+    std::mt19937 random(7);  // a fixed seed: the same steps every run
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(step);
+        const unsigned roll = random() % 10;
+        if (roll < 5 || held.empty()) {
+            if (expectedFree.empty())  // the pool grows by ten, the new blocks last
+                for (int i = renderer.BlockCount(); i < renderer.BlockCount() + 10; ++i) expectedFree.push_back(i);
+            held.push_back(Add(renderer));
+            ASSERT_EQ(held.back()->Index(), expectedFree.front());
+            expectedFree.pop_front();
+        } else if (roll < 9) {
+            const size_t pick = random() % held.size();
+            expectedFree.push_back(held[pick]->Index());
+            renderer.RemoveSprite(held[pick].get());
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(pick));
+        } else {
+            const int first = renderer.EnlargeArrays(3);
+            for (int i = first; i < first + 3; ++i) expectedFree.push_back(i);
+        }
+        ASSERT_EQ(renderer.FreeBlockCount(), static_cast<int>(expectedFree.size()));
+        ASSERT_EQ(renderer.ShownBlockCount(), static_cast<int>(held.size()));
+    }
+    EXPECT_GT(renderer.BlockCount(), 20);
 }
 
 TEST_F(QVGuiRendererTest, AddElementPutsTheQuadCentreInTheWorldFrame) {
