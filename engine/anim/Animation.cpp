@@ -749,12 +749,19 @@ void Animation::ApplyPoses() {
     for (size_t k = 0; k < blendedCount; ++k) {
         const Contribution& c = m_blended[k];
         const PackedClipKeys& keys = c.state->m_clip->PackedKeys();
-        uint32_t* cursors = CursorsFor(*c.state, keys);
+        uint32_t* timelineCursors = CursorsFor(*c.state, keys) + keys.curves.size() * kChannels;
         const float time = c.time;
         // This contribution's weight in each subset (0 where it takes no share).
         for (size_t subset = 0; subset < subsets; ++subset) {
             const int row = m_subsetRow[subset];
             m_weightOf[subset] = row < 0 ? 0.f : m_shareRows[static_cast<size_t>(row) + k];
+        }
+        // Where this state's time falls on each timeline its samples read, found once.
+        if (m_timelineSamples.size() < keys.timelines.size()) m_timelineSamples.resize(keys.timelines.size());
+        TimelineSample* at = m_timelineSamples.data();
+        for (uint32_t i = m_timelineStart[k]; i < m_timelineStart[k + 1]; ++i) {
+            const uint32_t line = m_timelineUse[i];
+            at[line] = keys.SampleTimeline(line, time, timelineCursors[line]);
         }
         const float* weightOf = m_weightOf.data();
         const PoseJob* end = m_jobs.data() + m_jobStart[k + 1];
@@ -763,13 +770,14 @@ void Animation::ApplyPoses() {
             if (!(w > 0.f)) continue;
             BonePose& pose = m_pose[job->slot];
             if (job->channel == kRotation) {
-                Quaternion r = keys.SampleRotation(job->run, time, cursors[job->cursor]);
+                Quaternion r = keys.RotationAt(job->run, at[job->run.timeline]);
                 const Quaternion& q = pose.rotation;
-                if (Quaternion::Dot(r, q) < 0.f) r = Quaternion(-r.x, -r.y, -r.z, -r.w);
+                // A first sum starts from zero, where the sign test never turns r.
+                if (!job->first && Quaternion::Dot(r, q) < 0.f) r = Quaternion(-r.x, -r.y, -r.z, -r.w);
                 pose.rotation = Quaternion(q.x + r.x * w, q.y + r.y * w, q.z + r.z * w, q.w + r.w * w);
             } else {
                 Vector3& sum = job->channel == kPosition ? pose.position : pose.scale;
-                sum += keys.SampleVector(job->run, time, cursors[job->cursor]) * w;
+                sum += keys.VectorAt(job->run, at[job->run.timeline]) * w;
             }
         }
     }
@@ -841,7 +849,7 @@ int Animation::BindingOf(AnimationState& state) {
 
 uint32_t* Animation::CursorsFor(AnimationState& state, const PackedClipKeys& keys) {
     const AnimationClip* clip = state.m_clip.get();
-    const size_t size = keys.curves.size() * kChannels;
+    const size_t size = keys.curves.size() * kChannels + keys.timelines.size();
     if (state.m_cursorClip != clip || state.m_cursorVersion != clip->CurveVersion() || state.m_cursors.size() != size) {
         state.m_cursors.assign(size, 0);
         state.m_cursorClip = clip;
@@ -912,27 +920,40 @@ void Animation::PlanBlend() {
         m_channelSubset[channel] = static_cast<int>(found);
     }
 
-    // The samples of each contribution, in its clip's curve order.
+    // The samples of each contribution, in its clip's curve order, and the timelines they read.
     m_jobs.clear();
     m_jobStart.assign(1, 0);
+    m_timelineUse.clear();
+    m_timelineStart.assign(1, 0);
+    std::vector<uint8_t>& sampled = m_planMarks;  // by slot channel: an earlier contribution samples it
+    sampled.assign(channels, 0);
+    std::vector<uint8_t>& readsLine = m_lineMarks;  // by timeline: this contribution reads it
     for (size_t k = 0; k < blendedCount; ++k) {
         Contribution& c = m_blended[k];
         const PackedClipKeys& keys = c.state->m_clip->PackedKeys();
         const std::vector<int>& slots = m_bindings[static_cast<size_t>(c.binding)].slots;
+        readsLine.assign(keys.timelines.size(), 0);
         for (size_t curve = 0; curve < slots.size(); ++curve) {
             const size_t slot = static_cast<size_t>(slots[curve]);
             const PackedCurve& packed = keys.curves[curve];
             const ClipKeyRun* runs[kChannels] = {&packed.position, &packed.rotation, &packed.scale};
             for (size_t channel = 0; channel < kChannels; ++channel) {
-                const uint64_t* mask = &m_keyedBy[(slot * kChannels + channel) * words];
+                const size_t slotChannel = slot * kChannels + channel;
+                const uint64_t* mask = &m_keyedBy[slotChannel * words];
                 if (((mask[k / 64] >> (k % 64)) & 1) == 0) continue;
-                m_jobs.push_back(PoseJob{*runs[channel], static_cast<uint32_t>(curve * kChannels + channel),
-                                         static_cast<uint32_t>(slot),
-                                         static_cast<uint32_t>(m_channelSubset[slot * kChannels + channel]),
-                                         static_cast<uint8_t>(channel)});
+                m_jobs.push_back(PoseJob{*runs[channel], static_cast<uint32_t>(slot),
+                                         static_cast<uint32_t>(m_channelSubset[slotChannel]),
+                                         static_cast<uint8_t>(channel), static_cast<uint8_t>(sampled[slotChannel] == 0)});
+                sampled[slotChannel] = 1;
+                const uint32_t line = runs[channel]->timeline;
+                if (readsLine[line] == 0) {
+                    readsLine[line] = 1;
+                    m_timelineUse.push_back(line);
+                }
             }
         }
         m_jobStart.push_back(static_cast<uint32_t>(m_jobs.size()));
+        m_timelineStart.push_back(static_cast<uint32_t>(m_timelineUse.size()));
     }
 }
 

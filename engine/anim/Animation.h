@@ -235,8 +235,8 @@ private:
     void ResolveBones();
     void ResolveSlot(BoneSlot& slot, Transform& root);
     bool Drives(AnimationState& state, int slot);
-    // The state's key cursors for its clip's layout, sized again when the clip or its curves
-    // changed.
+    // The state's key cursors for its clip's layout (three per curve, then one per timeline), sized
+    // again when the clip or its curves changed.
     static uint32_t* CursorsFor(AnimationState& state, const PackedClipKeys& keys);
     // The plan of this pass's blend (see m_planKey), made again when needed.
     void PlanBlend();
@@ -283,13 +283,16 @@ private:
     //  - the distinct sets among those (subsets), their members (indices into m_blended) at
     //    m_subsetMembers[m_subsetMemberStart[s] ..], and each slot channel's set (m_channelSubset,
     //    -1: none);
-    //  - the samples each contribution k takes: m_jobs[m_jobStart[k] .. m_jobStart[k + 1]).
+    //  - the samples each contribution k takes: m_jobs[m_jobStart[k] .. m_jobStart[k + 1]);
+    //  - the timelines of its clip those samples read: m_timelineUse[m_timelineStart[k] ..
+    //    m_timelineStart[k + 1]).
     struct PoseJob {
         ClipKeyRun run;
-        uint32_t cursor;  // in the state's key cursors
         uint32_t slot;
         uint32_t subset;
         uint8_t channel;
+        // No earlier contribution samples this slot's channel: its sum is still zero here.
+        uint8_t first;
     };
     std::vector<uint64_t> m_planKey, m_planKeyNow;
     std::vector<uint64_t> m_keyedBy;
@@ -299,6 +302,11 @@ private:
     std::vector<size_t> m_subsetMemberStart;
     std::vector<PoseJob> m_jobs;
     std::vector<uint32_t> m_jobStart;
+    std::vector<uint32_t> m_timelineUse;
+    std::vector<uint32_t> m_timelineStart;
+    std::vector<uint8_t> m_planMarks, m_lineMarks;  // planning scratch
+    // One contribution's samples of its clip's timelines, by timeline (those it reads).
+    std::vector<TimelineSample> m_timelineSamples;
     // This pass's normalised weights of each subset: a row of m_shareRows (a weight per m_blended
     // index, 0 for those outside it) at m_subsetRow[s], or -1 when its states take no share.
     std::vector<int> m_subsetRow;

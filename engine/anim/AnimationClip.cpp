@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -178,23 +179,45 @@ const PackedClipKeys& AnimationClip::PackedKeys() const {
     p.vectorValues.clear();
     p.rotationTimes.clear();
     p.rotationValues.clear();
-    const auto addVectors = [&p](const std::vector<Keyframe<Vector3>>& keys) {
-        const ClipKeyRun run{static_cast<uint32_t>(p.vectorTimes.size()), static_cast<uint32_t>(keys.size())};
+    p.rotationDots.clear();
+    p.timelines.clear();
+    p.timelineTimes.clear();
+    // The timeline of a run's key times: one already made with the same times (bit for bit), or a
+    // new one.
+    const auto timelineOf = [&p](const float* times, uint32_t count) {
+        for (size_t i = 0; i < p.timelines.size(); ++i) {
+            const ClipTimeline& line = p.timelines[i];
+            if (line.count == count &&
+                std::memcmp(p.timelineTimes.data() + line.first, times, count * sizeof(float)) == 0)
+                return static_cast<uint32_t>(i);
+        }
+        p.timelines.push_back(ClipTimeline{static_cast<uint32_t>(p.timelineTimes.size()), count});
+        p.timelineTimes.insert(p.timelineTimes.end(), times, times + count);
+        return static_cast<uint32_t>(p.timelines.size() - 1);
+    };
+    const auto addVectors = [&p, &timelineOf](const std::vector<Keyframe<Vector3>>& keys) {
+        ClipKeyRun run{static_cast<uint32_t>(p.vectorTimes.size()), static_cast<uint32_t>(keys.size()), 0};
         for (const Keyframe<Vector3>& k : keys) {
             p.vectorTimes.push_back(k.time);
             p.vectorValues.push_back(k.value);
         }
+        if (run.count > 0) run.timeline = timelineOf(p.vectorTimes.data() + run.first, run.count);
         return run;
     };
     for (const TransformCurve& c : m_curves) {
         PackedCurve packed;
         packed.position = addVectors(c.position);
         packed.scale = addVectors(c.scale);
-        packed.rotation = ClipKeyRun{static_cast<uint32_t>(p.rotationTimes.size()), static_cast<uint32_t>(c.rotation.size())};
-        for (const Keyframe<Quaternion>& k : c.rotation) {
-            p.rotationTimes.push_back(k.time);
-            p.rotationValues.push_back(k.value);
+        ClipKeyRun& rotation = packed.rotation;
+        rotation = ClipKeyRun{static_cast<uint32_t>(p.rotationTimes.size()), static_cast<uint32_t>(c.rotation.size()), 0};
+        for (size_t i = 0; i < c.rotation.size(); ++i) {
+            p.rotationTimes.push_back(c.rotation[i].time);
+            p.rotationValues.push_back(c.rotation[i].value);
+            p.rotationDots.push_back(i + 1 < c.rotation.size()
+                                         ? Quaternion::Dot(c.rotation[i].value, c.rotation[i + 1].value)
+                                         : 1.f);
         }
+        if (rotation.count > 0) rotation.timeline = timelineOf(p.rotationTimes.data() + rotation.first, rotation.count);
         p.curves.push_back(packed);
     }
     return m_packed;

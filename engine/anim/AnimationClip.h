@@ -67,6 +67,8 @@ struct TransformCurve {
     // linear one where the keys are less than about 1.8 degrees apart; not normalised (Evaluate
     // normalises it).
     static Quaternion InterpolateKeys(const Quaternion& a, Quaternion b, float t);
+    // The same with d = Quaternion::Dot(a, b) already known (a clip keeps it per pair of keys).
+    static Quaternion InterpolateKeys(const Quaternion& a, Quaternion b, float d, float t);
 
 private:
     // The weights of a spherical blend of keys whose dot product is d (in [0, 1]).
@@ -77,9 +79,28 @@ private:
 // (positions and scales share the vector arrays), each curve's channel a run of them, curves in
 // the order of AnimationClip::Curves(). A sampler keeps a cursor per run (the key it found last),
 // so a playback moving on through a clip finds its keys without searching from the start.
+//
+// Runs with the same key times (most clips key every bone at the same frames) share a timeline:
+// the pose pass finds where the playback time falls on each timeline once per state and frame,
+// and then only interpolates each run's values there.
 struct ClipKeyRun {
-    uint32_t first = 0;  // index of the run's first key in its arrays
-    uint32_t count = 0;  // 0: the channel is not keyed
+    uint32_t first = 0;     // index of the run's first key in its arrays
+    uint32_t count = 0;     // 0: the channel is not keyed
+    uint32_t timeline = 0;  // keyed runs: index in PackedClipKeys::timelines
+};
+
+// Key times shared by runs: timelineTimes[first .. first + count).
+struct ClipTimeline {
+    uint32_t first = 0;
+    uint32_t count = 0;
+};
+
+// Where a time falls on a timeline: at key `key` (before the first key, after the last, or a run of
+// one key), or between keys `key` and `key + 1` at fraction t (blend).
+struct TimelineSample {
+    uint32_t key = 0;
+    float t = 0.f;
+    bool blend = false;
 };
 
 struct PackedCurve {
@@ -92,6 +113,10 @@ struct PackedClipKeys {
     std::vector<Vector3> vectorValues;
     std::vector<float> rotationTimes;  // seconds
     std::vector<Quaternion> rotationValues;  // unit length
+    // Quaternion::Dot of each rotation key with the next of its run (the last key of a run: 1).
+    std::vector<float> rotationDots;
+    std::vector<ClipTimeline> timelines;
+    std::vector<float> timelineTimes;  // seconds
 
     // The channel at `time`, as TransformCurve::Evaluate gives it; `cursor` is the run's key
     // cursor (any value; 0 to start), moved to the key at or before `time`. The run must be keyed.
@@ -102,6 +127,12 @@ struct PackedClipKeys {
     // The index a in [0, count - 2] with times[a] <= time < times[a + 1], for a time strictly inside
     // the run's keyed range, searched from `cursor` (and stored there).
     static uint32_t Seek(const float* times, uint32_t count, float time, uint32_t& cursor);
+    // Where `time` falls on the timeline, searched from `cursor` (the timeline's key cursor).
+    TimelineSample SampleTimeline(uint32_t timeline, float time, uint32_t& cursor) const;
+    // The keyed run's value at a sample of its timeline: exactly what SampleVector and
+    // SampleRotation give at that time.
+    Vector3 VectorAt(const ClipKeyRun& run, const TimelineSample& at) const;
+    Quaternion RotationAt(const ClipKeyRun& run, const TimelineSample& at) const;
 };
 
 class AnimationClip final : public Resource {
@@ -159,7 +190,11 @@ private:
 // ----- sampling (inline: the pose pass calls these for every bone of every playing state) -----
 
 inline Quaternion TransformCurve::InterpolateKeys(const Quaternion& a, Quaternion b, float t) {
-    float d = Quaternion::Dot(a, b);
+    return InterpolateKeys(a, b, Quaternion::Dot(a, b), t);
+}
+
+[[gnu::always_inline]] inline Quaternion TransformCurve::InterpolateKeys(const Quaternion& a, Quaternion b, float d,
+                                                                         float t) {
     if (d < 0.0f) {
         b = Quaternion(-b.x, -b.y, -b.z, -b.w);
         d = -d;
@@ -207,6 +242,28 @@ inline Quaternion TransformCurve::InterpolateKeys(const Quaternion& a, Quaternio
     const uint32_t a = Seek(times, run.count, time, cursor);
     const float t = (time - times[a]) / (times[a + 1] - times[a]);
     return TransformCurve::InterpolateKeys(values[a], values[a + 1], t);
+}
+
+[[gnu::always_inline]] inline TimelineSample PackedClipKeys::SampleTimeline(uint32_t timeline, float time,
+                                                                           uint32_t& cursor) const {
+    const ClipTimeline& line = timelines[timeline];
+    const float* times = timelineTimes.data() + line.first;
+    if (time <= times[0]) return TimelineSample{0, 0.f, false};
+    if (time >= times[line.count - 1]) return TimelineSample{line.count - 1, 0.f, false};
+    const uint32_t a = Seek(times, line.count, time, cursor);
+    return TimelineSample{a, (time - times[a]) / (times[a + 1] - times[a]), true};
+}
+
+[[gnu::always_inline]] inline Vector3 PackedClipKeys::VectorAt(const ClipKeyRun& run, const TimelineSample& at) const {
+    const Vector3* values = vectorValues.data() + run.first + at.key;
+    return at.blend ? Vector3::LerpUnclamped(values[0], values[1], at.t) : values[0];
+}
+
+[[gnu::always_inline]] inline Quaternion PackedClipKeys::RotationAt(const ClipKeyRun& run,
+                                                                    const TimelineSample& at) const {
+    const size_t key = run.first + at.key;
+    const Quaternion* values = rotationValues.data() + key;
+    return at.blend ? TransformCurve::InterpolateKeys(values[0], values[1], rotationDots[key], at.t) : values[0];
 }
 
 }  // namespace engine

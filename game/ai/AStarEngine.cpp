@@ -4,12 +4,11 @@
 #include "game/ai/AStarGOAPMap.h"
 #include "game/ai/AStarGoal.h"
 #include "game/ai/AStarMap.h"
+#include "game/ai/AStarSearch.h"
 #include "game/ai/AStarStorage.h"
 #include "game/characters/AgentHuman.h"
 
 namespace game {
-
-using Flags = AStarNode::E_AStarFlags;
 
 void AStarEngine::Setup(AStarGoal* goal, AStarStorage* storage, AStarMap* map) {
     Goal = goal;
@@ -30,71 +29,6 @@ void AStarEngine::Cleanup() {
     m_KnownGoal = nullptr;
 }
 
-namespace {
-
-// One search over a map and goal of the given kinds: the generic interfaces, or the planner's own
-// (final) classes, whose calls then go straight to them.
-template <class Map, class Goal>
-void Search(AStarEngine& engine, Map& map, Goal& goal, AStarStorage& storage, AgentHuman* ai) {
-    AStarNode*& current = engine.CurrentNode;
-    current = map.CreateANode(engine.End);
-    if (current == nullptr) return;
-    ++engine.NodesCreated;
-    storage.AddToOpenListOf(current, map);
-    const float startH = goal.GetHeuristicDistance(ai, *current, true);
-    current->G = 0.f;
-    current->H = startH;
-    current->F = startH;
-
-    for (;;) {
-        current = storage.RemoveCheapestOpenNodeOf(map);
-        if (current == nullptr) return;
-        storage.AddToClosedListOf(current, map);
-        if (goal.IsAStarFinished(current)) return;
-
-        const int count = map.GetNumAStarNeighbours(*current);
-        for (int16_t i = 0; i < count; ++i) {
-            const int16_t id = map.GetAStarNeighbour(*current, i);
-            if (id == -1) break;
-            AStarNode* node = nullptr;
-            switch (map.GetAStarFlags(id)) {
-                case Flags::Closed:
-                    node = storage.FindInClosedList(id);
-                    break;
-                case Flags::Open:
-                    node = storage.FindInOpenList(id);
-                    break;
-                default:
-                    if (!goal.IsAStarNodePassable(id)) break;
-                    if (engine.NodesCreated >= engine.MaxNodes) {
-                        engine.NodeLimitReached = true;
-                        current = nullptr;
-                        return;
-                    }
-                    node = map.CreateANode(id);
-                    if (node != nullptr) ++engine.NodesCreated;
-                    break;
-            }
-            if (node == nullptr || node == current->Parent) continue;
-
-            // The cost step prepares the node's states, the heuristic step works on them.
-            const float cost = goal.GetActualCost(*current, *node);
-            const float h = goal.GetHeuristicDistance(ai, *node, false);
-            const float g = current->G + cost;
-            if (g + h < node->F) {
-                node->H = h;
-                node->F = g + h;
-                node->G = g;
-                if (node->Flag == Flags::Closed) storage.RemoveFromClosedList(id, map);
-                storage.AddToOpenListOf(node, map);
-                node->Parent = current;
-            }
-        }
-    }
-}
-
-}  // namespace
-
 void AStarEngine::RunAStar(AgentHuman* ai) {
     NodeLimitReached = false;
     NodesCreated = 0;
@@ -108,9 +42,9 @@ void AStarEngine::RunAStar(AgentHuman* ai) {
         m_PlanGoal = dynamic_cast<AStarGOAPGoal*>(Goal);
     }
     if (m_PlanMap != nullptr && m_PlanGoal != nullptr)
-        Search(*this, *m_PlanMap, *m_PlanGoal, *Storage, ai);
+        m_PlanGoal->RunSearch(*this, *m_PlanMap, *Storage, ai);
     else
-        Search(*this, *Map, *Goal, *Storage, ai);
+        SearchAStar(*this, *Map, *Goal, *Storage, ai);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class AStarEngine;
+class AStarStorage;
 class GOAPGoal;
 
 class AStarGOAPGoal final : public AStarGoal {
@@ -29,6 +31,8 @@ public:
         return action != nullptr ? action->Cost : std::numeric_limits<float>::max();
     }
     float GetHeuristicDistance(AgentHuman* ai, AStarNode& node, bool firstRun) override;
+    // The engine's search over the planner's map with this goal, its steps inlined.
+    void RunSearch(AStarEngine& engine, AStarGOAPMap& map, AStarStorage& storage, AgentHuman* ai);
     bool IsAStarFinished(AStarNode* currNode) override;
     bool IsAStarNodePassable(int16_t /*node*/) override { return true; }
     void SetDestNode(AStarNode* /*destNode*/) override {}
@@ -39,6 +43,13 @@ public:
 private:
     // Flat states in the map's arena, made when the adapter is first bound to a map.
     void BindStates();
+    // GetHeuristicDistance's steps: for a node reached by its action, and (both) the keys it
+    // lacks taken from the agent, then the count.
+    float ExpandHeuristic(AgentHuman* ai, AStarGOAPNode& planNode);
+    float LackingFromAgent(AgentHuman* ai, AStarGOAPNode& planNode);
+    // IsAStarFinished's steps: the node's states agree, then its chain played forwards.
+    bool Finished(AStarNode* currNode);
+    bool ChecksForwards(AStarGOAPNode& node);
 
     AStarGOAPMap* m_StatesMap = nullptr;  // the map whose arena holds the two states below
     std::unique_ptr<WorldState> m_Check;   // the forward check's state

@@ -1,7 +1,5 @@
 #include "game/ai/AStarGOAPMap.h"
 
-#include <bit>
-
 #include "game/ai/GOAPAction.h"
 #include "game/characters/AgentHuman.h"
 
@@ -38,23 +36,6 @@ GOAPAction* AStarGOAPMap::GetAction(int16_t nodeId) const {
 
 void AStarGOAPMap::GrowArena() {
     m_Nodes.push_back(std::make_unique<AStarGOAPNode>(m_Values));
-}
-
-int AStarGOAPMap::GetNumAStarNeighbours(const AStarNode& node) {
-    m_Neighbours.clear();
-    const auto& planNode = static_cast<const AStarGOAPNode&>(node);
-    // The keys both states hold with unequal properties, lowest first.
-    for (uint32_t keys = planNode.CurrentState.GetUnequalKeys(planNode.GoalState); keys != 0; keys &= keys - 1)
-        for (GOAPAction* action : m_EffectsTable[static_cast<size_t>(std::countr_zero(keys))])
-            if (action->ValidateContextPreconditions(&planNode.CurrentState, true)) m_Neighbours.push_back(action);
-    // Insertion sort: stable, and the lists are short.
-    for (size_t i = 1; i < m_Neighbours.size(); ++i) {
-        GOAPAction* action = m_Neighbours[i];
-        size_t j = i;
-        for (; j > 0 && m_Neighbours[j - 1]->Precedence > action->Precedence; --j) m_Neighbours[j] = m_Neighbours[j - 1];
-        m_Neighbours[j] = action;
-    }
-    return static_cast<int>(m_Neighbours.size());
 }
 
 }  // namespace game

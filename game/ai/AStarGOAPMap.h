@@ -12,6 +12,7 @@
 // list's first-in-first-out order among equal costs this makes every search deterministic.
 
 #include <array>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -64,7 +65,7 @@ public:
         if (index < 0 || static_cast<size_t>(index) >= m_Neighbours.size()) return -1;
         return static_cast<int16_t>(m_Neighbours[static_cast<size_t>(index)]->Type);
     }
-    int GetNumAStarNeighbours(const AStarNode& node) override;
+    int GetNumAStarNeighbours(const AStarNode& node) override;  // below, inline for the search
     void ReleaseNodes() override {
         m_UsedNodes = 0;
         m_Values.Release();
@@ -89,5 +90,22 @@ private:
     std::vector<std::unique_ptr<AStarGOAPNode>> m_Nodes;
     size_t m_UsedNodes = 0;
 };
+
+inline int AStarGOAPMap::GetNumAStarNeighbours(const AStarNode& node) {
+    m_Neighbours.clear();
+    const auto& planNode = static_cast<const AStarGOAPNode&>(node);
+    // The keys both states hold with unequal properties, lowest first.
+    for (uint32_t keys = planNode.CurrentState.GetUnequalKeys(planNode.GoalState); keys != 0; keys &= keys - 1)
+        for (GOAPAction* action : m_EffectsTable[static_cast<size_t>(std::countr_zero(keys))])
+            if (action->ValidateContextPreconditions(&planNode.CurrentState, true)) m_Neighbours.push_back(action);
+    // Insertion sort: stable, and the lists are short.
+    for (size_t i = 1; i < m_Neighbours.size(); ++i) {
+        GOAPAction* action = m_Neighbours[i];
+        size_t j = i;
+        for (; j > 0 && m_Neighbours[j - 1]->Precedence > action->Precedence; --j) m_Neighbours[j] = m_Neighbours[j - 1];
+        m_Neighbours[j] = action;
+    }
+    return static_cast<int>(m_Neighbours.size());
+}
 
 }  // namespace game

@@ -71,7 +71,7 @@ void AStarStorage::ResetStorageOf(Map& map) {
 }
 
 template <class Map>
-void AStarStorage::AddToOpenListOf(AStarNode* node, Map& map) {
+[[gnu::always_inline]] inline void AStarStorage::AddToOpenListOf(AStarNode* node, Map& map) {
     using Flags = AStarNode::E_AStarFlags;
     if (node == nullptr || map.GetAStarFlags(node->NodeID) == Flags::Open) return;
     node->Flag = Flags::Open;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "AnimFixture.h"
@@ -182,3 +183,41 @@ TEST_F(Poses, ASharedClipPosesEachObjectsOwnBones) {
 }
 
 }  // namespace
+
+// Curves keyed at different times in one clip: each bone follows its own curve, on the way there
+// and back (PingPong), whether its channels share key times with other curves or not.
+TEST_F(Poses, CurvesOfDifferentKeyTimesEachFollowTheirKeys) {
+    AnimationState& s = Add("Mixed", 1.f, WrapMode::PingPong);
+    auto clip = s.Clip();
+    for (float t : {0.f, 0.5f, 1.f}) {  // Hips: one set of times for both channels
+        clip->AddPositionKey("Hips", t, Vector3(t, 2 * t, 0));
+        clip->AddRotationKey("Hips", t, Quaternion::Euler(0, 80 * t, 0));
+    }
+    for (float t : {0.f, 0.5f, 1.f}) clip->AddPositionKey("Hips/Spine", t, Vector3(0, 1 - t, t * t));
+    for (float t : {0.f, 0.3f, 0.9f, 1.f}) clip->AddRotationKey("Hips/Spine", t, Quaternion::Euler(170 * t, 0, 20 * t));
+    clip->AddScaleKey("Hips/Spine/Arm", 0.2f, Vector3(1, 2, 3));  // one key: held throughout
+    for (float t : {0.1f, 0.25f, 0.8f}) clip->AddPositionKey("Hips/Spine/Arm", t, Vector3(t, 0, -t));
+    EXPECT_EQ(clip->PackedKeys().timelines.size(), 4u);  // {0, .5, 1}, {0, .3, .9, 1}, {.2}, {.1, .25, .8}
+
+    anim.Play("Mixed");
+    const TransformCurve* hipsCurve = clip->FindCurve("Hips");
+    const TransformCurve* spineCurve = clip->FindCurve("Hips/Spine");
+    const TransformCurve* armCurve = clip->FindCurve("Hips/Spine/Arm");
+    ASSERT_TRUE(hipsCurve != nullptr && spineCurve != nullptr && armCurve != nullptr);
+    const auto sameRotation = [](Quaternion a, Quaternion b) {  // per component, q and -q alike
+        const float sign = Quaternion::Dot(a, b) < 0.f ? -1.f : 1.f;
+        return std::abs(a.x - sign * b.x) < 1e-5f && std::abs(a.y - sign * b.y) < 1e-5f &&
+               std::abs(a.z - sign * b.z) < 1e-5f && std::abs(a.w - sign * b.w) < 1e-5f;
+    };
+    for (int frame = 0; frame < 75; ++frame) {  // past both ends
+        Frames(1);
+        const float t = s.SampleTime();
+        SCOPED_TRACE("frame " + std::to_string(frame) + " at " + std::to_string(t));
+        EXPECT_TRUE(Vector3::Approximately(hips.LocalPosition(), TransformCurve::Evaluate(hipsCurve->position, t), 1e-5f));
+        EXPECT_TRUE(sameRotation(hips.LocalRotation(), TransformCurve::Evaluate(hipsCurve->rotation, t)));
+        EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), TransformCurve::Evaluate(spineCurve->position, t), 1e-5f));
+        EXPECT_TRUE(sameRotation(spine.LocalRotation(), TransformCurve::Evaluate(spineCurve->rotation, t)));
+        EXPECT_TRUE(Vector3::Approximately(arm.LocalPosition(), TransformCurve::Evaluate(armCurve->position, t), 1e-5f));
+        EXPECT_TRUE(Vector3::Approximately(arm.LocalScale(), Vector3(1, 2, 3), 1e-6f));
+    }
+}
