@@ -242,6 +242,33 @@ void Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
     state->BeginFade(std::isfinite(targetWeight) ? std::max(targetWeight, 0.f) : 0.f, fadeLength, false);
 }
 
+void Animation::ReserveQueuedClones(int count) {
+    AddListedClips();
+    size_t longestName = 0, cursors = 0;
+    int held = static_cast<int>(m_spareClones.size());
+    for (const auto& s : m_states) {
+        if (s->m_isClone) {
+            ++held;
+            continue;
+        }
+        longestName = std::max(longestName, s->m_name.size());
+        if (s->m_clip) cursors = std::max(cursors, s->m_clip->PackedKeys().curves.size() * kChannels);
+    }
+    if (count <= held) return;
+    const size_t total = m_states.size() + static_cast<size_t>(count - held);
+    m_states.reserve(total);
+    m_spareClones.reserve(static_cast<size_t>(count));
+    m_removedClips.reserve(static_cast<size_t>(count));
+    for (int i = held; i < count; ++i) {
+        auto spare = std::make_unique<AnimationState>(*this, std::string(), nullptr);
+        spare->m_name.reserve(longestName + kCloneSuffix.size());
+        spare->m_sourceName.reserve(longestName);
+        spare->m_cursors.reserve(cursors);
+        spare->m_isClone = true;
+        m_spareClones.push_back(std::move(spare));
+    }
+}
+
 AnimationState* Animation::MakeClone(AnimationState& source) {
     const std::string& sourceName = source.m_isClone ? source.m_sourceName : source.m_name;
     AnimationState* spare = nullptr;

@@ -104,6 +104,11 @@ public:
     AnimationState* operator[](std::string_view name) const { return State(name); }
     // Every state, clones included, in creation order; a snapshot, safe to use while playing.
     std::vector<AnimationState*> States() const;
+    // Makes room now for `count` queued clones at once (spare states with room for the longest
+    // state name and the largest clip's key cursors, and the lists that keep them), so that the
+    // first queued plays of a fight allocate nothing. Call it once the clips are added; room
+    // already held counts.
+    void ReserveQueuedClones(int count);
     int GetStateCount() const { return static_cast<int>(m_states.size()); }
 
     // ----- Playback -----

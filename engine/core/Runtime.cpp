@@ -40,6 +40,12 @@ struct RuntimeState {
     // Beside each slot of `live`: its component's UnusedEntries() as last seen, so that the
     // per-frame passes skip what a component does not use without reading the component.
     std::vector<unsigned> liveUnused;
+    // Indices into `live`, ascending, of the slots whose component uses at least one per-frame
+    // entry point (or has not run them all yet): the frame passes walk these and leave out the many
+    // components that only hold data. Made again with every compaction, and after a pass in which
+    // a component turned out to use none (`framesStale`).
+    std::vector<uint32_t> framed;
+    bool framesStale = false;
     int holes = 0;
     int iterating = 0;
     std::vector<Ref<Component>> pendingStart;
@@ -57,10 +63,27 @@ struct RuntimeState {
 
 // Times are sums of float frame steps; a due time this close counts as reached.
 constexpr double kTimeEpsilon = 1e-6;
+constexpr unsigned kNoFrameEntry =
+    Component::kUpdate | Component::kLateUpdate | Component::kFixedUpdate | Component::kGui;
 
 RuntimeState& R() {
     static RuntimeState state;
     return state;
+}
+
+void RebuildFramed(RuntimeState& r) {
+    r.framed.clear();
+    for (size_t i = 0; i < r.live.size(); ++i)
+        if (r.live[i] != nullptr && r.liveUnused[i] != kNoFrameEntry) r.framed.push_back(static_cast<uint32_t>(i));
+    r.framesStale = false;
+}
+
+// Appends a started component to the running ones.
+void AddLive(RuntimeState& r, Component& c, int& liveIndex) {
+    liveIndex = static_cast<int>(r.live.size());
+    r.live.push_back(&c);
+    r.liveUnused.push_back(c.UnusedEntries());
+    if (r.liveUnused.back() != kNoFrameEntry) r.framed.push_back(static_cast<uint32_t>(liveIndex));
 }
 
 }  // namespace
@@ -79,17 +102,21 @@ void Runtime::CompactLive() {
     r.live.resize(out);
     r.liveUnused.resize(out);
     r.holes = 0;
+    RebuildFramed(r);
 }
 
 namespace {
 
-// Calls one per-frame entry point on every running component that uses it.
+// Calls one entry point on every running component that uses it, in the order they started
+// running: a per-frame entry point (Bit) through the slots listed in `framed`, any other (Bit 0)
+// on every running component.
 template <unsigned Bit, class Call>
 void RunEntry(const char* entry, Call call) {
     RuntimeState& r = R();
     ++r.iterating;
-    const size_t count = r.live.size();
-    for (size_t i = 0; i < count; ++i) {
+    const size_t count = Bit != 0 ? r.framed.size() : r.live.size();
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = Bit != 0 ? r.framed[k] : k;
         Component* c = r.live[i];
         if (c == nullptr || (r.liveUnused[i] & Bit) != 0) continue;
         try {
@@ -100,10 +127,14 @@ void RunEntry(const char* entry, Call call) {
             ReportFault(c, entry, "unknown exception");
         }
         // A base entry point has just marked itself unused; a component delisted meanwhile is gone.
-        if (r.live[i] == c) r.liveUnused[i] = c->UnusedEntries();
+        if (r.live[i] == c) {
+            r.liveUnused[i] = c->UnusedEntries();
+            if (r.liveUnused[i] == kNoFrameEntry) r.framesStale = true;
+        }
     }
     --r.iterating;
     Runtime::CompactLive();
+    if (r.framesStale && r.iterating == 0) RebuildFramed(r);
 }
 
 }  // namespace
@@ -199,11 +230,7 @@ void Runtime::FlushStarts() {
         c->m_started = true;
         Guarded(c, "Start", [c] { c->Start(); });
         c = r.pendingStart[i].Get();
-        if (c != nullptr && c->m_enabledCalled && c->m_liveIndex < 0) {
-            c->m_liveIndex = static_cast<int>(r.live.size());
-            r.live.push_back(c);
-            r.liveUnused.push_back(c->UnusedEntries());
-        }
+        if (c != nullptr && c->m_enabledCalled && c->m_liveIndex < 0) AddLive(r, *c, c->m_liveIndex);
     }
     r.pendingStart.clear();
 }
@@ -211,11 +238,7 @@ void Runtime::FlushStarts() {
 void Runtime::Enlist(Component& c) {
     RuntimeState& r = R();
     if (c.m_started) {
-        if (c.m_liveIndex < 0) {
-            c.m_liveIndex = static_cast<int>(r.live.size());
-            r.live.push_back(&c);
-            r.liveUnused.push_back(c.UnusedEntries());
-        }
+        if (c.m_liveIndex < 0) AddLive(r, c, c.m_liveIndex);
     } else if (!c.m_startQueued) {
         c.m_startQueued = true;
         r.pendingStart.emplace_back(c);

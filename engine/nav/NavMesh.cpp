@@ -1,5 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
+#include <DetourCommon.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <string>
@@ -203,6 +205,34 @@ void navinternal::MakeFilter(int areaMask, dtQueryFilter& filter) {
     if (NavMeshData::Impl* mesh = Mesh()) mesh->FillSlotCosts(filter);
 }
 
+void navinternal::FindNearestPoly(const NavMeshData::Impl& mesh, const dtQueryFilter& filter, const float* point,
+                                  const float* extents, dtPolyRef* ref, float* nearest) {
+    // The box query keeps the first polygon, in its visiting order, that lies under or over the
+    // point within the tile's climb height (distance 0); a later one must be strictly nearer to
+    // replace it. Every such polygon holds the point's x/z, so it overlaps a column of the box's
+    // height through the point, and the column's query visits those polygons in the same order.
+    // When the column's answer is such a polygon, it is the box's answer too.
+    constexpr float kColumnHalfWidth = 0.05f;  // metres
+    const dtNavMeshQuery& q = *mesh.query;
+    const float column[3] = {std::min(kColumnHalfWidth, extents[0]), extents[1],
+                             std::min(kColumnHalfWidth, extents[2])};
+    dtPolyRef found = 0;
+    float at[3];
+    bool over = false;
+    q.findNearestPoly(point, column, &filter, &found, at, &over);
+    if (found != 0 && over) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusSucceed(mesh.mesh->getTileAndPolyByRef(found, &tile, &poly)) &&
+            !(dtAbs(point[1] - at[1]) - tile->header->walkableClimb > 0.f)) {
+            *ref = found;
+            dtVcopy(nearest, at);
+            return;
+        }
+    }
+    q.findNearestPoly(point, extents, &filter, ref, nearest);
+}
+
 NavMeshPathStatus navinternal::FindPolyPath(const NavMeshData::Impl& mesh, const dtQueryFilter& filter,
                                             const float* from, const float* fromExtents, const float* to,
                                             const float* toExtents, dtPolyRef* path, int& count,
@@ -210,7 +240,7 @@ NavMeshPathStatus navinternal::FindPolyPath(const NavMeshData::Impl& mesh, const
     count = 0;
     dtNavMeshQuery& q = *mesh.query;
     dtPolyRef startRef = 0, endRef = 0;
-    q.findNearestPoly(from, fromExtents, &filter, &startRef, startPos);
+    FindNearestPoly(mesh, filter, from, fromExtents, &startRef, startPos);
     if (startRef == 0) return NavMeshPathStatus::PathInvalid;
     q.findNearestPoly(to, toExtents, &filter, &endRef, endPos);
     if (endRef == 0) return NavMeshPathStatus::PathInvalid;

@@ -3,6 +3,7 @@
 #include <DetourPathCorridor.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Time.h"
@@ -97,18 +98,32 @@ namespace {
 
 // Helpers that need the agent's fields; kept out of the header.
 struct AgentOps {
+    AgentOps(NavMeshAgent& owner, NavMeshAgent::State& state) : agent(owner), st(state) {}
+
     NavMeshAgent& agent;
     NavMeshAgent::State& st;
+    // One filter for the queries of one call (placing, planning, steering): the area costs do not
+    // change meanwhile, and it is made again if the area mask does.
+    std::optional<dtQueryFilter> madeFilter;
+    int filterMask = 0;
+
+    const dtQueryFilter& Filter() {
+        if (!madeFilter || filterMask != agent.m_AreaMask) {
+            madeFilter.emplace();
+            navinternal::MakeFilter(agent.m_AreaMask, *madeFilter);
+            filterMask = agent.m_AreaMask;
+        }
+        return *madeFilter;
+    }
 
     Vector3 Foot() const { return agent.GetTransform().Position() - Vector3::Up() * agent.m_BaseOffset; }
 
     bool Place(NavMeshData::Impl& mesh, Vector3 foot) {
-        dtQueryFilter filter;
-        navinternal::MakeFilter(agent.m_AreaMask, filter);
+        const dtQueryFilter& filter = Filter();
         float p[3], nearest[3];
         navinternal::ToArray(foot, p);
         dtPolyRef ref = 0;
-        mesh.query->findNearestPoly(p, navinternal::kQueryExtents, &filter, &ref, nearest);
+        navinternal::FindNearestPoly(mesh, filter, p, navinternal::kQueryExtents, &ref, nearest);
         if (ref == 0) return false;
         st.corridor.reset(ref, nearest);
         st.position = navinternal::ToVector(nearest);
@@ -120,8 +135,7 @@ struct AgentOps {
 
     // Plans from the agent's position; on failure the current path stays.
     bool Plan(NavMeshData::Impl& mesh, Vector3 target) {
-        dtQueryFilter filter;
-        navinternal::MakeFilter(agent.m_AreaMask, filter);
+        const dtQueryFilter& filter = Filter();
         float from[3], to[3], start[3], end[3];
         navinternal::ToArray(st.position, from);
         navinternal::ToArray(target, to);
@@ -209,8 +223,7 @@ struct AgentOps {
             return;
         }
         if (!st.hasPath) return;
-        dtQueryFilter filter;
-        navinternal::MakeFilter(agent.m_AreaMask, filter);
+        const dtQueryFilter& filter = Filter();
         const dtPolyRef* path = st.corridor.getPath();
         const int count = st.corridor.getPathCount();
         int valid = 0;
@@ -285,8 +298,7 @@ struct AgentOps {
     }
 
     void Steer(NavMeshData::Impl& mesh, float dt) {
-        dtQueryFilter filter;
-        navinternal::MakeFilter(agent.m_AreaMask, filter);
+        const dtQueryFilter& filter = Filter();
         float corners[kSteerCorners * 3];
         unsigned char flags[kSteerCorners];
         dtPolyRef refs[kSteerCorners];

@@ -127,6 +127,11 @@ inline constexpr int kMaxCorners = 256;
 NavMeshData::Impl* Mesh();
 // A filter for the area mask with the current area costs.
 void MakeFilter(int areaMask, dtQueryFilter& filter);
+// What dtNavMeshQuery::findNearestPoly gives for the point and extents (the same polygon and point),
+// found first among the polygons of a thin column through the point: an agent's point standing on
+// a polygon within the climb height is settled there, without testing the box's other polygons.
+void FindNearestPoly(const NavMeshData::Impl& mesh, const dtQueryFilter& filter, const float* point,
+                     const float* extents, dtPolyRef* ref, float* nearest);
 // The polygons from `from` to `to` (each snapped within its extents) into path[0..count) (at most
 // kMaxPathPolys). startPos gets the snapped start; endPos the snapped end, or for a partial path
 // the point nearest to it on the last polygon.

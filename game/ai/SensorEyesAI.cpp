@@ -1,6 +1,7 @@
 #include "game/ai/SensorEyesAI.h"
 
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/PlatformLog.h"
@@ -127,10 +128,18 @@ void SensorEyesAI::Update() {
     dir = dir.Normalized();
     SendSeeEvent(enemy);
 
-    const uint32_t mask = ~static_cast<uint32_t>(ObjectLayerMask::IgnoreRaycast | ObjectLayerMask::Player |
-                                                 ObjectLayerMask::Enemy | ObjectLayerMask::EnemyBox);
-    engine::RaycastHit hit;
-    const bool blocked = engine::Physics::Raycast(owner->EyePosition(), dir, hit, dist, mask);
+    // The line of sight is traced once, and only for a check that asks whether it is clear (most
+    // zombies neither spit nor charge): the trace moves nothing, so leaving it out changes nothing.
+    std::optional<bool> blockedTrace;
+    auto blocked = [&] {
+        if (!blockedTrace) {
+            const uint32_t mask = ~static_cast<uint32_t>(ObjectLayerMask::IgnoreRaycast | ObjectLayerMask::Player |
+                                                         ObjectLayerMask::Enemy | ObjectLayerMask::EnemyBox);
+            engine::RaycastHit hit;
+            blockedTrace = engine::Physics::Raycast(owner->EyePosition(), dir, hit, dist, mask);
+        }
+        return *blockedTrace;
+    };
 
     if (Flag(*owner, E_PropKey::SeeEnemy)) {
         board.VisibleTarget = enemy;
@@ -143,12 +152,12 @@ void SensorEyesAI::Update() {
         const float a4 = Vector3::Angle(dir, enemy->Forward());
         if (a4 > kAheadMin && a4 < kAheadMax) SetFlag(*owner, E_PropKey::AheadOfEnemy, true);
         if (a2 < kAheadOfMe) SetFlag(*owner, E_PropKey::EnemyAheadOfMe, true);
-        if (a3 < kVomitFacing && !blocked && board.VomitRangeMin < dist && dist < board.VomitRangeMax &&
-            !board.ActionPointOn)
+        if (a3 < kVomitFacing && board.VomitRangeMin < dist && dist < board.VomitRangeMax && !board.ActionPointOn &&
+            !blocked())
             SetFlag(*owner, E_PropKey::InVomitRange, true);
         if (HasSkill(board.MovementSkill, F_MovementSkill::Berserk)) {
             const float threshold = Random::Range(kBerserkDistanceMin, kBerserkDistanceMax);
-            if (dist > threshold && a3 < kBerserkFacing && !blocked) SetFlag(*owner, E_PropKey::Berserk, true);
+            if (dist > threshold && a3 < kBerserkFacing && !blocked()) SetFlag(*owner, E_PropKey::Berserk, true);
         }
         const bool contestFacing = a2 < kContestMyFacing && a3 > kContestEnemyFacing;
         if (contestFacing && owner->CanDoContest(enemy, true))

@@ -25,6 +25,9 @@ const auto s_type = ComponentType<AnimComponent>("AnimComponent")
                         .Method("HandleAnimationEvent", &AnimComponent::HandleAnimationEvent);
 
 constexpr float kGroundProbe = 0.1f;  // metres up and down each frame, to keep contacts fresh
+// Queued clones an agent's clips need at once: an injury replayed while the previous one still
+// fades out, and the one before it.
+constexpr int kQueuedClonesHeld = 2;
 
 }  // namespace
 
@@ -67,6 +70,8 @@ void AnimComponent::Activate(SpawnPoint* /*spawn*/) {
         return;
     }
     if (owner != nullptr && owner->debugAnims) Log::Info(E_LogGroup::Quill, Owner().Name() + " activated");
+    // Its clips are all added by now: the room for replayed clips is made here, not mid-fight.
+    if (Animation* animation = m_Animation.Get()) animation->ReserveQueuedClones(kQueuedClonesHeld);
     SetEnabled(true);
     m_FSM->Activate();
 }

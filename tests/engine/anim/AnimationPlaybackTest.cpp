@@ -110,6 +110,34 @@ TEST_F(Playback, QueuedPlaysWaitOrStartAndTheirClonesGo) {
     EXPECT_EQ(anim.PlayQueued("Missing"), nullptr);
 }
 
+// Room made up front for queued clones: the clones play as any other (named and counted as such),
+// each takes the room for the longest clip name, and room already held is not made again.
+TEST_F(Playback, ReservedQueuedClonesServeTheFirstQueuedPlays) {
+    Add("A", 0.5f, WrapMode::Once);
+    Add("A rather long clip name", 0.2f, WrapMode::Once);
+    anim.ReserveQueuedClones(2);
+    anim.ReserveQueuedClones(2);
+    EXPECT_EQ(anim.GetStateCount(), 2);  // spare room is no state
+    const size_t room = std::string("A rather long clip name - Queued Clone").size();
+
+    anim.Play("A");
+    AnimationState* first = anim.PlayQueued("A", QueueMode::PlayNow);
+    AnimationState* second = anim.PlayQueued("A rather long clip name");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->Name(), "A - Queued Clone");
+    EXPECT_EQ(first->SourceName(), "A");
+    EXPECT_GE(first->Name().capacity(), room);
+    EXPECT_EQ(second->Name(), "A rather long clip name - Queued Clone");
+    EXPECT_TRUE(first->Enabled());
+    EXPECT_TRUE(second->IsWaitingInQueue());
+    EXPECT_EQ(anim.GetStateCount(), 4);
+    EXPECT_EQ(anim.GetClipCount(), 2);
+    Frames(24);  // the first clone ends after 15 frames, the second plays its 6 and ends
+    EXPECT_EQ(anim.GetStateCount(), 2);
+    EXPECT_FALSE(anim.IsPlaying());
+}
+
 TEST_F(Playback, CrossFadeQueuedStartsFadeLengthBeforeTheEnd) {
     AnimationState& a = Add("A", 0.5f, WrapMode::Once);
     Add("B", 1.f, WrapMode::Loop);

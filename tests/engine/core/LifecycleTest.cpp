@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "support/EngineFixture.h"
@@ -144,6 +145,52 @@ TEST_F(Lifecycle, DisabledComponentGetsNoUpdates) {
     Step(0.01f);
     EXPECT_EQ(Take(), (Calls{"O.OnEnable", "O.Start", "O.Update", "O.LateUpdate"}));
     EXPECT_TRUE(rec.IsActiveAndEnabled());
+}
+
+// Holds data only: no per-frame entry point of its own, but it hears the application's pause.
+class PauseListener : public Component {
+public:
+    void OnApplicationPause(bool paused) override { g_calls.push_back(Name() + (paused ? ".Pause" : ".Resume")); }
+};
+
+// The frame passes leave out components without per-frame entry points; those still hear the
+// application events in start order, and the ones that update keep their order through enabling,
+// disabling and the removal of data-only components between them.
+TEST_F(Lifecycle, DataOnlyComponentsAreLeftOutOfFramePassesOnly) {
+    Time::SetFixedDeltaTime(0.01f);  // one physics step a frame: every per-frame entry point runs
+    SceneObject& a = SceneObject::Create("A");
+    auto& first = a.AddComponent<Recorder>();
+    SceneObject& d = SceneObject::Create("D");
+    d.AddComponent<PauseListener>();
+    SceneObject& b = SceneObject::Create("B");
+    b.AddComponent<Recorder>();
+    SceneObject& e = SceneObject::Create("E");
+    e.AddComponent<PauseListener>();
+    Step(0.01f);
+    Step(0.01f);
+    Take();
+    const int running = Runtime::RunningComponentCount();
+
+    const Calls frame{"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"};
+    Step(0.01f);
+    EXPECT_EQ(Take(), frame);
+    Runtime::Current()->SendApplicationPause(true);
+    EXPECT_EQ(Take(), (Calls{"D.Pause", "E.Pause"}));
+
+    Destroy(d);
+    Step(0.01f);
+    EXPECT_EQ(Take(), frame);
+    EXPECT_EQ(Runtime::RunningComponentCount(), running - 1);
+
+    first.SetEnabled(false);
+    first.SetEnabled(true);  // runs again after B, the order it started running in now
+    SceneObject::Create("F").AddComponent<PauseListener>();
+    Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"A.OnDisable", "A.OnEnable", "B.FixedUpdate", "A.FixedUpdate", "B.Update", "A.Update",
+                             "B.LateUpdate", "A.LateUpdate"}));
+    Runtime::Current()->SendApplicationPause(false);
+    EXPECT_EQ(Take(), (Calls{"E.Resume", "F.Resume"}));
+    EXPECT_EQ(Runtime::RunningComponentCount(), running);
 }
 
 TEST_F(Lifecycle, DestroyDuringFrameAndImmediateDestroyOfAnotherObject) {

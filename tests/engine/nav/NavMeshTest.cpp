@@ -8,6 +8,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavMeshDataImpl.h"
 #include "engine/nav/NavMeshSurfaceSource.h"
 #include "engine/nav/OffMeshLink.h"
 #include "support/EngineFixture.h"
@@ -309,3 +310,48 @@ TEST_F(NavMeshTest, ServiceForgetsItsStateWithTheRuntime) {
 }
 
 }  // namespace
+
+// The thin-column search an agent places itself with gives what Detour's box search gives, for
+// points on, between, over, under and off the polygons (their corners and shared edges included),
+// on two floors one above the other and with an area left out of the filter.
+TEST_F(NavMeshTest, NearestPolygonMatchesTheBoxSearch) {
+    navtest::MakeLevel(false);
+    navtest::AddBox("Deck", {0.f, 3.f, -2.f}, {6.f, 1.f, 6.f});  // top at 3.5, 2.5 m over A
+    NavMesh::BuildFromScene();
+    const NavMeshData::Impl* mesh = navinternal::Mesh();
+    ASSERT_NE(mesh, nullptr);
+
+    std::vector<Vector3> points;
+    for (float x = -16.f; x <= 46.f; x += 0.37f)
+        for (float z = -6.f; z <= 6.f; z += 0.41f)
+            for (float y : {-0.6f, -0.1f, 0.f, 0.25f, 1.4f, 3.3f, 3.5f, 3.9f, 6.f}) points.push_back({x, y, z});
+    const dtNavMesh& nav = *mesh->mesh;
+    for (int t = 0; t < nav.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = nav.getTile(t);
+        if (tile == nullptr || tile->header == nullptr) continue;
+        for (int v = 0; v < tile->header->vertCount; ++v) {
+            const Vector3 corner = navinternal::ToVector(&tile->verts[v * 3]);
+            points.push_back(corner);
+            points.push_back(corner + Vector3(0.f, 0.3f, 0.f));
+        }
+    }
+
+    int settled = 0;
+    for (const int mask : {NavMesh::AllAreas, Without(kSpawn)}) {
+        dtQueryFilter filter;
+        navinternal::MakeFilter(mask, filter);
+        for (const float* extents : {navinternal::kQueryExtents, navinternal::kDestinationExtents}) {
+            for (const Vector3& point : points) {
+                float p[3], expected[3] = {9.f, 9.f, 9.f}, got[3] = {9.f, 9.f, 9.f};
+                navinternal::ToArray(point, p);
+                dtPolyRef expectedRef = 0, gotRef = 0;
+                mesh->query->findNearestPoly(p, extents, &filter, &expectedRef, expected);
+                navinternal::FindNearestPoly(*mesh, filter, p, extents, &gotRef, got);
+                ASSERT_EQ(gotRef, expectedRef) << point.x << ", " << point.y << ", " << point.z;
+                for (int i = 0; i < 3; ++i) ASSERT_EQ(got[i], expected[i]) << point.x << ", " << point.y << ", " << point.z;
+                settled += expectedRef != 0;
+            }
+        }
+    }
+    EXPECT_GT(settled, 1000);  // most points find a polygon: the comparison is not of empty answers
+}
