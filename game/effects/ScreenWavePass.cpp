@@ -72,7 +72,9 @@ bool ScreenWavePass::TakesHandedGrade() {
 }
 
 bool ScreenWavePass::TakesHandedLight() {
-    return TakesHandedGrade();
+    // Not yet: worked out at this grid's vertices, a lamp's core (narrower than a cell) is lost
+    // where a ring moves the vertices; the light pass draws its light itself.
+    return false;
 }
 
 bool ScreenWavePass::EmitWave(Vector2 normScreenPos, const S_WaveParams& waveParams) {

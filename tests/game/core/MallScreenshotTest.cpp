@@ -288,8 +288,8 @@ TEST_F(MallScreenshotTest, TheCamerasPassesGradeBendLightAndUpscaleTheHall) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
-// The grade, the light and a wave drawn in one draw (the wave pass grading what it reads and adding
-// the light) give the picture the three passes give drawn one by one.
+// The grade drawn in the next pass's draw (the light pass grading what it reads) gives the picture
+// the passes give drawn one by one, with the light, a flash-bang and a wave over it.
 TEST_F(MallScreenshotTest, PassesDrawnInOneDrawGiveThePictureOfEachDrawnInTurn) {
     BootMall();
     ASSERT_FALSE(HasFatalFailure());
@@ -309,8 +309,7 @@ TEST_F(MallScreenshotTest, PassesDrawnInOneDrawGiveThePictureOfEachDrawnInTurn) 
     explosion->SetEnabled(true);
     for (int i = 0; i < 3; ++i) Step(test::kUnderpassFrame);
     const std::vector<Color32> one = Still("mall-passes-one-draw.png");
-    EXPECT_EQ(explosion->GetMaterial()->GetFloat("_SourceLit"), 1.f) << "the light went on to the wave's draw";
-    EXPECT_EQ(explosion->GetMaterial()->GetFloat("_SourceGraded"), 1.f);
+    EXPECT_EQ(light->GetMaterial()->GetFloat("_SourceGraded"), 1.f) << "the grade went on to the light's draw";
     game::FullScreenPass::SetHandOver(false);
     const std::vector<Color32> each = Still("mall-passes-each.png");
     game::FullScreenPass::SetHandOver(true);

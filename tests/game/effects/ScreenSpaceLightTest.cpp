@@ -198,20 +198,19 @@ TEST_F(ScreenSpaceLightTest, FlashBangsLastTheirOwnDuration) {
 
 }  // namespace
 
-// With a wave pass next on the camera, the light (and a grade handed to the light pass) is added in
-// the waves' draw: one grid drawn, the light's values on the waves' material. Once the waves go,
-// the light pass draws again.
-TEST_F(ScreenSpaceLightTest, AWavePassNextAddsTheLightInItsOwnDraw) {
+// With a wave pass next on the camera, the light pass still draws its light itself (a lamp's core
+// worked out at the waves' moved vertices would be lost), grading what it reads for the grade
+// before it; the waves add no light.
+TEST_F(ScreenSpaceLightTest, BeforeAWavePassTheLightIsDrawnByItsOwnGrid) {
     SetUpPass();
     MakeGlow({0.f, 0.f, 10.f});
     Step();
     ASSERT_TRUE(pass->Enabled());
-    // Hooked after the light pass, so it runs after it.
     auto& grade = camera->Owner().AddComponent<game::QVColorCorrectionEffect>();
     grade.m_ShaderName = "QUORVEL/PostFX/ColorCorrection";
     grade.Contrast = 1.2f;
     auto& waves = camera->Owner().AddComponent<game::QVExplosionPostFX>();
-    grade.SetEnabled(false);  // re-hooked before the light pass: grade, light, waves
+    grade.SetEnabled(false);  // re-hooked in the order grade, light, waves
     pass->SetEnabled(false);
     grade.SetEnabled(true);
     pass->SetEnabled(true);
@@ -220,21 +219,10 @@ TEST_F(ScreenSpaceLightTest, AWavePassNextAddsTheLightInItsOwnDraw) {
     null->Clear();
     Step();
     ASSERT_EQ(camera->ImageEffectCount(), 3);
-    ASSERT_EQ(null->Count(RenderCallType::DrawMeshNow), 1) << "one grid: the waves'";
-    EXPECT_EQ(null->Count(RenderCallType::Blit), 0);
-    const engine::Material& drawn = *waves.GetMaterial();
-    EXPECT_EQ(drawn.GetFloat("_SourceLit"), 1.f);
-    EXPECT_EQ(drawn.GetFloat("_SourceGraded"), 1.f);
-    const engine::Vector4 mask = drawn.GetVector("_GlowsIntensityMask");
-    EXPECT_GT(mask.x, 0.f);
-    EXPECT_EQ(mask.x, pass->GlowsIntensityMask().x);
-    EXPECT_EQ(drawn.GetMatrix("_Glow0Params").m[0], pass->GetMaterial()->GetMatrix("_Glow0Params").m[0]);
-
-    waves.SetEnabled(false);
-    null->Clear();
-    Step();
-    ASSERT_EQ(null->Count(RenderCallType::DrawMeshNow), 1) << "the light's own grid";
-    EXPECT_EQ(pass->GetMaterial()->GetFloat("_SourceGraded"), 1.f) << "the light pass grades what it reads";
-    EXPECT_EQ(null->Count(RenderCallType::Blit), 0);
+    EXPECT_EQ(null->Count(RenderCallType::DrawMeshNow), 2) << "the light's grid and the waves'";
+    EXPECT_EQ(null->Count(RenderCallType::Blit), 0) << "the grade went on to the light pass";
+    EXPECT_EQ(pass->GetMaterial()->GetFloat("_SourceGraded"), 1.f);
+    EXPECT_EQ(waves.GetMaterial()->GetFloat("_SourceGraded"), 0.f);
+    EXPECT_EQ(waves.GetMaterial()->GetFloat("_SourceLit"), 0.f);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
