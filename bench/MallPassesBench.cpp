@@ -4,11 +4,13 @@
 // looking up it with the four ceiling lamps in view, time stopped so that every variant draws the
 // same hall. Arg 0: no pass on; arg 15: four explosion waves, the four lamps' glows with a flash-bang,
 // water drops on the screen and the level's colour grade; 1, 2, 4 and 8 are the waves, the light, the
-// drops and the grade alone. Goals: arg 15 at most 1.5 times arg 0; no
-// heap allocation per frame once running. Each frame ends with a one-pixel read, so the renderer's
+// drops and the grade alone; 31 is 15 with each pass drawn on its own (no pass handing its work on
+// to the next one's draw), as the passes drew before they could. Goals: arg 15 at most 1.5 times
+// arg 0; no heap allocation per frame once running. Each frame ends with a one-pixel read, so the renderer's
 // work is inside the timing. Skipped without a display.
 //
-// Counters: allocs/iter, glows (selected in the timed frames), passes (image effects on the camera).
+// Counters: allocs/iter, glows (selected in the timed frames), passes (image effects on the camera),
+// draws (the renderer's draw calls in the last frame, the scene's included).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,6 +57,7 @@ const Vector3 kStand(0.f, 0.f, 1.5f);    // metres: just inside the entrance
 const Vector3 kLookAt(0.f, 9.5f, 20.f);  // up the aisle, the four ceiling lamps in view
 // The benchmark's argument: which passes are on.
 constexpr int kWaves = 1, kLight = 2, kDropsOn = 4, kGrade = 8;
+constexpr int kEachOnItsOwn = 16;  // no pass hands its work on to the next one's draw
 
 // Turns the player's view towards a point, as a control scheme would.
 class Aim : public game::PlayerControlScheme {
@@ -174,6 +177,7 @@ void MallPasses(benchmark::State& state) {
                 if ((passes & kDropsOn) != 0)
                     if (game::ScreenDrops* drops = game::ScreenDrops::Instance()) drops->SpawnDrops(kDrops);
                 if ((passes & kGrade) == 0) grade->SetEnabled(false);
+                game::FullScreenPass::SetHandOver((passes & kEachOnItsOwn) == 0);
                 engine::Time::SetTimeScale(0.f);  // the same hall in every frame and variant
                 for (int i = 0; i < kWarmUpFrames; ++i) {
                     run.runtime->Step(kFrame);
@@ -187,7 +191,9 @@ void MallPasses(benchmark::State& state) {
                 allocations.Report();
                 state.counters["glows"] = light->Enabled() ? light->NumActiveGlows() : 0;
                 state.counters["passes"] = camera->ImageEffectCount();
+                state.counters["draws"] = gl.GetStats().drawCalls;  // of the last frame
                 engine::Time::SetTimeScale(1.f);
+                game::FullScreenPass::SetHandOver(true);
             }
         }
         game::Player::ClearInstance();
@@ -199,5 +205,6 @@ void MallPasses(benchmark::State& state) {
 
 }  // namespace
 
-// 0: none; 15: all (the figure the goal is about); 1, 2, 4, 8: each pass alone.
-BENCHMARK(MallPasses)->Arg(0)->Arg(15)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(150);
+// 0: none; 15: all (the figure the goal is about); 31: all, each drawn on its own; 1, 2, 4, 8: each
+// pass alone.
+BENCHMARK(MallPasses)->Arg(0)->Arg(15)->Arg(31)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(150);

@@ -212,9 +212,9 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-EventToken Camera::AddImageEffect(ImageEffect effect) {
+EventToken Camera::AddImageEffect(ImageEffect effect, Component* owner) {
     if (!effect) return {};
-    m_effects.push_back({++m_lastEffectId, std::move(effect)});
+    m_effects.push_back({++m_lastEffectId, std::move(effect), owner});
     ++m_liveEffects;
     return EventToken{m_lastEffectId};
 }
@@ -244,6 +244,11 @@ std::vector<ImageEffect> Camera::ImageEffects() const {
 const ImageEffect* Camera::ImageEffectAt(size_t slot) const {
     if (slot >= m_effects.size() || m_effects[slot].id == 0) return nullptr;
     return &m_effects[slot].effect;
+}
+
+Component* Camera::ImageEffectOwnerAt(size_t slot) const {
+    if (slot >= m_effects.size() || m_effects[slot].id == 0) return nullptr;
+    return m_effects[slot].owner;
 }
 
 Camera::ImageEffectWalk::ImageEffectWalk(Camera& camera) : m_camera(camera) { ++m_camera.m_effectWalks; }

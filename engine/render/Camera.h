@@ -117,7 +117,9 @@ public:
     Ray ViewportPointToRay(Vector3 viewport) const;
 
     // ----- Image effects -----
-    EventToken AddImageEffect(ImageEffect effect);
+    // `owner` (optional) is the component the effect belongs to: a running effect can see which one
+    // comes next (RenderSystem::NextImageEffectOwner) and leave its work to it.
+    EventToken AddImageEffect(ImageEffect effect, Component* owner = nullptr);
     bool RemoveImageEffect(EventToken token);
     // Those added and not removed, in order.
     std::vector<ImageEffect> ImageEffects() const;
@@ -141,6 +143,8 @@ public:
     size_t ImageEffectSlots() const { return m_effects.size(); }
     // Null for an entry removed during the walk.
     const ImageEffect* ImageEffectAt(size_t slot) const;
+    // The owner given with the entry's effect; null for none or a removed entry.
+    Component* ImageEffectOwnerAt(size_t slot) const;
 
     // Draws this camera now through the running RenderSystem (also when the camera is disabled),
     // e.g. into its target texture. Nothing happens without a render system.
@@ -168,6 +172,7 @@ private:
     struct Effect {
         uint64_t id;
         ImageEffect effect;
+        Component* owner = nullptr;
     };
     // A deque: an effect added during a walk does not move the one running.
     std::deque<Effect> m_effects;

@@ -169,18 +169,23 @@ void RenderSystem::RenderCamera(Camera& camera) {
 
     // Each effect reads the image so far and writes the next; the last writes the camera's target.
     // An effect may remove later ones as it runs: "last" is the last one still listed.
-    auto lastLive = [&](size_t from) {
+    // An effect that is not the last may pass its source on unchanged (PassImageOn): the next one
+    // then reads it and does both effects' work in one draw.
+    auto nextLive = [&](size_t from) {
         for (size_t j = from + 1; j < slots; ++j)
-            if (camera.ImageEffectAt(j) != nullptr) return false;
-        return true;
+            if (camera.ImageEffectAt(j) != nullptr) return j;
+        return slots;
     };
     RenderTexture* source = target;
     for (size_t i = 0; i < slots && withEffects; ++i) {
         const ImageEffect* effect = camera.ImageEffectAt(i);
         if (effect == nullptr) continue;
-        const bool last = lastLive(i);
+        const size_t next = nextLive(i);
+        const bool last = next == slots;
         RenderTexture* destination = last ? finalTarget : RenderTexture::GetTemporary(width, height, 0);
         RenderTexture::SetActive(destination);
+        m_nextEffectOwner = last ? nullptr : camera.ImageEffectOwnerAt(next);
+        m_passImageOn = false;
         try {
             (*effect)(source, destination);
         } catch (const std::exception& e) {
@@ -190,6 +195,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
             PlatformLog::Error("RenderSystem ... image effect " + std::to_string(i) + " of camera '" + camera.Name() +
                                "' failed with an unknown exception");
         }
+        m_nextEffectOwner = nullptr;
+        // Passed on: the source goes to the next effect (or, should the running one have removed
+        // every later one, is copied to the target below).
+        if (m_passImageOn && !last) {
+            m_passImageOn = false;
+            RenderTexture::ReleaseTemporary(destination);
+            continue;
+        }
+        m_passImageOn = false;
         RenderTexture::ReleaseTemporary(source);
         source = destination;
     }

@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class Component;
 class Runtime;
 class Renderer;
 
@@ -53,6 +54,14 @@ public:
     void RenderCamera(Camera& camera);
     const FrameStats& LastFrame() const { return m_lastStats; }
 
+    // While a camera's image effect runs: the owner of the next effect still listed on the camera
+    // (null when the running effect is the last, or the next has no owner).
+    Component* NextImageEffectOwner() const { return m_nextEffectOwner; }
+    // Called by a running image effect that is not the last one: it wrote nothing into its
+    // destination, and its source goes on to the next effect unchanged (which then does the
+    // effect's work in its own draw). Ignored for the last effect, which must write the target.
+    void PassImageOn() { m_passImageOn = true; }
+
     // Back to the start-up state of everything the render layer keeps process-wide: global shader
     // values and keywords, fog, quality level, screen size override and sleep setting, debug lines,
     // the temporary texture pool and the active render target.
@@ -75,6 +84,8 @@ private:
     std::vector<Ref<Renderer>> m_renderers;
     bool m_inRenderFrame = false;
     const Camera* m_debugCamera = nullptr;
+    Component* m_nextEffectOwner = nullptr;
+    bool m_passImageOn = false;
     bool m_inFrame = false;
     FrameStats m_stats;
     FrameStats m_lastStats;

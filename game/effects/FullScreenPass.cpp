@@ -3,9 +3,33 @@
 #include <cassert>
 #include <vector>
 
+#include "engine/render/RenderSystem.h"
 #include "game/foundation/Log.h"
 
 namespace game {
+namespace {
+
+// What the running pass handed to the next one (one camera's chain runs at a time).
+struct HandedGrade {
+    const FullScreenPass* to = nullptr;
+    int frame = -1;
+    bool graded = false;
+    Matrix4x4 grade = Matrix4x4::Identity();
+    const Material* light = nullptr;  // the light pass's material, its values set for this frame
+};
+HandedGrade s_handedGrade;
+bool s_handOver = true;
+
+// The light pass's values that the pass taking its light needs.
+constexpr const char* kLightMatrices[] = {"_Glow0Params", "_Glow1Params", "_Glow2Params", "_Glow3Params",
+                                          "_UnprojectTM"};
+constexpr const char* kLightVectors[] = {"_GlowsIntensityMask", "_GlobalColor"};
+
+bool HandedToThisFrame(const FullScreenPass* pass) {
+    return s_handedGrade.to == pass && s_handedGrade.frame == Time::FrameCount();
+}
+
+}  // namespace
 
 const std::shared_ptr<Shader>& FullScreenPass::GetShader() {
     if (m_ShaderLookedUp != m_ShaderName) {
@@ -61,9 +85,8 @@ void FullScreenPass::Hook() {
         return;
     }
     m_HookCamera = camera;
-    m_Hook = camera->AddImageEffect([this](RenderTexture* source, RenderTexture* destination) {
-        OnRenderImage(source, destination);
-    });
+    m_Hook = camera->AddImageEffect(
+        [this](RenderTexture* source, RenderTexture* destination) { OnRenderImage(source, destination); }, this);
 }
 
 void FullScreenPass::Unhook() {
@@ -136,6 +159,48 @@ void FullScreenPass::DrawScreenGrid(RenderTexture* source) {
         Graphics::DrawMeshNow(*m_Mesh, Matrix4x4::Identity(), *material, 0);
     }
     material->SetMainTexture(nullptr);
+}
+
+void FullScreenPass::SetHandOver(bool on) { s_handOver = on; }
+
+bool FullScreenPass::HandOver() { return s_handOver; }
+
+bool FullScreenPass::HandGradeOn(const Matrix4x4& transposedGrade) {
+    engine::RenderSystem* system = engine::RenderSystem::Current();
+    if (system == nullptr || !s_handOver) return false;
+    auto* next = dynamic_cast<FullScreenPass*>(system->NextImageEffectOwner());
+    if (next == nullptr || next == this || !next->TakesHandedGrade()) return false;
+    s_handedGrade = {next, Time::FrameCount(), true, transposedGrade, nullptr};
+    system->PassImageOn();
+    return true;
+}
+
+bool FullScreenPass::HandLightOn(const Material& light) {
+    engine::RenderSystem* system = engine::RenderSystem::Current();
+    if (system == nullptr || !s_handOver) return false;
+    auto* next = dynamic_cast<FullScreenPass*>(system->NextImageEffectOwner());
+    if (next == nullptr || next == this || !next->TakesHandedLight()) return false;
+    const bool graded = HandedToThisFrame(this) && s_handedGrade.graded;
+    if (graded && !next->TakesHandedGrade()) return false;
+    s_handedGrade = {next, Time::FrameCount(), graded, graded ? s_handedGrade.grade : Matrix4x4::Identity(), &light};
+    system->PassImageOn();
+    return true;
+}
+
+void FullScreenPass::ApplyHandedGrade(Material& material) {
+    const bool handed = HandedToThisFrame(this);
+    const bool graded = handed && s_handedGrade.graded;
+    material.SetFloat("_SourceGraded", graded ? 1.f : 0.f);
+    if (graded) material.SetMatrix("_SourceGrade", s_handedGrade.grade);
+    if (TakesHandedLight()) {
+        const Material* light = handed ? s_handedGrade.light : nullptr;
+        material.SetFloat("_SourceLit", light != nullptr ? 1.f : 0.f);
+        if (light != nullptr) {
+            for (const char* name : kLightMatrices) material.SetMatrix(name, light->GetMatrix(name));
+            for (const char* name : kLightVectors) material.SetVector(name, light->GetVector(name));
+        }
+    }
+    if (s_handedGrade.to == this) s_handedGrade.to = nullptr;
 }
 
 std::shared_ptr<Texture> FullScreenPass::Borrowed(RenderTexture* texture) {

@@ -46,6 +46,11 @@ public:
     // resolutions must be at least 2 (asserted).
     static std::shared_ptr<Mesh> MakeScreenGridMesh(int xRes, int yRes);
 
+    // Whether passes hand their work on to the next pass (see "Work done in the next pass's draw";
+    // on from start; off: each pass draws on its own, the same picture at more cost, for comparing).
+    static void SetHandOver(bool on);
+    static bool HandOver();
+
     // Registers the shader field on a pass's type.
     template <class Pass>
     static ComponentType<Pass> WithShaderField(ComponentType<Pass> type) {
@@ -72,6 +77,30 @@ protected:
     static std::shared_ptr<Texture> Borrowed(RenderTexture* texture);
 
     const std::string& PassName() const { return m_PassName; }
+
+    // ----- Work done in the next pass's draw -----
+    // A pass whose work is a colour grade, or light added over the image, need not draw it when
+    // the next pass on its camera reads the image through its own draw anyway: that pass grades
+    // what it reads and adds the light, saving a full-screen fill. Only the same frame's
+    // hand-over counts; the grade comes before the light, as when each pass draws.
+    //
+    // Whether this pass, as it is now, applies a grade handed to it (default: no).
+    virtual bool TakesHandedGrade() { return false; }
+    // Whether it adds the light pass's light handed to it (default: no).
+    virtual bool TakesHandedLight() { return false; }
+    // For the pass running now: when the next image effect on the camera is a pass that takes a
+    // handed grade, gives it `transposedGrade` (a colour matrix as the row colour multiplies it,
+    // like "_ColorMatrix"), passes the image on unchanged and returns true; the caller then draws
+    // nothing. False otherwise (the caller draws as usual).
+    bool HandGradeOn(const Matrix4x4& transposedGrade);
+    // For the light pass running now, its values on `light` ("_Glow0Params".."_Glow3Params",
+    // "_GlowsIntensityMask", "_UnprojectTM", "_GlobalColor"): likewise when the next pass takes the
+    // light (and the grade, should one have been handed to this pass).
+    bool HandLightOn(const Material& light);
+    // Puts what was handed to this pass this frame on `material` ("_SourceGraded" 1 and
+    // "_SourceGrade"; without a grade "_SourceGraded" 0; for a pass taking light likewise
+    // "_SourceLit" and the light's values), using the hand-over up.
+    void ApplyHandedGrade(Material& material);
 
     Ref<SceneObject> m_GameObj;
     Ref<MeshFilter> m_MeshFilter;

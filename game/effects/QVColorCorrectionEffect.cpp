@@ -58,7 +58,10 @@ void QVColorCorrectionEffect::OnRenderImage(RenderTexture* source, RenderTexture
         Graphics::Blit(source, destination);
         return;
     }
-    material->SetMatrix("_ColorMatrix", ColorMatrix(Brightness, Contrast, Saturation, R_offs, G_offs, B_offs).Transpose());
+    const Matrix4x4 grade = ColorMatrix(Brightness, Contrast, Saturation, R_offs, G_offs, B_offs).Transpose();
+    material->SetMatrix("_ColorMatrix", grade);
+    // The next pass reads the image anyway: it grades what it reads, in its own draw.
+    if (HandGradeOn(grade)) return;
     Graphics::Blit(source, destination, material);
 }
 

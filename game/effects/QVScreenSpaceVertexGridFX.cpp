@@ -147,6 +147,10 @@ void QVScreenSpaceVertexGridFX::DbgSpawnFlashbang() {
     m_PrevDbgBtnState = pressed;
 }
 
+bool QVScreenSpaceVertexGridFX::TakesHandedGrade() {
+    return m_InitOK && Camera::Main() != nullptr && GetMaterial() != nullptr;
+}
+
 void QVScreenSpaceVertexGridFX::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
     Camera* camera = Camera::Main();
     Material* material = m_InitOK ? GetMaterial() : nullptr;
@@ -188,6 +192,10 @@ void QVScreenSpaceVertexGridFX::OnRenderImage(RenderTexture* source, RenderTextu
     material->SetVector("_GlowsIntensityMask", m_GlowsIntensityMask);
     // This renderer keeps images bottom row first: never upside down.
     material->SetVector("_GlobalColor", Vector4(sum.x, sum.y, sum.z, 0.f));
+
+    // A wave pass next adds this light in its own draw.
+    if (HandLightOn(*material)) return;
+    ApplyHandedGrade(*material);
 
     RenderTexture* const previous = RenderTexture::Active();
     Graphics::SetRenderTarget(destination);

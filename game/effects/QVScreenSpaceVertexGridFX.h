@@ -84,6 +84,8 @@ public:
 
 protected:
     void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+    // Set up, with a main camera and a material: the grid draw grades what it reads.
+    bool TakesHandedGrade() override;
 
 private:
     bool IsBlocked(const ScreenSpaceGlowEmitter& emitter, Vector3 cameraPos, float now);

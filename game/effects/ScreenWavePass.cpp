@@ -62,8 +62,19 @@ void ScreenWavePass::OnRenderImage(RenderTexture* source, RenderTexture* destina
                             Vector4(wave.m_Center.x, wave.m_Center.y, wave.m_Amplitude, wave.m_Frequency));
         material->SetVector(kWaveParamSet1[wave.m_SlotIdx], Vector4(wave.m_DistAtt, wave.m_Speed, wave.m_Time, 1.f));
     }
+    ApplyHandedGrade(*material);
     DrawScreenGrid(source);
     Graphics::SetRenderTarget(previous);
+}
+
+bool ScreenWavePass::TakesHandedGrade() {
+    return m_InitOK && GetMaterial() != nullptr;
+}
+
+bool ScreenWavePass::TakesHandedLight() {
+    // Not yet: worked out at this grid's vertices, a lamp's core (narrower than a cell) is lost
+    // where a ring moves the vertices; the light pass draws its light itself.
+    return false;
 }
 
 bool ScreenWavePass::EmitWave(Vector2 normScreenPos, const S_WaveParams& waveParams) {

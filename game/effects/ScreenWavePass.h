@@ -101,6 +101,9 @@ protected:
     // frees its slot and is removed. Returns the slots freed, in that order (valid until the next
     // call; no allocation in a steady frame).
     const std::vector<int>& AdvanceWaves(float dt);
+    // Set up and with a material: the grid draw grades what it reads and adds the light.
+    bool TakesHandedGrade() override;
+    bool TakesHandedLight() override;
 
 private:
     std::string m_NotInitialisedError;

@@ -307,6 +307,52 @@ TEST_F(RenderPassTest, AnImageReachesTheScreenWhenEveryEffectWent) {
     EXPECT_EQ(RenderTexture::TemporaryInUseCount(), 0);
 }
 
+// An effect that is not the last may pass its image on unchanged: the next one reads the same
+// source, and sees which component the following effect belongs to. The last one cannot.
+TEST_F(RenderPassTest, AnEffectPassesItsImageOnToTheNext) {
+    struct Case {
+        const char* name;
+        std::vector<bool> passesOn;  // per effect, whether it asks to pass its image on
+        std::vector<int> readsCameraImage;  // effects whose source is the camera's image
+        int blits;                          // blits drawn (each effect that did not pass on)
+    };
+    const std::vector<Case> cases = {
+        {"the first passes on", {true, false}, {0, 1}, 1},
+        {"two in a row pass on", {true, true, false}, {0, 1, 2}, 1},
+        {"the last cannot pass on", {false, true}, {0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = SceneObject::Create("Eye");
+        object.SetTag("MainCamera");
+        Camera& camera = object.AddComponent<Camera>();
+        std::vector<RenderTexture*> sources;
+        std::vector<Component*> nextSeen;
+        for (size_t i = 0; i < c.passesOn.size(); ++i) {
+            camera.AddImageEffect(
+                [&, i](RenderTexture* source, RenderTexture* destination) {
+                    sources.push_back(source);
+                    nextSeen.push_back(RenderSystem::Current()->NextImageEffectOwner());
+                    if (c.passesOn[i]) RenderSystem::Current()->PassImageOn();
+                    if (!c.passesOn[i] || i + 1 == c.passesOn.size()) Graphics::Blit(source, destination);
+                },
+                i == 0 ? nullptr : &camera);
+        }
+        null->Clear();
+        Step();
+        ASSERT_EQ(sources.size(), c.passesOn.size());
+        const RenderTexture* cameraImage = null->Of(RenderCallType::BeginCamera)[0]->destination;
+        for (int index : c.readsCameraImage) EXPECT_EQ(sources[static_cast<size_t>(index)], cameraImage) << index;
+        for (size_t i = 0; i + 1 < nextSeen.size(); ++i) EXPECT_EQ(nextSeen[i], &camera) << i;
+        EXPECT_EQ(nextSeen.back(), nullptr) << "nothing follows the last";
+        const auto blits = null->Of(RenderCallType::Blit);
+        ASSERT_EQ(static_cast<int>(blits.size()), c.blits);
+        EXPECT_EQ(blits.back()->destination, nullptr) << "the screen is written";
+        EXPECT_EQ(RenderTexture::TemporaryInUseCount(), 0);
+        DestroyImmediate(object);
+    }
+}
+
 // A render texture is made only in a size the backend can make; the null backend can be told to
 // refuse sizes.
 TEST_F(RenderPassTest, RenderTexturesTheBackendCannotMakeAreRefused) {

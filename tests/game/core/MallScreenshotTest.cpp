@@ -8,7 +8,9 @@
 // the folder).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,43 @@ TEST_F(MallScreenshotTest, TheCamerasPassesGradeBendLightAndUpscaleTheHall) {
     const std::vector<Color32> upscaled = Still("mall-upscaled.png");
     EXPECT_NEAR(Mean(upscaled), Mean(full), 12.f) << "the same picture, not a black one";
     EXPECT_GT(Changed(full, upscaled, 0, 0, kWidth, kHeight), 1000) << "coarser edges";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}
+
+// The grade drawn in the next pass's draw (the light pass grading what it reads) gives the picture
+// the passes give drawn one by one, with the light, a flash-bang and a wave over it.
+TEST_F(MallScreenshotTest, PassesDrawnInOneDrawGiveThePictureOfEachDrawnInTurn) {
+    BootMall();
+    ASSERT_FALSE(HasFatalFailure());
+    game::Game::Instance()->PlayerInvincible = true;
+    for (int i = 0; i < 60; ++i) Step(test::kUnderpassFrame);  // past the mission's fade-in
+    StandAt({0.f, 0.f, 10.f});
+    LookAt({0.f, 7.f, 22.f});
+    for (int i = 0; i < 3; ++i) Step(test::kUnderpassFrame);
+    game::QVScreenSpaceVertexGridFX* light = game::QVScreenSpaceVertexGridFX::Instance();
+    game::QVExplosionPostFX* explosion = game::QVExplosionPostFX::Instance();
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(explosion, nullptr);
+    ASSERT_TRUE(light->Enabled());
+    light->SpawnFlashbang(engine::Color(1.f, 0.9f, 0.8f, 1.f), 0.2f, 100.f);
+    game::QVExplosionPostFX::S_WaveParams wave{0.75f, 20.f, 0.05f, 100.f, 1.f, 0.f};
+    explosion->EmitGrenadeExplosionWave({0.5f, 0.5f}, wave);
+    explosion->SetEnabled(true);
+    for (int i = 0; i < 3; ++i) Step(test::kUnderpassFrame);
+    const std::vector<Color32> one = Still("mall-passes-one-draw.png");
+    EXPECT_EQ(light->GetMaterial()->GetFloat("_SourceGraded"), 1.f) << "the grade went on to the light's draw";
+    game::FullScreenPass::SetHandOver(false);
+    const std::vector<Color32> each = Still("mall-passes-each.png");
+    game::FullScreenPass::SetHandOver(true);
+    ASSERT_EQ(one.size(), each.size());
+    int far = 0, maxDiff = 0;
+    for (size_t i = 0; i < one.size(); ++i) {
+        const int d = std::max({std::abs(one[i].r - each[i].r), std::abs(one[i].g - each[i].g),
+                                std::abs(one[i].b - each[i].b)});
+        maxDiff = std::max(maxDiff, d);
+        far += d > 6 ? 1 : 0;
+    }
+    EXPECT_LT(far, kWidth * kHeight / 500) << "largest difference " << maxDiff;
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 

@@ -4,6 +4,7 @@
 
 #include "ScreenPassFixture.h"
 #include "game/effects/CameraUpscaling.h"
+#include "game/effects/QVExplosionPostFX.h"
 #include "game/effects/QVColorCorrectionEffect.h"
 #include "game/effects/QVColorCorrectionEffectSimple.h"
 #include "game/foundation/DeviceInfo.h"
@@ -15,6 +16,7 @@ using game::CameraUpscaling;
 using game::DeviceInfo;
 using game::QVColorCorrectionEffect;
 using game::QVColorCorrectionEffectSimple;
+using game::QVExplosionPostFX;
 
 namespace {
 
@@ -77,6 +79,55 @@ TEST_F(ColorAndUpscalingTest, ColourPassesCopyTheImageThroughTheirShader) {
     auto& bare = camera.Owner().AddComponent<QVColorCorrectionEffect>();
     Step();
     EXPECT_FALSE(bare.Enabled());
+}
+
+// The grade needs no draw of its own when the next pass reads the image through its grid anyway:
+// that pass grades what it reads. Before a pass that cannot, or as the last pass, it draws.
+TEST_F(ColorAndUpscalingTest, TheGradeIsDrawnByTheNextPassWhenThatOneReadsTheImage) {
+    DeviceInfo::Initialize(DeviceInfo::Performance::High);
+    struct Case {
+        const char* name;
+        bool wavesAfter, simpleAfter;
+        int gradeBlits;  // blits through the grade's own shader
+        bool handed;     // the waves' draw grades
+    };
+    const Case cases[] = {
+        {"before the waves", true, false, 0, true},
+        {"before the simple colour pass", false, true, 1, false},
+        {"last", false, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Camera& camera = MakeMainCamera();
+        auto& grade = camera.Owner().AddComponent<QVColorCorrectionEffect>();
+        grade.m_ShaderName = "QUORVEL/PostFX/ColorCorrection";
+        grade.Saturation = 0.5f;
+        QVExplosionPostFX* waves = c.wavesAfter ? &camera.Owner().AddComponent<QVExplosionPostFX>() : nullptr;
+        if (c.simpleAfter) {
+            auto& simple = camera.Owner().AddComponent<QVColorCorrectionEffectSimple>();
+            simple.m_ShaderName = "QUORVEL/PostFX/ColorCorrectionSimple";
+        }
+        Step();
+        null->Clear();
+        Step();
+        int gradeBlits = 0;
+        for (const auto* blit : null->Of(RenderCallType::Blit))
+            if (blit->shaderName == "QUORVEL/PostFX/ColorCorrection") ++gradeBlits;
+        EXPECT_EQ(gradeBlits, c.gradeBlits);
+        if (waves != nullptr) {
+            engine::Material& material = *waves->GetMaterial();
+            EXPECT_EQ(material.GetFloat("_SourceGraded"), c.handed ? 1.f : 0.f);
+            ExpectNear(material.GetMatrix("_SourceGrade"), grade.GetMaterial()->GetMatrix("_ColorMatrix"));
+            ASSERT_EQ(null->Count(RenderCallType::DrawMeshNow), 1);
+            EXPECT_EQ(null->Of(RenderCallType::DrawMeshNow)[0]->destination, nullptr) << "the waves write the screen";
+            // Without the grade the waves read the image as it is.
+            grade.SetEnabled(false);
+            Step();
+            EXPECT_EQ(material.GetFloat("_SourceGraded"), 0.f);
+        }
+        EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+        engine::DestroyImmediate(camera.Owner());
+    }
 }
 
 TEST_F(ColorAndUpscalingTest, TheSimpleColourPassTurnsOffOnALowGradeDevice) {

@@ -7,6 +7,8 @@
 #include "ScreenPassFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/effects/QVColorCorrectionEffect.h"
+#include "game/effects/QVExplosionPostFX.h"
 #include "game/effects/QVScreenSpaceVertexGridFX.h"
 #include "game/effects/ScreenSpaceGlowEmitter.h"
 #include "game/effects/ScreenSpaceLightFXMgr.h"
@@ -195,3 +197,32 @@ TEST_F(ScreenSpaceLightTest, FlashBangsLastTheirOwnDuration) {
 }
 
 }  // namespace
+
+// With a wave pass next on the camera, the light pass still draws its light itself (a lamp's core
+// worked out at the waves' moved vertices would be lost), grading what it reads for the grade
+// before it; the waves add no light.
+TEST_F(ScreenSpaceLightTest, BeforeAWavePassTheLightIsDrawnByItsOwnGrid) {
+    SetUpPass();
+    MakeGlow({0.f, 0.f, 10.f});
+    Step();
+    ASSERT_TRUE(pass->Enabled());
+    auto& grade = camera->Owner().AddComponent<game::QVColorCorrectionEffect>();
+    grade.m_ShaderName = "QUORVEL/PostFX/ColorCorrection";
+    grade.Contrast = 1.2f;
+    auto& waves = camera->Owner().AddComponent<game::QVExplosionPostFX>();
+    grade.SetEnabled(false);  // re-hooked in the order grade, light, waves
+    pass->SetEnabled(false);
+    grade.SetEnabled(true);
+    pass->SetEnabled(true);
+    waves.SetEnabled(false);
+    waves.SetEnabled(true);
+    null->Clear();
+    Step();
+    ASSERT_EQ(camera->ImageEffectCount(), 3);
+    EXPECT_EQ(null->Count(RenderCallType::DrawMeshNow), 2) << "the light's grid and the waves'";
+    EXPECT_EQ(null->Count(RenderCallType::Blit), 0) << "the grade went on to the light pass";
+    EXPECT_EQ(pass->GetMaterial()->GetFloat("_SourceGraded"), 1.f);
+    EXPECT_EQ(waves.GetMaterial()->GetFloat("_SourceGraded"), 0.f);
+    EXPECT_EQ(waves.GetMaterial()->GetFloat("_SourceLit"), 0.f);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
+}

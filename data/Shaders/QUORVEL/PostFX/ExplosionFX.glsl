@@ -27,10 +27,59 @@ const float kDisplacement = 0.06;  // viewport units of lookup shift at amplitud
 const float kTint = 0.35;          // share of the tint colour at amplitude 1 and _Params.x 1
 const float kFadeTime = 1.6;       // seconds over which a ring loses half its strength
 
+// Light handed on by the light pass before (_SourceLit 1): the light pass's own values and
+// reckoning (see ScreenSpaceLightFX), worked out where each vertex reads the image and added to
+// what it reads, as that pass would have drawn it.
+uniform float _SourceLit;
+uniform mat4 _Glow0Params;
+uniform mat4 _Glow1Params;
+uniform mat4 _Glow2Params;
+uniform mat4 _Glow3Params;
+uniform vec4 _GlowsIntensityMask;
+uniform mat4 _UnprojectTM;
+uniform vec4 _GlobalColor;
+
+const float kCoreWidth = 0.02;  // radians of core per unit of radius
+const float kHaloWidth = 0.03;  // radians of halo per unit of radius
+const float kHalo = 0.35;       // the halo's strength against the core's
+
 #ifdef VERTEX
 in vec3 a_Position;
 out vec2 v_Uv;
 out vec3 v_Tint;
+out vec3 v_Light;
+
+vec4 Row(mat4 m, int r) { return vec4(m[0][r], m[1][r], m[2][r], m[3][r]); }
+
+vec3 WorldAt(vec2 clip, float clipZ) {
+    vec4 p = _UnprojectTM * vec4(clip, clipZ, 1.0);
+    return p.xyz / p.w;
+}
+
+vec3 Glow(mat4 params, float strength, vec3 origin, vec3 ray) {
+    if (strength <= 0.0) return vec3(0.0);
+    vec4 place = Row(params, 0);
+    vec3 toGlow = place.xyz - origin;
+    float along = dot(toGlow, ray);
+    if (along <= 0.0) return vec3(0.0);
+    float off = length(toGlow - ray * along) / along;
+    float radius = max(place.w, 1e-3);
+    float core = exp(-pow(off / (radius * kCoreWidth), 2.0));
+    float halo = kHalo / (1.0 + pow(off / (radius * kHaloWidth), 2.0));
+    return Row(params, 1).rgb * strength * (core + halo);
+}
+
+// The light pass's light at viewport point `uv`.
+vec3 LightAt(vec2 uv) {
+    vec2 clip = uv * 2.0 - 1.0;
+    vec3 nearPoint = WorldAt(clip, -1.0);
+    vec3 ray = normalize(WorldAt(clip, 1.0) - nearPoint);
+    vec3 light = Glow(_Glow0Params, _GlowsIntensityMask.x, nearPoint, ray);
+    light += Glow(_Glow1Params, _GlowsIntensityMask.y, nearPoint, ray);
+    light += Glow(_Glow2Params, _GlowsIntensityMask.z, nearPoint, ray);
+    light += Glow(_Glow3Params, _GlowsIntensityMask.w, nearPoint, ray);
+    return light + _GlobalColor.rgb;
+}
 
 void AddWave(vec4 set0, vec4 set1, vec2 uv, inout vec2 offset, inout vec3 tint) {
     if (set1.w <= 0.0 || set1.z < 0.0) return;
@@ -59,18 +108,33 @@ void main() {
     AddWave(_Wave2ParamSet0, _Wave2ParamSet1, uv, offset, tint);
     AddWave(_Wave3ParamSet0, _Wave3ParamSet1, uv, offset, tint);
     v_Uv = uv + offset;
+    v_Light = vec3(0.0);
+    if (_SourceLit > 0.5) v_Light = LightAt(clamp(v_Uv, vec2(0.0), vec2(1.0)));
     v_Tint = tint * kTint * _Params.x;
     gl_Position = vec4(a_Position.xy * 2.0 - 1.0, -1.0, 1.0);  // at the near plane: never hidden
 }
 #endif
 
 #ifdef FRAGMENT
+// A colour grade handed on by the pass before (_SourceGraded 1): what is read goes through
+// _SourceGrade (the transpose of the matrix acting on the colour column (r, g, b, 1)) first,
+// exactly as the grading pass would have drawn it.
+uniform float _SourceGraded;
+uniform mat4 _SourceGrade;
+
+vec3 Graded(vec3 color) {
+    if (_SourceGraded > 0.5) color = clamp((vec4(color, 1.0) * _SourceGrade).rgb, 0.0, 1.0);
+    return color;
+}
+
 in vec2 v_Uv;
 in vec3 v_Tint;
+in vec3 v_Light;
 out vec4 o_Color;
 
 void main() {
     vec4 color = texture(_MainTex, clamp(v_Uv, vec2(0.0), vec2(1.0)));
+    color.rgb = min(Graded(color.rgb) + v_Light, vec3(1.0));
     o_Color = vec4(color.rgb + v_Tint * (0.35 + color.rgb), 1.0);
 }
 #endif

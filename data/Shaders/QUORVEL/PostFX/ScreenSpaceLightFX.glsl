@@ -62,11 +62,22 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
+// A colour grade handed on by the pass before (_SourceGraded 1): what is read goes through
+// _SourceGrade (the transpose of the matrix acting on the colour column (r, g, b, 1)) first,
+// exactly as the grading pass would have drawn it.
+uniform float _SourceGraded;
+uniform mat4 _SourceGrade;
+
+vec3 Graded(vec3 color) {
+    if (_SourceGraded > 0.5) color = clamp((vec4(color, 1.0) * _SourceGrade).rgb, 0.0, 1.0);
+    return color;
+}
+
 in vec2 v_Uv;
 in vec3 v_Light;
 out vec4 o_Color;
 
 void main() {
-    o_Color = vec4(texture(_MainTex, v_Uv).rgb + v_Light, 1.0);
+    o_Color = vec4(Graded(texture(_MainTex, v_Uv).rgb) + v_Light, 1.0);
 }
 #endif
