@@ -83,6 +83,7 @@ AnimationState& Animation::CreateState(std::string name, std::shared_ptr<Animati
     // Bound now rather than at its first play, so that starting a clip in play allocates nothing.
     if (clip) Bind(clip);
     m_states.push_back(std::make_unique<AnimationState>(*this, std::move(name), std::move(clip)));
+    ++m_stateChanges;
     AnimationState& state = *m_states.back();
     if (state.m_clip) CursorsFor(state, state.m_clip->PackedKeys());
     return state;
@@ -123,6 +124,9 @@ void Animation::RemoveStates(const std::function<bool(const AnimationState&)>& w
         if (s->m_isClone) m_spareClones.push_back(std::move(s));
         return true;
     });
+    ++m_stateChanges;
+    m_cloneCount = static_cast<int>(
+        std::count_if(m_states.begin(), m_states.end(), [](const auto& s) { return s->m_isClone; }));
     for (const auto& clip : m_removedClips) ForgetUnusedClip(clip);
     m_removedClips.clear();
 }
@@ -277,6 +281,7 @@ AnimationState* Animation::MakeClone(AnimationState& source) {
         spare->Renew(sourceName, kCloneSuffix, source.m_clip);
         if (spare->m_clip) Bind(spare->m_clip);
         m_states.push_back(std::move(m_spareClones.back()));
+        ++m_stateChanges;
         m_spareClones.pop_back();
         if (spare->m_clip) CursorsFor(*spare, spare->m_clip->PackedKeys());
     }
@@ -289,6 +294,7 @@ AnimationState* Animation::MakeClone(AnimationState& source) {
     clone.m_isClone = true;
     clone.m_waiting = true;
     clone.m_sourceName = sourceName;
+    ++m_cloneCount;
     return &clone;
 }
 
@@ -382,18 +388,26 @@ bool Animation::IsPlaying(std::string_view name) const {
     });
 }
 
+bool Animation::IsPlaying(const AnimationState& state) const {
+    if (state.m_enabled) return true;
+    if (m_cloneCount == 0) return false;
+    const std::string& name = state.m_isClone ? state.m_sourceName : state.m_name;
+    return std::any_of(m_states.begin(), m_states.end(),
+                       [&](const auto& s) { return s->m_enabled && s->m_isClone && s->m_sourceName == name; });
+}
+
 void Animation::SyncLayer(int layer) {
     if (std::find(m_syncedLayers.begin(), m_syncedLayers.end(), layer) == m_syncedLayers.end())
         m_syncedLayers.push_back(layer);
 }
 
-void Animation::RemoveFinishedClones() {
-    auto finished = [](const AnimationState& s) { return s.m_isClone && !s.m_waiting && !s.m_enabled; };
+bool Animation::IsFinishedClone(const AnimationState& s) { return s.m_isClone && !s.m_waiting && !s.m_enabled; }
+
+void Animation::RemoveFinishedClones(bool inStates) {
     // Most frames finish none: a look first spares them the removal pass.
-    const bool any =
-        std::any_of(m_states.begin(), m_states.end(), [&](const auto& s) { return finished(*s); }) ||
-        std::any_of(m_queue.begin(), m_queue.end(), [&](const QueuedPlay& q) { return finished(*q.clone); });
-    if (any) RemoveStates(finished);
+    const bool any = inStates || std::any_of(m_queue.begin(), m_queue.end(),
+                                             [&](const QueuedPlay& q) { return IsFinishedClone(*q.clone); });
+    if (any) RemoveStates([](const AnimationState& s) { return IsFinishedClone(s); });
 }
 
 // ----- the update -----
@@ -413,12 +427,26 @@ void Animation::Advance(float seconds) {
     // again, or destroy it.
     std::vector<PendingEvent> events = std::move(m_events);
     events.clear();
-    UpdateFades(dt);
-    AdvanceTimes(dt, events);
+    if (m_syncedLayers.empty()) {
+        // Without synchronised layers a state's fade and time depend on that state alone: one
+        // pass over the states does both, in the same order.
+        for (const auto& s : m_states) {
+            UpdateFade(*s, dt);
+            s->m_synced = false;
+            if (s->m_enabled) AdvanceState(*s, dt * s->m_speed, true, events);
+        }
+    } else {
+        UpdateFades(dt);
+        AdvanceTimes(dt, events);
+    }
     StartQueued();
     ApplyPoses();
-    for (const auto& s : m_states) s->m_endedThisFrame = false;
-    RemoveFinishedClones();
+    bool finishedClone = false;
+    for (const auto& s : m_states) {
+        s->m_endedThisFrame = false;
+        finishedClone = finishedClone || IsFinishedClone(*s);
+    }
+    RemoveFinishedClones(finishedClone);
     const Ref<Animation> self(this);
     SendEvents(events);  // last: a receiver may change or destroy this component
     if (self && events.capacity() > m_events.capacity()) {
@@ -427,19 +455,21 @@ void Animation::Advance(float seconds) {
     }
 }
 
-void Animation::UpdateFades(double seconds) {
-    for (const auto& s : m_states) {
-        AnimationState::Fade& fade = s->m_fade;
-        if (!fade.active) continue;
-        fade.elapsed += seconds;
-        if (fade.elapsed >= fade.duration - kTimeEpsilon) {
-            s->m_weight = fade.to;
-            fade.active = false;
-            if (fade.stopWhenDone && fade.to <= 0.f) StopState(*s);
-        } else {
-            s->m_weight = fade.from + (fade.to - fade.from) * static_cast<float>(fade.elapsed / fade.duration);
-        }
+void Animation::UpdateFade(AnimationState& state, double seconds) {
+    AnimationState::Fade& fade = state.m_fade;
+    if (!fade.active) return;
+    fade.elapsed += seconds;
+    if (fade.elapsed >= fade.duration - kTimeEpsilon) {
+        state.m_weight = fade.to;
+        fade.active = false;
+        if (fade.stopWhenDone && fade.to <= 0.f) StopState(state);
+    } else {
+        state.m_weight = fade.from + (fade.to - fade.from) * static_cast<float>(fade.elapsed / fade.duration);
     }
+}
+
+void Animation::UpdateFades(double seconds) {
+    for (const auto& s : m_states) UpdateFade(*s, seconds);
 }
 
 void Animation::AdvanceTimes(double seconds, std::vector<PendingEvent>& events) {

@@ -149,6 +149,11 @@ public:
     bool IsPlaying() const;
     // True while the state or one of its queued clones is enabled.
     bool IsPlaying(std::string_view name) const;
+    // The same for a state State() returned, without the search by name.
+    bool IsPlaying(const AnimationState& state) const;
+    // Moves on whenever a state is added or removed (queued clones included): a caller may keep
+    // what State(name) returned, and use it, while this is unchanged.
+    uint64_t StateChanges() const { return m_stateChanges; }
     // From now on, the enabled states of `layer` share one normalised time: each update it moves by
     // the weight-averaged normalised speed of the states with weight > 0, from the normalised time
     // of the heaviest one. A state that joins snaps to it without sending the events it skips.
@@ -211,7 +216,9 @@ private:
     void ForgetUnusedClip(const std::shared_ptr<AnimationClip>& clip);
     AnimationState* MakeClone(AnimationState& source);
     void RemoveStates(const std::function<bool(const AnimationState&)>& which);
-    void RemoveFinishedClones();
+    static bool IsFinishedClone(const AnimationState& state);
+    // `inStates`: whether m_states holds a finished clone (the caller looked); the queue is looked at here.
+    void RemoveFinishedClones(bool inStates);
     bool InScope(const AnimationState& played, const AnimationState& other, PlayMode mode) const;
     void PlayState(AnimationState& state, PlayMode mode);
     void CrossFadeState(AnimationState& state, float fadeLength, PlayMode mode);
@@ -221,6 +228,7 @@ private:
     void StartQueued();
     void StopState(AnimationState& state);
 
+    void UpdateFade(AnimationState& state, double seconds);
     void UpdateFades(double seconds);
     void AdvanceTimes(double seconds, std::vector<PendingEvent>& events);
     void AdvanceState(AnimationState& state, double delta, bool sendEvents, std::vector<PendingEvent>& events);
@@ -260,6 +268,8 @@ private:
     std::vector<std::shared_ptr<AnimationClip>> m_removedClips;
     std::vector<QueuedPlay> m_queue;
     std::vector<int> m_syncedLayers;
+    uint64_t m_stateChanges = 0;  // see StateChanges
+    int m_cloneCount = 0;         // queued clones in m_states
 
     std::vector<BoneSlot> m_slots;
     std::unordered_map<std::string, int> m_slotByPath;  // looked up while binding only

@@ -27,6 +27,16 @@ constexpr float kInjuryRepeat = 0.5f;      // seconds between two injury clips
 
 }  // namespace
 
+engine::AnimationState* KeptClipState::Get(Animation& animation, const std::string& name) {
+    if (m_of != &animation || m_changes != animation.StateChanges() || name != m_name) {
+        m_name = name;
+        m_state = name.empty() ? nullptr : animation.State(name);
+        m_of = &animation;
+        m_changes = animation.StateChanges();
+    }
+    return m_state;
+}
+
 AnimState::AnimState(Animation* anims, AgentHuman* owner)
     : m_Animation(anims), m_Owner(owner), m_Transform(owner != nullptr ? &owner->GetTransform() : nullptr) {}
 

@@ -29,6 +29,20 @@ class AgentActionInjury;
 class AgentHuman;
 class AnimSet;
 
+// The state of a named clip on an agent's clips, looked up by name only when the name or the
+// clips' states changed (Animation::StateChanges): for the clip a state asks for every frame.
+class KeptClipState {
+public:
+    // The state of `name` (null: no such clip).
+    engine::AnimationState* Get(Animation& animation, const std::string& name);
+
+private:
+    std::string m_name;
+    engine::AnimationState* m_state = nullptr;
+    const Animation* m_of = nullptr;
+    uint64_t m_changes = 0;
+};
+
 class AnimState {
 public:
     enum class E_AnimEvent : int32_t { Loop = 0 };

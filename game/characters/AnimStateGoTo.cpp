@@ -276,8 +276,13 @@ void AnimStateGoTo::PlayAnim(float speedMult) {
         return;
     }
     if (AnimNameMove.empty()) return;
-    if (!animation->IsPlaying(AnimNameMove)) CrossFade(AnimNameMove, kMoveFade, PlayMode::StopAll);
-    if (engine::AnimationState* state = animation->State(AnimNameMove)) state->SetSpeed(speedMult);
+    // Every frame: the move clip's state is looked up by name only after a change.
+    engine::AnimationState* state = MoveClip.Get(*animation, AnimNameMove);
+    if (state == nullptr || !animation->IsPlaying(*state)) {
+        CrossFade(AnimNameMove, kMoveFade, PlayMode::StopAll);
+        state = MoveClip.Get(*animation, AnimNameMove);
+    }
+    if (state != nullptr) state->SetSpeed(speedMult);
 }
 
 void AnimStateGoTo::Update() {

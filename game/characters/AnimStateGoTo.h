@@ -88,6 +88,7 @@ protected:
     ActionPointData actionPointData;
     std::string AnimNameAP;
     std::string AnimNameMove;
+    KeptClipState MoveClip;  // the state of AnimNameMove
     float MaxSpeed = 0.f;
     AgentActionRef<AgentActionRotate> RotateAction;
     float TimeToFinishRotateAction = 0.f;  // level time

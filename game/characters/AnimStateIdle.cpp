@@ -90,8 +90,12 @@ void AnimStateIdle::Initialize(AgentAction* action) {
 }
 
 void AnimStateIdle::PlayIdleAnim() {
-    AnimNameBase = Set().GetIdleAnim();
-    if (AnimNameBase.empty() || m_Animation->IsPlaying(AnimNameBase)) return;
+    std::string idle = Set().GetIdleAnim();
+    if (idle != AnimNameBase) AnimNameBase = std::move(idle);
+    Animation& animation = *m_Animation;
+    // Called every frame: the idle clip's state is looked up by name only after a change.
+    engine::AnimationState* const state = IdleClip.Get(animation, AnimNameBase);
+    if (AnimNameBase.empty() || (state != nullptr && animation.IsPlaying(*state))) return;
     CrossFade(AnimNameBase, RealSeconds(Agent().IsActionPointOn() ? kIdleFadeActionPoint : kIdleFade),
               PlayMode::StopSameLayer);
 }

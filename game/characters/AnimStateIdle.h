@@ -31,6 +31,7 @@ private:
     void DropActions();
 
     std::string AnimNameBase;
+    KeptClipState IdleClip;  // the state of AnimNameBase
     AgentActionRef<> WeaponAction, ReloadAction, RotateAction;
     float TimeToFinishWeaponAction = 0.f, TimeToFinishReloadAction = 0.f, TimeToFinishRotateAction = 0.f;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -296,6 +297,46 @@ TEST_F(Playback, StopRewindAndRemoveClip) {
     anim.RemoveClip("Missing");
     anim.CrossFade("Missing");
     EXPECT_EQ(log.Count(LogLevel::Error, "no clip named 'Missing'"), 1);
+}
+
+// A state kept from State(name) answers IsPlaying as its name does, queued clones included, and
+// StateChanges tells a keeper when states came or went (a kept pointer may then be stale).
+TEST_F(Playback, KeptStatesAnswerAsTheirNamesWhileStateChangesStands) {
+    AnimationState& a = Add("A", 0.5f, WrapMode::Once);  // 15 frames
+    AnimationState& b = Add("B", 0.2f, WrapMode::Once);  // 6 frames
+    const auto agree = [&](const char* when) {
+        for (AnimationState* state : {&a, &b})
+            EXPECT_EQ(anim.IsPlaying(*state), anim.IsPlaying(state->Name())) << when << ": " << state->Name();
+    };
+    agree("nothing played");
+    uint64_t changes = anim.StateChanges();
+    anim.Play("A");
+    agree("A played");
+    EXPECT_EQ(anim.StateChanges(), changes);  // playing adds no state
+
+    AnimationState* clone = anim.PlayQueued("B");  // waits behind A
+    EXPECT_NE(anim.StateChanges(), changes);
+    changes = anim.StateChanges();
+    agree("B queued");
+    EXPECT_FALSE(anim.IsPlaying(b));
+    Frames(15);  // A ends, the clone plays
+    ASSERT_TRUE(clone->Enabled());
+    EXPECT_FALSE(b.Enabled());
+    EXPECT_TRUE(anim.IsPlaying(b));
+    agree("B's clone playing");
+    EXPECT_EQ(anim.StateChanges(), changes);
+    Frames(6);  // the clone ends and goes
+    agree("B's clone gone");
+    EXPECT_NE(anim.StateChanges(), changes);
+    changes = anim.StateChanges();
+
+    anim.Play("B");
+    anim.RemoveClip("A");
+    EXPECT_NE(anim.StateChanges(), changes);
+    changes = anim.StateChanges();
+    EXPECT_TRUE(anim.IsPlaying(b));
+    Add("A", 0.5f, WrapMode::Once);
+    EXPECT_NE(anim.StateChanges(), changes);
 }
 
 }  // namespace

@@ -152,6 +152,25 @@ TEST_F(AnimComponentTest, AFinishedStateFallsBackToTheDefaultAndClipsPlay) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
+// The idle state follows its clip through a removal and a new clip of the same name: while the
+// clip is missing each frame says so, and the new clip plays as soon as it is there.
+TEST_F(AnimComponentTest, TheIdleStateFollowsItsClipWhenTheClipsChange) {
+    AgentHuman& zombie = Animated("Z", E_AnimFSMTypes::ZombieNormal);
+    engine::Animation& clips = *zombie.GetAnimation();
+    StepFrames(20);
+    ASSERT_EQ(Current(zombie), "AnimStateIdle");
+    ASSERT_TRUE(clips.IsPlaying("Idle1"));
+    clips.RemoveClip("Idle1");
+    StepFrames(3);
+    const int missing = log.Count(engine::LogLevel::Error, "no clip named 'Idle1'");
+    EXPECT_GE(missing, 3) << log.Text();
+    clips.AddClip(engine::AnimationClip::Create("Idle1", 1.f));
+    StepFrames(20);
+    EXPECT_TRUE(clips.IsPlaying("Idle1"));
+    EXPECT_EQ(Current(zombie), "AnimStateIdle");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "no clip named 'Idle1'"), missing);
+}
+
 TEST_F(AnimComponentTest, DeactivatedOrWithoutMachineTheComponentLeavesActionsAlone) {
     AgentHuman& zombie = Animated("Z", E_AnimFSMTypes::ZombieNormal);
     zombie.Owner().SendMessage("Deactivate");
