@@ -6,13 +6,8 @@ namespace engine {
 
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;  // 0 never matches, so a default Ref is always null
-};
-
 struct HandleTable {
-    std::vector<Slot> slots;
+    std::vector<Object::HandleSlot> slots;
     std::vector<uint32_t> freeList;
     int nextInstanceId = 1;
     int live = 0;
@@ -29,6 +24,9 @@ HandleTable& Table() {
 
 }  // namespace
 
+const Object::HandleSlot* Object::s_slots = nullptr;
+uint32_t Object::s_slotCount = 0;
+
 Object::Object() {
     HandleTable& t = Table();
     m_instanceId = t.nextInstanceId++;
@@ -38,8 +36,10 @@ Object::Object() {
     } else {
         m_handleIndex = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        s_slots = t.slots.data();
+        s_slotCount = static_cast<uint32_t>(t.slots.size());
     }
-    Slot& slot = t.slots[m_handleIndex];
+    HandleSlot& slot = t.slots[m_handleIndex];
     slot.object = this;
     m_handleGeneration = slot.generation;
     ++t.live;
@@ -47,19 +47,12 @@ Object::Object() {
 
 Object::~Object() {
     HandleTable& t = Table();
-    Slot& slot = t.slots[m_handleIndex];
+    HandleSlot& slot = t.slots[m_handleIndex];
     slot.object = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
     t.freeList.push_back(m_handleIndex);
     --t.live;
     ++t.destroyed;
-}
-
-Object* Object::Resolve(uint32_t index, uint32_t generation) {
-    HandleTable& t = Table();
-    if (index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[index];
-    return slot.generation == generation ? slot.object : nullptr;
 }
 
 int Object::LiveCount() { return Table().live; }

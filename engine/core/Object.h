@@ -22,8 +22,19 @@ public:
     uint32_t HandleIndex() const { return m_handleIndex; }
     uint32_t HandleGeneration() const { return m_handleGeneration; }
 
-    // The live object in a handle slot, or null when the generation no longer matches.
-    static Object* Resolve(uint32_t index, uint32_t generation);
+    // One slot of the handle table (engine-internal).
+    struct HandleSlot {
+        Object* object = nullptr;
+        uint32_t generation = 1;  // 0 never matches, so a default Ref is always null
+    };
+
+    // The live object in a handle slot, or null when the generation no longer matches. Inline:
+    // every Ref dereference comes here, many times a frame.
+    static Object* Resolve(uint32_t index, uint32_t generation) {
+        if (index >= s_slotCount) return nullptr;
+        const HandleSlot& slot = s_slots[index];
+        return slot.generation == generation ? slot.object : nullptr;
+    }
     // Number of live objects (scene objects and components); for leak checks in tests.
     static int LiveCount();
     // Objects destroyed so far in the run: unchanged, every handle resolved since still resolves.
@@ -33,6 +44,11 @@ public:
     void MarkDestroyRequested() { m_destroyRequested = true; }
 
 private:
+    // The handle table's slots as Resolve reads them: kept by the constructor whenever the table
+    // grows (the table itself lives in Object.cpp and is never freed).
+    static const HandleSlot* s_slots;
+    static uint32_t s_slotCount;
+
     int m_instanceId;
     uint32_t m_handleIndex;
     uint32_t m_handleGeneration;

@@ -194,7 +194,7 @@ void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
     }
     r.object->setWorldTransform(x);
     r.object->setInterpolationWorldTransform(x);
-    if (r.object->getBroadphaseHandle()) m_impl->dynamics.updateSingleAabb(r.object.get());
+    if (r.object->getBroadphaseHandle()) m_impl->dynamics.PlaceAabb(r.object.get());
     UpdateWorldShape(r);
 }
 

@@ -11,6 +11,7 @@
 #include <LinearMath/btAabbUtil2.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include "engine/core/PlatformLog.h"
 #include "engine/core/Runtime.h"
@@ -153,6 +154,57 @@ inline btScalar CombinedRestitution(const btCollisionObject* a, const btCollisio
     return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
 }
 
+// The dynamics world with one saving in its AABB updates. Bullet re-reads every active object's
+// AABB before each step's pair search and again after the step; a mover (a controller or a moving
+// collider: a plain object that never sleeps) that was placed since the last pair search, and has
+// not moved since, would get the very AABB its broadphase entry already holds. The broadphase then
+// changes nothing that a later step reads: no tree node (the entry's volume holds that AABB), no
+// pair, no stage (it is already in the current one); only its place inside the current stage's
+// list, which is read when that stage's entries are moved to the sleeping set, and a mover is
+// placed again in every stage before that can happen. Such an update is skipped, so the steps'
+// results are those of updating every object.
+class StepWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (m_forceUpdateAllAabbs || object->isActive()) PlaceAabb(object);
+        }
+    }
+
+    // Bullet's updateSingleAabb, skipping the update the broadphase already holds (see above).
+    void PlaceAabb(btCollisionObject* object) {
+        if (object->getInternalType() != btCollisionObject::CO_COLLISION_OBJECT ||
+            object->getActivationState() != DISABLE_DEACTIVATION || object->getBroadphaseHandle() == nullptr) {
+            updateSingleAabb(object);
+            return;
+        }
+        // The AABB as updateSingleAabb makes it for a plain object.
+        btVector3 lo, hi;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        lo -= threshold;
+        hi += threshold;
+        auto* proxy = static_cast<btDbvtProxy*>(object->getBroadphaseHandle());
+        auto* broadphase = static_cast<btDbvtBroadphase*>(getBroadphase());
+        if (proxy->stage == broadphase->m_stageCurrent && SameBits(lo, proxy->m_aabbMin) && SameBits(hi, proxy->m_aabbMax))
+            return;
+        // updateSingleAabb's own test for an object too large to place (it reports and sleeps it).
+        if (!object->isStaticObject() && !((hi - lo).length2() < btScalar(1e12))) {
+            updateSingleAabb(object);
+            return;
+        }
+        broadphase->setAabb(proxy, lo, hi, m_dispatcher1);
+    }
+
+private:
+    static bool SameBits(const btVector3& a, const btVector3& b) {
+        return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+    }
+};
+
 // Bullet's exponential damping giving v' = v / (1 + drag * dt) per step.
 inline float DampingFor(float drag, float dt) {
     if (!(drag > 0.f) || !(dt > 0.f)) return 0.f;
@@ -247,7 +299,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     physics_world::PairFilter filter;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics;
+    physics_world::StepWorld dynamics;
 
     // Per-step scratch, kept for its capacity.
     std::vector<RawContact> contacts;
