@@ -23,7 +23,7 @@ bool s_handOver = true;
 // The light pass's values that the pass taking its light needs.
 constexpr const char* kLightMatrices[] = {"_Glow0Params", "_Glow1Params", "_Glow2Params", "_Glow3Params",
                                           "_UnprojectTM"};
-constexpr const char* kLightVectors[] = {"_GlowsIntensityMask", "_GlobalColor"};
+constexpr const char* kLightVectors[] = {"_GlowsIntensityMask", "_GlobalColor", "_LightGridCells"};
 
 bool HandedToThisFrame(const FullScreenPass* pass) {
     return s_handedGrade.to == pass && s_handedGrade.frame == Time::FrameCount();

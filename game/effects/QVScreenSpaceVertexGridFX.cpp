@@ -192,6 +192,9 @@ void QVScreenSpaceVertexGridFX::OnRenderImage(RenderTexture* source, RenderTextu
     material->SetVector("_GlowsIntensityMask", m_GlowsIntensityMask);
     // This renderer keeps images bottom row first: never upside down.
     material->SetVector("_GlobalColor", Vector4(sum.x, sum.y, sum.z, 0.f));
+    // Cells of the grid the light is worked out on, for a pass that adds this light itself.
+    material->SetVector("_LightGridCells", Vector4(static_cast<float>(m_ScreenGridXRes - 1),
+                                                   static_cast<float>(m_ScreenGridYRes - 1), 0.f, 0.f));
 
     // A wave pass next adds this light in its own draw.
     if (HandLightOn(*material)) return;

@@ -41,8 +41,10 @@ vec3 Glow(mat4 params, float strength, vec3 origin, vec3 ray) {
     if (along <= 0.0) return vec3(0.0);
     float off = length(toGlow - ray * along) / along;  // tangent of the angle off the glow
     float radius = max(place.w, 1e-3);
-    float core = exp(-pow(off / (radius * kCoreWidth), 2.0));
-    float halo = kHalo / (1.0 + pow(off / (radius * kHaloWidth), 2.0));
+    float coreOff = off / (radius * kCoreWidth);
+    float haloOff = off / (radius * kHaloWidth);
+    float core = exp(-coreOff * coreOff);
+    float halo = kHalo / (1.0 + haloOff * haloOff);
     return Row(params, 1).rgb * strength * (core + halo);
 }
 
