@@ -74,9 +74,8 @@ bool ScreenWavePass::TakesHandedGrade() {
 }
 
 bool ScreenWavePass::TakesHandedLight() {
-    // Not yet: the shader can add the light as the light pass spread it over its grid, rebuilt per
-    // pixel wherever a ring moves what the pixel reads, but on the software rasteriser that costs
-    // more than the light pass's own draw; the light pass draws its light itself.
+    // Not yet: worked out at this grid's vertices, a lamp's core (narrower than a cell) is lost
+    // where a ring moves the vertices; the light pass draws its light itself.
     return false;
 }
 

@@ -30,10 +30,8 @@ const float kFadeTime = 1.6;       // seconds over which a ring loses half its s
 // Light handed on by the light pass before (_SourceLit 1): the light pass's own values and
 // reckoning (see ScreenSpaceLightFX), added to what each pixel reads, as that pass would have drawn
 // it before the rings moved the image. That pass works its light out at the vertices of its grid
-// (_LightGridCells: cells across and up) and spreads it over each cell's two triangles, so a pixel
-// that reads the image where it stands takes the light its own vertices carry (this grid is that
-// grid); one that reads elsewhere rebuilds the light pass's value at the point it reads, from the
-// three corners of the light grid's triangle there.
+// (_LightGridCells: cells across and up) and spreads it over each cell's two triangles; here it is
+// worked out at each vertex's own point when this grid is that grid.
 uniform float _SourceLit;
 uniform mat4 _Glow0Params;
 uniform mat4 _Glow1Params;
@@ -91,7 +89,6 @@ in vec3 a_Position;
 out vec2 v_Uv;
 out vec3 v_Tint;
 out vec3 v_Light;
-out float v_Moved;  // how far this vertex's lookup moved, in pixels
 
 void AddWave(vec4 set0, vec4 set1, vec2 uv, inout vec2 offset, inout vec3 tint) {
     if (set1.w <= 0.0 || set1.z < 0.0) return;
@@ -122,7 +119,6 @@ void main() {
     v_Uv = uv + offset;
     v_Light = vec3(0.0);
     if (_SourceLit > 0.5 && SameGridAsLight()) v_Light = LightAt(uv);
-    v_Moved = length(offset / max(2.0 * _UVOffsAndAspectScale.xy, vec2(1e-6)));
     v_Tint = tint * kTint * _Params.x;
     gl_Position = vec4(a_Position.xy * 2.0 - 1.0, -1.0, 1.0);  // at the near plane: never hidden
 }
@@ -143,34 +139,12 @@ vec3 Graded(vec3 color) {
 in vec2 v_Uv;
 in vec3 v_Tint;
 in vec3 v_Light;
-in float v_Moved;
 out vec4 o_Color;
-
-// A pixel whose lookup moved less than this (pixels) takes the light of the point it stands on:
-// the light pass's light changes little over half a pixel of its cells.
-const float kStillLookup = 0.5;
-
-// The light pass's light at viewport point `uv`, spread over its grid's triangles as it draws
-// them: cell (i, j) is split along its diagonal from (i + 1, j) to (i, j + 1).
-vec3 GridLightAt(vec2 uv) {
-    vec2 cells = max(_LightGridCells.xy, vec2(1.0));
-    vec2 g = uv * cells;
-    vec2 cell = min(floor(g), cells - 1.0);
-    vec2 f = g - cell;
-    vec2 c0 = cell / cells;
-    vec2 c1 = (cell + 1.0) / cells;
-    vec3 l10 = LightAt(vec2(c1.x, c0.y));
-    vec3 l01 = LightAt(vec2(c0.x, c1.y));
-    if (f.x + f.y <= 1.0) return LightAt(c0) * (1.0 - f.x - f.y) + l10 * f.x + l01 * f.y;
-    return LightAt(c1) * (f.x + f.y - 1.0) + l10 * (1.0 - f.y) + l01 * (1.0 - f.x);
-}
 
 void main() {
     vec2 uv = clamp(v_Uv, vec2(0.0), vec2(1.0));
     vec4 color = texture(_MainTex, uv);
-    vec3 light = v_Light;
-    if (_SourceLit > 0.5 && (v_Moved >= kStillLookup || !SameGridAsLight())) light = GridLightAt(uv);
-    color.rgb = min(Graded(color.rgb) + light, vec3(1.0));
+    color.rgb = min(Graded(color.rgb) + v_Light, vec3(1.0));
     o_Color = vec4(color.rgb + v_Tint * (0.35 + color.rgb), 1.0);
 }
 #endif
