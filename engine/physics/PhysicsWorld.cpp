@@ -179,7 +179,7 @@ void PhysicsWorld::UpdateWorldShapes(BodyRecord& body) {
 
 // The pose of a collider's own object: from its body, else from its Transform.
 void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
-    EndMove();
+    EndMoveUnlessOwner(r);
     if (!r.object) {
         UpdateWorldShape(r);
         return;
@@ -345,6 +345,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool notify) {
     }
     std::erase_if(pairs, [id = r->id](const ActivePair& p) { return p.idA == id || p.idB == id; });
     DropIgnores(r->id);
+    EndMove();  // the record goes: no gathering may name it
     DetachCollider(*r);
     collider.SetPhysicsRecord(nullptr);
     m_colliders[r->slot] = m_colliders.back();

@@ -313,7 +313,9 @@ struct PhysicsWorld::Impl {
     // pass may meet. The objects of the move's whole reach are gathered once, at the start of the
     // move, with their leaves' bounds, in the walk's order; each query of the move picks its own
     // from them. Nothing enters, leaves or moves in the broadphase during a move until its
-    // controller is placed, which ends it (so does any other placement and every step).
+    // controller is placed. That placement keeps the gathering for the controller's next move
+    // (its own leaf, the only one moved, is never a candidate of its queries); any other
+    // placement, entry or removal ends it, and so does every step.
     struct Candidate {
         btDbvtVolume volume;
         btCollisionObject* object;
@@ -323,6 +325,10 @@ struct PhysicsWorld::Impl {
     std::vector<Candidate> moveCandidates;
     btDbvtVolume moveReach;
     bool moveReachValid = false;
+    // The controller whose move gathered them (its record and registration number): its own
+    // placements keep the gathering for its next moves.
+    const ColliderRecord* moveOwner = nullptr;
+    uint32_t moveOwnerSerial = 0;
 };
 
 }  // namespace engine
