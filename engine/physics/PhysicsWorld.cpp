@@ -151,7 +151,9 @@ void PhysicsWorld::UpdateWorldShape(ColliderRecord& r) {
     if (r.object) {
         const btTransform& x = r.object->getWorldTransform();
         position = FromBullet(x.getOrigin());
-        rotation = FromBullet(x.getRotation());
+        // A controller's object is placed unturned (PlaceOwnObject), and the identity basis gives
+        // back the identity quaternion to the bit: it is not worked out again.
+        rotation = r.controller ? Quaternion::Identity() : FromBullet(x.getRotation());
     } else if (r.body != nullptr && r.childIndex >= 0) {
         const btTransform& x = r.body->body->getWorldTransform();
         const Quaternion q = FromBullet(x.getRotation());

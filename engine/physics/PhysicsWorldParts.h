@@ -183,7 +183,7 @@ public:
         }
         // The AABB as updateSingleAabb makes it for a plain object.
         btVector3 lo, hi;
-        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+        ShapeAabb(*object->getCollisionShape(), object->getWorldTransform(), lo, hi);
         const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
         lo -= threshold;
         hi += threshold;
@@ -200,6 +200,31 @@ public:
     }
 
 private:
+    // The shape's getAabb. A capsule without turning (a controller's) is bounded here to the same
+    // bits: its getAabb takes the half extents (radius, with radius + half height along its axis)
+    // through the absolute basis, which for the identity multiplies only by one and zero and adds
+    // only zeros.
+    static void ShapeAabb(const btCollisionShape& shape, const btTransform& pose, btVector3& lo, btVector3& hi) {
+        if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const btMatrix3x3& basis = pose.getBasis();
+            bool identity = true;
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    identity = identity && basis[row][column] == (row == column ? btScalar(1) : btScalar(0));
+            const btScalar radius = capsule.getRadius();
+            const btScalar along = radius + capsule.getHalfHeight();
+            if (identity && std::isfinite(along)) {
+                btVector3 extent(radius, radius, radius);
+                extent[capsule.getUpAxis()] = along;
+                lo = pose.getOrigin() - extent;
+                hi = pose.getOrigin() + extent;
+                return;
+            }
+        }
+        shape.getAabb(pose, lo, hi);
+    }
+
     static bool SameBits(const btVector3& a, const btVector3& b) {
         return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
     }
