@@ -191,8 +191,8 @@ void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
         const btTransform& b = r.body->body->getWorldTransform();
         x = b * Pose(r.bodyPosition, r.bodyRotation);
     } else {
-        const Quaternion rotation = r.controller ? Quaternion::Identity() : r.collider->GetTransform().Rotation();
-        x = Pose(r.matrix.MultiplyPoint3x4(r.shape.center), rotation);
+        const Vector3 position = r.matrix.MultiplyPoint3x4(r.shape.center);
+        x = r.controller ? UprightPose(position) : Pose(position, r.collider->GetTransform().Rotation());
     }
     r.object->setWorldTransform(x);
     r.object->setInterpolationWorldTransform(x);

@@ -76,6 +76,12 @@ inline Vector3 AbsVector(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), st
 inline float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 
 inline btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
+// Pose(position, Quaternion::Identity()) to the bit: the identity quaternion's basis comes out as
+// the identity matrix exactly (every term a product of zeros, each diagonal 1 - 0), so it is
+// written down rather than worked out.
+inline btTransform UprightPose(Vector3 position) {
+    return btTransform(btMatrix3x3(1, 0, 0, 0, 1, 0, 0, 0, 1), btVector3(position.x, position.y, position.z));
+}
 
 inline bool IsMover(const ColliderRecord& r) { return r.body != nullptr || r.controller != nullptr; }
 inline bool IsDynamic(const ColliderRecord& r) { return r.body != nullptr && !r.body->kinematic && r.childIndex >= 0; }

@@ -497,8 +497,8 @@ bool PhysicsWorld::SweepCapsule(ColliderRecord& self, Vector3 center, float radi
     // Bullet's sweep test, with the broadphase walked by the box around the capsule's start and end
     // (it holds every leaf Bullet's swept-box walk meets, in the same order, and a leaf outside the
     // sweep's reach gives no hit).
-    const btTransform from = Pose(center, Quaternion::Identity());
-    const btTransform to = Pose(center + direction * distance, Quaternion::Identity());
+    const btTransform from = UprightPose(center);
+    const btTransform to = UprightPose(center + direction * distance);
     btVector3 lo, hi, toLo, toHi;
     shape.getAabb(from, lo, hi);
     shape.getAabb(to, toLo, toHi);
@@ -618,7 +618,7 @@ bool PhysicsWorld::Depenetrate(ColliderRecord& self, Vector3& center, float radi
     bool moved = false;
     Impl& impl = *m_impl;
     for (int iteration = 0; iteration < 4; ++iteration) {
-        const btTransform pose = Pose(center, Quaternion::Identity());
+        const btTransform pose = UprightPose(center);
         const float probeBits[5] = {center.x, center.y, center.z, radius, halfSegment};
         Callback callback(*this, self, center, radius, halfSegment);
         if (probe) {
