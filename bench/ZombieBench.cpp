@@ -5,13 +5,15 @@
 // on one core; no heap allocation per frame in steady state.
 //
 // Counters: allocs_per_frame (heap allocations per frame once warm), striking (zombies whose
-// animation machine is in its melee state at the end).
+// animation machine is in its melee state at the end), digest (where the zombies stand and face at
+// the end, to the bit; read it whole with --benchmark_format=json).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +82,22 @@ public:
         }
         return n;
     }
+    // A digest of where every zombie stands and faces, to the bit: two builds whose frames give the
+    // same digest moved the zombies alike.
+    double Digest() const {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](float f) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        };
+        for (const game::AgentHuman* zombie : zombies) {
+            const engine::Vector3 p = zombie->GetTransform().Position();
+            const engine::Quaternion q = zombie->GetTransform().Rotation();
+            for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
+        }
+        return static_cast<double>(h >> 12);  // 52 bits: exact in a counter
+    }
 
     std::vector<game::AgentHuman*> zombies;
 };
@@ -93,6 +111,7 @@ void BM_ZombiesChaseAndAttack(benchmark::State& state) {
     state.counters["allocs_per_frame"] = state.counters["allocs/iter"];
     state.counters["striking"] = level.Striking();
     state.counters["zombies"] = static_cast<double>(level.zombies.size());
+    state.counters["digest"] = level.Digest();
 }
 // 8 as in the underpass level's pool, then 25, 50 and 100: the growth per zombie shows between them.
 BENCHMARK(BM_ZombiesChaseAndAttack)->Arg(8)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -85,6 +85,22 @@ struct NavMeshAgent::State {
     mutable bool pathDirty = true;
     mutable NavMeshPath path;
 
+    // The latest nearest-polygon search of Place, with what it was run on: the search reads only
+    // the mesh's polygons and flags (a new mesh changes the build id, rebuilt tiles and switched
+    // links the state version), the area mask and the point, so the same inputs, to the bit, give
+    // the same answer. An agent standing where it stood is not searched for again.
+    struct NearestSearch {
+        bool valid = false;
+        const NavMeshData::Impl* mesh = nullptr;
+        int buildId = -1;
+        unsigned stateVersion = 0;
+        int areaMask = 0;
+        uint32_t point[3] = {};
+        dtPolyRef ref = 0;
+        float nearest[3] = {};
+    };
+    NearestSearch lastNearest;
+
     State() {
         corridor.init(navinternal::kMaxPathPolys);
         path.MutableCorners().reserve(32);
@@ -119,11 +135,28 @@ struct AgentOps {
     Vector3 Foot() const { return agent.GetTransform().Position() - Vector3::Up() * agent.m_BaseOffset; }
 
     bool Place(NavMeshData::Impl& mesh, Vector3 foot) {
-        const dtQueryFilter& filter = Filter();
         float p[3], nearest[3];
         navinternal::ToArray(foot, p);
         dtPolyRef ref = 0;
-        navinternal::FindNearestPoly(mesh, filter, p, navinternal::kQueryExtents, &ref, nearest);
+        NavMeshAgent::State::NearestSearch& last = st.lastNearest;
+        const uint32_t bits[3] = {std::bit_cast<uint32_t>(p[0]), std::bit_cast<uint32_t>(p[1]),
+                                  std::bit_cast<uint32_t>(p[2])};
+        if (last.valid && last.mesh == &mesh && last.buildId == NavMesh::BuildId() &&
+            last.stateVersion == NavMesh::StateVersion() && last.areaMask == agent.m_AreaMask &&
+            std::equal(bits, bits + 3, last.point)) {
+            ref = last.ref;
+            std::copy(last.nearest, last.nearest + 3, nearest);
+        } else {
+            navinternal::FindNearestPoly(mesh, Filter(), p, navinternal::kQueryExtents, &ref, nearest);
+            last.valid = true;
+            last.mesh = &mesh;
+            last.buildId = NavMesh::BuildId();
+            last.stateVersion = NavMesh::StateVersion();
+            last.areaMask = agent.m_AreaMask;
+            std::copy(bits, bits + 3, last.point);
+            last.ref = ref;
+            std::copy(nearest, nearest + 3, last.nearest);
+        }
         if (ref == 0) return false;
         st.corridor.reset(ref, nearest);
         st.position = navinternal::ToVector(nearest);
@@ -298,13 +331,12 @@ struct AgentOps {
     }
 
     void Steer(NavMeshData::Impl& mesh, float dt) {
-        const dtQueryFilter& filter = Filter();
         float corners[kSteerCorners * 3];
         unsigned char flags[kSteerCorners];
         dtPolyRef refs[kSteerCorners];
         int n = 0;
         if (st.hasPath && !st.stopped)
-            n = st.corridor.findCorners(corners, flags, refs, kSteerCorners, mesh.query, &filter);
+            n = st.corridor.findCorners(corners, flags, refs, kSteerCorners, mesh.query, &Filter());
 
         const float accel = Mathf::Max(agent.m_Acceleration, 0.f);
         const float speed = Mathf::Max(agent.m_Speed, 0.f);
@@ -355,7 +387,7 @@ struct AgentOps {
         if (step.SqrMagnitude() > 0.f) {
             float target[3];
             navinternal::ToArray(st.position + step, target);
-            if (st.corridor.movePosition(target, mesh.query, &filter)) {
+            if (st.corridor.movePosition(target, mesh.query, &Filter())) {
                 st.position = navinternal::ToVector(st.corridor.getPos());
                 st.pathDirty = true;
             }

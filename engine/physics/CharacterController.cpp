@@ -137,7 +137,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     // the lift) stays within this reach of the start unless a deep overlap pushes it farther, and
     // a query outside it reads the broadphase itself.
     const float stepLift = tryStep ? stepOffset : 0.f;
-    const PhysicsWorld::MoveScope reach(*world, center, capsule.radius, capsule.halfSegment,
+    const PhysicsWorld::MoveScope reach(*world, self, center, capsule.radius, capsule.halfSegment,
                                         motion.Magnitude() + 2.f * stepLift + kMoveReachSlack);
     world->Depenetrate(self, center, capsule.radius, capsule.halfSegment);
 

@@ -151,7 +151,9 @@ void PhysicsWorld::UpdateWorldShape(ColliderRecord& r) {
     if (r.object) {
         const btTransform& x = r.object->getWorldTransform();
         position = FromBullet(x.getOrigin());
-        rotation = FromBullet(x.getRotation());
+        // A controller's object is placed unturned (PlaceOwnObject), and the identity basis gives
+        // back the identity quaternion to the bit: it is not worked out again.
+        rotation = r.controller ? Quaternion::Identity() : FromBullet(x.getRotation());
     } else if (r.body != nullptr && r.childIndex >= 0) {
         const btTransform& x = r.body->body->getWorldTransform();
         const Quaternion q = FromBullet(x.getRotation());
@@ -179,7 +181,7 @@ void PhysicsWorld::UpdateWorldShapes(BodyRecord& body) {
 
 // The pose of a collider's own object: from its body, else from its Transform.
 void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
-    EndMove();
+    EndMoveUnlessOwner(r);
     if (!r.object) {
         UpdateWorldShape(r);
         return;
@@ -189,8 +191,8 @@ void PhysicsWorld::PlaceOwnObject(ColliderRecord& r) {
         const btTransform& b = r.body->body->getWorldTransform();
         x = b * Pose(r.bodyPosition, r.bodyRotation);
     } else {
-        const Quaternion rotation = r.controller ? Quaternion::Identity() : r.collider->GetTransform().Rotation();
-        x = Pose(r.matrix.MultiplyPoint3x4(r.shape.center), rotation);
+        const Vector3 position = r.matrix.MultiplyPoint3x4(r.shape.center);
+        x = r.controller ? UprightPose(position) : Pose(position, r.collider->GetTransform().Rotation());
     }
     r.object->setWorldTransform(x);
     r.object->setInterpolationWorldTransform(x);
@@ -345,6 +347,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool notify) {
     }
     std::erase_if(pairs, [id = r->id](const ActivePair& p) { return p.idA == id || p.idB == id; });
     DropIgnores(r->id);
+    EndMove();  // the record goes: no gathering may name it
     DetachCollider(*r);
     collider.SetPhysicsRecord(nullptr);
     m_colliders[r->slot] = m_colliders.back();

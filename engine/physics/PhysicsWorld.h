@@ -236,13 +236,16 @@ public:
     // Pushes the capsule out of the solid colliders it overlaps; true when it moved.
     bool Depenetrate(ColliderRecord& self, Vector3& center, float radius, float halfSegment);
     // A controller's move: while it lasts, its sweeps and depenetration passes within `reach`
-    // (metres) of the capsule at `center` read the broadphase once, as gathered at its start.
-    // Anything entering, leaving or moving in the broadphase ends it early (the queries then read
-    // the broadphase themselves), and so does the end of the scope however it is left: no
-    // gathering outlives its move.
+    // (metres) of the capsule at `center` read the broadphase once, as gathered at its start (with
+    // some room around it). The gathering is kept for the same controller's next moves while they
+    // stay within it and nothing but that controller enters, leaves or moves in the broadphase:
+    // moving one leaf keeps the walk's order of every other leaf, and a controller's queries never
+    // meet its own. Anything else entering, leaving or moving there ends it (the queries then read
+    // the broadphase themselves), and so does the physics step.
     class MoveScope {
     public:
-        MoveScope(PhysicsWorld& world, Vector3 center, float radius, float halfSegment, float reach);
+        MoveScope(PhysicsWorld& world, const ColliderRecord& self, Vector3 center, float radius, float halfSegment,
+                  float reach);
         ~MoveScope();
         MoveScope(const MoveScope&) = delete;
         MoveScope& operator=(const MoveScope&) = delete;
@@ -320,9 +323,12 @@ private:
     // first; `reach` may shrink meanwhile.
     // The objects whose broadphase leaves meet the box lo-hi into m_impl->candidates, in the order
     // Bullet's own box and ray tests visit them; from the move's gathering when it holds the box.
-    void GatherCandidates(const btVector3& lo, const btVector3& hi);
-    void BeginMove(Vector3 center, float radius, float halfSegment, float reach);
+    void GatherCandidates(const ColliderRecord& self, const btVector3& lo, const btVector3& hi);
+    void BeginMove(const ColliderRecord& self, Vector3 center, float radius, float halfSegment, float reach);
     void EndMove();
+    // A placement of `placed`'s own object: ends the move's gathering unless it is the gathering's
+    // controller (whose queries skip its own leaf, the one the placement changes).
+    void EndMoveUnlessOwner(const ColliderRecord& placed);
 
     template <class F>
     void TraverseBroadphase(Vector3 origin, Vector3 direction, float grow, const float& reach, F&& visit);

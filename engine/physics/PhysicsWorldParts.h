@@ -76,6 +76,12 @@ inline Vector3 AbsVector(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), st
 inline float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 
 inline btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
+// Pose(position, Quaternion::Identity()) to the bit: the identity quaternion's basis comes out as
+// the identity matrix exactly (every term a product of zeros, each diagonal 1 - 0), so it is
+// written down rather than worked out.
+inline btTransform UprightPose(Vector3 position) {
+    return btTransform(btMatrix3x3(1, 0, 0, 0, 1, 0, 0, 0, 1), btVector3(position.x, position.y, position.z));
+}
 
 inline bool IsMover(const ColliderRecord& r) { return r.body != nullptr || r.controller != nullptr; }
 inline bool IsDynamic(const ColliderRecord& r) { return r.body != nullptr && !r.body->kinematic && r.childIndex >= 0; }
@@ -183,7 +189,7 @@ public:
         }
         // The AABB as updateSingleAabb makes it for a plain object.
         btVector3 lo, hi;
-        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+        ShapeAabb(*object->getCollisionShape(), object->getWorldTransform(), lo, hi);
         const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
         lo -= threshold;
         hi += threshold;
@@ -200,6 +206,31 @@ public:
     }
 
 private:
+    // The shape's getAabb. A capsule without turning (a controller's) is bounded here to the same
+    // bits: its getAabb takes the half extents (radius, with radius + half height along its axis)
+    // through the absolute basis, which for the identity multiplies only by one and zero and adds
+    // only zeros.
+    static void ShapeAabb(const btCollisionShape& shape, const btTransform& pose, btVector3& lo, btVector3& hi) {
+        if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const btMatrix3x3& basis = pose.getBasis();
+            bool identity = true;
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    identity = identity && basis[row][column] == (row == column ? btScalar(1) : btScalar(0));
+            const btScalar radius = capsule.getRadius();
+            const btScalar along = radius + capsule.getHalfHeight();
+            if (identity && std::isfinite(along)) {
+                btVector3 extent(radius, radius, radius);
+                extent[capsule.getUpAxis()] = along;
+                lo = pose.getOrigin() - extent;
+                hi = pose.getOrigin() + extent;
+                return;
+            }
+        }
+        shape.getAabb(pose, lo, hi);
+    }
+
     static bool SameBits(const btVector3& a, const btVector3& b) {
         return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
     }
@@ -313,7 +344,9 @@ struct PhysicsWorld::Impl {
     // pass may meet. The objects of the move's whole reach are gathered once, at the start of the
     // move, with their leaves' bounds, in the walk's order; each query of the move picks its own
     // from them. Nothing enters, leaves or moves in the broadphase during a move until its
-    // controller is placed, which ends it (so does any other placement and every step).
+    // controller is placed. That placement keeps the gathering for the controller's next move
+    // (its own leaf, the only one moved, is never a candidate of its queries); any other
+    // placement, entry or removal ends it, and so does every step.
     struct Candidate {
         btDbvtVolume volume;
         btCollisionObject* object;
@@ -323,6 +356,10 @@ struct PhysicsWorld::Impl {
     std::vector<Candidate> moveCandidates;
     btDbvtVolume moveReach;
     bool moveReachValid = false;
+    // The controller whose move gathered them (its record and registration number): its own
+    // placements keep the gathering for its next moves.
+    const ColliderRecord* moveOwner = nullptr;
+    uint32_t moveOwnerSerial = 0;
 };
 
 }  // namespace engine

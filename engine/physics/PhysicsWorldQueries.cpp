@@ -361,35 +361,59 @@ bool PhysicsWorld::RaycastCollider(const ColliderRecord& r, Vector3 origin, Vect
 
 // ===== character controllers =====
 
-void PhysicsWorld::BeginMove(Vector3 center, float radius, float halfSegment, float reach) {
+namespace {
+// Metres gathered around a move's reach beyond what it needs: a character's moves of one frame
+// (the ground probe's lift and its way back down) fit in its first one's gathering.
+constexpr float kGatherRoom = 0.3f;
+}  // namespace
+
+void PhysicsWorld::BeginMove(const ColliderRecord& self, Vector3 center, float radius, float halfSegment, float reach) {
     Impl& impl = *m_impl;
     const Vector3 extent(radius + reach, halfSegment + radius + reach, radius + reach);
-    impl.moveReach = btDbvtVolume::FromMM(ToBullet(center - extent), ToBullet(center + extent));
+    const btDbvtVolume needed = btDbvtVolume::FromMM(ToBullet(center - extent), ToBullet(center + extent));
+    // The controller's previous gathering still reads the broadphase as it is (only this
+    // controller's own leaf moved since, which its queries skip), so a move inside it keeps it.
+    if (impl.moveReachValid && impl.moveOwner == &self && impl.moveOwnerSerial == self.serial &&
+        impl.moveReach.Contain(needed))
+        return;
+    const Vector3 room = extent + Vector3(kGatherRoom, kGatherRoom, kGatherRoom);
+    impl.moveReach = btDbvtVolume::FromMM(ToBullet(center - room), ToBullet(center + room));
     impl.moveCandidates.clear();
     ForLeaves(impl.broadphase, impl.moveReach, impl.nodeStack, [&](const btDbvtNode& leaf) {
         impl.moveCandidates.push_back({leaf.volume, ObjectOf(leaf)});
     });
     impl.moveReachValid = true;
+    impl.moveOwner = &self;
+    impl.moveOwnerSerial = self.serial;
 }
 
 void PhysicsWorld::EndMove() {
     m_impl->moveReachValid = false;
+    m_impl->moveOwner = nullptr;
 }
 
-PhysicsWorld::MoveScope::MoveScope(PhysicsWorld& world, Vector3 center, float radius, float halfSegment, float reach)
+void PhysicsWorld::EndMoveUnlessOwner(const ColliderRecord& placed) {
+    if (&placed != m_impl->moveOwner) EndMove();
+}
+
+PhysicsWorld::MoveScope::MoveScope(PhysicsWorld& world, const ColliderRecord& self, Vector3 center, float radius,
+                                   float halfSegment, float reach)
     : m_world(world) {
-    m_world.BeginMove(center, radius, halfSegment, reach);
+    m_world.BeginMove(self, center, radius, halfSegment, reach);
 }
 
-PhysicsWorld::MoveScope::~MoveScope() { m_world.EndMove(); }
+// The gathering is kept for the controller's next move (see MoveScope); whatever changes the
+// broadphase under it ends it.
+PhysicsWorld::MoveScope::~MoveScope() = default;
 
-void PhysicsWorld::GatherCandidates(const btVector3& lo, const btVector3& hi) {
+void PhysicsWorld::GatherCandidates(const ColliderRecord& self, const btVector3& lo, const btVector3& hi) {
     Impl& impl = *m_impl;
     impl.candidates.clear();
     const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
     // A leaf meeting the box is reached by the walk whatever else it meets, so picking from the
-    // gathering keeps the walk's leaves and their order.
-    if (impl.moveReachValid && impl.moveReach.Contain(box)) {
+    // gathering keeps the walk's leaves and their order. The gathering holds its controller's own
+    // leaf as it was gathered, so only that controller's queries (which skip it) pick from it.
+    if (impl.moveReachValid && impl.moveOwner == &self && impl.moveReach.Contain(box)) {
         for (const Impl::Candidate& c : impl.moveCandidates)
             if (Intersect(c.volume, box)) impl.candidates.push_back(c.object);
         return;
@@ -473,14 +497,14 @@ bool PhysicsWorld::SweepCapsule(ColliderRecord& self, Vector3 center, float radi
     // Bullet's sweep test, with the broadphase walked by the box around the capsule's start and end
     // (it holds every leaf Bullet's swept-box walk meets, in the same order, and a leaf outside the
     // sweep's reach gives no hit).
-    const btTransform from = Pose(center, Quaternion::Identity());
-    const btTransform to = Pose(center + direction * distance, Quaternion::Identity());
+    const btTransform from = UprightPose(center);
+    const btTransform to = UprightPose(center + direction * distance);
     btVector3 lo, hi, toLo, toHi;
     shape.getAabb(from, lo, hi);
     shape.getAabb(to, toLo, toHi);
     lo.setMin(toLo);
     hi.setMax(toHi);
-    GatherCandidates(lo, hi);
+    GatherCandidates(self, lo, hi);
     for (btCollisionObject* object : m_impl->candidates) {
         if (callback.m_closestHitFraction == btScalar(0)) break;  // nothing comes nearer
         if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
@@ -594,7 +618,7 @@ bool PhysicsWorld::Depenetrate(ColliderRecord& self, Vector3& center, float radi
     bool moved = false;
     Impl& impl = *m_impl;
     for (int iteration = 0; iteration < 4; ++iteration) {
-        const btTransform pose = Pose(center, Quaternion::Identity());
+        const btTransform pose = UprightPose(center);
         const float probeBits[5] = {center.x, center.y, center.z, radius, halfSegment};
         Callback callback(*this, self, center, radius, halfSegment);
         if (probe) {
@@ -604,7 +628,7 @@ bool PhysicsWorld::Depenetrate(ColliderRecord& self, Vector3& center, float radi
         // Bullet's contact test, pair by pair over the leaves its own broadphase walk visits.
         btVector3 lo, hi;
         shape.getAabb(pose, lo, hi);
-        GatherCandidates(lo, hi);
+        GatherCandidates(self, lo, hi);
         for (btCollisionObject* object : impl.candidates) {
             if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
             // A single shape (no body's compound, no triangle mesh) is tested once for the same
@@ -655,7 +679,7 @@ bool PhysicsWorld::Depenetrate(ColliderRecord& self, Vector3& center, float radi
 }
 
 void PhysicsWorld::PlaceController(ColliderRecord& r) {
-    EndMove();
+    EndMoveUnlessOwner(r);
     r.matrix = r.collider->GetTransform().LocalToWorldMatrix();
     r.matrixChanges = r.collider->GetTransform().ChangeCount();
     PlaceOwnObject(r);

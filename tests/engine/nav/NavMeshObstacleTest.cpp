@@ -104,4 +104,23 @@ TEST_F(NavMeshObstacleTest, AgentWaitsForTheDoorAndGoesOn) {
     EXPECT_TRUE(Vector3::Approximately(walker.GetTransform().Position(), navtest::kOnB, 0.02f));
 }
 
+// An agent standing beside the door is placed again each time the door's carving rebuilds the mesh
+// under it, however often that happens where it stands: it can still be moved along the surface.
+TEST_F(NavMeshObstacleTest, AStandingAgentIsPlacedAgainAtEachRebuildUnderIt) {
+    navtest::MakeLevel();
+    NavMeshObstacle& door = MakeDoor(true, false);
+    SceneObject& walker = SceneObject::Create("Walker");
+    const Vector3 start(9.f, 0.f, 0.f);
+    walker.GetTransform().SetPosition(start);
+    auto& agent = walker.AddComponent<NavMeshAgent>();
+    StepFrames(5);
+    for (bool active : {true, false, true, false}) {
+        door.Owner().SetActive(active);
+        StepFrames(2);
+        ASSERT_TRUE(agent.IsOnNavMesh());
+    }
+    agent.Move({-1.f, 0.f, 0.f});
+    EXPECT_TRUE(Vector3::Approximately(agent.NextPosition(), start + Vector3(-1.f, 0.f, 0.f), 0.01f));
+}
+
 }  // namespace

@@ -425,3 +425,58 @@ TEST_F(Overlaps, RepeatedSweepsFollowWhatChangedOnTheirWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A controller's move reads the world as it is, whatever happened since its previous move: another
+// controller walking or put into its way, a wall made there, or nothing (then it passes where it
+// stood itself). And another controller's pass right after its move meets it where it now stands.
+TEST_F(Controllers, EachMoveMeetsWhatChangedSinceTheLast) {
+    SceneObject& otherObject = Object("Other", {0.f, 1.08f, 5.f});
+    CharacterController& other = otherObject.AddComponent<CharacterController>();
+    Physics::SyncTransforms();
+    const Vector3 inTheWay(1.5f, 1.08f, 0.f);
+    struct Case {
+        const char* name;
+        void (*change)(CharacterController& other, Vector3 inTheWay);
+        float reachedX;  // where the second move ends, metres
+    };
+    const Case cases[] = {
+        {"nothing", [](CharacterController&, Vector3) {}, 2.8f},
+        {"the other walks into the way",
+         [](CharacterController& o, Vector3 at) { o.Move(at - o.GetTransform().Position()); }, 1.5f - 1.08f},
+        {"the other is put into the way",
+         [](CharacterController& o, Vector3 at) {
+             o.GetTransform().SetPosition(at);
+             Physics::SyncTransforms();
+         },
+         1.5f - 1.08f},
+        {"a wall is made in the way", [](CharacterController&, Vector3 at) { Box("Wall", at, {1, 4, 4}); },
+         1.f - 0.58f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->GetTransform().SetPosition({0.f, 1.08f, 0.f});
+        other.GetTransform().SetPosition({0.f, 1.08f, 5.f});
+        Physics::SyncTransforms();
+        controller->Move({-0.2f, 0.f, 0.f});
+        c.change(other, inTheWay);
+        controller->Move({3.f, 0.f, 0.f});
+        EXPECT_NEAR(controller->GetTransform().Position().x, c.reachedX, 0.01f);
+        EXPECT_EQ(Any(controller->Flags() & CollisionFlags::Sides), c.reachedX < 2.f);
+        if (SceneObject* wall = SceneObject::Find("Wall")) DestroyImmediate(*wall);
+    }
+
+    // The other controller, now overlapping where this one ended, is pushed out of it at once.
+    controller->GetTransform().SetPosition({0.f, 1.08f, 0.f});
+    other.GetTransform().SetPosition({0.f, 1.08f, 5.f});
+    Physics::SyncTransforms();
+    controller->Move({1.2f, 0.f, 0.f});
+    PhysicsWorld* world = PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+    Vector3 center = controller->GetTransform().Position() + Vector3(0.5f, 0.f, 0.f);
+    EXPECT_TRUE(world->Depenetrate(*other.PhysicsRecord(), center, 0.58f, 0.5f));
+    EXPECT_GT(center.x - controller->GetTransform().Position().x, 1.07f);
+}
+
+}  // namespace
