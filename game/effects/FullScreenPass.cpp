@@ -24,6 +24,8 @@ bool s_handOver = true;
 constexpr const char* kLightMatrices[] = {"_Glow0Params", "_Glow1Params", "_Glow2Params", "_Glow3Params",
                                           "_UnprojectTM"};
 constexpr const char* kLightVectors[] = {"_GlowsIntensityMask", "_GlobalColor", "_LightGridCells"};
+// The light worked out at the light grid's vertices, read by the pass taking the light.
+constexpr const char* kLightTextures[] = {"_LightGridTex"};
 
 bool HandedToThisFrame(const FullScreenPass* pass) {
     return s_handedGrade.to == pass && s_handedGrade.frame == Time::FrameCount();
@@ -198,6 +200,7 @@ void FullScreenPass::ApplyHandedGrade(Material& material) {
         if (light != nullptr) {
             for (const char* name : kLightMatrices) material.SetMatrix(name, light->GetMatrix(name));
             for (const char* name : kLightVectors) material.SetVector(name, light->GetVector(name));
+            for (const char* name : kLightTextures) material.SetTexture(name, light->GetTexture(name));
         }
     }
     if (s_handedGrade.to == this) s_handedGrade.to = nullptr;
