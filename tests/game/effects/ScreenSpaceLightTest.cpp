@@ -224,6 +224,7 @@ TEST_F(ScreenSpaceLightTest, AWavePassNextAddsTheLightInItsOwnDraw) {
     EXPECT_EQ(null->Count(RenderCallType::Blit), 0);
     const engine::Material& drawn = *waves.GetMaterial();
     EXPECT_EQ(drawn.GetFloat("_SourceLit"), 1.f);
+    EXPECT_TRUE(drawn.IsKeywordEnabled("SOURCE_LIT")) << "the shader's variant that reads the light";
     EXPECT_EQ(drawn.GetFloat("_SourceGraded"), 1.f);
     const engine::Vector4 mask = drawn.GetVector("_GlowsIntensityMask");
     EXPECT_GT(mask.x, 0.f);

@@ -27,7 +27,7 @@ const float kDisplacement = 0.06;  // viewport units of lookup shift at amplitud
 const float kTint = 0.35;          // share of the tint colour at amplitude 1 and _Params.x 1
 const float kFadeTime = 1.6;       // seconds over which a ring loses half its strength
 
-// Light handed on by the light pass before (_SourceLit 1), added to what each pixel reads, as that
+// Light handed on by the light pass before (_SourceLit 1, and the variant SOURCE_LIT), added to what each pixel reads, as that
 // pass would have drawn it before the rings moved the image. That pass works its light out at the
 // vertices of its grid (_LightGridCells: cells across and up) and spreads it over each cell's two
 // triangles; _LightGridTex holds those vertex values, one texel each, so a pixel takes the light at
@@ -88,6 +88,7 @@ in vec2 v_Uv;
 in vec3 v_Tint;
 out vec4 o_Color;
 
+#ifdef SOURCE_LIT
 uniform sampler2D _LightGridTex;
 
 // The light pass's light at viewport point `uv`, spread over its grid's triangles as it draws
@@ -105,12 +106,16 @@ vec3 GridLightAt(vec2 uv) {
     vec2 w = upper ? vec2(1.0) - f.yx : f;
     return corner * (1.0 - w.x - w.y) + l10 * w.x + l01 * w.y;
 }
+#endif
 
 void main() {
     vec2 uv = clamp(v_Uv, vec2(0.0), vec2(1.0));
     vec4 color = texture(_MainTex, uv);
-    vec3 light = _SourceLit > 0.5 ? GridLightAt(uv) : vec3(0.0);
-    color.rgb = min(Graded(color.rgb) + light, vec3(1.0));
+#ifdef SOURCE_LIT
+    color.rgb = min(Graded(color.rgb) + GridLightAt(uv), vec3(1.0));
+#else
+    color.rgb = Graded(color.rgb);
+#endif
     o_Color = vec4(color.rgb + v_Tint * (0.35 + color.rgb), 1.0);
 }
 #endif
