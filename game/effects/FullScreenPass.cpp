@@ -24,6 +24,10 @@ bool s_handOver = true;
 constexpr const char* kLightMatrices[] = {"_Glow0Params", "_Glow1Params", "_Glow2Params", "_Glow3Params",
                                           "_UnprojectTM"};
 constexpr const char* kLightVectors[] = {"_GlowsIntensityMask", "_GlobalColor", "_LightGridCells"};
+// The light worked out at the light grid's vertices, read by the pass taking the light.
+constexpr const char* kLightTextures[] = {"_LightGridTex"};
+// The shader variant of a pass that adds handed light.
+constexpr const char* kLightKeyword = "SOURCE_LIT";
 
 bool HandedToThisFrame(const FullScreenPass* pass) {
     return s_handedGrade.to == pass && s_handedGrade.frame == Time::FrameCount();
@@ -195,9 +199,13 @@ void FullScreenPass::ApplyHandedGrade(Material& material) {
     if (TakesHandedLight()) {
         const Material* light = handed ? s_handedGrade.light : nullptr;
         material.SetFloat("_SourceLit", light != nullptr ? 1.f : 0.f);
+        // The shader reads the handed light only in its variant for it: without, no pixel pays.
+        if (light != nullptr) material.EnableKeyword(kLightKeyword);
+        else material.DisableKeyword(kLightKeyword);
         if (light != nullptr) {
             for (const char* name : kLightMatrices) material.SetMatrix(name, light->GetMatrix(name));
             for (const char* name : kLightVectors) material.SetVector(name, light->GetVector(name));
+            for (const char* name : kLightTextures) material.SetTexture(name, light->GetTexture(name));
         }
     }
     if (s_handedGrade.to == this) s_handedGrade.to = nullptr;

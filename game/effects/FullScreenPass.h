@@ -94,7 +94,8 @@ protected:
     // nothing. False otherwise (the caller draws as usual).
     bool HandGradeOn(const Matrix4x4& transposedGrade);
     // For the light pass running now, its values on `light` ("_Glow0Params".."_Glow3Params",
-    // "_GlowsIntensityMask", "_UnprojectTM", "_GlobalColor"): likewise when the next pass takes the
+    // "_GlowsIntensityMask", "_UnprojectTM", "_GlobalColor", "_LightGridCells" and the texture
+    // "_LightGridTex" of its light at its grid's vertices): likewise when the next pass takes the
     // light (and the grade, should one have been handed to this pass).
     bool HandLightOn(const Material& light);
     // Puts what was handed to this pass this frame on `material` ("_SourceGraded" 1 and

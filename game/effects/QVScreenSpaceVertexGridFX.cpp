@@ -16,6 +16,11 @@ constexpr const char* kGlowParams[QVScreenSpaceVertexGridFX::MAX_GLOWS] = {"_Glo
                                                                             "_Glow2Params", "_Glow3Params"};
 // Glows weaker than this are not selected.
 constexpr float kMinGlowStrength = 0.001f;
+// The shader's glow shape (ScreenSpaceLightFX), for the light worked out here for another pass.
+constexpr float kGlowCoreWidth = 0.02f;  // radians of core per unit of radius
+constexpr float kGlowHaloWidth = 0.03f;  // radians of halo per unit of radius
+constexpr float kGlowHalo = 0.35f;       // the halo's strength against the core's
+constexpr float kGlowMinRadius = 1e-3f;  // world units
 // The visibility ray stops this far short of the glow, so the lamp that holds it does not hide it.
 constexpr float kGlowRayShortfall = 0.1f;  // world units
 // The plateau of a flash-bang ends at this share of its duration (the fall takes the rest).
@@ -162,6 +167,8 @@ void QVScreenSpaceVertexGridFX::OnRenderImage(RenderTexture* source, RenderTextu
     // The camera's forward axis (the direction it looks along).
     const Vector3 camDir = camera->GetTransform().Forward();
     const Vector3 camPos = camera->GetTransform().Position();
+    std::array<Matrix4x4, MAX_GLOWS> glows;
+    glows.fill(Matrix4x4::Zero());
     for (const char* name : kGlowParams) material->SetMatrix(name, Matrix4x4::Zero());
     m_GlowsIntensityMask = Vector4(0.f, 0.f, 0.f, 0.f);
     for (int i = 0; i < m_NumActiveGlows; ++i) {
@@ -178,6 +185,7 @@ void QVScreenSpaceVertexGridFX::OnRenderImage(RenderTexture* source, RenderTextu
         params.SetRow(1, Vector4(color.r, color.g, color.b, color.a));
         params.SetRow(2, Vector4(w.x, w.y, w.z, 0.f));
         material->SetMatrix(kGlowParams[i], params);
+        glows[static_cast<size_t>(i)] = params;
     }
     // Flash-bangs: each goes once its age passes its own duration.
     const float now = Time::CurrentTime();
@@ -188,7 +196,8 @@ void QVScreenSpaceVertexGridFX::OnRenderImage(RenderTexture* source, RenderTextu
         const float strength = flash.m_Intensity * FlashBangFunc(age, m_FlashbangPeakTime, flash.m_Duration);
         sum += Vector3(flash.m_Color.r, flash.m_Color.g, flash.m_Color.b) * strength;
     }
-    material->SetMatrix("_UnprojectTM", (camera->ProjectionMatrix() * camera->WorldToCameraMatrix()).Inverse());
+    const Matrix4x4 unproject = (camera->ProjectionMatrix() * camera->WorldToCameraMatrix()).Inverse();
+    material->SetMatrix("_UnprojectTM", unproject);
     material->SetVector("_GlowsIntensityMask", m_GlowsIntensityMask);
     // This renderer keeps images bottom row first: never upside down.
     material->SetVector("_GlobalColor", Vector4(sum.x, sum.y, sum.z, 0.f));
@@ -196,14 +205,69 @@ void QVScreenSpaceVertexGridFX::OnRenderImage(RenderTexture* source, RenderTextu
     material->SetVector("_LightGridCells", Vector4(static_cast<float>(m_ScreenGridXRes - 1),
                                                    static_cast<float>(m_ScreenGridYRes - 1), 0.f, 0.f));
 
-    // A wave pass next adds this light in its own draw.
-    if (HandLightOn(*material)) return;
+    // A wave pass next adds this light in its own draw, read from the vertices' values.
+    if (HandLightOn(*material)) {
+        FillLightGrid(*material, glows, unproject, sum);
+        return;
+    }
     ApplyHandedGrade(*material);
 
     RenderTexture* const previous = RenderTexture::Active();
     Graphics::SetRenderTarget(destination);
     DrawScreenGrid(source);
     Graphics::SetRenderTarget(previous);
+}
+
+namespace {
+
+// The shader's glow (see ScreenSpaceLightFX): `params` rows (position, radius), (colour), ...
+Vector3 GlowLight(const Matrix4x4& params, float strength, Vector3 origin, Vector3 ray) {
+    if (strength <= 0.f) return Vector3::Zero();
+    const Vector4 place = params.GetRow(0);
+    const Vector3 toGlow = Vector3(place.x, place.y, place.z) - origin;
+    const float along = Vector3::Dot(toGlow, ray);
+    if (along <= 0.f) return Vector3::Zero();
+    const float off = (toGlow - ray * along).Magnitude() / along;
+    const float radius = std::max(place.w, kGlowMinRadius);
+    const float coreOff = off / (radius * kGlowCoreWidth);
+    const float haloOff = off / (radius * kGlowHaloWidth);
+    const float core = std::exp(-coreOff * coreOff);
+    const float halo = kGlowHalo / (1.f + haloOff * haloOff);
+    const Vector4 color = params.GetRow(1);
+    return Vector3(color.x, color.y, color.z) * (strength * (core + halo));
+}
+
+Vector3 WorldAt(const Matrix4x4& unproject, float x, float y, float z) {
+    const Vector4 p = unproject * Vector4(x, y, z, 1.f);
+    return Vector3(p.x, p.y, p.z) / p.w;
+}
+
+}  // namespace
+
+void QVScreenSpaceVertexGridFX::FillLightGrid(Material& material, const std::array<Matrix4x4, MAX_GLOWS>& glows,
+                                              const Matrix4x4& unproject, Vector3 global) {
+    const int xRes = m_ScreenGridXRes, yRes = m_ScreenGridYRes;
+    if (m_LightGridTex == nullptr || m_LightGridTex->Width() != xRes || m_LightGridTex->Height() != yRes) {
+        m_LightGridTex = engine::Texture2D::Create(xRes, yRes);
+        m_LightGridTex->SetName("light grid");
+        m_LightGridTex->SetFilterMode(engine::FilterMode::Point);
+        m_LightGridTex->SetWrapMode(engine::TextureWrapMode::Clamp);
+    }
+    for (int j = 0; j < yRes; ++j) {
+        for (int i = 0; i < xRes; ++i) {
+            // The grid's vertex (i, j), as the mesh places it, in clip space.
+            const float x = static_cast<float>(i) / static_cast<float>(xRes - 1) * 2.f - 1.f;
+            const float y = static_cast<float>(j) / static_cast<float>(yRes - 1) * 2.f - 1.f;
+            const Vector3 nearPoint = WorldAt(unproject, x, y, -1.f);
+            const Vector3 ray = (WorldAt(unproject, x, y, 1.f) - nearPoint).Normalized();
+            Vector3 light = global;
+            for (int g = 0; g < MAX_GLOWS; ++g)
+                light += GlowLight(glows[static_cast<size_t>(g)], m_GlowsIntensityMask[g], nearPoint, ray);
+            m_LightGridTex->SetPixel(i, j, Color(light.x, light.y, light.z, 1.f));
+        }
+    }
+    m_LightGridTex->Apply();
+    material.SetTexture("_LightGridTex", m_LightGridTex);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/Texture2D.h"
 #include "game/effects/FullScreenPass.h"
 #include "game/effects/ScreenSpaceGlowEmitter.h"
 #include "game/foundation/LRUCache.h"
@@ -79,6 +80,10 @@ public:
     // An emitter's strength seen from `cameraPos`: cone factor x (1 - distance factor squared).
     static float GlowStrength(const ScreenSpaceGlowEmitter& emitter, Vector3 cameraPos);
 
+    // The light of the last frame whose light a wave pass added in its own draw, one texel per
+    // grid vertex (bottom row first); null before the first such frame.
+    const engine::Texture2D* LightGridTexture() const { return m_LightGridTex.get(); }
+
     // On the press edge of "Fire1": a white flash-bang of intensity 1. Nothing calls it.
     void DbgSpawnFlashbang();
 
@@ -91,6 +96,11 @@ private:
     bool IsBlocked(const ScreenSpaceGlowEmitter& emitter, Vector3 cameraPos, float now);
     // Drops each flash-bang whose age passed its own duration.
     void RemoveEndedFlashbangs(float now);
+    // Works out the light at each grid vertex as the shader does (glow slots `glows`, clip space
+    // back to world by `unproject`, `global` over all) into m_LightGridTex, made on first use, and
+    // puts it on `material` as "_LightGridTex": the next pass reads it instead of working it out.
+    void FillLightGrid(Material& material, const std::array<Matrix4x4, MAX_GLOWS>& glows, const Matrix4x4& unproject,
+                       Vector3 global);
 
     int m_NumActiveGlows = 0;
     std::array<Ref<ScreenSpaceGlowEmitter>, MAX_GLOWS> m_ActiveGlows;
@@ -98,6 +108,7 @@ private:
     Vector4 m_GlowsIntensityMask;
     std::vector<S_Flashbang> m_Flashbangs;
     bool m_PrevDbgBtnState = false;
+    std::shared_ptr<engine::Texture2D> m_LightGridTex;
 };
 
 }  // namespace game

@@ -55,8 +55,6 @@ void ScreenWavePass::OnRenderImage(RenderTexture* source, RenderTexture* destina
     material->SetColor("_Color0", m_Color0);
     material->SetColor("_Color1", m_Color1);
     material->SetVector("_UVOffsAndAspectScale", Vector4(0.5f / width, 0.5f / height, 1.f, height / width));
-    material->SetVector("_GridCells", Vector4(static_cast<float>(m_ScreenGridXRes - 1),
-                                              static_cast<float>(m_ScreenGridYRes - 1), 0.f, 0.f));
     for (const WaveEmitter& wave : m_ActiveWaves) {
         if (wave.m_SlotIdx < 0 || wave.m_SlotIdx >= kShaderWaveSlots)
             throw std::out_of_range(PassName() + ": wave slot above 3");
@@ -74,9 +72,7 @@ bool ScreenWavePass::TakesHandedGrade() {
 }
 
 bool ScreenWavePass::TakesHandedLight() {
-    // Not yet: worked out at this grid's vertices, a lamp's core (narrower than a cell) is lost
-    // where a ring moves the vertices; the light pass draws its light itself.
-    return false;
+    return TakesHandedGrade();
 }
 
 bool ScreenWavePass::EmitWave(Vector2 normScreenPos, const S_WaveParams& waveParams) {

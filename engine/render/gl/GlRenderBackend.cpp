@@ -486,6 +486,8 @@ struct GlRenderBackend::Impl {
                 }
                 case UniformSource::MaterialSampler: {
                     GLuint id = 0;
+                    // Before the lookup: a texture the cache uploads now is bound on this unit.
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.textureUnit));
                     if (mainTexture != 0 && b.property == "_MainTex") {
                         id = mainTexture;
                     } else {
@@ -501,7 +503,6 @@ struct GlRenderBackend::Impl {
                         }
                         id = textures->TextureFor(texture, frame);
                     }
-                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.textureUnit));
                     glBindTexture(GL_TEXTURE_2D, id);
                     break;
                 }

@@ -288,8 +288,8 @@ TEST_F(MallScreenshotTest, TheCamerasPassesGradeBendLightAndUpscaleTheHall) {
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
-// The grade drawn in the next pass's draw (the light pass grading what it reads) gives the picture
-// the passes give drawn one by one, with the light, a flash-bang and a wave over it.
+// The grade, the light and a wave drawn in one draw (the wave pass grading what it reads and adding
+// the light) give the picture the three passes give drawn one by one.
 TEST_F(MallScreenshotTest, PassesDrawnInOneDrawGiveThePictureOfEachDrawnInTurn) {
     BootMall();
     ASSERT_FALSE(HasFatalFailure());
@@ -309,19 +309,25 @@ TEST_F(MallScreenshotTest, PassesDrawnInOneDrawGiveThePictureOfEachDrawnInTurn) 
     explosion->SetEnabled(true);
     for (int i = 0; i < 3; ++i) Step(test::kUnderpassFrame);
     const std::vector<Color32> one = Still("mall-passes-one-draw.png");
-    EXPECT_EQ(light->GetMaterial()->GetFloat("_SourceGraded"), 1.f) << "the grade went on to the light's draw";
+    EXPECT_EQ(explosion->GetMaterial()->GetFloat("_SourceLit"), 1.f) << "the light went on to the wave's draw";
+    EXPECT_EQ(explosion->GetMaterial()->GetFloat("_SourceGraded"), 1.f);
     game::FullScreenPass::SetHandOver(false);
     const std::vector<Color32> each = Still("mall-passes-each.png");
     game::FullScreenPass::SetHandOver(true);
     ASSERT_EQ(one.size(), each.size());
-    int far = 0, maxDiff = 0;
+    // The light's vertex values go to the wave pass in 8 bits and the image is read once instead of
+    // twice: a level or two apart at most, out of sight.
+    int far = 0, off = 0, maxDiff = 0;
     for (size_t i = 0; i < one.size(); ++i) {
         const int d = std::max({std::abs(one[i].r - each[i].r), std::abs(one[i].g - each[i].g),
                                 std::abs(one[i].b - each[i].b)});
         maxDiff = std::max(maxDiff, d);
         far += d > 6 ? 1 : 0;
+        off += d > 2 ? 1 : 0;
     }
     EXPECT_LT(far, kWidth * kHeight / 500) << "largest difference " << maxDiff;
+    EXPECT_LT(off, kWidth * kHeight / 1000) << "pixels more than 2 levels apart";
+    EXPECT_LE(maxDiff, 4);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 

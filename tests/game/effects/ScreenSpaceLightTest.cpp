@@ -198,19 +198,20 @@ TEST_F(ScreenSpaceLightTest, FlashBangsLastTheirOwnDuration) {
 
 }  // namespace
 
-// With a wave pass next on the camera, the light pass still draws its light itself (a lamp's core
-// worked out at the waves' moved vertices would be lost), grading what it reads for the grade
-// before it; the waves add no light.
-TEST_F(ScreenSpaceLightTest, BeforeAWavePassTheLightIsDrawnByItsOwnGrid) {
+// With a wave pass next on the camera, the light (and a grade handed to the light pass) is added in
+// the waves' draw: one grid drawn, the light's values on the waves' material. Once the waves go,
+// the light pass draws again.
+TEST_F(ScreenSpaceLightTest, AWavePassNextAddsTheLightInItsOwnDraw) {
     SetUpPass();
     MakeGlow({0.f, 0.f, 10.f});
     Step();
     ASSERT_TRUE(pass->Enabled());
+    // Hooked after the light pass, so it runs after it.
     auto& grade = camera->Owner().AddComponent<game::QVColorCorrectionEffect>();
     grade.m_ShaderName = "QUORVEL/PostFX/ColorCorrection";
     grade.Contrast = 1.2f;
     auto& waves = camera->Owner().AddComponent<game::QVExplosionPostFX>();
-    grade.SetEnabled(false);  // re-hooked in the order grade, light, waves
+    grade.SetEnabled(false);  // re-hooked before the light pass: grade, light, waves
     pass->SetEnabled(false);
     grade.SetEnabled(true);
     pass->SetEnabled(true);
@@ -219,10 +220,36 @@ TEST_F(ScreenSpaceLightTest, BeforeAWavePassTheLightIsDrawnByItsOwnGrid) {
     null->Clear();
     Step();
     ASSERT_EQ(camera->ImageEffectCount(), 3);
-    EXPECT_EQ(null->Count(RenderCallType::DrawMeshNow), 2) << "the light's grid and the waves'";
-    EXPECT_EQ(null->Count(RenderCallType::Blit), 0) << "the grade went on to the light pass";
-    EXPECT_EQ(pass->GetMaterial()->GetFloat("_SourceGraded"), 1.f);
-    EXPECT_EQ(waves.GetMaterial()->GetFloat("_SourceGraded"), 0.f);
-    EXPECT_EQ(waves.GetMaterial()->GetFloat("_SourceLit"), 0.f);
+    ASSERT_EQ(null->Count(RenderCallType::DrawMeshNow), 1) << "one grid: the waves'";
+    EXPECT_EQ(null->Count(RenderCallType::Blit), 0);
+    const engine::Material& drawn = *waves.GetMaterial();
+    EXPECT_EQ(drawn.GetFloat("_SourceLit"), 1.f);
+    EXPECT_TRUE(drawn.IsKeywordEnabled("SOURCE_LIT")) << "the shader's variant that reads the light";
+    EXPECT_EQ(drawn.GetFloat("_SourceGraded"), 1.f);
+    const engine::Vector4 mask = drawn.GetVector("_GlowsIntensityMask");
+    EXPECT_GT(mask.x, 0.f);
+    EXPECT_EQ(mask.x, pass->GlowsIntensityMask().x);
+    EXPECT_EQ(drawn.GetMatrix("_Glow0Params").m[0], pass->GetMaterial()->GetMatrix("_Glow0Params").m[0]);
+    const engine::Vector4 cells = drawn.GetVector("_LightGridCells");
+    EXPECT_EQ(cells.x, static_cast<float>(pass->m_ScreenGridXRes - 1)) << "the light grid's cells go with the light";
+    EXPECT_EQ(cells.y, static_cast<float>(pass->m_ScreenGridYRes - 1));
+    // The light at the light grid's vertices, one texel each: brightest around the glow straight
+    // ahead, even either side of the middle, faint in the corner.
+    const engine::Texture2D* grid = pass->LightGridTexture();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(drawn.GetTexture("_LightGridTex").get(), grid);
+    ASSERT_EQ(grid->Width(), pass->m_ScreenGridXRes);
+    ASSERT_EQ(grid->Height(), pass->m_ScreenGridYRes);
+    const engine::Color middle = grid->GetPixel(14, 12), corner = grid->GetPixel(0, 0);
+    EXPECT_GT(middle.r, 0.5f);
+    EXPECT_NEAR(grid->GetPixel(15, 12).r, middle.r, 1.f / 255.f);
+    EXPECT_LT(corner.r, middle.r / 4.f);
+
+    waves.SetEnabled(false);
+    null->Clear();
+    Step();
+    ASSERT_EQ(null->Count(RenderCallType::DrawMeshNow), 1) << "the light's own grid";
+    EXPECT_EQ(pass->GetMaterial()->GetFloat("_SourceGraded"), 1.f) << "the light pass grades what it reads";
+    EXPECT_EQ(null->Count(RenderCallType::Blit), 0);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }

@@ -27,68 +27,18 @@ const float kDisplacement = 0.06;  // viewport units of lookup shift at amplitud
 const float kTint = 0.35;          // share of the tint colour at amplitude 1 and _Params.x 1
 const float kFadeTime = 1.6;       // seconds over which a ring loses half its strength
 
-// Light handed on by the light pass before (_SourceLit 1): the light pass's own values and
-// reckoning (see ScreenSpaceLightFX), added to what each pixel reads, as that pass would have drawn
-// it before the rings moved the image. That pass works its light out at the vertices of its grid
-// (_LightGridCells: cells across and up) and spreads it over each cell's two triangles; here it is
-// worked out at each vertex's own point when this grid is that grid.
+// Light handed on by the light pass before (_SourceLit 1, and the variant SOURCE_LIT), added to what each pixel reads, as that
+// pass would have drawn it before the rings moved the image. That pass works its light out at the
+// vertices of its grid (_LightGridCells: cells across and up) and spreads it over each cell's two
+// triangles; _LightGridTex holds those vertex values, one texel each, so a pixel takes the light at
+// the point it reads from the three corners of the light grid's triangle there.
 uniform float _SourceLit;
-uniform mat4 _Glow0Params;
-uniform mat4 _Glow1Params;
-uniform mat4 _Glow2Params;
-uniform mat4 _Glow3Params;
-uniform vec4 _GlowsIntensityMask;
-uniform mat4 _UnprojectTM;
-uniform vec4 _GlobalColor;
 uniform vec4 _LightGridCells;
-uniform vec4 _GridCells;  // this pass's grid: cells across and up
-
-const float kCoreWidth = 0.02;  // radians of core per unit of radius
-const float kHaloWidth = 0.03;  // radians of halo per unit of radius
-const float kHalo = 0.35;       // the halo's strength against the core's
-
-vec4 Row(mat4 m, int r) { return vec4(m[0][r], m[1][r], m[2][r], m[3][r]); }
-
-vec3 WorldAt(vec2 clip, float clipZ) {
-    vec4 p = _UnprojectTM * vec4(clip, clipZ, 1.0);
-    return p.xyz / p.w;
-}
-
-vec3 Glow(mat4 params, float strength, vec3 origin, vec3 ray) {
-    if (strength <= 0.0) return vec3(0.0);
-    vec4 place = Row(params, 0);
-    vec3 toGlow = place.xyz - origin;
-    float along = dot(toGlow, ray);
-    if (along <= 0.0) return vec3(0.0);
-    float off = length(toGlow - ray * along) / along;
-    float radius = max(place.w, 1e-3);
-    float coreOff = off / (radius * kCoreWidth);
-    float haloOff = off / (radius * kHaloWidth);
-    float core = exp(-coreOff * coreOff);
-    float halo = kHalo / (1.0 + haloOff * haloOff);
-    return Row(params, 1).rgb * strength * (core + halo);
-}
-
-// The light pass's light at its grid point `uv`.
-vec3 LightAt(vec2 uv) {
-    vec2 clip = uv * 2.0 - 1.0;
-    vec3 nearPoint = WorldAt(clip, -1.0);
-    vec3 ray = normalize(WorldAt(clip, 1.0) - nearPoint);
-    vec3 light = Glow(_Glow0Params, _GlowsIntensityMask.x, nearPoint, ray);
-    light += Glow(_Glow1Params, _GlowsIntensityMask.y, nearPoint, ray);
-    light += Glow(_Glow2Params, _GlowsIntensityMask.z, nearPoint, ray);
-    light += Glow(_Glow3Params, _GlowsIntensityMask.w, nearPoint, ray);
-    return light + _GlobalColor.rgb;
-}
-
-// True when this grid's vertices are the light grid's.
-bool SameGridAsLight() { return all(equal(_LightGridCells.xy, _GridCells.xy)); }
 
 #ifdef VERTEX
 in vec3 a_Position;
 out vec2 v_Uv;
 out vec3 v_Tint;
-out vec3 v_Light;
 
 void AddWave(vec4 set0, vec4 set1, vec2 uv, inout vec2 offset, inout vec3 tint) {
     if (set1.w <= 0.0 || set1.z < 0.0) return;
@@ -117,8 +67,6 @@ void main() {
     AddWave(_Wave2ParamSet0, _Wave2ParamSet1, uv, offset, tint);
     AddWave(_Wave3ParamSet0, _Wave3ParamSet1, uv, offset, tint);
     v_Uv = uv + offset;
-    v_Light = vec3(0.0);
-    if (_SourceLit > 0.5 && SameGridAsLight()) v_Light = LightAt(uv);
     v_Tint = tint * kTint * _Params.x;
     gl_Position = vec4(a_Position.xy * 2.0 - 1.0, -1.0, 1.0);  // at the near plane: never hidden
 }
@@ -138,13 +86,36 @@ vec3 Graded(vec3 color) {
 
 in vec2 v_Uv;
 in vec3 v_Tint;
-in vec3 v_Light;
 out vec4 o_Color;
+
+#ifdef SOURCE_LIT
+uniform sampler2D _LightGridTex;
+
+// The light pass's light at viewport point `uv`, spread over its grid's triangles as it draws
+// them: cell (i, j) is split along its diagonal from (i + 1, j) to (i, j + 1).
+vec3 GridLightAt(vec2 uv) {
+    vec2 cells = max(_LightGridCells.xy, vec2(1.0));
+    vec2 g = uv * cells;
+    vec2 cell = min(floor(g), cells - 1.0);
+    vec2 f = g - cell;
+    ivec2 c = ivec2(cell);
+    bool upper = f.x + f.y > 1.0;
+    vec3 l10 = texelFetch(_LightGridTex, c + ivec2(1, 0), 0).rgb;
+    vec3 l01 = texelFetch(_LightGridTex, c + ivec2(0, 1), 0).rgb;
+    vec3 corner = texelFetch(_LightGridTex, upper ? c + ivec2(1, 1) : c, 0).rgb;
+    vec2 w = upper ? vec2(1.0) - f.yx : f;
+    return corner * (1.0 - w.x - w.y) + l10 * w.x + l01 * w.y;
+}
+#endif
 
 void main() {
     vec2 uv = clamp(v_Uv, vec2(0.0), vec2(1.0));
     vec4 color = texture(_MainTex, uv);
-    color.rgb = min(Graded(color.rgb) + v_Light, vec3(1.0));
+#ifdef SOURCE_LIT
+    color.rgb = min(Graded(color.rgb) + GridLightAt(uv), vec3(1.0));
+#else
+    color.rgb = Graded(color.rgb);
+#endif
     o_Color = vec4(color.rgb + v_Tint * (0.35 + color.rgb), 1.0);
 }
 #endif
