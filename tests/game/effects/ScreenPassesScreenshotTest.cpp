@@ -11,12 +11,16 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/window/PrimitiveMesh.h"
 #include "game/effects/CameraUpscaling.h"
 #include "game/effects/QVColorCorrectionEffect.h"
 #include "game/effects/QVExplosionPostFX.h"
+#include "game/effects/QVRefractionEffects.h"
+#include "game/effects/ScreenDrops.h"
 #include "game/effects/QVScreenSpaceVertexGridFX.h"
 #include "game/effects/ScreenSpaceGlowEmitter.h"
 #include "game/effects/ScreenSpaceLightFXMgr.h"
@@ -239,6 +243,38 @@ TEST_F(ScreenPassesScreenshotTest, UpscalingDrawsASmallerImageScaledToTheScreen)
     // The same picture, coarser: close on average, not black.
     EXPECT_NEAR(Mean(upscaled), Mean(full), 6.f);
     EXPECT_GT(Changed(full, upscaled, 20), 100) << "edges are blockier";
+}
+
+// Water drops on the screen through the refraction pass: drops that have not begun to show leave
+// the picture exactly as the pass draws it without drops; a few frames later they bend it.
+TEST_F(ScreenPassesScreenshotTest, DropsBendTheImageOnceTheyShowAndLeaveItUntouchedBefore) {
+    SceneObject& eye = camera->Owner();
+    eye.SetActive(false);
+    auto& drops = eye.AddComponent<game::ScreenDrops>();
+    auto& pass = eye.AddComponent<game::QVRefractionEffects>();
+    pass.m_ShaderName = "QUORVEL/PostFX/Refraction";
+    pass.m_WaterScreenRefractionMat = engine::Resources::Load<engine::Material>("Effects/WaterScreenRefraction");
+    eye.SetActive(true);
+    ASSERT_NE(pass.m_ScreenDropsSimMeshFilter.Get(), nullptr);
+    Frames(2);
+    const std::vector<Color32> dry = Shoot("fx-drops-none.png", kFolder);
+
+    engine::Time::SetTimeScale(0.f);  // the drops stay at the age of 0 s: not yet faded in
+    drops.SpawnDrops(60);
+    Frames(2);
+    EXPECT_EQ(drops.NumDecals(), 60);
+    const std::vector<Color32> arriving = Shoot("fx-drops-arriving.png", kFolder);
+    engine::Time::SetTimeScale(1.f);
+    ASSERT_EQ(arriving.size(), dry.size());
+    int differing = 0;
+    for (size_t i = 0; i < dry.size(); ++i)
+        differing += dry[i].r != arriving[i].r || dry[i].g != arriving[i].g || dry[i].b != arriving[i].b ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "no drop shows yet";
+
+    Frames(9);  // 0.3 s: in, and not yet fading
+    const std::vector<Color32> wet = Shoot("fx-drops.png", kFolder);
+    EXPECT_GT(Changed(wet, dry, 4), m_width * m_height / 20) << "the drops bend and shade the picture";
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 }  // namespace
