@@ -1,17 +1,18 @@
 // The full-screen passes drawn by the OpenGL renderer over a small grey-box hall: the plain image,
 // an explosion wave, lamp glows (one lamp behind a wall, which stays dark), a flash-bang, colour
-// correction on and off, and the upscaled image. Skipped without a display; the
+// correction on and off, the upscaled image, and water drops. Skipped without a display; the
 // screen_passes_screenshot test runs it under Xvfb and keeps the pictures (fx-*.png) in the folder
 // KORVANTH_FX_SCREENSHOTS names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,8 +21,8 @@
 #include "game/effects/QVColorCorrectionEffect.h"
 #include "game/effects/QVExplosionPostFX.h"
 #include "game/effects/QVRefractionEffects.h"
-#include "game/effects/ScreenDrops.h"
 #include "game/effects/QVScreenSpaceVertexGridFX.h"
+#include "game/effects/ScreenDrops.h"
 #include "game/effects/ScreenSpaceGlowEmitter.h"
 #include "game/effects/ScreenSpaceLightFXMgr.h"
 #include "support/GlScreenshotFixture.h"
@@ -272,8 +273,27 @@ TEST_F(ScreenPassesScreenshotTest, DropsBendTheImageOnceTheyShowAndLeaveItUntouc
     EXPECT_EQ(differing, 0) << "no drop shows yet";
 
     Frames(9);  // 0.3 s: in, and not yet fading
+    engine::Time::SetTimeScale(0.f);
+    Frames(1);
     const std::vector<Color32> wet = Shoot("fx-drops.png", kFolder);
     EXPECT_GT(Changed(wet, dry, 4), m_width * m_height / 20) << "the drops bend and shade the picture";
+
+    // Each drop drawn only where its tile has cover gives the picture of the whole quads.
+    game::QVRefractionEffects::SetCutsDropsToCover(false);
+    Frames(1);
+    const std::vector<Color32> whole = Shoot("fx-drops-whole-quads.png", kFolder);
+    game::QVRefractionEffects::SetCutsDropsToCover(true);
+    engine::Time::SetTimeScale(1.f);
+    ASSERT_EQ(whole.size(), wet.size());
+    int largest = 0, off = 0;
+    for (size_t i = 0; i < wet.size(); ++i) {
+        const int d = std::max({std::abs(wet[i].r - whole[i].r), std::abs(wet[i].g - whole[i].g),
+                                std::abs(wet[i].b - whole[i].b)});
+        largest = std::max(largest, d);
+        off += d > 0 ? 1 : 0;
+    }
+    EXPECT_LE(largest, 1) << off << " pixels differ";
+    EXPECT_LT(off, m_width * m_height / 1000);
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
