@@ -16,6 +16,8 @@ Ref<QVRefractionEffects> s_Instance;
 bool s_cutsDropsToCover = true;
 // Texels of margin around a tile's cover: a filtered read touches the texels either side of it.
 constexpr float kCoverMarginTexels = 1.f;
+// Pixels of margin around what the drops can read: a filtered read touches the pixels either side.
+constexpr int kReachMarginPixels = 2;
 
 const auto s_type =
     FullScreenPass::WithShaderField(ComponentType<QVRefractionEffects>("QVRefractionEffects"))
@@ -39,6 +41,7 @@ void QVRefractionEffects::Awake() {
     if (m_WaterScreenRefractionMat) m_WaterScreenRefractionMat = Material::CreateCopy(*m_WaterScreenRefractionMat);
     if (MeshFilter* own = GetComponent<MeshFilter>()) m_ScreenDropsSimMeshFilter = own;
     m_WaterDroplets = GetComponent<WaterDroplets>();
+    SetDrawsOverImage(true);
     m_InitOK = true;
 }
 
@@ -65,14 +68,28 @@ void QVRefractionEffects::SetDropletsColor(Color col) {
 
 void QVRefractionEffects::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
     Material* material = m_WaterScreenRefractionMat.get();
-    // The drops cover part of the screen only: the image goes first, the drops over it.
-    Graphics::Blit(source, destination);
+    // Drawn over in place, the image is in the destination already; otherwise it goes first, and
+    // the drops (which cover part of the screen only) over it.
+    const bool inPlace = source == destination;
+    if (!inPlace) Graphics::Blit(source, destination);
     if (!m_InitOK || material == nullptr) return;
+    const Mesh* mesh = DrawnDrops();
+    RenderTexture* read = source;
+    RenderTexture* copy = nullptr;
+    if (inPlace && mesh != nullptr) {
+        // The drops read a copy of the part of the image they can reach.
+        const int width = destination != nullptr ? destination->Width() : engine::Screen::Width();
+        const int height = destination != nullptr ? destination->Height() : engine::Screen::Height();
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!ReachOf(*mesh, width, height, x, y, w, h)) return;  // no drop shows
+        copy = RenderTexture::GetTemporary(width, height, 0);
+        Graphics::CopyPart(destination, copy, x, y, w, h);
+        read = copy;
+    }
     RenderTexture* const previous = RenderTexture::Active();
     Graphics::SetRenderTarget(destination);
-    material->SetMainTexture(Borrowed(source));
+    material->SetMainTexture(Borrowed(read));
     material->SetFloat("_UsrTime", Time::CurrentTime());
-    const Mesh* mesh = DrawnDrops();
     if (mesh != nullptr && material->SetPass(0)) {
         Graphics::DrawMeshNow(*mesh, Matrix4x4::Identity(), *material, 0);
     } else {
@@ -80,6 +97,42 @@ void QVRefractionEffects::OnRenderImage(RenderTexture* source, RenderTexture* de
     }
     material->SetMainTexture(nullptr);
     Graphics::SetRenderTarget(previous);
+    RenderTexture::ReleaseTemporary(copy);
+}
+
+bool QVRefractionEffects::ReachOf(const Mesh& drops, int width, int height, int& x, int& y, int& w, int& h) const {
+    const Material& material = *m_WaterScreenRefractionMat;
+    const std::vector<Vector3>& vertices = drops.Vertices();
+    const std::vector<Vector2>& uv2 = drops.Uv2();
+    float left = 1.f, right = 0.f, bottom = 1.f, top = 0.f;  // viewport units
+    if (uv2.size() != vertices.size() || vertices.size() < 2 || (vertices.size() - 2) % 4 != 0) {
+        left = bottom = 0.f;  // not laid out as drop quads: it may reach anywhere
+        right = top = 1.f;
+    } else {
+        // As the drop shader has it: a drop shows once its age (the clock plus its z) is above 0;
+        // its lower edge runs down by up to its marker times the run; it reads up to the refraction
+        // away from where it is drawn, and a filtered read a texel further.
+        const float now = Time::CurrentTime();
+        const float run = std::abs(material.GetFloat("_DropRun"));
+        const float reach = std::abs(material.GetFloat("_Refraction"));
+        for (size_t v = 0; v + 2 < vertices.size(); v += 4) {
+            if (!(now + vertices[v].z > 0.f)) continue;
+            for (size_t c = v; c < v + 4; ++c) {
+                const float down = std::abs(uv2[c].y) * run;
+                left = std::min(left, vertices[c].x * 0.5f + 0.5f - reach);
+                right = std::max(right, vertices[c].x * 0.5f + 0.5f + reach);
+                bottom = std::min(bottom, (vertices[c].y - down) * 0.5f + 0.5f - reach);
+                top = std::max(top, (vertices[c].y + down) * 0.5f + 0.5f + reach);
+            }
+        }
+    }
+    x = std::max(0, static_cast<int>(std::floor(left * static_cast<float>(width))) - kReachMarginPixels);
+    y = std::max(0, static_cast<int>(std::floor(bottom * static_cast<float>(height))) - kReachMarginPixels);
+    const int x1 = std::min(width, static_cast<int>(std::ceil(right * static_cast<float>(width))) + kReachMarginPixels);
+    const int y1 = std::min(height, static_cast<int>(std::ceil(top * static_cast<float>(height))) + kReachMarginPixels);
+    w = x1 - x;
+    h = y1 - y;
+    return w > 0 && h > 0;
 }
 
 void QVRefractionEffects::SetCutsDropsToCover(bool on) { s_cutsDropsToCover = on; }

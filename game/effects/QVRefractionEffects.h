@@ -68,6 +68,9 @@ private:
         bool empty = true;
     };
     const TileCover* CoverOf(Vector2 uvMin, Vector2 uvMax);
+    // The pixels of a width x height image that the drops shown now can read (x, y lower left);
+    // false when no drop shows.
+    bool ReachOf(const Mesh& drops, int width, int height, int& x, int& y, int& w, int& h) const;
     bool CutDrops(const Mesh& drops);
 
     std::shared_ptr<Mesh> m_DrawnDrops;

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -277,6 +278,19 @@ TEST_F(ScreenPassesScreenshotTest, DropsBendTheImageOnceTheyShowAndLeaveItUntouc
     Frames(1);
     const std::vector<Color32> wet = Shoot("fx-drops.png", kFolder);
     EXPECT_GT(Changed(wet, dry, 4), m_width * m_height / 20) << "the drops bend and shade the picture";
+
+    // Last on the camera, the pass draws the drops over the image where it lies; followed by another
+    // pass (a plain copy here), it draws the image and the drops into that one's source: the same
+    // picture.
+    const engine::EventToken copy = camera->AddImageEffect(
+        [](engine::RenderTexture* source, engine::RenderTexture* destination) { engine::Graphics::Blit(source, destination); });
+    Frames(1);
+    const std::vector<Color32> copied = Shoot("fx-drops-then-a-copy.png", kFolder);
+    camera->RemoveImageEffect(copy);
+    ASSERT_EQ(copied.size(), wet.size());
+    int moved = 0;
+    for (size_t i = 0; i < wet.size(); ++i) moved += copied[i] == wet[i] ? 0 : 1;
+    EXPECT_EQ(moved, 0) << "pixels that differ";
 
     // Each drop drawn only where its tile has cover gives the picture of the whole quads.
     game::QVRefractionEffects::SetCutsDropsToCover(false);
