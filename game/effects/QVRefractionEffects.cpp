@@ -139,10 +139,11 @@ void QVRefractionEffects::SetCutsDropsToCover(bool on) { s_cutsDropsToCover = on
 
 const Mesh* QVRefractionEffects::DrawnDrops() {
     const MeshFilter* holder = m_ScreenDropsSimMeshFilter.Get();
-    const Mesh* drops = holder != nullptr ? holder->GetSharedMesh().get() : nullptr;
+    const std::shared_ptr<Mesh> held = holder != nullptr ? holder->GetSharedMesh() : nullptr;
+    const Mesh* drops = held.get();
     if (drops == nullptr || !s_cutsDropsToCover) return drops;
-    if (drops != m_DrawnFrom || drops->Version() != m_DrawnVersion) {
-        m_DrawnFrom = drops;
+    if (m_DrawnFrom.lock().get() != drops || drops->Version() != m_DrawnVersion) {
+        m_DrawnFrom = held;
         m_DrawnVersion = drops->Version();
         m_DrawnCut = CutDrops(*drops);
     }
@@ -195,13 +196,14 @@ bool QVRefractionEffects::CutDrops(const Mesh& drops) {
     // and the two corners of the bounds after the quads; and a drop texture whose pixels are at hand,
     // read unfiltered or bilinear (mipmaps would read wider).
     const Material* material = m_WaterScreenRefractionMat.get();
-    const auto* texture = material != nullptr ? dynamic_cast<const engine::Texture2D*>(material->GetTexture("_DropsTex").get()) : nullptr;
+    const std::shared_ptr<Texture> held = material != nullptr ? material->GetTexture("_DropsTex") : nullptr;
+    const auto* texture = dynamic_cast<const engine::Texture2D*>(held.get());
     if (texture == nullptr || !texture->HasPixels() || texture->MipMap() ||
         texture->GetFilterMode() == engine::FilterMode::Trilinear)
         return false;
-    if (texture != m_CoverOf) {
+    if (m_CoverOf.lock().get() != texture) {
         m_Covers.clear();
-        m_CoverOf = texture;
+        m_CoverOf = held;
     }
     const std::vector<Vector3>& vertices = drops.Vertices();
     const std::vector<Vector2>& uv = drops.Uv();

@@ -2,8 +2,9 @@
 // The refraction pass on the camera: the rendered image seen through the water drops (and gobs) on
 // the screen. It draws the drop mesh of ScreenDrops (on the mesh holder of its own object, or the
 // one the scene names) with its refraction material over the image, which each drop bends and tints
-// by "_Color" (each drop's quad cut down to where its drop picture has cover, see DrawnDrops); it forwards water drops and the droplet colour to the screen and to the droplet
-// simulation on its object. Only one pass may exist (Instance(); a second fails its set-up).
+// by "_Color" (each drop's quad cut down to where its drop picture has cover, see DrawnDrops); it
+// forwards water drops and the droplet colour to the screen and to the droplet simulation on its
+// object. Only one pass may exist (Instance(); a second fails its set-up).
 //
 // Level data: {"type": "QVRefractionEffects", "fields": {"shader": "QUORVEL/PostFX/Refraction",
 //   "m_WaterScreenRefractionMat": {"resource": "Effects/WaterScreenRefraction"},
@@ -57,7 +58,9 @@ public:
     static void SetCutsDropsToCover(bool on);
 
 protected:
-    // The image, then the drops over it.
+    // The image, then the drops over it. As the camera's last pass it draws over the image in
+    // place (source == destination, see FullScreenPass::SetDrawsOverImage): the drops read a copy
+    // of the part of the image they can reach, and nothing is copied while no drop shows.
     void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
 
 private:
@@ -74,10 +77,10 @@ private:
     bool CutDrops(const Mesh& drops);
 
     std::shared_ptr<Mesh> m_DrawnDrops;
-    const Mesh* m_DrawnFrom = nullptr;  // the mesh m_DrawnDrops was cut from, at m_DrawnVersion
+    std::weak_ptr<const Mesh> m_DrawnFrom;  // the mesh m_DrawnDrops was cut from, at m_DrawnVersion
     uint64_t m_DrawnVersion = 0;
-    bool m_DrawnCut = false;             // m_DrawnDrops holds the cut form
-    const Texture* m_CoverOf = nullptr;  // the drop texture m_Covers was read from
+    bool m_DrawnCut = false;                   // m_DrawnDrops holds the cut form
+    std::weak_ptr<const Texture> m_CoverOf;  // the drop texture m_Covers was read from
     std::vector<TileCover> m_Covers;
 };
 
