@@ -251,6 +251,18 @@ Component* Camera::ImageEffectOwnerAt(size_t slot) const {
     return m_effects[slot].owner;
 }
 
+bool Camera::SetImageEffectDrawsOver(EventToken token, bool on) {
+    if (token.id == 0) return false;
+    auto it = std::find_if(m_effects.begin(), m_effects.end(), [&](const Effect& e) { return e.id == token.id; });
+    if (it == m_effects.end()) return false;
+    it->drawsOver = on;
+    return true;
+}
+
+bool Camera::ImageEffectDrawsOverAt(size_t slot) const {
+    return slot < m_effects.size() && m_effects[slot].id != 0 && m_effects[slot].drawsOver;
+}
+
 Camera::ImageEffectWalk::ImageEffectWalk(Camera& camera) : m_camera(camera) { ++m_camera.m_effectWalks; }
 
 Camera::ImageEffectWalk::~ImageEffectWalk() {

@@ -145,6 +145,12 @@ public:
     const ImageEffect* ImageEffectAt(size_t slot) const;
     // The owner given with the entry's effect; null for none or a removed entry.
     Component* ImageEffectOwnerAt(size_t slot) const;
+    // An effect that draws over the image where it lies (off when added): when it is the camera's
+    // last, the image before it (the scene's, or the effect before it) goes straight into the
+    // camera's target instead of a temporary, and the effect is handed that target as both source
+    // and destination; it then reads a copy of what it reads. False when the token is not listed.
+    bool SetImageEffectDrawsOver(EventToken token, bool on);
+    bool ImageEffectDrawsOverAt(size_t slot) const;
 
     // Draws this camera now through the running RenderSystem (also when the camera is disabled),
     // e.g. into its target texture. Nothing happens without a render system.
@@ -173,6 +179,7 @@ private:
         uint64_t id;
         ImageEffect effect;
         Component* owner = nullptr;
+        bool drawsOver = false;
     };
     // A deque: an effect added during a walk does not move the one running.
     std::deque<Effect> m_effects;

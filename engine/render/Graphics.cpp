@@ -32,6 +32,22 @@ void Graphics::Blit(RenderTexture* source, RenderTexture* destination, const Mat
     system->Backend().Blit(blit);
 }
 
+void Graphics::CopyPart(RenderTexture* source, RenderTexture* destination, int x, int y, int width, int height) {
+    RenderTexture::SetActive(destination);
+    RenderSystem* system = RenderSystem::Current();
+    if (system == nullptr || width <= 0 || height <= 0) return;
+    BlitDraw blit;
+    blit.source = source;
+    blit.destination = destination;
+    blit.material = &CopyMaterial();
+    blit.part = true;
+    blit.x = x;
+    blit.y = y;
+    blit.width = width;
+    blit.height = height;
+    system->Backend().Blit(blit);
+}
+
 void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int pass, int submesh) {
     RenderSystem* system = RenderSystem::Current();
     if (system == nullptr) return;

@@ -16,6 +16,10 @@ public:
     // Draws `source` into `destination` (null: the screen) through `material`'s pass (-1: every
     // pass; null material: a plain copy). Leaves `destination` active.
     static void Blit(RenderTexture* source, RenderTexture* destination, const Material* material = nullptr, int pass = -1);
+    // A plain copy of the pixels x .. x + width - 1, y .. y + height - 1 ((0, 0) lower left) of
+    // `source` (null: the screen) to the same place of `destination` (the same size); the rest of
+    // it keeps what it holds. Nothing for an empty rectangle. Leaves `destination` active.
+    static void CopyPart(RenderTexture* source, RenderTexture* destination, int x, int y, int width, int height);
     // Draws one submesh into the active target now.
     static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int pass = -1,
                             int submesh = 0);

@@ -169,6 +169,11 @@ void NullRenderBackend::Blit(const BlitDraw& blit) {
     call.source = blit.source;
     call.destination = blit.destination;
     call.pass = blit.pass;
+    call.part = blit.part;
+    call.x = blit.x;
+    call.y = blit.y;
+    call.width = blit.width;
+    call.height = blit.height;
     Describe(call, blit.material);
 }
 

@@ -69,6 +69,8 @@ struct RenderCall {
     int layer = 0;
     int pass = -1;
     int count = 0;                           // particles, line points or debug segments
+    bool part = false;                       // a Blit of a part only: x, y, width, height (pixels)
+    int x = 0, y = 0, width = 0, height = 0;
     Matrix4x4 matrix;                        // object to world (view for BeginCamera)
 };
 

@@ -85,6 +85,10 @@ struct BlitDraw {
     RenderTexture* destination = nullptr;   // null: the screen
     const Material* material = nullptr;     // the copy shader when none was given
     int pass = -1;                          // -1: every pass
+    // A plain copy of this rectangle only (pixels, (0, 0) lower left), to the same place of the
+    // destination; the rest of the destination is left as it is. Whole images when not set.
+    bool part = false;
+    int x = 0, y = 0, width = 0, height = 0;
 };
 
 class RenderBackend {

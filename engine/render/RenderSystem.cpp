@@ -142,14 +142,29 @@ void RenderSystem::RenderCamera(Camera& camera) {
     const size_t slots = camera.ImageEffectSlots();
     const bool withEffects = camera.HasImageEffects();
     const int width = std::max(1, camera.PixelWidth()), height = std::max(1, camera.PixelHeight());
-    RenderTexture* target = withEffects ? RenderTexture::GetTemporary(width, height, 24) : finalTarget;
+    auto nextLive = [&](size_t from) {
+        for (size_t j = from + 1; j < slots; ++j)
+            if (camera.ImageEffectAt(j) != nullptr) return j;
+        return slots;
+    };
+    // An effect that draws over the image in place, when it is the last one, has the image before
+    // it drawn straight into the target (for a camera whose image covers its whole target).
+    const Rect viewport = camera.GetRect();
+    const bool wholeTarget = viewport.x == 0.f && viewport.y == 0.f && viewport.width == 1.f && viewport.height == 1.f;
+    auto lastDrawingOver = [&](size_t slot) {
+        return wholeTarget && slot < slots && nextLive(slot) == slots && camera.ImageEffectDrawsOverAt(slot);
+    };
+    size_t firstLive = 0;
+    while (firstLive < slots && camera.ImageEffectAt(firstLive) == nullptr) ++firstLive;
+    const bool intoTemporary = withEffects && !lastDrawingOver(firstLive);
+    RenderTexture* target = intoTemporary ? RenderTexture::GetTemporary(width, height, 24) : finalTarget;
 
     CameraDraw view;
     view.camera = &camera;
     view.view = camera.WorldToCameraMatrix();
     view.projection = camera.ProjectionMatrix();
     view.position = camera.GetTransform().Position();
-    view.pixelRect = withEffects ? Rect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height)) : camera.PixelRect();
+    view.pixelRect = intoTemporary ? Rect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height)) : camera.PixelRect();
     view.target = target;
     view.clearFlags = camera.ClearFlags();
     view.backgroundColor = camera.BackgroundColor();
@@ -171,18 +186,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     // An effect may remove later ones as it runs: "last" is the last one still listed.
     // An effect that is not the last may pass its source on unchanged (PassImageOn): the next one
     // then reads it and does both effects' work in one draw.
-    auto nextLive = [&](size_t from) {
-        for (size_t j = from + 1; j < slots; ++j)
-            if (camera.ImageEffectAt(j) != nullptr) return j;
-        return slots;
-    };
+    // An effect followed only by one drawing over in place writes the target, which that one is
+    // then handed as both its source and its destination.
     RenderTexture* source = target;
     for (size_t i = 0; i < slots && withEffects; ++i) {
         const ImageEffect* effect = camera.ImageEffectAt(i);
         if (effect == nullptr) continue;
         const size_t next = nextLive(i);
         const bool last = next == slots;
-        RenderTexture* destination = last ? finalTarget : RenderTexture::GetTemporary(width, height, 0);
+        RenderTexture* destination = last || lastDrawingOver(next) ? finalTarget : RenderTexture::GetTemporary(width, height, 0);
         RenderTexture::SetActive(destination);
         m_nextEffectOwner = last ? nullptr : camera.ImageEffectOwnerAt(next);
         m_passImageOn = false;

@@ -91,6 +91,12 @@ void FullScreenPass::Hook() {
     m_HookCamera = camera;
     m_Hook = camera->AddImageEffect(
         [this](RenderTexture* source, RenderTexture* destination) { OnRenderImage(source, destination); }, this);
+    if (m_DrawsOverImage) camera->SetImageEffectDrawsOver(m_Hook, true);
+}
+
+void FullScreenPass::SetDrawsOverImage(bool on) {
+    m_DrawsOverImage = on;
+    if (Camera* camera = m_HookCamera.Get(); camera != nullptr && IsHooked()) camera->SetImageEffectDrawsOver(m_Hook, on);
 }
 
 void FullScreenPass::Unhook() {

@@ -103,6 +103,13 @@ protected:
     // "_SourceLit" and the light's values), using the hand-over up.
     void ApplyHandedGrade(Material& material);
 
+    // ----- Drawing over the image in place -----
+    // A pass that draws only over parts of the image may ask for it (Camera::SetImageEffectDrawsOver):
+    // when it is its camera's last pass, the image before it goes straight into the camera's target
+    // and OnRenderImage gets that target as both source and destination. Kept while the pass is
+    // hooked and again on each hook.
+    void SetDrawsOverImage(bool on);
+
     Ref<SceneObject> m_GameObj;
     Ref<MeshFilter> m_MeshFilter;
     Ref<MeshRenderer> m_MeshRenderer;
@@ -119,6 +126,7 @@ private:
     Ref<Camera> m_HookCamera;
     EventToken m_Hook;
     bool m_ToldNoCamera = false;
+    bool m_DrawsOverImage = false;
 };
 
 }  // namespace game

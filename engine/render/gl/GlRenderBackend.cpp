@@ -921,7 +921,14 @@ void GlRenderBackend::Blit(const BlitDraw& blit) {
         if (from.width == to.width && from.height == to.height) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-            glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            int x0 = 0, y0 = 0, x1 = from.width, y1 = from.height;
+            if (blit.part) {
+                x0 = std::clamp(blit.x, 0, from.width);
+                y0 = std::clamp(blit.y, 0, from.height);
+                x1 = std::clamp(blit.x + blit.width, x0, from.width);
+                y1 = std::clamp(blit.y + blit.height, y0, from.height);
+            }
+            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             m.BindTarget(m.inCamera ? previous : to);
             ++m.stats.drawCalls;

@@ -353,6 +353,65 @@ TEST_F(RenderPassTest, AnEffectPassesItsImageOnToTheNext) {
     }
 }
 
+// An effect drawing over the image in place, when it is the camera's last, is handed the camera's
+// target as both source and destination, and what comes before it (the effect before, or the scene
+// itself) writes that target; anywhere else, or on a camera drawing part of its target, the flag
+// changes nothing. A part copy reaches the backend as one.
+TEST_F(RenderPassTest, ALastEffectDrawingOverGetsTheTargetItself) {
+    struct Case {
+        const char* name;
+        std::vector<bool> drawsOver;  // per effect
+        bool partOfTarget;            // the camera draws the left half of its target
+        bool sceneIntoTarget;         // the camera's image goes straight into the target
+        std::vector<bool> writesTarget;  // per effect, whether its destination is the target
+        bool lastInPlace;                // the last one's source is its destination
+    };
+    const std::vector<Case> cases = {
+        {"alone", {true}, false, true, {true}, true},
+        {"after another", {false, true}, false, false, {true, true}, true},
+        {"not the last", {true, false}, false, false, {false, true}, false},
+        {"part of the target", {true}, true, false, {true}, false},
+        {"none", {false, false}, false, false, {false, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = SceneObject::Create("Eye");
+        object.SetTag("MainCamera");
+        Camera& camera = object.AddComponent<Camera>();
+        if (c.partOfTarget) camera.SetRect(Rect(0.f, 0.f, 0.5f, 1.f));
+        std::vector<std::pair<RenderTexture*, RenderTexture*>> seen;
+        for (size_t i = 0; i < c.drawsOver.size(); ++i) {
+            const EventToken token = camera.AddImageEffect([&](RenderTexture* source, RenderTexture* destination) {
+                seen.emplace_back(source, destination);
+                if (source != destination) Graphics::Blit(source, destination);
+            });
+            EXPECT_TRUE(camera.SetImageEffectDrawsOver(token, c.drawsOver[i]));
+        }
+        null->Clear();
+        Step();
+        ASSERT_EQ(seen.size(), c.drawsOver.size());
+        const RenderTexture* cameraImage = null->Of(RenderCallType::BeginCamera)[0]->destination;
+        EXPECT_EQ(cameraImage == nullptr, c.sceneIntoTarget);
+        for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].second == nullptr, c.writesTarget[i]) << i;
+        EXPECT_EQ(seen.back().first == seen.back().second, c.lastInPlace);
+        EXPECT_EQ(RenderTexture::TemporaryInUseCount(), 0);
+        DestroyImmediate(object);
+    }
+    EXPECT_FALSE(Camera::Main() != nullptr && Camera::Main()->SetImageEffectDrawsOver(EventToken{12345}, true));
+
+    auto from = RenderTexture::Create(64, 32, 0), to = RenderTexture::Create(64, 32, 0);
+    null->Clear();
+    Graphics::CopyPart(from.get(), to.get(), 8, 4, 16, 10);
+    Graphics::CopyPart(from.get(), to.get(), 8, 4, 0, 10);  // empty: nothing
+    const auto blits = null->Of(RenderCallType::Blit);
+    ASSERT_EQ(blits.size(), 1u);
+    EXPECT_TRUE(blits[0]->part);
+    EXPECT_EQ(blits[0]->source, from.get());
+    EXPECT_EQ(blits[0]->destination, to.get());
+    EXPECT_EQ((std::vector<int>{blits[0]->x, blits[0]->y, blits[0]->width, blits[0]->height}),
+              (std::vector<int>{8, 4, 16, 10}));
+}
+
 // A render texture is made only in a size the backend can make; the null backend can be told to
 // refuse sizes.
 TEST_F(RenderPassTest, RenderTexturesTheBackendCannotMakeAreRefused) {

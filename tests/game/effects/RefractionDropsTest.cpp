@@ -66,12 +66,58 @@ TEST_F(RefractionDropsTest, ThePassIsOnWhileDropsLiveAndDrawsThemOverTheImage) {
     const auto meshes = null->Of(RenderCallType::DrawMeshNow);
     ASSERT_FALSE(blits.empty()) << "the image is copied first";
     ASSERT_EQ(meshes.size(), 1u) << log.Text();
-    EXPECT_EQ(meshes[0]->mesh, drops->GetMesh().get()) << "then the drops drawn over it";
+    EXPECT_EQ(meshes[0]->mesh, pass.DrawnDrops()) << "then the drops drawn over it";
     EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 
     for (int i = 0; i < 24; ++i) Step(kFrame);  // past the drops' 2.75 s at most
     EXPECT_EQ(drops->NumDecals(), 0);
     EXPECT_FALSE(pass.Enabled()) << "off again once the drops are gone";
+}
+
+// The pass draws each drop's quad cut down to where its tile of the drop texture has cover: inside
+// the whole quad, with the values the whole quad has at its corners, and a good deal smaller.
+TEST_F(RefractionDropsTest, EachDropIsDrawnOnlyWhereItsTileHasCover) {
+    QVRefractionEffects& pass = MakeCameraPasses();
+    drops->SpawnDrops(8);
+    Step(kFrame);
+    const engine::Mesh& whole = *drops->GetMesh();
+    const engine::Mesh* cut = pass.DrawnDrops();
+    ASSERT_NE(cut, nullptr);
+    ASSERT_NE(cut, &whole);
+    ASSERT_EQ(cut->VertexCount(), whole.VertexCount()) << "four corners a drop and the bounds' two";
+    EXPECT_EQ(cut->GetIndices(0).size(), whole.GetIndices(0).size());
+    const auto& p = whole.Vertices();
+    const auto& q = cut->Vertices();
+    float wholeArea = 0.f, cutArea = 0.f;
+    for (size_t v = 0; v + 2 < p.size(); v += 4) {
+        const engine::Vector2 uvMin = whole.Uv()[v], uvMax = whole.Uv()[v + 2];
+        for (size_t c = 0; c < 4; ++c) {
+            const engine::Vector2 at = cut->Uv()[v + c];
+            EXPECT_TRUE(at.x >= uvMin.x && at.x <= uvMax.x && at.y >= uvMin.y && at.y <= uvMax.y) << "inside the tile";
+            // Where the whole quad has this texture coordinate, it has this position and marker.
+            const float fu = (at.x - uvMin.x) / (uvMax.x - uvMin.x), fv = (at.y - uvMin.y) / (uvMax.y - uvMin.y);
+            const engine::Vector3 there = p[v] + (p[v + 1] - p[v]) * fu + (p[v + 3] - p[v]) * fv;
+            EXPECT_NEAR(q[v + c].x, there.x, 1e-5f);
+            EXPECT_NEAR(q[v + c].y, there.y, 1e-5f);
+            EXPECT_EQ(q[v + c].z, p[v].z) << "the spawn time";
+            EXPECT_NEAR(cut->Uv2()[v + c].y, 1.f - fv, 1e-5f) << "the lower edge's run, in proportion";
+            EXPECT_EQ(cut->Uv2()[v + c].x, whole.Uv2()[v].x) << "the life";
+        }
+        wholeArea += (p[v + 1].x - p[v].x) * (p[v + 3].y - p[v].y);
+        cutArea += (q[v + 1].x - q[v].x) * (q[v + 3].y - q[v].y);
+    }
+    EXPECT_GT(cutArea, 0.3f * wholeArea);
+    EXPECT_LT(cutArea, 0.7f * wholeArea) << "round drops cover about half of their tiles";
+
+    QVRefractionEffects::SetCutsDropsToCover(false);
+    EXPECT_EQ(pass.DrawnDrops(), &whole) << "the whole quads, for comparing";
+    QVRefractionEffects::SetCutsDropsToCover(true);
+    // A mesh not laid out as drop quads is drawn as it is.
+    auto other = std::make_shared<engine::Mesh>();
+    other->SetVertices({{0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}});
+    other->SetTriangles({0, 1, 2});
+    pass.m_ScreenDropsSimMeshFilter->SetSharedMesh(other);
+    EXPECT_EQ(pass.DrawnDrops(), other.get());
 }
 
 TEST_F(RefractionDropsTest, ASecondPassFailsItsSetUp) {

@@ -1,23 +1,29 @@
 // The full-screen passes drawn by the OpenGL renderer over a small grey-box hall: the plain image,
 // an explosion wave, lamp glows (one lamp behind a wall, which stays dark), a flash-bang, colour
-// correction on and off, and the upscaled image. Skipped without a display; the
+// correction on and off, the upscaled image, and water drops. Skipped without a display; the
 // screen_passes_screenshot test runs it under Xvfb and keeps the pictures (fx-*.png) in the folder
 // KORVANTH_FX_SCREENSHOTS names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/window/PrimitiveMesh.h"
 #include "game/effects/CameraUpscaling.h"
 #include "game/effects/QVColorCorrectionEffect.h"
 #include "game/effects/QVExplosionPostFX.h"
+#include "game/effects/QVRefractionEffects.h"
 #include "game/effects/QVScreenSpaceVertexGridFX.h"
+#include "game/effects/ScreenDrops.h"
 #include "game/effects/ScreenSpaceGlowEmitter.h"
 #include "game/effects/ScreenSpaceLightFXMgr.h"
 #include "support/GlScreenshotFixture.h"
@@ -239,6 +245,70 @@ TEST_F(ScreenPassesScreenshotTest, UpscalingDrawsASmallerImageScaledToTheScreen)
     // The same picture, coarser: close on average, not black.
     EXPECT_NEAR(Mean(upscaled), Mean(full), 6.f);
     EXPECT_GT(Changed(full, upscaled, 20), 100) << "edges are blockier";
+}
+
+// Water drops on the screen through the refraction pass: drops that have not begun to show leave
+// the picture exactly as the pass draws it without drops; a few frames later they bend it.
+TEST_F(ScreenPassesScreenshotTest, DropsBendTheImageOnceTheyShowAndLeaveItUntouchedBefore) {
+    SceneObject& eye = camera->Owner();
+    eye.SetActive(false);
+    auto& drops = eye.AddComponent<game::ScreenDrops>();
+    auto& pass = eye.AddComponent<game::QVRefractionEffects>();
+    pass.m_ShaderName = "QUORVEL/PostFX/Refraction";
+    pass.m_WaterScreenRefractionMat = engine::Resources::Load<engine::Material>("Effects/WaterScreenRefraction");
+    eye.SetActive(true);
+    ASSERT_NE(pass.m_ScreenDropsSimMeshFilter.Get(), nullptr);
+    Frames(2);
+    const std::vector<Color32> dry = Shoot("fx-drops-none.png", kFolder);
+
+    engine::Time::SetTimeScale(0.f);  // the drops stay at the age of 0 s: not yet faded in
+    drops.SpawnDrops(60);
+    Frames(2);
+    EXPECT_EQ(drops.NumDecals(), 60);
+    const std::vector<Color32> arriving = Shoot("fx-drops-arriving.png", kFolder);
+    engine::Time::SetTimeScale(1.f);
+    ASSERT_EQ(arriving.size(), dry.size());
+    int differing = 0;
+    for (size_t i = 0; i < dry.size(); ++i)
+        differing += dry[i].r != arriving[i].r || dry[i].g != arriving[i].g || dry[i].b != arriving[i].b ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "no drop shows yet";
+
+    Frames(9);  // 0.3 s: in, and not yet fading
+    engine::Time::SetTimeScale(0.f);
+    Frames(1);
+    const std::vector<Color32> wet = Shoot("fx-drops.png", kFolder);
+    EXPECT_GT(Changed(wet, dry, 4), m_width * m_height / 20) << "the drops bend and shade the picture";
+
+    // Last on the camera, the pass draws the drops over the image where it lies; followed by another
+    // pass (a plain copy here), it draws the image and the drops into that one's source: the same
+    // picture.
+    const engine::EventToken copy = camera->AddImageEffect(
+        [](engine::RenderTexture* source, engine::RenderTexture* destination) { engine::Graphics::Blit(source, destination); });
+    Frames(1);
+    const std::vector<Color32> copied = Shoot("fx-drops-then-a-copy.png", kFolder);
+    camera->RemoveImageEffect(copy);
+    ASSERT_EQ(copied.size(), wet.size());
+    int moved = 0;
+    for (size_t i = 0; i < wet.size(); ++i) moved += copied[i] == wet[i] ? 0 : 1;
+    EXPECT_EQ(moved, 0) << "pixels that differ";
+
+    // Each drop drawn only where its tile has cover gives the picture of the whole quads.
+    game::QVRefractionEffects::SetCutsDropsToCover(false);
+    Frames(1);
+    const std::vector<Color32> whole = Shoot("fx-drops-whole-quads.png", kFolder);
+    game::QVRefractionEffects::SetCutsDropsToCover(true);
+    engine::Time::SetTimeScale(1.f);
+    ASSERT_EQ(whole.size(), wet.size());
+    int largest = 0, off = 0;
+    for (size_t i = 0; i < wet.size(); ++i) {
+        const int d = std::max({std::abs(wet[i].r - whole[i].r), std::abs(wet[i].g - whole[i].g),
+                                std::abs(wet[i].b - whole[i].b)});
+        largest = std::max(largest, d);
+        off += d > 0 ? 1 : 0;
+    }
+    EXPECT_LE(largest, 1) << off << " pixels differ";
+    EXPECT_LT(off, m_width * m_height / 1000);
+    EXPECT_EQ(log.ErrorCount(), 0) << log.Text();
 }
 
 }  // namespace

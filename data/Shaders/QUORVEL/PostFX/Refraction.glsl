@@ -28,12 +28,15 @@ void main() {
     float t = clamp(age / life, 0.0, 1.0);
     vec2 position = a_Position.xy;
     position.y -= a_TexCoord1.y * _DropRun * t * t;  // the lower edge runs down as the drop ages
-    gl_Position = vec4(position, 0.0, 1.0);
     v_Uv = a_TexCoord0;
     v_Screen = position * 0.5 + 0.5;
     float fadeIn = clamp(age / max(_FadeIn, 0.001), 0.0, 1.0);
     float fadeOut = 1.0 - smoothstep(1.0 - clamp(_FadeOut, 0.0, 1.0), 1.0, t);
     v_Alpha = fadeIn * fadeOut * (age < 0.0 ? 0.0 : 1.0);
+    // The alpha is the same at a drop's four corners (its age and life are), so a drop not yet in
+    // or already gone leaves the image as it is: its corners meet outside the screen and it covers
+    // no pixel, instead of blending nothing over each pixel of its quad.
+    gl_Position = v_Alpha > 0.0 ? vec4(position, 0.0, 1.0) : vec4(2.0, 2.0, 2.0, 1.0);
 }
 #endif
 
