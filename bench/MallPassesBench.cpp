@@ -53,6 +53,7 @@ constexpr int kMaxBootFrames = 30 * 20;   // 20 s for the level to start
 constexpr int kTurnFrames = 20;           // frames to turn the view
 constexpr int kWarmUpFrames = 20;         // programs built, textures and caches filled
 constexpr int kDrops = 60;                // water drops on the screen
+constexpr int kAgeFrames = 9;             // 0.3 s: the drops faded in, still running
 const Vector3 kStand(0.f, 0.f, 1.5f);    // metres: just inside the entrance
 const Vector3 kLookAt(0.f, 9.5f, 20.f);  // up the aisle, the four ceiling lamps in view
 // The benchmark's argument: which passes are on.
@@ -178,6 +179,9 @@ void MallPasses(benchmark::State& state) {
                     if (game::ScreenDrops* drops = game::ScreenDrops::Instance()) drops->SpawnDrops(kDrops);
                 if ((passes & kGrade) == 0) grade->SetEnabled(false);
                 game::FullScreenPass::SetHandOver((passes & kEachOnItsOwn) == 0);
+                // Drops fade in from nothing: let them (and, alike in every variant, the rings) age
+                // before time stops, so the drops timed are ones a player sees.
+                run.runtime->StepFrames(kAgeFrames, kFrame);
                 engine::Time::SetTimeScale(0.f);  // the same hall in every frame and variant
                 for (int i = 0; i < kWarmUpFrames; ++i) {
                     run.runtime->Step(kFrame);
