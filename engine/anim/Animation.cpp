@@ -85,6 +85,8 @@ AnimationState& Animation::CreateState(std::string name, std::shared_ptr<Animati
     m_states.push_back(std::make_unique<AnimationState>(*this, std::move(name), std::move(clip)));
     ++m_stateChanges;
     AnimationState& state = *m_states.back();
+    state.m_index = m_states.size() - 1;
+    if (m_live.capacity() < m_states.capacity()) m_live.reserve(m_states.capacity());
     if (state.m_clip) CursorsFor(state, state.m_clip->PackedKeys());
     return state;
 }
@@ -120,11 +122,13 @@ void Animation::RemoveStates(const std::function<bool(const AnimationState&)>& w
     std::erase_if(m_states, [&](std::unique_ptr<AnimationState>& s) {
         if (!which(*s)) return false;
         m_removedClips.push_back(std::move(s->m_clip));
+        s->m_live = false;
         // A clone's room is kept for the next queued play; it holds no clip meanwhile.
         if (s->m_isClone) m_spareClones.push_back(std::move(s));
         return true;
     });
     ++m_stateChanges;
+    RenumberStates();
     m_cloneCount = static_cast<int>(
         std::count_if(m_states.begin(), m_states.end(), [](const auto& s) { return s->m_isClone; }));
     for (const auto& clip : m_removedClips) ForgetUnusedClip(clip);
@@ -190,6 +194,34 @@ void Animation::PlayState(AnimationState& state, PlayMode mode) {
     state.m_enabled = true;
     state.m_weight = 1.f;
     state.m_fade.active = false;
+    Wake(state);
+}
+
+void Animation::Wake(AnimationState& state) {
+    if (state.m_live) return;
+    // A state removed from this component (a spare clone) is not on the list of states.
+    if (state.m_index >= m_states.size() || m_states[state.m_index].get() != &state) return;
+    state.m_live = true;
+    auto at = m_live.end();
+    while (at != m_live.begin() && (*(at - 1))->m_index > state.m_index) --at;
+    m_live.insert(at, &state);
+}
+
+void Animation::RenumberStates() {
+    m_live.clear();
+    for (size_t i = 0; i < m_states.size(); ++i) {
+        AnimationState& state = *m_states[i];
+        state.m_index = i;
+        if (state.m_live) m_live.push_back(&state);
+    }
+}
+
+void Animation::PruneLive() {
+    std::erase_if(m_live, [](AnimationState* s) {
+        if (s->m_enabled || s->m_fade.active || s->m_endedThisFrame || s->m_effectiveWeight != 0.f) return false;
+        s->m_live = false;
+        return true;
+    });
 }
 
 void Animation::CrossFadeState(AnimationState& state, float fadeLength, PlayMode mode) {
@@ -201,6 +233,7 @@ void Animation::CrossFadeState(AnimationState& state, float fadeLength, PlayMode
     if (!state.m_enabled) {
         state.m_enabled = true;
         state.m_weight = 0.f;
+        Wake(state);
     }
     state.BeginFade(1.f, fadeLength, false);
     for (const auto& other : m_states) {
@@ -242,6 +275,7 @@ void Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
     if (!state->m_enabled) {
         state->m_enabled = true;
         state->m_weight = 0.f;
+        Wake(*state);
     }
     state->BeginFade(std::isfinite(targetWeight) ? std::max(targetWeight, 0.f) : 0.f, fadeLength, false);
 }
@@ -261,6 +295,7 @@ void Animation::ReserveQueuedClones(int count) {
     if (count <= held) return;
     const size_t total = m_states.size() + static_cast<size_t>(count - held);
     m_states.reserve(total);
+    m_live.reserve(total);
     m_spareClones.reserve(static_cast<size_t>(count));
     m_removedClips.reserve(static_cast<size_t>(count));
     for (int i = held; i < count; ++i) {
@@ -281,6 +316,7 @@ AnimationState* Animation::MakeClone(AnimationState& source) {
         spare->Renew(sourceName, kCloneSuffix, source.m_clip);
         if (spare->m_clip) Bind(spare->m_clip);
         m_states.push_back(std::move(m_spareClones.back()));
+        spare->m_index = m_states.size() - 1;
         ++m_stateChanges;
         m_spareClones.pop_back();
         if (spare->m_clip) CursorsFor(*spare, spare->m_clip->PackedKeys());
@@ -378,12 +414,13 @@ void Animation::Rewind(std::string_view name) {
         if (!s->m_waiting && (s->m_isClone ? s->m_sourceName == name : s->m_name == name)) s->SetTime(0.f);
 }
 
+// Every enabled state is on m_live.
 bool Animation::IsPlaying() const {
-    return std::any_of(m_states.begin(), m_states.end(), [](const auto& s) { return s->m_enabled; });
+    return std::any_of(m_live.begin(), m_live.end(), [](const AnimationState* s) { return s->m_enabled; });
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
-    return std::any_of(m_states.begin(), m_states.end(), [&](const auto& s) {
+    return std::any_of(m_live.begin(), m_live.end(), [&](const AnimationState* s) {
         return s->m_enabled && (s->m_isClone ? s->m_sourceName == name : s->m_name == name);
     });
 }
@@ -392,8 +429,8 @@ bool Animation::IsPlaying(const AnimationState& state) const {
     if (state.m_enabled) return true;
     if (m_cloneCount == 0) return false;
     const std::string& name = state.m_isClone ? state.m_sourceName : state.m_name;
-    return std::any_of(m_states.begin(), m_states.end(),
-                       [&](const auto& s) { return s->m_enabled && s->m_isClone && s->m_sourceName == name; });
+    return std::any_of(m_live.begin(), m_live.end(),
+                       [&](const AnimationState* s) { return s->m_enabled && s->m_isClone && s->m_sourceName == name; });
 }
 
 void Animation::SyncLayer(int layer) {
@@ -429,8 +466,9 @@ void Animation::Advance(float seconds) {
     events.clear();
     if (m_syncedLayers.empty()) {
         // Without synchronised layers a state's fade and time depend on that state alone: one
-        // pass over the states does both, in the same order.
-        for (const auto& s : m_states) {
+        // pass over the states does both, in the same order. The states off m_live would do
+        // nothing here.
+        for (AnimationState* s : m_live) {
             UpdateFade(*s, dt);
             s->m_synced = false;
             if (s->m_enabled) AdvanceState(*s, dt * s->m_speed, true, events);
@@ -441,11 +479,10 @@ void Animation::Advance(float seconds) {
     }
     StartQueued();
     ApplyPoses();
-    bool finishedClone = false;
-    for (const auto& s : m_states) {
-        s->m_endedThisFrame = false;
-        finishedClone = finishedClone || IsFinishedClone(*s);
-    }
+    for (AnimationState* s : m_live) s->m_endedThisFrame = false;
+    PruneLive();
+    const bool finishedClone =
+        m_cloneCount > 0 && std::any_of(m_states.begin(), m_states.end(), [](const auto& s) { return IsFinishedClone(*s); });
     RemoveFinishedClones(finishedClone);
     const Ref<Animation> self(this);
     SendEvents(events);  // last: a receiver may change or destroy this component
@@ -746,13 +783,16 @@ void Animation::ApplyPoses() {
         for (auto* list : {&m_blended, &m_additive}) list->reserve(n);
         for (auto* list : {&m_layers, &m_subset}) list->reserve(n);
         for (auto* list : {&m_shares, &m_rankTotal, &m_rankScale, &m_rankRemaining}) list->reserve(n);
-        for (auto* list : {&m_planKey, &m_planKeyNow}) list->reserve(2 + 4 * n);  // as PlanBlend() fills them
+        m_planKey.reserve(2 + 4 * n);  // as PlanBlend() fills it
+        for (auto* list : {&m_weighNow, &m_weighedWith}) list->reserve(2 * n);  // as ApplyPoses() fills them
+        m_blendShares.reserve(n);
     }
     m_blended.clear();
     m_additive.clear();
-    for (const auto& s : m_states) {
+    // A state off m_live has no share to clear and none to take.
+    for (AnimationState* s : m_live) {
         s->m_effectiveWeight = 0.f;
-        Contribution c{s.get(), -1, 0.f, 0.f, 0};
+        Contribution c{s, -1, 0.f, 0.f, 0};
         if (s->m_enabled && s->m_weight > 0.f) {
             c.weight = s->m_weight;
             c.time = static_cast<float>(s->SampleTimeAt(s->m_time));
@@ -779,30 +819,38 @@ void Animation::ApplyPoses() {
     }
     for (Contribution& c : m_blended)
         c.rank = static_cast<int>(std::find(m_layers.begin(), m_layers.end(), c.state->m_layer) - m_layers.begin());
-    m_rankTotal.resize(m_layers.size());
-    m_rankScale.resize(m_layers.size());
-    m_rankRemaining.resize(m_layers.size());
+    for (auto* list : {&m_rankTotal, &m_rankScale, &m_rankRemaining})
+        if (list->size() != m_layers.size()) list->resize(m_layers.size());
     m_shares.assign(m_blended.size(), 0.f);
 
-    m_subset.clear();
-    for (size_t i = 0; i < m_blended.size(); ++i) m_subset.push_back(static_cast<int>(i));
-    DistributeByLayer();
-    for (size_t i = 0; i < m_blended.size(); ++i) m_blended[i].state->m_effectiveWeight = m_shares[i];
+    m_weighNow.clear();
+    for (const Contribution& c : m_blended) {
+        m_weighNow.push_back(c.weight);
+        m_weighNow.push_back(static_cast<float>(c.rank));
+    }
+    WeighSubsets(PlanBlend());
+    for (size_t i = 0; i < m_blended.size(); ++i) m_blended[i].state->m_effectiveWeight = m_blendShares[i];
     for (Contribution& c : m_additive) {
         c.weight = std::min(c.weight, 1.f);
         c.state->m_effectiveWeight = c.weight;
     }
 
-    PlanBlend();
-    WeighSubsets();
-
     // Blends summed per slot, each state walking its planned samples in its clip's packed order.
     const size_t blendedCount = m_blended.size();
+    // Without additive states only the slots the blended states write are read again below; the
+    // additive states read every slot's channel bits.
     m_pose.resize(m_slots.size());
-    for (BonePose& pose : m_pose)
-        pose = BonePose{Vector3::Zero(), Quaternion(0.f, 0.f, 0.f, 0.f), Vector3::Zero(), 0};
+    const bool everySlot = !m_additive.empty();
+    const auto clearPose = [this](size_t slot) {
+        m_pose[slot] = BonePose{Vector3::Zero(), Quaternion(0.f, 0.f, 0.f, 0.f), Vector3::Zero(), m_slotChanged[slot]};
+    };
+    if (everySlot) {
+        for (size_t slot = 0; slot < m_slots.size(); ++slot) clearPose(slot);
+    } else {
+        for (uint32_t slot : m_changedSlots) clearPose(slot);
+    }
     const size_t subsets = m_subsetRow.size();
-    m_weightOf.resize(subsets);
+    if (m_weightOf.size() != subsets) m_weightOf.resize(subsets);
     for (size_t k = 0; k < blendedCount; ++k) {
         const Contribution& c = m_blended[k];
         const PackedClipKeys& keys = c.state->m_clip->PackedKeys();
@@ -837,14 +885,6 @@ void Animation::ApplyPoses() {
                 sum += keys.VectorAt(job->run, at[job->run.timeline]) * w;
             }
         }
-    }
-    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-        const int* subsets = &m_channelSubset[slot * kChannels];
-        uint8_t changed = 0;
-        for (size_t channel = 0; channel < kChannels; ++channel)
-            if (subsets[channel] >= 0 && m_subsetRow[static_cast<size_t>(subsets[channel])] >= 0)
-                changed |= static_cast<uint8_t>(1u << channel);
-        m_pose[slot].changed = changed;
     }
 
     // Additive states on top, each adding its change since its clip's first frame.
@@ -884,13 +924,18 @@ void Animation::ApplyPoses() {
     }
 
     // Each bone written once; channels nobody keyed keep what the bone holds.
-    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+    const auto writeBone = [this](size_t slot) {
         Transform* bone = m_slots[slot].transform;
         const BonePose& pose = m_pose[slot];
-        if (bone == nullptr || pose.changed == 0) continue;
+        if (bone == nullptr || pose.changed == 0) return;
         bone->SetLocalPose(pose.changed & 1 ? pose.position : bone->LocalPosition(),
                            pose.changed & 2 ? pose.rotation : bone->LocalRotation(),
                            pose.changed & 4 ? pose.scale : bone->LocalScale());
+    };
+    if (everySlot) {
+        for (size_t slot = 0; slot < m_slots.size(); ++slot) writeBone(slot);
+    } else {
+        for (uint32_t slot : m_changedSlots) writeBone(slot);
     }
 }
 
@@ -915,22 +960,31 @@ uint32_t* Animation::CursorsFor(AnimationState& state, const PackedClipKeys& key
     return state.m_cursors.data();
 }
 
-void Animation::PlanBlend() {
+bool Animation::PlanBlend() {
     const size_t blendedCount = m_blended.size();
     // What the plan depends on: the bone table, and each blended state with its clip's curves and
     // mixing transforms.
-    m_planKeyNow.clear();
-    m_planKeyNow.push_back(m_boneGeneration);
-    m_planKeyNow.push_back(m_slots.size());
-    for (const Contribution& c : m_blended) {
-        const AnimationState& state = *c.state;
-        m_planKeyNow.push_back(state.m_serial);
-        m_planKeyNow.push_back(static_cast<uint64_t>(c.binding));
-        m_planKeyNow.push_back(state.m_clip->CurveVersion());
-        m_planKeyNow.push_back(state.m_mixingChanges);
-    }
-    if (m_planKeyNow == m_planKey) return;
-    m_planKey = m_planKeyNow;  // a copy: both keep their capacity
+    // Compared in place first: most passes blend what the last one did.
+    const auto keyOf = [](const Contribution& c, size_t part) -> uint64_t {
+        switch (part) {
+            case 0: return c.state->m_serial;
+            case 1: return static_cast<uint64_t>(c.binding);
+            case 2: return c.state->m_clip->CurveVersion();
+            default: return c.state->m_mixingChanges;
+        }
+    };
+    constexpr size_t kKeyParts = 4;
+    bool same = m_planKey.size() == 2 + kKeyParts * blendedCount && m_planKey[0] == m_boneGeneration &&
+                m_planKey[1] == m_slots.size();
+    for (size_t k = 0; same && k < blendedCount; ++k)
+        for (size_t part = 0; same && part < kKeyParts; ++part)
+            same = m_planKey[2 + kKeyParts * k + part] == keyOf(m_blended[k], part);
+    if (same) return false;
+    m_planKey.clear();
+    m_planKey.push_back(m_boneGeneration);
+    m_planKey.push_back(m_slots.size());
+    for (const Contribution& c : m_blended)
+        for (size_t part = 0; part < kKeyParts; ++part) m_planKey.push_back(keyOf(c, part));
 
     // Which blended contributions key each channel of each slot (and drive its bone).
     const size_t words = (blendedCount + 63) / 64;
@@ -1012,12 +1066,24 @@ void Animation::PlanBlend() {
         m_jobStart.push_back(static_cast<uint32_t>(m_jobs.size()));
         m_timelineStart.push_back(static_cast<uint32_t>(m_timelineUse.size()));
     }
+    return true;
 }
 
-void Animation::WeighSubsets() {
+void Animation::WeighSubsets(bool planChanged) {
+    if (!planChanged && !m_weighedWith.empty() && m_weighNow == m_weighedWith) return;
+    m_weighedWith.clear();  // invalid until worked out below
+
     const size_t blendedCount = m_blended.size();
+    m_subset.clear();
+    for (size_t i = 0; i < blendedCount; ++i) m_subset.push_back(static_cast<int>(i));
+    DistributeByLayer();
+    m_blendShares.assign(m_shares.begin(), m_shares.end());
+
     const size_t subsets = m_subsetMemberStart.size() - 1;
-    m_subsetRow.assign(subsets, -1);
+    // The channels each slot has written depend only on the plan and on which subsets take a
+    // share: worked out again when either changed.
+    bool takersChanged = planChanged || m_subsetRow.size() != subsets || m_slotChanged.size() != m_slots.size();
+    m_subsetRow.resize(subsets, -1);
     m_shareRows.assign(subsets * blendedCount, 0.f);
     for (size_t subset = 0; subset < subsets; ++subset) {
         m_subset.assign(m_subsetMembers.begin() + static_cast<std::ptrdiff_t>(m_subsetMemberStart[subset]),
@@ -1025,12 +1091,30 @@ void Animation::WeighSubsets() {
         DistributeByLayer();
         float total = 0.f;
         for (int i : m_subset) total += m_shares[static_cast<size_t>(i)];
-        if (!(total > 0.f)) continue;
-        const size_t row = subset * blendedCount;
-        for (int i : m_subset)
-            m_shareRows[row + static_cast<size_t>(i)] = m_shares[static_cast<size_t>(i)] / total;
-        m_subsetRow[subset] = static_cast<int>(row);
+        int row = -1;
+        if (total > 0.f) {
+            row = static_cast<int>(subset * blendedCount);
+            for (int i : m_subset)
+                m_shareRows[static_cast<size_t>(row) + static_cast<size_t>(i)] = m_shares[static_cast<size_t>(i)] / total;
+        }
+        takersChanged = takersChanged || (m_subsetRow[subset] >= 0) != (row >= 0);
+        m_subsetRow[subset] = row;
     }
+
+    if (takersChanged) {
+        m_slotChanged.resize(m_slots.size());
+        m_changedSlots.clear();
+        for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+            const int* channelSubsets = &m_channelSubset[slot * kChannels];
+            uint8_t changed = 0;
+            for (size_t channel = 0; channel < kChannels; ++channel)
+                if (channelSubsets[channel] >= 0 && m_subsetRow[static_cast<size_t>(channelSubsets[channel])] >= 0)
+                    changed |= static_cast<uint8_t>(1u << channel);
+            m_slotChanged[slot] = changed;
+            if (changed != 0) m_changedSlots.push_back(static_cast<uint32_t>(slot));
+        }
+    }
+    m_weighedWith.assign(m_weighNow.begin(), m_weighNow.end());
 }
 
 }  // namespace engine

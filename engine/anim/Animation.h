@@ -168,6 +168,8 @@ public:
     void Update() override;
 
 private:
+    friend class AnimationState;  // wakes itself (see Wake)
+
     struct QueuedPlay {
         AnimationState* clone;
         float fadeLength;  // <= 0: play, not cross-fade
@@ -227,6 +229,15 @@ private:
     bool QueueReady(const QueuedPlay& entry) const;
     void StartQueued();
     void StopState(AnimationState& state);
+    // Puts the state on m_live (in m_states order) when it is not there yet: called whenever a
+    // state is enabled or begins a fade.
+    void Wake(AnimationState& state);
+    // Numbers the states by their place in m_states again and makes m_live of those on it, after
+    // states were removed.
+    void RenumberStates();
+    // Takes off m_live the states that have nothing left to do: disabled, not fading, not ended
+    // this frame, and given no share of the last pose.
+    void PruneLive();
 
     void UpdateFade(AnimationState& state, double seconds);
     void UpdateFades(double seconds);
@@ -251,16 +262,23 @@ private:
     // The state's key cursors for its clip's layout (three per curve, then one per timeline), sized
     // again when the clip or its curves changed.
     static uint32_t* CursorsFor(AnimationState& state, const PackedClipKeys& keys);
-    // The plan of this pass's blend (see m_planKey), made again when needed.
-    void PlanBlend();
-    // This pass's weights of each subset of the plan.
-    void WeighSubsets();
+    // The plan of this pass's blend (see m_planKey), made again when needed; true when it was.
+    bool PlanBlend();
+    // This pass's weights of each subset of the plan, and each blended state's share of the pose
+    // (into m_blendShares); kept from the last pass while the plan and the blended states' weights
+    // and layers are the same (m_weighedWith).
+    void WeighSubsets(bool planChanged);
     // Shares of the pose for the blended contributions listed in m_subset (indices into
     // m_blended), into m_shares (by index into m_blended): layers from the highest down, each taking
     // min(total, 1) of what the layers above left, split by weight.
     void DistributeByLayer();
 
     std::vector<std::unique_ptr<AnimationState>> m_states;
+    // The states an update has to visit, in m_states order: every enabled or fading state, every
+    // state that ended this frame, and every state that took a share of the last pose. The others
+    // keep their time and add nothing, so the fades, times and poses leave them out; most of a
+    // character's clips sit there unplayed.
+    std::vector<AnimationState*> m_live;
     // Queued clones removed from m_states, kept with their lists' room for the next queued play,
     // so that a fight's stream of queued injuries and attacks allocates no new state.
     std::vector<std::unique_ptr<AnimationState>> m_spareClones;
@@ -327,6 +345,16 @@ private:
     std::vector<int> m_subsetRow;
     std::vector<float> m_shareRows;
     std::vector<float> m_weightOf;  // one contribution's weight in each subset
+    // What the shares were last worked out for: per blended contribution its weight and its
+    // layer's rank; empty when they must be worked out again.
+    std::vector<float> m_weighedWith, m_weighNow;
+    std::vector<float> m_blendShares;  // by index into m_blended: its share of the pose
+    // By slot, the channels (a bit each, as BonePose::changed) the blended states write, for the
+    // plan and weights above.
+    std::vector<uint8_t> m_slotChanged;
+    // The slots whose m_slotChanged is not 0, in slot order: without additive states the pose
+    // pass visits only these.
+    std::vector<uint32_t> m_changedSlots;
     // The pose pass's buffer, by slot: blends are summed here and each bone is written once.
     struct BonePose {
         Vector3 position;

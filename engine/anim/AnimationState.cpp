@@ -52,7 +52,10 @@ void AnimationState::Renew(std::string_view name, std::string_view suffix, std::
     m_sourceName.clear();
 }
 
-void AnimationState::SetEnabled(bool enabled) { m_enabled = enabled; }
+void AnimationState::SetEnabled(bool enabled) {
+    m_enabled = enabled;
+    if (enabled) m_owner->Wake(*this);
+}
 
 void AnimationState::SetTime(float seconds) {
     m_time = std::isfinite(seconds) ? seconds : 0.0;
@@ -125,6 +128,7 @@ void AnimationState::BeginFade(float to, float seconds, bool stopWhenDone) {
         return;
     }
     m_fade.active = true;
+    m_owner->Wake(*this);
     m_fade.from = m_weight;
     m_fade.to = to;
     m_fade.duration = seconds;

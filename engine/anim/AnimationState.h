@@ -157,6 +157,11 @@ private:
     bool m_isClone = false;
     bool m_waiting = false;
     std::string m_sourceName;
+
+    // Kept by the owner: where this state stands in its list of states, and whether it is on the
+    // owner's list of live states (see Animation::m_live).
+    size_t m_index = 0;
+    bool m_live = false;
 };
 
 }  // namespace engine

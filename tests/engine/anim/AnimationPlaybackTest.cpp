@@ -221,6 +221,61 @@ TEST_F(Playback, BlendFadesOneWeightAndLeavesTheOthers) {
     EXPECT_FLOAT_EQ(b.Weight(), 0.25f);
 }
 
+// Most of a character's states lie unplayed; whatever wakes one, through the component or through
+// the state itself, it takes part from the next update on, and one that stops gives up its share.
+TEST_F(Playback, StatesWokenOrStoppedFromEitherSideTakePartFromTheNextUpdate) {
+    AnimationState& a = Add("A", 1.f, WrapMode::Loop);
+    AnimationState& b = Add("B", 1.f, WrapMode::Loop, 1);
+    AnimationState& c = Add("C", 0.1f, WrapMode::Once, 2);  // 3 frames
+    for (int i = 0; i < 20; ++i) Add("Idle" + std::to_string(i), 1.f, WrapMode::Loop);
+    Frames(2);  // nothing plays
+    EXPECT_FALSE(anim.IsPlaying());
+
+    a.SetEnabled(true);  // woken through the state
+    a.SetWeight(1.f);
+    Frames(3);
+    EXPECT_NEAR(a.Time(), 3 * kFrame, kTol);
+    EXPECT_TRUE(anim.IsPlaying("A"));
+    EXPECT_FLOAT_EQ(a.EffectiveWeight(), 1.f);
+
+    // A fade goes on in a state disabled through the state: it keeps its time and takes no share.
+    anim.Blend("B", 0.9f, 0.3f);  // 9 frames
+    Frames(3);
+    b.SetEnabled(false);
+    Frames(6);
+    EXPECT_NEAR(b.Weight(), 0.9f, kTol);
+    EXPECT_NEAR(b.Time(), 3 * kFrame, kTol);
+    EXPECT_FLOAT_EQ(b.EffectiveWeight(), 0.f);
+    EXPECT_FLOAT_EQ(a.EffectiveWeight(), 1.f);
+
+    // A Once state poses its last frame in the update that ends it, and has no share after.
+    anim.Play("C");
+    struct Row {
+        int frame;
+        bool playing;
+        float share;
+    };
+    const Row rows[] = {{1, true, 1.f}, {3, false, 1.f}, {4, false, 0.f}, {6, false, 0.f}};
+    int frame = 0;
+    for (const Row& row : rows) {
+        Frames(row.frame - frame);
+        frame = row.frame;
+        EXPECT_EQ(anim.IsPlaying("C"), row.playing) << "frame " << row.frame;
+        EXPECT_FLOAT_EQ(c.EffectiveWeight(), row.share) << "frame " << row.frame;
+        EXPECT_FLOAT_EQ(a.EffectiveWeight(), 1.f - row.share) << "frame " << row.frame;
+    }
+
+    // Woken again after lying idle, from where it was left.
+    b.SetEnabled(true);
+    Frames(1);
+    EXPECT_NEAR(b.Time(), 4 * kFrame, kTol);
+    EXPECT_NEAR(b.EffectiveWeight(), 0.9f, kTol);
+    anim.Stop();
+    Frames(1);
+    for (const AnimationState* s : anim.States()) EXPECT_FLOAT_EQ(s->EffectiveWeight(), 0.f) << s->Name();
+    EXPECT_FALSE(anim.IsPlaying());
+}
+
 TEST_F(Playback, HigherLayersTakeWeightFirst) {
     struct Case {
         std::vector<std::pair<int, float>> states;  // layer, weight

@@ -84,6 +84,47 @@ TEST_F(Poses, ABoneBlendsTheStatesThatKeyItByLayerShare) {
     EXPECT_TRUE(Quaternion::Approximately(hips.LocalRotation(), Quaternion::Euler(0, 45, 0), 0.01f));
 }
 
+// The shares are worked out again only when a weight or a layer changes: the pose follows a fade
+// frame by frame, holds once it ends, and follows a layer change that leaves the weights alone.
+TEST_F(Poses, TheBlendFollowsFadesAndLayerChangesFrameByFrame) {
+    AnimationState& low = Hold("Low", Vector3(2, 0, 0), 0);
+    AnimationState& high = Hold("High", Vector3(0, 2, 0), 1);
+    high.SetWeight(0.f);
+    anim.Blend("High", 1.f, 0.3f);  // 9 frames
+    struct Step {
+        int frames;
+        int highLayer;  // set before the frames
+        Vector3 spine;
+    };
+    const Step steps[] = {
+        {3, 1, {4 / 3.f, 2 / 3.f, 0}},  // the upper layer takes a third
+        {3, 1, {2 / 3.f, 4 / 3.f, 0}},
+        {3, 1, {0, 2, 0}},              // ... then all
+        {2, 1, {0, 2, 0}},              // held
+        {1, 0, {1, 1, 0}},              // one layer: the two weights normalised
+        {1, 0, {1, 1, 0}},
+        {1, 3, {0, 2, 0}},              // above again
+    };
+    for (const Step& step : steps) {
+        high.SetLayer(step.highLayer);
+        Frames(step.frames);
+        EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), step.spine, kTol))
+            << "layer " << step.highLayer << " -> " << spine.LocalPosition().x << "," << spine.LocalPosition().y;
+    }
+    EXPECT_FLOAT_EQ(low.Weight(), 1.f);
+    // An additive state on top, then gone: the blended bones go on as before.
+    AnimationState& lean = Add("Lean", 1.f, WrapMode::Loop, 5);
+    lean.Clip()->AddPositionKey("Hips/Spine", 0.f, Vector3(0, 0, 0));
+    lean.Clip()->AddPositionKey("Hips/Spine", 1.f, Vector3(0, 0, 3));
+    lean.SetBlendMode(AnimationBlendMode::Additive);
+    anim.Blend("Lean", 1.f, 0.f);
+    Frames(10);
+    EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), Vector3(0, 2, 1), kTol));
+    anim.Stop("Lean");
+    Frames(1);
+    EXPECT_TRUE(Vector3::Approximately(spine.LocalPosition(), Vector3(0, 2, 0), kTol));
+}
+
 TEST_F(Poses, MixingTransformsLimitTheBonesAState) {
     AnimationState& s = Add("Reach", 1.f, WrapMode::Loop);
     for (const char* path : {"Hips", "Hips/Spine", "Hips/Spine/Arm"}) s.Clip()->AddPositionKey(path, 0.f, Vector3(1, 0, 0));
