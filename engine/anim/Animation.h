@@ -327,7 +327,7 @@ private:
         // No earlier contribution samples this slot's channel: its sum is still zero here.
         uint8_t first;
     };
-    std::vector<uint64_t> m_planKey, m_planKeyNow;
+    std::vector<uint64_t> m_planKey;
     std::vector<uint64_t> m_keyedBy;
     std::vector<int> m_channelSubset;
     std::vector<uint64_t> m_subsetMasks;
