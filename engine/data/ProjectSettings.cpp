@@ -411,23 +411,18 @@ std::uint32_t ProjectSettings::LayerMask(std::initializer_list<std::string_view>
 
 bool ProjectSettings::HasTag(std::string_view tag) const { return Contains(m_tags, tag); }
 
-namespace {
-bool ValidLayerPair(const char* caller, int a, int b) {
-    const auto valid = [](int layer) { return layer >= 0 && layer < ProjectSettings::kLayerCount; };
-    if (valid(a) && valid(b)) return true;
-    PlatformLog::Error(std::string("ProjectSettings::") + caller + "(): layer " + std::to_string(valid(a) ? b : a) +
+bool ProjectSettings::ReportLayerOutside(const char* caller, int a, int b) {
+    const bool aValid = a >= 0 && a < kLayerCount;
+    PlatformLog::Error(std::string("ProjectSettings::") + caller + "(): layer " + std::to_string(aValid ? b : a) +
                        " is outside 0..31");
     return false;
 }
-}  // namespace
-
-bool ProjectSettings::LayersCollide(int a, int b) const {
-    if (!ValidLayerPair("LayersCollide", a, b)) return false;
-    return (m_collisionMasks[static_cast<std::size_t>(a)] >> b) & 1u;
-}
 
 void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
-    if (!ValidLayerPair("SetLayersCollide", a, b)) return;
+    if (static_cast<unsigned>(a) >= kLayerCount || static_cast<unsigned>(b) >= kLayerCount) {
+        ReportLayerOutside("SetLayersCollide", a, b);
+        return;
+    }
     auto& maskA = m_collisionMasks[static_cast<std::size_t>(a)];
     auto& maskB = m_collisionMasks[static_cast<std::size_t>(b)];
     if (collide) {

@@ -97,7 +97,12 @@ public:
 
     // Symmetric. Layers outside 0..31 log an error: LayersCollide() then answers false and
     // SetLayersCollide() changes nothing.
-    bool LayersCollide(int a, int b) const;
+    // Inline: physics asks it for each pair a query meets.
+    bool LayersCollide(int a, int b) const {
+        if (static_cast<unsigned>(a) >= kLayerCount || static_cast<unsigned>(b) >= kLayerCount)
+            return ReportLayerOutside("LayersCollide", a, b);
+        return (m_collisionMasks[static_cast<std::size_t>(a)] >> b) & 1u;
+    }
     void SetLayersCollide(int a, int b, bool collide);
 
     const std::vector<InputAxis>& Axes() const { return m_axes; }
@@ -115,6 +120,9 @@ public:
 
 private:
     struct Reader;  // applies one parsed file; defined with the loader
+
+    // Logs that `caller` was given a layer outside 0..31; false.
+    static bool ReportLayerOutside(const char* caller, int a, int b);
 
     std::vector<std::string> m_scenes;
     std::array<std::string, kLayerCount> m_layers;
