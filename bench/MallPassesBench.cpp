@@ -5,7 +5,8 @@
 // same hall. Arg 0: no pass on; arg 15: four explosion waves, the four lamps' glows with a flash-bang,
 // water drops on the screen and the level's colour grade; 1, 2, 4 and 8 are the waves, the light, the
 // drops and the grade alone; 31 is 15 with each pass drawn on its own (no pass handing its work on
-// to the next one's draw), as the passes drew before they could. Goals: arg 15 at most 1.5 times
+// to the next one's draw), as the passes drew before they could; 32 is no pass but one image effect
+// that only copies the image (Graphics::Blit), the least any full-screen pass costs. Goals: arg 15 at most 1.5 times
 // arg 0; no heap allocation per frame once running. Each frame ends with a one-pixel read, so the renderer's
 // work is inside the timing. Skipped without a display.
 //
@@ -24,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/Window.h"
 #include "game/characters/AgentHuman.h"
@@ -59,6 +61,7 @@ const Vector3 kLookAt(0.f, 9.5f, 20.f);  // up the aisle, the four ceiling lamps
 // The benchmark's argument: which passes are on.
 constexpr int kWaves = 1, kLight = 2, kDropsOn = 4, kGrade = 8;
 constexpr int kEachOnItsOwn = 16;  // no pass hands its work on to the next one's draw
+constexpr int kCopyOnly = 32;      // an image effect that copies the image and does nothing else
 
 // Turns the player's view towards a point, as a control scheme would.
 class Aim : public game::PlayerControlScheme {
@@ -179,6 +182,11 @@ void MallPasses(benchmark::State& state) {
                     if (game::ScreenDrops* drops = game::ScreenDrops::Instance()) drops->SpawnDrops(kDrops);
                 if ((passes & kGrade) == 0) grade->SetEnabled(false);
                 game::FullScreenPass::SetHandOver((passes & kEachOnItsOwn) == 0);
+                engine::EventToken copy{};
+                if ((passes & kCopyOnly) != 0)
+                    copy = camera->AddImageEffect([](engine::RenderTexture* source, engine::RenderTexture* destination) {
+                        engine::Graphics::Blit(source, destination);
+                    });
                 // Drops fade in from nothing: let them (and, alike in every variant, the rings) age
                 // before time stops, so the drops timed are ones a player sees.
                 run.runtime->StepFrames(kAgeFrames, kFrame);
@@ -198,6 +206,7 @@ void MallPasses(benchmark::State& state) {
                 state.counters["draws"] = gl.GetStats().drawCalls;  // of the last frame
                 engine::Time::SetTimeScale(1.f);
                 game::FullScreenPass::SetHandOver(true);
+                if ((passes & kCopyOnly) != 0) camera->RemoveImageEffect(copy);
             }
         }
         game::Player::ClearInstance();
@@ -210,5 +219,5 @@ void MallPasses(benchmark::State& state) {
 }  // namespace
 
 // 0: none; 15: all (the figure the goal is about); 31: all, each drawn on its own; 1, 2, 4, 8: each
-// pass alone.
-BENCHMARK(MallPasses)->Arg(0)->Arg(15)->Arg(31)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(150);
+// pass alone; 32: a bare copy.
+BENCHMARK(MallPasses)->Arg(0)->Arg(15)->Arg(31)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(150);
