@@ -18,34 +18,41 @@ const Material& CopyMaterial() {
     return *copy;
 }
 
-}  // namespace
-
-void Graphics::Blit(RenderTexture* source, RenderTexture* destination, const Material* material, int pass) {
-    RenderTexture::SetActive(destination);
+// Makes the blit's destination active and hands the blit to the running renderer, with the copy
+// material when it names none. Nothing is drawn without a render system.
+void Submit(BlitDraw blit) {
+    RenderTexture::SetActive(blit.destination);
     RenderSystem* system = RenderSystem::Current();
     if (system == nullptr) return;
-    BlitDraw blit;
-    blit.source = source;
-    blit.destination = destination;
-    blit.material = material ? material : &CopyMaterial();
-    blit.pass = pass;
+    if (blit.material == nullptr) blit.material = &CopyMaterial();
     system->Backend().Blit(blit);
 }
 
-void Graphics::CopyPart(RenderTexture* source, RenderTexture* destination, int x, int y, int width, int height) {
-    RenderTexture::SetActive(destination);
-    RenderSystem* system = RenderSystem::Current();
-    if (system == nullptr || width <= 0 || height <= 0) return;
+}  // namespace
+
+void Graphics::Blit(RenderTexture* source, RenderTexture* destination, const Material* material, int pass) {
     BlitDraw blit;
     blit.source = source;
     blit.destination = destination;
-    blit.material = &CopyMaterial();
+    blit.material = material;
+    blit.pass = pass;
+    Submit(blit);
+}
+
+void Graphics::CopyPart(RenderTexture* source, RenderTexture* destination, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        RenderTexture::SetActive(destination);
+        return;
+    }
+    BlitDraw blit;
+    blit.source = source;
+    blit.destination = destination;
     blit.part = true;
     blit.x = x;
     blit.y = y;
     blit.width = width;
     blit.height = height;
-    system->Backend().Blit(blit);
+    Submit(blit);
 }
 
 void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int pass, int submesh) {

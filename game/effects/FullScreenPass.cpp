@@ -206,9 +206,10 @@ void FullScreenPass::ApplyHandedGrade(Material& material) {
         const Material* light = handed ? s_handedGrade.light : nullptr;
         material.SetFloat("_SourceLit", light != nullptr ? 1.f : 0.f);
         // The shader reads the handed light only in its variant for it: without, no pixel pays.
-        if (light != nullptr) material.EnableKeyword(kLightKeyword);
-        else material.DisableKeyword(kLightKeyword);
-        if (light != nullptr) {
+        if (light == nullptr) {
+            material.DisableKeyword(kLightKeyword);
+        } else {
+            material.EnableKeyword(kLightKeyword);
             for (const char* name : kLightMatrices) material.SetMatrix(name, light->GetMatrix(name));
             for (const char* name : kLightVectors) material.SetVector(name, light->GetVector(name));
             for (const char* name : kLightTextures) material.SetTexture(name, light->GetTexture(name));
